@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Shared set-up of test.sh, run.sh and bench.sh: installs the missing Debian
+# build packages (when run as root), then configures and builds one preset.
+# Usage: source scripts/setup.sh; fps_setup <preset>
+set -euo pipefail
+
+FPS_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+FPS_PACKAGES=(
+  cmake g++ make pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
+  libbullet-dev librecast-dev
+)
+
+fps_install_packages() {
+  local missing=()
+  for pkg in "${FPS_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing Debian packages: ${missing[*]}" >&2
+    echo "Install them (as root: apt-get install ${missing[*]}) and run again." >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
+}
+
+# fps_build <preset>: configure and build; the build tree is build/<preset>.
+fps_build() {
+  local preset="$1"
+  cmake --preset "$preset" -S "$FPS_ROOT" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)"
+}
