@@ -69,13 +69,20 @@ Log::Sink Log::SetSink(Sink sink) {
 
 LogCapture::LogCapture() {
     previous = Log::SetSink([this](LogLevel level, std::string_view channel, std::string_view message) {
+        std::lock_guard lock(mutex);
         lines.push_back({level, std::string(channel), std::string(message)});
     });
 }
 
 LogCapture::~LogCapture() { Log::SetSink(std::move(previous)); }
 
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex);
+    lines.clear();
+}
+
 bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(mutex);
     for (const Line& line : lines) {
         if (line.message.find(text) != std::string::npos) {
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     static Sink SetSink(Sink sink);
 };
 
-// Captures every log line while alive (tests assert on failure paths with it).
+// Captures every log line while alive (tests assert on failure paths with it). Lines
+// may arrive from any thread; read them once the writers are done.
 class LogCapture {
 public:
     struct Line {
@@ -51,9 +53,10 @@ public:
     const std::vector<Line>& Lines() const { return lines; }
     // True when some captured line contains `text`.
     bool Contains(std::string_view text) const;
-    void Clear() { lines.clear(); }
+    void Clear();
 
 private:
+    mutable std::mutex mutex;
     std::vector<Line> lines;
     Log::Sink previous;
 };

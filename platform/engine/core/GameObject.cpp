@@ -1,0 +1,221 @@
+#include "platform/engine/core/GameObject.h"
+
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneRegistry.h"
+#include "platform/engine/system/Log.h"
+
+namespace engine {
+
+GameObject::GameObject(Key, std::string name) : Object(std::move(name)) {}
+
+GameObject::GameObject(Key, const GameObject& original)
+    : Object(original), objectTag(original.objectTag), objectLayer(original.objectLayer),
+      selfActive(original.selfActive) {}
+
+Ref<GameObject> GameObject::Create(std::string name) {
+    auto object = std::make_shared<GameObject>(Key{}, std::move(name));
+    object->templateAsset = Lifecycle::isBuildingTemplate();
+    object->Attach(Ref<Component>(std::make_shared<Transform>()), nullptr);
+    Ref<GameObject> ref(std::move(object));
+    if (!ref->templateAsset) {
+        SceneRegistry::AddRoot(ref, SceneRegistry::Active().handle);
+        ref->hierarchyActive = true;
+    }
+    return ref;
+}
+
+void GameObject::Attach(Ref<Component> component, void (*copier)(const Component&, GameObject&)) {
+    ThrowIfDestroyed();
+    if (isBeingDestroyed()) {
+        throw MissingReferenceException(ToString() + " is being destroyed; no component can be added");
+    }
+    Component& added = *component.get();
+    added.ownerObject = this;
+    added.SetName(name());
+    if (transformPtr == nullptr) {
+        transformPtr = dynamic_cast<Transform*>(&added);
+    }
+    componentList.push_back(std::move(component));
+    copiers.push_back(copier);
+    Lifecycle::OnAttached(added);
+}
+
+void GameObject::SetName(std::string value) {
+    for (const Ref<Component>& component : componentList) {
+        component.get()->Object::SetName(value);
+    }
+    Object::SetName(std::move(value));
+}
+
+bool GameObject::activeSelf() const {
+    ThrowIfDestroyed();
+    return selfActive;
+}
+
+bool GameObject::activeInHierarchy() const {
+    ThrowIfDestroyed();
+    return hierarchyActive;
+}
+
+void GameObject::SetActive(bool value) {
+    ThrowIfDestroyed();
+    if (selfActive == value) {
+        return; // also SetActive(false) inside this object's own OnDisable
+    }
+    selfActive = value;
+    Lifecycle::UpdateHierarchyActive(*this);
+}
+
+const std::string& GameObject::tag() const {
+    ThrowIfDestroyed();
+    return objectTag;
+}
+
+void GameObject::SetTag(std::string value) {
+    ThrowIfDestroyed();
+    objectTag = std::move(value);
+}
+
+bool GameObject::CompareTag(std::string_view value) const {
+    return tag() == value;
+}
+
+int32_t GameObject::layer() const {
+    ThrowIfDestroyed();
+    return objectLayer;
+}
+
+void GameObject::SetLayer(int32_t value) {
+    ThrowIfDestroyed();
+    if (value < 0 || value > 31) {
+        Log::Error("SetLayer: layer " + std::to_string(value) + " of '" + name() +
+                   "' is not in 0-31; ignored");
+        return;
+    }
+    objectLayer = value;
+}
+
+Scene GameObject::scene() const {
+    ThrowIfDestroyed();
+    const GameObject* root = this;
+    while (root->transformPtr->parentTransform != nullptr) {
+        root = root->transformPtr->parentTransform->ownerObject;
+    }
+    return SceneRegistry::MakeScene(root->templateAsset ? 0 : root->sceneHandle);
+}
+
+Ref<Transform> GameObject::transform() const {
+    return Ref<Transform>::From(&transformRef());
+}
+
+Transform& GameObject::transformRef() const {
+    ThrowIfDestroyed();
+    return *transformPtr;
+}
+
+const std::vector<Ref<Component>>& GameObject::components() const {
+    ThrowIfDestroyed();
+    return componentList;
+}
+
+bool GameObject::VisitTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+    if (IsDestroyed() || (!includeInactive && !hierarchyActive)) {
+        return false;
+    }
+    Ref<GameObject> hold = Ref<GameObject>::From(this);
+    if (visit(*this)) {
+        return true;
+    }
+    if (IsDestroyed()) {
+        return false;
+    }
+    std::vector<Ref<GameObject>> children = transformPtr->children;
+    for (const Ref<GameObject>& child : children) {
+        if (child.get()->VisitTree(includeInactive, visit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameObject::VisitParents(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
+    for (GameObject* each = this; each != nullptr && !each->IsDestroyed();) {
+        Transform* parent = each->transformPtr->parentTransform;
+        if ((includeInactive || each->hierarchyActive) && visit(*each)) {
+            return true;
+        }
+        each = parent != nullptr ? parent->ownerObject : nullptr;
+    }
+    return false;
+}
+
+namespace {
+
+// Visits the active objects of every loaded scene, in hierarchy order.
+bool VisitActive(const std::function<bool(GameObject&)>& visit) {
+    for (SceneRegistry::Record* scene : SceneRegistry::Loaded()) {
+        std::vector<Ref<GameObject>> roots = scene->roots;
+        for (const Ref<GameObject>& root : roots) {
+            if (root && root->VisitTree(false, visit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
+    Ref<GameObject> found;
+    size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        VisitActive([&](GameObject& object) {
+            if (object.name() == nameOrPath) {
+                found = Ref<GameObject>::From(&object);
+            }
+            return static_cast<bool>(found);
+        });
+        return found;
+    }
+    // A path starts at a root object.
+    std::string_view rootName = nameOrPath.substr(0, slash);
+    std::string_view rest = nameOrPath.substr(slash + 1);
+    for (SceneRegistry::Record* scene : SceneRegistry::Loaded()) {
+        for (const Ref<GameObject>& root : scene->roots) {
+            if (root && root->hierarchyActive && root->name() == rootName) {
+                Ref<Transform> child = root->transformPtr->Find(rest);
+                if (child && child->owner().hierarchyActive) {
+                    return child->gameObject();
+                }
+            }
+        }
+    }
+    return found;
+}
+
+Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
+    Ref<GameObject> found;
+    VisitActive([&](GameObject& object) {
+        if (object.objectTag == tag) {
+            found = Ref<GameObject>::From(&object);
+        }
+        return static_cast<bool>(found);
+    });
+    return found;
+}
+
+std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<Ref<GameObject>> found;
+    VisitActive([&](GameObject& object) {
+        if (object.objectTag == tag) {
+            found.push_back(Ref<GameObject>::From(&object));
+        }
+        return false;
+    });
+    return found;
+}
+
+} // namespace engine

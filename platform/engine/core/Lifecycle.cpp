@@ -1,0 +1,404 @@
+#include "platform/engine/core/Lifecycle.h"
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/frame/ExceptionBoundary.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/routine/RoutineScheduler.h"
+#include "platform/engine/scene/SceneRegistry.h"
+#include "platform/engine/system/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Deferred destructions at one time compare to within a microsecond, like timed waits.
+constexpr double timeTolerance = 1e-6;
+
+struct Deferred {
+    Ref<Object> object;
+    double due; // scaled time
+};
+
+struct LifecycleState {
+    // Live behaviours in the order they went live; one that stops being live leaves a hole
+    // (null) until the list is compacted outside any pass.
+    std::vector<Ref<Behaviour>> live;
+    int32_t liveHoles = 0;
+    int32_t passDepth = 0;
+    uint64_t enableCounter = 0;
+    std::vector<Ref<Behaviour>> startQueue;
+    int32_t buildDepth = 0;
+    int32_t templateDepth = 0;
+    std::vector<Ref<Behaviour>> pendingActivation;
+    std::vector<Deferred> destroyQueue;
+};
+
+LifecycleState& L() {
+    static LifecycleState* state = new LifecycleState(); // never destroyed: outlives static objects
+    return *state;
+}
+
+} // namespace
+
+// activation
+
+bool Lifecycle::CanAwake(const Behaviour& behaviour) {
+    const GameObject* object = behaviour.ownerObject;
+    return object != nullptr && !behaviour.destroyed && !behaviour.dying && !object->dying &&
+           object->hierarchyActive && !object->templateAsset;
+}
+
+bool Lifecycle::WantsLive(const Behaviour& behaviour) {
+    return behaviour.isAwake && behaviour.isEnabled && CanAwake(behaviour);
+}
+
+void Lifecycle::Refresh(Behaviour& behaviour) {
+    if (L().buildDepth > 0 && !behaviour.dying &&
+        (behaviour.ownerObject == nullptr || !behaviour.ownerObject->dying)) {
+        L().pendingActivation.push_back(Ref<Behaviour>::From(&behaviour));
+        return;
+    }
+    Ref<Behaviour> hold = Ref<Behaviour>::From(&behaviour);
+    if (!behaviour.isAwake && CanAwake(behaviour)) {
+        behaviour.isAwake = true;
+        Guarded("Awake", &behaviour, [&] { behaviour.Awake(); });
+    }
+    // Each transition re-reads the state, since the callback before may have changed it.
+    if (WantsLive(behaviour) && !behaviour.isLive) {
+        GoLive(behaviour);
+        Guarded("OnEnable", &behaviour, [&] { behaviour.OnEnable(); });
+    } else if (!WantsLive(behaviour) && behaviour.isLive) {
+        LeaveLive(behaviour);
+        RoutineScheduler::StopAll(behaviour);
+        Guarded("OnDisable", &behaviour, [&] { behaviour.OnDisable(); });
+    }
+}
+
+void Lifecycle::GoLive(Behaviour& behaviour) {
+    LifecycleState& s = L();
+    behaviour.isLive = true;
+    behaviour.enableOrder = ++s.enableCounter;
+    behaviour.liveIndex = static_cast<int32_t>(s.live.size());
+    s.live.push_back(Ref<Behaviour>::From(&behaviour));
+    if (!behaviour.isStarted) {
+        s.startQueue.push_back(Ref<Behaviour>::From(&behaviour));
+    }
+}
+
+void Lifecycle::LeaveLive(Behaviour& behaviour) {
+    LifecycleState& s = L();
+    behaviour.isLive = false;
+    if (behaviour.liveIndex >= 0) {
+        s.live[static_cast<size_t>(behaviour.liveIndex)].reset();
+        ++s.liveHoles;
+        behaviour.liveIndex = -1;
+    }
+    CompactLive();
+}
+
+void Lifecycle::CompactLive() {
+    LifecycleState& s = L();
+    if (s.passDepth > 0 || s.liveHoles == 0) {
+        return;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < s.live.size(); ++i) {
+        if (s.live[i].get() != nullptr) {
+            s.live[i].get()->liveIndex = static_cast<int32_t>(kept);
+            s.live[kept++] = std::move(s.live[i]);
+        }
+    }
+    s.live.resize(kept);
+    s.liveHoles = 0;
+}
+
+void Lifecycle::RefreshComponents(GameObject& object) {
+    std::vector<Ref<Component>> components = object.componentList;
+    for (const Ref<Component>& component : components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->destroyed) {
+            Refresh(*behaviour);
+        }
+    }
+}
+
+void Lifecycle::SetHierarchyFlags(GameObject& object, bool parentActive,
+                                  std::vector<Ref<GameObject>>& changed) {
+    bool active = object.selfActive && parentActive && !object.templateAsset;
+    if (active == object.hierarchyActive) {
+        return; // nothing below changes either
+    }
+    object.hierarchyActive = active;
+    changed.push_back(Ref<GameObject>::From(&object));
+    for (const Ref<GameObject>& child : object.transformPtr->children) {
+        SetHierarchyFlags(*child.get(), active, changed);
+    }
+}
+
+void Lifecycle::UpdateHierarchyActive(GameObject& object) {
+    Transform* parent = object.transformPtr->parentTransform;
+    bool parentActive = parent == nullptr || parent->ownerObject->hierarchyActive;
+    std::vector<Ref<GameObject>> changed;
+    SetHierarchyFlags(object, parentActive, changed);
+    for (const Ref<GameObject>& each : changed) {
+        if (!each.get()->destroyed) {
+            RefreshComponents(*each.get());
+        }
+    }
+}
+
+void Lifecycle::OnAttached(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        Refresh(*behaviour);
+    }
+}
+
+Lifecycle::BuildScope::BuildScope() {
+    ++L().buildDepth;
+}
+
+Lifecycle::BuildScope::~BuildScope() {
+    if (--L().buildDepth == 0) {
+        FlushPendingActivation();
+    }
+}
+
+void Lifecycle::FlushPendingActivation() {
+    LifecycleState& s = L();
+    std::vector<Ref<Behaviour>> pending = std::move(s.pendingActivation);
+    s.pendingActivation.clear();
+    for (const Ref<Behaviour>& behaviour : pending) {
+        if (!behaviour.get()->destroyed) {
+            Refresh(*behaviour.get());
+        }
+    }
+}
+
+Lifecycle::TemplateScope::TemplateScope() {
+    ++L().templateDepth;
+}
+Lifecycle::TemplateScope::~TemplateScope() {
+    --L().templateDepth;
+}
+bool Lifecycle::isBuildingTemplate() {
+    return L().templateDepth > 0;
+}
+
+// frame passes
+
+void Lifecycle::RunStarts() {
+    LifecycleState& s = L();
+    // Behaviours that go live during a Start are started in this same step.
+    for (size_t i = 0; i < s.startQueue.size(); ++i) {
+        Ref<Behaviour> behaviour = s.startQueue[i];
+        Behaviour& b = *behaviour.get();
+        if (b.destroyed || !b.isLive || b.isStarted || b.destroyPending || b.ownerObject->destroyPending) {
+            continue;
+        }
+        b.isStarted = true;
+        Guarded("Start", &b, [&] { b.Start(); });
+    }
+    // Those skipped while pending destruction or not live are queued again when they go live.
+    s.startQueue.clear();
+}
+
+void Lifecycle::RunPass(Pass pass) {
+    LifecycleState& s = L();
+    static constexpr const char* names[] = {"FixedUpdate", "Update", "LateUpdate", "OnGUI"};
+    const char* name = names[static_cast<int32_t>(pass)];
+    ++s.passDepth;
+    const size_t count = s.live.size(); // behaviours that go live during the pass are not started yet
+    for (size_t i = 0; i < count; ++i) {
+        Ref<Behaviour> behaviour = s.live[i];
+        Behaviour* b = behaviour.get();
+        if (b == nullptr || !b->isLive || !b->isStarted) {
+            continue;
+        }
+        Guarded(name, b, [&] {
+            switch (pass) {
+            case Pass::FixedUpdate:
+                b->FixedUpdate();
+                break;
+            case Pass::Update:
+                b->Update();
+                break;
+            case Pass::LateUpdate:
+                b->LateUpdate();
+                break;
+            case Pass::OnGUI:
+                b->OnGUI();
+                break;
+            }
+        });
+    }
+    --s.passDepth;
+    CompactLive();
+}
+
+int32_t Lifecycle::liveCount() {
+    LifecycleState& s = L();
+    return static_cast<int32_t>(s.live.size()) - s.liveHoles;
+}
+
+// destruction
+
+void Lifecycle::QueueDestroy(const Ref<Object>& object, double delaySeconds) {
+    Object& target = *object.get();
+    if (target.dying) {
+        return;
+    }
+    if (delaySeconds <= 0.0) {
+        if (target.destroyPending) {
+            return;
+        }
+        target.destroyPending = true;
+    }
+    L().destroyQueue.push_back({object, Time::timeAsDouble() + std::max(0.0, delaySeconds)});
+}
+
+void Lifecycle::RunDeferredDestruction() {
+    LifecycleState& s = L();
+    // Destructions queued by OnDestroy (without delay) are done in this same step.
+    for (size_t i = 0; i < s.destroyQueue.size(); ++i) {
+        if (Time::timeAsDouble() + timeTolerance < s.destroyQueue[i].due) {
+            continue;
+        }
+        Ref<Object> object = std::exchange(s.destroyQueue[i].object, nullptr);
+        if (object.get() != nullptr && !object.get()->destroyed) {
+            DestroyNow(*object.get());
+        }
+    }
+    std::erase_if(s.destroyQueue, [](const Deferred& each) { return each.object.get() == nullptr; });
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    if (object.destroyed || object.dying) {
+        return;
+    }
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
+        DestroyGameObject(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        DestroyComponent(*component);
+    } else {
+        object.destroyed = true;
+    }
+}
+
+void Lifecycle::CollectTree(GameObject& object, std::vector<Ref<GameObject>>& into) {
+    into.push_back(Ref<GameObject>::From(&object));
+    for (const Ref<GameObject>& child : object.transformPtr->children) {
+        CollectTree(*child.get(), into);
+    }
+}
+
+void Lifecycle::DestroyGameObject(GameObject& object) {
+    Ref<GameObject> hold = Ref<GameObject>::From(&object);
+    std::vector<Ref<GameObject>> tree;
+    CollectTree(object, tree);
+    for (const Ref<GameObject>& each : tree) {
+        each.get()->dying = true;
+    }
+    // OnDisable of everything live, parents first; then OnDestroy of everything that woke.
+    for (const Ref<GameObject>& each : tree) {
+        RefreshComponents(*each.get());
+    }
+    for (const Ref<GameObject>& each : tree) {
+        std::vector<Ref<Component>> components = each.get()->componentList;
+        for (const Ref<Component>& component : components) {
+            auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+            if (behaviour != nullptr && behaviour->isAwake && !behaviour->isDestroyCalled) {
+                behaviour->isDestroyCalled = true;
+                Guarded("OnDestroy", behaviour, [&] { behaviour->OnDestroy(); });
+            }
+        }
+    }
+    // Let go of the parent's (or the scene's) ownership, then mark the tree.
+    if (Transform* parent = object.transformPtr->parentTransform) {
+        parent->DetachChild(object);
+        object.transformPtr->parentTransform = nullptr;
+    } else {
+        SceneRegistry::RemoveRoot(object);
+    }
+    MarkDestroyed(object);
+}
+
+void Lifecycle::MarkDestroyed(GameObject& object) {
+    // Children added while the callbacks ran get their own callbacks.
+    std::vector<Ref<GameObject>> children = std::move(object.transformPtr->children);
+    object.transformPtr->children.clear();
+    for (const Ref<GameObject>& child : children) {
+        GameObject& each = *child.get();
+        each.transformPtr->parentTransform = nullptr;
+        if (each.dying) {
+            MarkDestroyed(each);
+        } else {
+            DestroyGameObject(each);
+        }
+    }
+    for (const Ref<Component>& component : object.componentList) {
+        Component& each = *component.get();
+        each.destroyed = true;
+        each.ownerObject = nullptr;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&each)) {
+            RoutineScheduler::StopAll(*behaviour); // started by OnDestroy: no host to run on
+        }
+    }
+    object.componentList.clear();
+    object.copiers.clear();
+    object.transformPtr = nullptr;
+    object.hierarchyActive = false;
+    object.destroyed = true;
+}
+
+void Lifecycle::DestroyComponent(Component& component) {
+    GameObject* object = component.ownerObject;
+    if (object == nullptr) {
+        component.destroyed = true;
+        return;
+    }
+    if (&component == object->transformPtr) {
+        Log::Error("Destroy: the Transform of '" + object->name() +
+                   "' cannot be destroyed alone; destroy the object");
+        component.destroyPending = false;
+        return;
+    }
+    Ref<Component> hold = Ref<Component>::From(&component);
+    component.dying = true;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        Refresh(*behaviour);
+        if (behaviour->isAwake && !behaviour->isDestroyCalled) {
+            behaviour->isDestroyCalled = true;
+            Guarded("OnDestroy", behaviour, [&] { behaviour->OnDestroy(); });
+        }
+        RoutineScheduler::StopAll(*behaviour);
+    }
+    if (component.ownerObject != nullptr) {
+        GameObject& owner = *component.ownerObject;
+        for (size_t i = 0; i < owner.componentList.size(); ++i) {
+            if (owner.componentList[i].get() == &component) {
+                owner.componentList.erase(owner.componentList.begin() + static_cast<std::ptrdiff_t>(i));
+                owner.copiers.erase(owner.copiers.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+    }
+    component.ownerObject = nullptr;
+    component.destroyed = true;
+}
+
+void Lifecycle::Reset() {
+    LifecycleState& s = L();
+    s.live.clear();
+    s.liveHoles = 0;
+    s.passDepth = 0;
+    s.startQueue.clear();
+    s.pendingActivation.clear();
+    s.destroyQueue.clear();
+    s.buildDepth = 0;
+    s.templateDepth = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/engine/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+
+// The engine side of object lifetime: when callbacks are due, the ordered list of live
+// behaviours the frame passes walk, the Start queue and deferred destruction. Internal to the
+// engine; game code uses GameObject, Behaviour and Object.
+class Lifecycle {
+public:
+    // activation
+    // Brings a behaviour's callbacks in line with its state: Awake the first time its object is
+    // active, OnEnable/OnDisable when its enabled-and-active state changed.
+    static void Refresh(Behaviour& behaviour);
+    static void RefreshComponents(GameObject& object);
+    // Recomputes activeInHierarchy below `object` after its own flag or its parent changed and
+    // refreshes every object whose state changed, parents first.
+    static void UpdateHierarchyActive(GameObject& object);
+    static void OnAttached(Component& component);
+
+    // While a BuildScope is open, activation callbacks wait; they run, in the order they became
+    // due, when the outermost scope closes (Instantiate, scene and template builders).
+    class BuildScope {
+    public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+    };
+    // While a TemplateScope is open, new game objects are template assets.
+    class TemplateScope {
+    public:
+        TemplateScope();
+        ~TemplateScope();
+        TemplateScope(const TemplateScope&) = delete;
+        TemplateScope& operator=(const TemplateScope&) = delete;
+    };
+    static bool isBuildingTemplate();
+
+    // frame passes
+    enum class Pass : int32_t { FixedUpdate, Update, LateUpdate, OnGUI };
+    static void RunStarts();
+    static void RunPass(Pass pass);
+    static int32_t liveCount();
+
+    // destruction
+    static void QueueDestroy(const Ref<Object>& object, double delaySeconds);
+    static void DestroyNow(Object& object);
+    // Frame step 8: every queued destruction whose time has come (also those queued meanwhile).
+    static void RunDeferredDestruction();
+
+    static void Reset();
+
+private:
+    static bool CanAwake(const Behaviour& behaviour);
+    static bool WantsLive(const Behaviour& behaviour);
+    static void GoLive(Behaviour& behaviour);
+    static void LeaveLive(Behaviour& behaviour);
+    static void CompactLive();
+    static void FlushPendingActivation();
+    static void CollectTree(GameObject& object, std::vector<Ref<GameObject>>& into);
+    static void SetHierarchyFlags(GameObject& object, bool parentActive,
+                                  std::vector<Ref<GameObject>>& changed);
+    static void DestroyGameObject(GameObject& object);
+    static void DestroyComponent(Component& component);
+    static void MarkDestroyed(GameObject& object);
+};
+
+} // namespace engine

@@ -1,0 +1,92 @@
+#include "platform/engine/scene/Resources.h"
+
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/TypeName.h"
+#include "platform/engine/frame/ExceptionBoundary.h"
+#include "platform/engine/system/Log.h"
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct ResourceState {
+    std::map<std::string, std::function<Ref<Object>()>, std::less<>> registered;
+    std::map<std::type_index, std::vector<std::function<Ref<Object>(std::string_view)>>> typeLoaders;
+    // Loaded assets by path (a path may hold one asset per type through type loaders).
+    std::map<std::string, std::vector<Ref<Object>>, std::less<>> loaded;
+};
+
+ResourceState& R() {
+    static ResourceState* state = new ResourceState(); // never destroyed: outlives static objects
+    return *state;
+}
+
+} // namespace
+
+void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
+    Register(std::move(path), [builder = std::move(builder)]() -> Ref<Object> {
+        Lifecycle::TemplateScope scope;
+        return builder();
+    });
+}
+
+void Resources::Register(std::string path, std::function<Ref<Object>()> loader) {
+    R().loaded.erase(path);
+    R().registered[std::move(path)] = std::move(loader);
+}
+
+void Resources::AddTypeLoaderAny(std::type_index type, std::function<Ref<Object>(std::string_view)> loader) {
+    R().typeLoaders[type].push_back(std::move(loader));
+}
+
+Ref<Object> Resources::LoadAny(std::string_view path, const std::type_info& type,
+                               const std::function<bool(const Ref<Object>&)>& isWanted) {
+    ResourceState& r = R();
+    auto& loaded = r.loaded[std::string(path)];
+    for (const Ref<Object>& asset : loaded) {
+        if (asset && isWanted(asset)) {
+            return asset;
+        }
+    }
+    std::erase_if(loaded, [](const Ref<Object>& asset) { return !asset; }); // destroyed: load again
+    if (auto entry = r.registered.find(path); entry != r.registered.end()) {
+        Ref<Object> asset;
+        Guarded("Loading resource '" + std::string(path) + "'", nullptr, [&] { asset = entry->second(); });
+        if (asset && isWanted(asset)) {
+            loaded.push_back(asset);
+            return asset;
+        }
+        if (asset) {
+            Log::Warning("Resources.Load: '" + std::string(path) + "' is a " + TypeNameOf(*asset.get()) +
+                         ", not a " + TypeName(type) + "; nothing loaded");
+            return nullptr;
+        }
+    }
+    if (auto loaders = r.typeLoaders.find(std::type_index(type)); loaders != r.typeLoaders.end()) {
+        for (const auto& loader : loaders->second) {
+            Ref<Object> asset;
+            Guarded("Loading resource '" + std::string(path) + "'", nullptr, [&] { asset = loader(path); });
+            if (asset && isWanted(asset)) {
+                loaded.push_back(asset);
+                return asset;
+            }
+        }
+    }
+    Log::Warning("Resources.Load: no " + TypeName(type) + " at '" + std::string(path) + "'");
+    return nullptr;
+}
+
+void Resources::UnloadAll() {
+    R().loaded.clear();
+}
+
+void Resources::ClearRegistry() {
+    R().registered.clear();
+    R().typeLoaders.clear();
+    R().loaded.clear();
+}
+
+} // namespace engine

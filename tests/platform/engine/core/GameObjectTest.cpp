@@ -1,0 +1,212 @@
+#include "platform/engine/core/GameObject.h"
+
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Log.h"
+#include "tests/platform/engine/core/Recorder.h"
+
+#include <unordered_set>
+
+namespace engine::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GameObjectTest : public EngineTest {};
+
+TEST_F(GameObjectTest,
+       AddingABehaviourToAnActiveObjectRunsAwakeAndOnEnableAtOnceAndStartBeforeTheFirstUpdate) {
+    auto object = GameObject::Create("A");
+    object->AddComponent<Recorder>();
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Awake", "A.OnEnable"));
+    HeadlessDriver().RunFrames(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.Start", "A.Update", "A.LateUpdate", "A.OnGUI", "A.FixedUpdate",
+                                         "A.Update", "A.LateUpdate", "A.OnGUI"));
+}
+
+TEST_F(GameObjectTest, AwakeWaitsForTheFirstActivationAndRunsEvenWhenTheBehaviourIsDisabled) {
+    auto parent = GameObject::Create("P");
+    parent->SetActive(false);
+    auto child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Recorder>()->SetEnabled(false);
+    parent->AddComponent<Recorder>();
+    EXPECT_TRUE(TakeCalls().empty());
+
+    parent->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("P.Awake", "P.OnEnable", "C.Awake"));
+    EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST_F(GameObjectTest, SetActiveFalseDisablesParentsBeforeChildrenAndSkipsChildrenAlreadyInactive) {
+    auto root = GameObject::Create("R");
+    auto a = GameObject::Create("A");
+    auto b = GameObject::Create("B");
+    auto off = GameObject::Create("Off");
+    a->transform()->SetParent(root->transform());
+    b->transform()->SetParent(a->transform());
+    off->transform()->SetParent(root->transform());
+    for (auto& each : {root, a, b, off}) {
+        each->AddComponent<Recorder>();
+    }
+    off->SetActive(false);
+    TakeCalls();
+
+    root->SetActive(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("R.OnDisable", "A.OnDisable", "B.OnDisable"));
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_TRUE(b->activeSelf());
+
+    root->SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("R.OnEnable", "A.OnEnable", "B.OnEnable"));
+    EXPECT_FALSE(off->activeInHierarchy());
+}
+
+TEST_F(GameObjectTest, SetActiveInsideOnDisableIsHarmless) {
+    auto object = GameObject::Create("A");
+    auto recorder = object->AddComponent<Recorder>();
+    recorder->actions["OnDisable"] = [](Recorder& self) { self.gameObject()->SetActive(false); };
+    TakeCalls();
+    object->SetActive(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.OnDisable"));
+    EXPECT_FALSE(object->activeInHierarchy());
+}
+
+TEST_F(GameObjectTest, AwakeMayDestroyItsOwnObject) {
+    // Immediate: OnEnable never runs and the object is dead at once.
+    auto immediate = GameObject::Create("I");
+    immediate->SetActive(false);
+    immediate->AddComponent<Recorder>()->actions["Awake"] = [](Recorder& self) {
+        Object::DestroyImmediate(self.gameObject());
+    };
+    // Deferred: the object lives to the end of the frame and never starts.
+    auto lateDestroyer = GameObject::Create("L");
+    lateDestroyer->SetActive(false);
+    lateDestroyer->AddComponent<Recorder>()->actions["Awake"] = [](Recorder& self) {
+        Object::Destroy(self.gameObject());
+    };
+    TakeCalls();
+
+    immediate->SetActive(true);
+    EXPECT_FALSE(immediate);
+    EXPECT_THAT(TakeCalls(), ElementsAre("I.Awake", "I.OnDestroy"));
+
+    lateDestroyer->SetActive(true);
+    EXPECT_TRUE(lateDestroyer);
+    HeadlessDriver().RunFrames(1);
+    EXPECT_FALSE(lateDestroyer);
+    std::vector<std::string> calls = TakeCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "L.Start"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "L.OnDestroy"), 1);
+}
+
+struct Marker : Behaviour {
+    int value = 7;
+};
+
+TEST_F(GameObjectTest, ADestroyedObjectTestsFalseAndItsEngineStateIsAnErrorNotACrash) {
+    auto object = GameObject::Create("Gone");
+    auto marker = object->AddComponent<Marker>();
+    Ref<GameObject> sameObject = marker->gameObject();
+    std::unordered_set<Ref<GameObject>> set{object};
+    ASSERT_TRUE(object);
+
+    Object::DestroyImmediate(object);
+
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(IsAlive(marker));
+    EXPECT_TRUE(object == nullptr);
+    EXPECT_TRUE(object == sameObject) << "handles compare by identity, also after destruction";
+    EXPECT_EQ(set.count(sameObject), 1u);
+    EXPECT_EQ(marker->value, 7) << "plain fields stay readable";
+    EXPECT_THROW(object->SetActive(true), MissingReferenceException);
+    EXPECT_THROW(marker->gameObject(), MissingReferenceException);
+    EXPECT_THROW(object->GetComponent<Marker>(), MissingReferenceException);
+    Ref<GameObject> empty;
+    EXPECT_THROW(empty->name(), NullReferenceException);
+    Object::Destroy(object); // destroying again is a no-op
+}
+
+TEST_F(GameObjectTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildrenAfterTheirParent) {
+    auto parent = GameObject::Create("P");
+    auto child = GameObject::Create("C");
+    child->transform()->SetParent(parent->transform());
+    parent->AddComponent<Recorder>();
+    child->AddComponent<Recorder>();
+    HeadlessDriver driver;
+    driver.RunFrames(1);
+    TakeCalls();
+
+    Object::Destroy(parent);
+    EXPECT_TRUE(parent) << "still alive until the end of the frame";
+    driver.RunFrames(1);
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(child);
+    EXPECT_THAT(TakeCalls(), ElementsAre("P.FixedUpdate", "C.FixedUpdate", "P.Update", "C.Update",
+                                         "P.LateUpdate", "C.LateUpdate", "P.OnGUI", "C.OnGUI", "P.OnDisable",
+                                         "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+TEST_F(GameObjectTest, DestroyWithADelayWaitsForThatMuchScaledTime) {
+    auto object = GameObject::Create("A");
+    Object::Destroy(object, 0.5f);
+    HeadlessDriver driver;
+    EXPECT_EQ(driver.RunUntil([&] { return !object; }, 100), 30);
+}
+
+TEST_F(GameObjectTest, DestroyingAComponentRemovesOnlyIt) {
+    auto object = GameObject::Create("A");
+    auto recorder = object->AddComponent<Recorder>();
+    auto marker = object->AddComponent<Marker>();
+    TakeCalls();
+    Object::DestroyImmediate(recorder);
+    EXPECT_THAT(TakeCalls(), ElementsAre("A.OnDisable", "A.OnDestroy"));
+    EXPECT_TRUE(object);
+    EXPECT_FALSE(object->GetComponent<Recorder>());
+    EXPECT_EQ(object->GetComponent<Marker>(), marker);
+
+    LogCapture log;
+    Object::DestroyImmediate(object->transform());
+    EXPECT_TRUE(log.Contains("cannot be destroyed alone"));
+    EXPECT_TRUE(object->transform());
+}
+
+TEST_F(GameObjectTest, LookupsFollowTheHierarchyAndSkipInactiveObjectsUnlessAsked) {
+    auto root = GameObject::Create("Root");
+    auto middle = GameObject::Create("Middle");
+    auto leaf = GameObject::Create("Leaf");
+    middle->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(middle->transform());
+    auto rootMarker = root->AddComponent<Marker>();
+    auto leafMarker = leaf->AddComponent<Marker>();
+    leaf->SetTag("Player");
+
+    EXPECT_EQ(middle->GetComponentInChildren<Marker>(), leafMarker);
+    EXPECT_EQ(middle->GetComponentInParent<Marker>(), rootMarker);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Ref<Marker>>{rootMarker, leafMarker}));
+    EXPECT_EQ(GameObject::Find("Leaf"), leaf);
+    EXPECT_EQ(GameObject::Find("Root/Middle/Leaf"), leaf);
+    EXPECT_FALSE(GameObject::Find("Middle/Leaf")) << "a path starts at a root";
+    EXPECT_EQ(GameObject::FindWithTag("Player"), leaf);
+
+    middle->SetActive(false);
+    EXPECT_FALSE(middle->GetComponentInChildren<Marker>());
+    EXPECT_EQ(middle->GetComponentInChildren<Marker>(true), leafMarker);
+    EXPECT_FALSE(GameObject::Find("Leaf"));
+    EXPECT_EQ(Object::FindObjectsOfType<Marker>(), (std::vector<Ref<Marker>>{rootMarker}));
+    EXPECT_EQ(Object::FindObjectsOfType<Marker>(true), (std::vector<Ref<Marker>>{rootMarker, leafMarker}));
+}
+
+TEST_F(GameObjectTest, ALayerOutsideZeroToThirtyOneIsReportedAndIgnored) {
+    auto object = GameObject::Create("A");
+    object->SetLayer(19);
+    LogCapture log;
+    object->SetLayer(32);
+    EXPECT_EQ(object->layer(), 19);
+    EXPECT_TRUE(log.Contains("layer 32 of 'A' is not in 0-31"));
+}
+
+} // namespace
+} // namespace engine::test

@@ -1,0 +1,78 @@
+#include "platform/engine/scene/Resources.h"
+
+#include "platform/engine/system/Log.h"
+#include "tests/platform/engine/core/Recorder.h"
+
+namespace engine::test {
+namespace {
+
+class ResourcesTest : public EngineTest {
+protected:
+    void TearDown() override {
+        Resources::ClearRegistry();
+        EngineTest::TearDown();
+    }
+};
+
+struct LevelData : Object {
+    explicit LevelData(std::string name) : Object(std::move(name)) {}
+    int enemies = 0;
+};
+
+struct OtherData : Object {
+    OtherData() : Object("other") {}
+};
+
+struct Screen : Behaviour {};
+
+TEST_F(ResourcesTest, AnAssetIsLoadedOnceByItsLoaderAndFoundByPathAndType) {
+    int loads = 0;
+    Resources::Register("LocalData/Data/LevelData", [&] {
+        ++loads;
+        auto level = MakeRef<LevelData>("LevelData");
+        level->enemies = 12;
+        return Ref<Object>(level);
+    });
+    auto level = Resources::Load<LevelData>("LocalData/Data/LevelData");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->enemies, 12);
+    EXPECT_EQ(Resources::Load<LevelData>("LocalData/Data/LevelData"), level);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(ResourcesTest, ATypeLoaderServesPathsThatNothingIsRegisteredAt) {
+    Resources::AddTypeLoader<LevelData>([](std::string_view path) {
+        return path.starts_with("Levels/") ? MakeRef<LevelData>(std::string(path)) : Ref<LevelData>();
+    });
+    auto level = Resources::Load<LevelData>("Levels/7");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->name(), "Levels/7");
+    EXPECT_EQ(Resources::Load<LevelData>("Levels/7"), level);
+}
+
+TEST_F(ResourcesTest, AMissOrAnAssetOfAnotherTypeYieldsNothingAndALogLine) {
+    Resources::Register("Other", [] { return Ref<Object>(MakeRef<OtherData>()); });
+    LogCapture log;
+    EXPECT_FALSE(Resources::Load<LevelData>("Missing/Path"));
+    EXPECT_TRUE(log.Contains("no LevelData at 'Missing/Path'"));
+    EXPECT_FALSE(Resources::Load<LevelData>("Other"));
+    EXPECT_TRUE(log.Contains("'Other' is a OtherData, not a LevelData"));
+}
+
+TEST_F(ResourcesTest, LoadingAComponentTypeReturnsTheTemplatesComponent) {
+    Resources::RegisterTemplate("UI/PauseUI", [] {
+        auto root = GameObject::Create("PauseUI");
+        root->AddComponent<Screen>();
+        return root;
+    });
+    auto screen = Resources::Load<Screen>("UI/PauseUI");
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->gameObject()->isTemplate());
+    EXPECT_FALSE(screen->isActiveAndEnabled());
+    auto request = Resources::LoadAsync<GameObject>("UI/PauseUI");
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->asset, Ref<Object>(screen->gameObject()));
+}
+
+} // namespace
+} // namespace engine::test
