@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/math/Random.h"
+
+namespace game {
+
+// A picker over a list of choices: weighted random (shared generator) or round robin.
+// Holds its own copies of the lists given to InitData.
+template <class T> class WeightNum {
+public:
+    std::vector<T> Data;
+    std::vector<float> Weights; // one per choice, same order
+    int32_t Length = 0;         // number of weights
+    int32_t Total = 0;          // sum of the weights, each truncated toward zero first
+    int32_t normalIndex = 0;    // round-robin position
+
+    WeightNum() = default;
+
+    void InitData(std::vector<T> datas, std::vector<float> weights) {
+        Data = std::move(datas);
+        Weights = std::move(weights);
+        Length = static_cast<int32_t>(Weights.size());
+        Total = 0;
+        for (float w : Weights) {
+            Total += static_cast<int32_t>(w);
+        }
+        normalIndex = 0;
+    }
+
+    // weightRandom: r uniform in [0, Total], the first choice whose running weight sum reaches r.
+    // Otherwise the next choice in round-robin order. Throws std::out_of_range on empty lists.
+    T GetData(bool weightRandom) {
+        if (Data.empty()) {
+            throw std::out_of_range("WeightNum.GetData: no choices");
+        }
+        if (weightRandom) {
+            if (Weights.empty()) {
+                throw std::out_of_range("WeightNum.GetData: no weights");
+            }
+            float r = engine::Random::Range(0.0f, static_cast<float>(Total));
+            return Data.at(static_cast<size_t>(IndexForDraw(r)));
+        }
+        auto count = static_cast<int32_t>(Data.size());
+        T choice = Data[static_cast<size_t>(normalIndex % count)];
+        ++normalIndex;
+        return choice;
+    }
+
+    // The index of the first weight whose running sum is at least r; 0 when none reaches it.
+    int32_t IndexForDraw(float r) const {
+        float sum = 0.0f;
+        for (int32_t i = 0; i < Length; ++i) {
+            sum += Weights[static_cast<size_t>(i)];
+            if (sum >= r) {
+                return i;
+            }
+        }
+        return 0;
+    }
+};
+
+} // namespace game
