@@ -1,0 +1,364 @@
+#include "platform/engine/save/SaveStore.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "platform/engine/system/Clock.h"
+#include "platform/engine/system/Log.h"
+
+namespace engine {
+
+namespace {
+
+// The store's messages must be seen even when the game switches the engine channel off.
+constexpr std::string_view kLogChannel = "save";
+
+constexpr std::array<std::string_view, 6> kTypeNames = {"bool",  "int32",  "int64",
+                                                        "float", "string", "record"};
+
+// The storage class SQLite keeps for each tag (floats also as NULL: SQLite stores NaN so).
+int StorageClassOf(SaveValueType type) {
+    switch (type) {
+    case SaveValueType::Bool:
+    case SaveValueType::Int32:
+    case SaveValueType::Int64:
+        return SQLITE_INTEGER;
+    case SaveValueType::Float:
+        return SQLITE_FLOAT;
+    case SaveValueType::String:
+    case SaveValueType::Record:
+        return SQLITE_TEXT;
+    }
+    return SQLITE_NULL;
+}
+
+std::optional<SaveValueType> ParseTypeName(std::string_view name) {
+    for (size_t index = 0; index < kTypeNames.size(); ++index) {
+        if (kTypeNames[index] == name) {
+            return static_cast<SaveValueType>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+} // namespace
+
+std::string_view SaveValueTypeName(SaveValueType type) {
+    auto index = static_cast<size_t>(type);
+    return index < kTypeNames.size() ? kTypeNames[index] : std::string_view("unknown");
+}
+
+SaveKeyNotFound::SaveKeyNotFound(const std::string& key)
+    : SaveValueError(key, "Saved key " + Quoted(key) + " holds no value") {}
+
+SaveTypeMismatch::SaveTypeMismatch(const std::string& key, std::string storedType, std::string requestedType)
+    : SaveValueError(key,
+                     "Saved key " + Quoted(key) + " holds a " + storedType + ", read as a " + requestedType),
+      storedType(std::move(storedType)), requestedType(std::move(requestedType)) {}
+
+SaveValueDamaged::SaveValueDamaged(const std::string& key, const std::string& reason)
+    : SaveValueError(key, "Saved key " + Quoted(key) + " is damaged: " + reason) {}
+
+SaveStore::SaveStore(std::string path) : path(std::move(path)) {
+    std::string error;
+    if (TryOpen(error)) {
+        return;
+    }
+    Close();
+    std::error_code ignored;
+    if (!std::filesystem::exists(this->path, ignored)) {
+        throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + error);
+    }
+    MoveAside(error);
+    if (!TryOpen(error)) {
+        Close();
+        throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + error);
+    }
+}
+
+SaveStore::~SaveStore() {
+    Close();
+}
+
+bool SaveStore::TryOpen(std::string& error) {
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        error = database ? sqlite3_errmsg(database) : "out of memory";
+        return false;
+    }
+    try {
+        // Another process never shares the file; a busy lock means a stale one, so wait a little.
+        sqlite3_busy_timeout(database, 2000);
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=FULL");
+        std::string check = IntegrityCheck();
+        if (check != "ok") {
+            error = "integrity check failed: " + check;
+            return false;
+        }
+        Execute("CREATE TABLE IF NOT EXISTS save_values ("
+                "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
+        insertStatement =
+            Prepare("INSERT OR REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)");
+        selectStatement = Prepare("SELECT type, value FROM save_values WHERE key = ?1");
+        deleteStatement = Prepare("DELETE FROM save_values WHERE key = ?1");
+    } catch (const SaveStoreError& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+void SaveStore::Close() {
+    for (sqlite3_stmt** statement : {&insertStatement, &selectStatement, &deleteStatement}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (database) {
+        sqlite3_close_v2(database);
+        database = nullptr;
+    }
+}
+
+std::string SaveStore::FreshAsidePath() const {
+    std::string base = path + ".damaged-" + std::to_string(Clock::UnixMilliseconds() / 1000);
+    std::string candidate = base;
+    for (int serial = 2; std::filesystem::exists(candidate); ++serial) {
+        candidate = base + "-" + std::to_string(serial);
+    }
+    return candidate;
+}
+
+void SaveStore::MoveAside(const std::string& reason) {
+    movedAsidePath = FreshAsidePath();
+    std::error_code failure;
+    std::filesystem::rename(path, movedAsidePath, failure);
+    if (failure) {
+        throw SaveStoreError("Save store " + Quoted(path) + " is unreadable (" + reason +
+                             ") and cannot be moved aside: " + failure.message());
+    }
+    // The log and index of the damaged file belong to it, not to the fresh store.
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path + companion, ignored)) {
+            std::filesystem::rename(path + companion, movedAsidePath + companion, ignored);
+        }
+    }
+    Log::Write(LogLevel::Error, kLogChannel,
+               "Save store " + Quoted(path) + " is unreadable (" + reason + "); moved aside to " +
+                   Quoted(movedAsidePath) + ", starting from an empty store");
+}
+
+void SaveStore::Execute(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(database, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : sqlite3_errmsg(database);
+        sqlite3_free(message);
+        throw SaveStoreError("Save store " + Quoted(path) + ": " + sql + " failed: " + text);
+    }
+}
+
+sqlite3_stmt* SaveStore::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        throw SaveStoreError("Save store " + Quoted(path) + ": cannot prepare " + sql + ": " +
+                             sqlite3_errmsg(database));
+    }
+    return statement;
+}
+
+std::string SaveStore::IntegrityCheck() const {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
+        return sqlite3_errmsg(database);
+    }
+    std::string result;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* line = sqlite3_column_text(statement, 0);
+        result += result.empty() ? "" : "; ";
+        result += line ? reinterpret_cast<const char*>(line) : "";
+    }
+    if (code != SQLITE_DONE) {
+        result = sqlite3_errmsg(database);
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+void SaveStore::Step(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (code != SQLITE_DONE) {
+        throw SaveStoreError("Save store " + Quoted(path) + ": " + std::string(what) + " of key " +
+                             Quoted(key) + " failed: " + sqlite3_errmsg(database));
+    }
+}
+
+void SaveStore::WriteInteger(std::string_view key, SaveValueType type, int64_t value) {
+    sqlite3_bind_text(insertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insertStatement, 2, SaveValueTypeName(type).data(), -1, SQLITE_STATIC);
+    sqlite3_bind_int64(insertStatement, 3, value);
+    Step(insertStatement, "save", key);
+}
+
+void SaveStore::WriteReal(std::string_view key, double value) {
+    sqlite3_bind_text(insertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insertStatement, 2, SaveValueTypeName(SaveValueType::Float).data(), -1, SQLITE_STATIC);
+    sqlite3_bind_double(insertStatement, 3, value);
+    Step(insertStatement, "save", key);
+}
+
+void SaveStore::WriteText(std::string_view key, SaveValueType type, const std::string& value) {
+    sqlite3_bind_text(insertStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insertStatement, 2, SaveValueTypeName(type).data(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(insertStatement, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    Step(insertStatement, "save", key);
+}
+
+std::optional<SaveStore::StoredCell> SaveStore::Read(std::string_view key) const {
+    sqlite3_bind_text(selectStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    int code = sqlite3_step(selectStatement);
+    std::optional<StoredCell> cell;
+    if (code == SQLITE_ROW) {
+        cell.emplace();
+        const unsigned char* tag = sqlite3_column_text(selectStatement, 0);
+        cell->typeTag = tag ? reinterpret_cast<const char*>(tag) : "";
+        cell->storageClass = sqlite3_column_type(selectStatement, 1);
+        cell->integer = sqlite3_column_int64(selectStatement, 1);
+        cell->real =
+            cell->storageClass == SQLITE_NULL ? std::nan("") : sqlite3_column_double(selectStatement, 1);
+        const unsigned char* text = sqlite3_column_text(selectStatement, 1);
+        int length = sqlite3_column_bytes(selectStatement, 1);
+        cell->text.assign(text ? reinterpret_cast<const char*>(text) : "", static_cast<size_t>(length));
+    }
+    std::string error = code == SQLITE_ROW || code == SQLITE_DONE ? "" : sqlite3_errmsg(database);
+    sqlite3_reset(selectStatement);
+    sqlite3_clear_bindings(selectStatement);
+    if (!error.empty()) {
+        throw SaveStoreError("Save store " + Quoted(path) + ": load of key " + Quoted(key) +
+                             " failed: " + error);
+    }
+    return cell;
+}
+
+void SaveStore::ExpectType(std::string_view key, const StoredCell& cell, SaveValueType requested) {
+    std::optional<SaveValueType> stored = ParseTypeName(cell.typeTag);
+    if (!stored) {
+        Damaged(key, "unknown type tag " + Quoted(cell.typeTag));
+    }
+    if (*stored != requested) {
+        throw SaveTypeMismatch(std::string(key), std::string(SaveValueTypeName(*stored)),
+                               std::string(SaveValueTypeName(requested)));
+    }
+    bool isNaN = requested == SaveValueType::Float && cell.storageClass == SQLITE_NULL;
+    if (cell.storageClass != StorageClassOf(requested) && !isNaN) {
+        Damaged(key, "a " + cell.typeTag + " is stored in SQLite storage class " +
+                         std::to_string(cell.storageClass));
+    }
+}
+
+void SaveStore::Damaged(std::string_view key, const std::string& reason) {
+    throw SaveValueDamaged(std::string(key), reason);
+}
+
+bool SaveStore::Exists(std::string_view key) const {
+    return Read(key).has_value();
+}
+
+std::optional<SaveValueType> SaveStore::StoredType(std::string_view key) const {
+    std::optional<StoredCell> cell = Read(key);
+    return cell ? ParseTypeName(cell->typeTag) : std::nullopt;
+}
+
+void SaveStore::Delete(std::string_view key) {
+    sqlite3_bind_text(deleteStatement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    Step(deleteStatement, "delete", key);
+}
+
+const std::string& SaveStore::KeepDamagedCopy() {
+    if (!damagedCopyPath.empty()) {
+        return damagedCopyPath;
+    }
+    std::string copyPath = FreshAsidePath();
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(copyPath.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+        // The online backup copies a consistent picture, the WAL's commits included.
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", database, "main");
+        code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        sqlite3_backup_finish(backup);
+        code = code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+    sqlite3_close_v2(copy);
+    if (code != SQLITE_OK) {
+        Log::Write(LogLevel::Error, kLogChannel,
+                   "Save store " + Quoted(path) + ": cannot copy it aside to " + Quoted(copyPath) + ": " +
+                       sqlite3_errstr(code));
+        return damagedCopyPath;
+    }
+    damagedCopyPath = copyPath;
+    return damagedCopyPath;
+}
+
+void SaveStore::LogUnreadable(std::string_view key, const SaveError& error) {
+    const std::string& copy = KeepDamagedCopy();
+    Log::Write(LogLevel::Error, kLogChannel,
+               "Save store " + Quoted(path) + ": " + error.what() + "; using the default for key " +
+                   Quoted(key) +
+                   (copy.empty() ? std::string() : ", the store as found is kept in " + Quoted(copy)));
+}
+
+SaveStore::Transaction::Transaction(SaveStore& store) : store(store) {
+    if (store.transactionDepth == 0) {
+        store.Execute("BEGIN IMMEDIATE");
+        store.isTransactionFailed = false;
+    }
+    ++store.transactionDepth;
+}
+
+SaveStore::Transaction::~Transaction() {
+    if (isDone) {
+        return;
+    }
+    store.isTransactionFailed = true;
+    if (--store.transactionDepth == 0) {
+        char* ignored = nullptr;
+        sqlite3_exec(store.database, "ROLLBACK", nullptr, nullptr, &ignored);
+        sqlite3_free(ignored);
+    }
+}
+
+void SaveStore::Transaction::Commit() {
+    if (isDone) {
+        return;
+    }
+    isDone = true;
+    if (--store.transactionDepth > 0) {
+        return;
+    }
+    if (store.isTransactionFailed) {
+        store.Execute("ROLLBACK");
+        throw SaveStoreError("Save store " + Quoted(store.path) +
+                             ": a batch failed part way; nothing of it was saved");
+    }
+    try {
+        store.Execute("COMMIT");
+    } catch (const SaveStoreError&) {
+        char* ignored = nullptr;
+        sqlite3_exec(store.database, "ROLLBACK", nullptr, nullptr, &ignored);
+        sqlite3_free(ignored);
+        throw;
+    }
+}
+
+} // namespace engine
