@@ -1,74 +1,14 @@
 #include "core/utils/StrExt.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
 #include "core/utils/UtilsErrors.h"
+#include "tests/core/AllocationCounter.h"
 #include "data/enums/LevelType.h"
 
 using game::StrExt;
 
-namespace {
-
-// Counts heap allocations made on this thread while `counting` is set.
-thread_local bool counting = false;
-std::atomic<int> allocations{0};
-
-struct AllocationCounter {
-    AllocationCounter() {
-        allocations = 0;
-        counting = true;
-    }
-    ~AllocationCounter() { counting = false; }
-    int count() const { return allocations.load(); }
-};
-
-} // namespace
-
-// The whole set of replaceable forms (but the aligned ones), so every pair meets the same heap.
-void* operator new(std::size_t size) {
-    if (counting) {
-        ++allocations;
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return ::operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+using game::testing::AllocationCounter;
 
 TEST(StrExt, FormatFillsPlaceholdersWithTheirArguments) {
     enum class Small : int32_t { Seven = 7 };

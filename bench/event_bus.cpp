@@ -1,0 +1,67 @@
+#include "core/events/EventData.h"
+#include "core/events/vp_GlobalEvent.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts every allocation of the process, so the benchmark can show that a send makes none.
+namespace {
+std::atomic<long> allocationCount{0};
+}
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+// Not inlined: GCC would take free() of memory from the replaced operator new for a mismatch.
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+class Listener {
+public:
+    void OnCountDown(int num) { sum += num; }
+    long sum = 0;
+};
+
+// One send of a one-argument event to four listeners; reported per listener call.
+void BM_SendOneArgumentToFourListeners(benchmark::State& state) {
+    constexpr int kListeners = 4;
+    Listener listeners[kListeners];
+    const std::string_view name = game::EventData::BATTLE_UpdateReviveCountDown;
+    for (Listener& listener : listeners) {
+        game::vp_GlobalEvent<int>::Register(name, {&listener, &Listener::OnCountDown});
+    }
+    const long allocationsBefore = allocationCount.load();
+    int num = 0;
+    for (auto _ : state) {
+        game::vp_GlobalEvent<int>::Send(name, ++num);
+    }
+    const long allocations = allocationCount.load() - allocationsBefore;
+    benchmark::DoNotOptimize(listeners[0].sum);
+    state.SetItemsProcessed(state.iterations() * kListeners);
+    state.counters["ns_per_listener_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kListeners),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_send"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    for (Listener& listener : listeners) {
+        game::vp_GlobalEvent<int>::Unregister(name, {&listener, &Listener::OnCountDown});
+    }
+}
+BENCHMARK(BM_SendOneArgumentToFourListeners);
+
+} // namespace
+
+BENCHMARK_MAIN();
