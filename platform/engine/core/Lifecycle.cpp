@@ -10,6 +10,7 @@
 #include "platform/engine/system/Log.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace engine {
 
@@ -36,6 +37,50 @@ struct LifecycleState {
     std::vector<Ref<Behaviour>> pendingActivation;
     std::vector<Deferred> destroyQueue;
 };
+
+// Reusable lists for the activation walk, one per nesting depth (an OnEnable or OnDisable
+// may activate another object), each keeping its capacity so a warm walk allocates nothing.
+// A deque, so taking a deeper list never moves the ones already lent out.
+template <class T>
+class ScratchLists {
+public:
+    class Lease {
+    public:
+        Lease(ScratchLists& owner, std::vector<T>& list) : owner(owner), list(list) {}
+        ~Lease() {
+            list.clear();
+            --owner.depth;
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        std::vector<T>& operator*() { return list; }
+
+    private:
+        ScratchLists& owner;
+        std::vector<T>& list;
+    };
+
+    Lease Take() {
+        if (depth == lists.size()) {
+            lists.emplace_back();
+        }
+        return Lease(*this, lists[depth++]);
+    }
+
+private:
+    std::deque<std::vector<T>> lists;
+    size_t depth = 0;
+};
+
+ScratchLists<Ref<GameObject>>& ChangedObjectLists() {
+    static auto* lists = new ScratchLists<Ref<GameObject>>(); // never destroyed, like the state
+    return *lists;
+}
+
+ScratchLists<Ref<Component>>& ComponentLists() {
+    static auto* lists = new ScratchLists<Ref<Component>>();
+    return *lists;
+}
 
 LifecycleState& L() {
     static LifecycleState* state = new LifecycleState(); // never destroyed: outlives static objects
@@ -117,7 +162,9 @@ void Lifecycle::CompactLive() {
 }
 
 void Lifecycle::RefreshComponents(GameObject& object) {
-    std::vector<Ref<Component>> components = object.componentList;
+    auto lease = ComponentLists().Take(); // a callback may add or remove components meanwhile
+    std::vector<Ref<Component>>& components = *lease;
+    components.assign(object.componentList.begin(), object.componentList.end());
     for (const Ref<Component>& component : components) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->destroyed) {
             Refresh(*behaviour);
@@ -141,7 +188,8 @@ void Lifecycle::SetHierarchyFlags(GameObject& object, bool parentActive,
 void Lifecycle::UpdateHierarchyActive(GameObject& object) {
     Transform* parent = object.transformPtr->parentTransform;
     bool parentActive = parent == nullptr || parent->ownerObject->hierarchyActive;
-    std::vector<Ref<GameObject>> changed;
+    auto lease = ChangedObjectLists().Take();
+    std::vector<Ref<GameObject>>& changed = *lease;
     SetHierarchyFlags(object, parentActive, changed);
     for (const Ref<GameObject>& each : changed) {
         if (!each.get()->destroyed) {

@@ -1,0 +1,110 @@
+#include "core/pool/ObjectPool.h"
+#include "core/pool/PoolManager.h"
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/frame/Runtime.h"
+#include "platform/engine/scene/Resources.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts every allocation of the process, so each benchmark can report allocations per pair.
+namespace {
+std::atomic<long> allocationCount{0};
+}
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+// Not inlined: GCC would take free() of memory from the replaced operator new for a mismatch.
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+class Effect : public engine::Behaviour {
+public:
+    void OnEnable() override { ++enables; }
+    int enables = 0;
+};
+
+void ReportPairs(benchmark::State& state, long allocations) {
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ns_per_pair"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_pair"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+// PoolManager.SpawnObject then ReleaseObject of one template whose pool is warm.
+void BM_SpawnReleaseFromWarmPool(benchmark::State& state) {
+    engine::Runtime::Reset();
+    engine::Resources::RegisterTemplate("Bench/Effect", [] {
+        engine::Ref<engine::GameObject> made = engine::GameObject::Create("Effect");
+        made->AddComponent<Effect>();
+        return made;
+    });
+    const engine::Ref<engine::GameObject> prefab =
+        engine::Resources::Load<engine::GameObject>("Bench/Effect");
+    game::PoolManager::WarmPool(prefab, 8);
+    // One round first, so the lookups have held an entry before.
+    game::PoolManager::ReleaseObject(game::PoolManager::SpawnObject(prefab));
+
+    const engine::Vector3 position(1.0f, 2.0f, 3.0f);
+    const engine::Quaternion rotation = engine::Quaternion::identity();
+    const long before = allocationCount.load();
+    for (auto _ : state) {
+        const engine::Ref<engine::GameObject> instance =
+            game::PoolManager::SpawnObject(prefab, position, rotation);
+        game::PoolManager::ReleaseObject(instance);
+    }
+    ReportPairs(state, allocationCount.load() - before);
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_SpawnReleaseFromWarmPool);
+
+// For comparison: the engine's share of a pair, deactivating and activating one object.
+void BM_EngineActivationPair(benchmark::State& state) {
+    engine::Runtime::Reset();
+    const engine::Ref<engine::GameObject> object = engine::GameObject::Create("Effect");
+    object->AddComponent<Effect>();
+    object->SetActive(false);
+    object->SetActive(true);
+    const long before = allocationCount.load();
+    for (auto _ : state) {
+        object->SetActive(false);
+        object->SetActive(true);
+    }
+    ReportPairs(state, allocationCount.load() - before);
+    engine::Runtime::Reset();
+}
+BENCHMARK(BM_EngineActivationPair);
+
+// The pool's own bookkeeping: ObjectPool.GetItem then ReleaseItem with plain items.
+void BM_ObjectPoolGetRelease(benchmark::State& state) {
+    int next = 0;
+    game::ObjectPool<int> pool([&next] { return next++; }, nullptr, 8);
+    pool.ReleaseItem(pool.GetItem());
+    const long before = allocationCount.load();
+    for (auto _ : state) {
+        pool.ReleaseItem(pool.GetItem());
+    }
+    ReportPairs(state, allocationCount.load() - before);
+}
+BENCHMARK(BM_ObjectPoolGetRelease);
+
+} // namespace
+
+BENCHMARK_MAIN();
