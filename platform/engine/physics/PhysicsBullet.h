@@ -1,0 +1,48 @@
+#pragma once
+
+// The Bullet objects behind PhysicsWorld (private to platform/engine/physics).
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+inline bool IsStaticObject(const btCollisionObject* object) {
+    return object->isStaticObject() && !object->isKinematicObject();
+}
+
+// Bullet's objects, with the world's own pair rules in the dispatcher.
+struct PhysicsWorld::Bullet {
+    struct Dispatcher : btCollisionDispatcher {
+        PhysicsWorld* world;
+        Dispatcher(btCollisionConfiguration* config, PhysicsWorld* owner)
+            : btCollisionDispatcher(config), world(owner) {}
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+            if (IsStaticObject(a) && IsStaticObject(b)) {
+                return false;
+            }
+            Collider* ca = world->Resolve(a, -1);
+            Collider* cb = world->Resolve(b, -1);
+            if (ca == nullptr || cb == nullptr || !world->LayersCollide(*ca, *cb)) {
+                return false;
+            }
+            // Kinematic against kinematic or static only matters for triggers, which Bullet does not
+            // tell apart here: let the pair through, the solver gives it no response.
+            return a->isActive() || b->isActive() || a->isKinematicObject() || b->isKinematicObject();
+        }
+    };
+
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+
+    explicit Bullet(PhysicsWorld* owner)
+        : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config) {
+        world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+// The physics world's records inside colliders and bodies (private to platform/engine/physics).
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
+
+namespace engine {
+
+// Bullet user index of an object: what its user pointer points to.
+enum class PhysicsOwnerKind : int { Collider = 0, Body = 1 };
+
+struct Collider::Proxy {
+    bool registered = false; // live in the world's list
+    bool dirty = true;       // shape or attachment to rebuild at the next sync
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> triangles; // a mesh collider's triangle copy
+    std::unique_ptr<btCollisionObject> object; // own object, when not part of a body
+    Rigidbody* body = nullptr;                 // the body it is a child of
+    int child = -1;                            // index in the body's compound shape
+    Vector3 scale = Vector3::one();            // the world scale the shape was built for
+};
+
+struct Rigidbody::Proxy {
+    bool registered = false;
+    bool dirty = true;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Collider*> children; // compound child index -> collider
+    bool hasMove = false;
+    Vector3 movePosition;
+    bool hasRotate = false;
+    Quaternion moveRotation;
+};
+
+inline btVector3 ToBullet(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBullet(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+
+} // namespace engine

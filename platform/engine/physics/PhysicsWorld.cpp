@@ -1,0 +1,568 @@
+#include "platform/engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/frame/ExceptionBoundary.h"
+#include "platform/engine/frame/Frame.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/physics/PhysicsBullet.h"
+#include "platform/engine/physics/PhysicsProxies.h"
+#include "platform/engine/system/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float DefaultFriction = 0.6f;
+// A manifold point this far apart still counts as touching (Bullet keeps points a little longer).
+constexpr float TouchingDistance = 0.005f;
+
+GameObject* OwnerOf(const Collider& collider) {
+    return collider.gameObject().get();
+}
+
+// Calls `call` on every live behaviour of the object, each inside the exception boundary.
+template <class Call> void ForEachLiveBehaviour(GameObject& object, const char* callback, Call&& call) {
+    std::vector<Ref<Component>> components = object.components();
+    for (const Ref<Component>& component : components) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (behaviour != nullptr && component && behaviour->isActiveAndEnabled()) {
+            Guarded(callback, behaviour, [&] { call(*behaviour); });
+        }
+    }
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Kept to the end of the process: colliders destroyed at exit still find it.
+    static PhysicsWorld* instance = [] {
+        auto* world = new PhysicsWorld();
+        Frame::AddHook(FrameHook::PhysicsStep, "physics step",
+                       [] { Instance().Step(Time::fixedDeltaTime()); });
+        return world;
+    }();
+    return *instance;
+}
+
+PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>(this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    while (!colliders.empty()) {
+        Remove(*colliders.back());
+    }
+    while (!bodies.empty()) {
+        Remove(*bodies.back());
+    }
+}
+
+// membership
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (!collider.proxy) {
+        collider.proxy = std::make_unique<Collider::Proxy>();
+    }
+    if (collider.proxy->registered) {
+        return;
+    }
+    collider.proxy->registered = true;
+    colliders.push_back(&collider);
+    MarkDirty(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (!collider.proxy || !collider.proxy->registered) {
+        return;
+    }
+    DetachCollider(collider);
+    collider.proxy->registered = false;
+    colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->first.first == &collider || it->first.second == &collider) {
+            departed.push_back(std::move(it->second));
+            it = pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void PhysicsWorld::MarkDirty(Collider& collider) {
+    if (collider.proxy && collider.proxy->registered) {
+        collider.proxy->dirty = true;
+        anyDirty = true;
+    }
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (!body.proxy) {
+        body.proxy = std::make_unique<Rigidbody::Proxy>();
+    }
+    if (body.proxy->registered) {
+        return;
+    }
+    body.proxy->registered = true;
+    bodies.push_back(&body);
+    MarkDirty(body);
+    // The object's colliders now move with the body.
+    for (Collider* c : colliders) {
+        if (OwnerOf(*c) == body.gameObject().get()) {
+            MarkDirty(*c);
+        }
+    }
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    if (!body.proxy || !body.proxy->registered) {
+        return;
+    }
+    Rigidbody::Proxy& p = *body.proxy;
+    if (p.body) {
+        body.storedVelocity = FromBullet(p.body->getLinearVelocity());
+        body.storedAngularVelocity = FromBullet(p.body->getAngularVelocity());
+        bullet->world.removeRigidBody(p.body.get());
+    }
+    for (Collider* c : p.children) {
+        c->proxy->body = nullptr;
+        c->proxy->child = -1;
+        MarkDirty(*c); // static again
+    }
+    p.children.clear();
+    p.body.reset();
+    p.compound.reset();
+    p.registered = false;
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+}
+
+void PhysicsWorld::MarkDirty(Rigidbody& body) {
+    if (body.proxy && body.proxy->registered) {
+        body.proxy->dirty = true;
+        anyDirty = true;
+    }
+}
+
+void PhysicsWorld::DetachCollider(Collider& collider) {
+    Collider::Proxy& p = *collider.proxy;
+    if (p.object) {
+        bullet->world.removeCollisionObject(p.object.get());
+        p.object.reset();
+    }
+    if (p.body != nullptr) {
+        auto& children = p.body->proxy->children;
+        children.erase(std::remove(children.begin(), children.end(), &collider), children.end());
+        MarkDirty(*p.body);
+        p.body = nullptr;
+        p.child = -1;
+    }
+}
+
+// sync
+
+void PhysicsWorld::RebuildCollider(Collider& collider) {
+    Collider::Proxy& p = *collider.proxy;
+    p.dirty = false;
+    DetachCollider(collider);
+    Transform& t = *collider.transform();
+    Ref<Rigidbody> body = collider.GetComponent<Rigidbody>();
+    if (body && body->proxy && body->proxy->registered && !collider.IsController()) {
+        p.body = body.get();
+        body->proxy->children.push_back(&collider);
+        MarkDirty(*body);
+        return;
+    }
+    p.scale = t.lossyScale();
+    p.shape = collider.CreateShape(p.scale);
+    if (!p.shape) {
+        return;
+    }
+    p.object = std::make_unique<btCollisionObject>();
+    p.object->setCollisionShape(p.shape.get());
+    p.object->setUserPointer(&collider);
+    p.object->setUserIndex(static_cast<int>(PhysicsOwnerKind::Collider));
+    p.object->setFriction(DefaultFriction);
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.IsController()) {
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+        p.object->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (collider.isTrigger()) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    p.object->setCollisionFlags(flags);
+    Vector3 centre = t.position() + t.rotation() * Vector3::Scale(collider.ShapeCenter(), p.scale);
+    p.object->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(centre)));
+    // Static colliders never pair with each other in the broadphase.
+    bool moves = collider.IsController();
+    bullet->world.addCollisionObject(
+        p.object.get(), moves ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter,
+        moves ? btBroadphaseProxy::AllFilter
+              : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+}
+
+void PhysicsWorld::RebuildBody(Rigidbody& body) {
+    Rigidbody::Proxy& p = *body.proxy;
+    p.dirty = false;
+    Vector3 velocity = body.storedVelocity, angular = body.storedAngularVelocity;
+    if (p.body) {
+        velocity = FromBullet(p.body->getLinearVelocity());
+        angular = FromBullet(p.body->getAngularVelocity());
+        bullet->world.removeRigidBody(p.body.get());
+        p.body.reset();
+    }
+    Transform& t = *body.transform();
+    Vector3 scale = t.lossyScale();
+    p.compound = std::make_unique<btCompoundShape>();
+    bool allTriggers = !p.children.empty();
+    for (size_t i = 0; i < p.children.size(); ++i) {
+        Collider& c = *p.children[i];
+        c.proxy->scale = scale;
+        c.proxy->shape = c.CreateShape(scale);
+        c.proxy->child = static_cast<int>(i);
+        btCollisionShape* shape = c.proxy->shape.get();
+        if (shape != nullptr && !shape->isConvex() && !body.kinematic) {
+            Log::Error("physics: mesh collider on '" + c.gameObject()->name() +
+                       "' cannot move with a body that is not kinematic; it is left out");
+            shape = nullptr;
+        }
+        // An empty slot keeps child indices equal to list positions.
+        static btEmptyShape empty;
+        btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(c.ShapeCenter(), scale)));
+        p.compound->addChildShape(local, shape != nullptr ? shape : &empty);
+        allTriggers = allTriggers && c.isTrigger();
+    }
+    float mass = body.kinematic ? 0.0f : std::max(body.bodyMass, 1e-4f);
+    btVector3 inertia(mass * 0.4f, mass * 0.4f, mass * 0.4f);
+    if (mass > 0.0f && p.compound->getNumChildShapes() > 0) {
+        p.compound->calculateLocalInertia(mass, inertia);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.compound.get(), inertia);
+    info.m_friction = DefaultFriction;
+    info.m_startWorldTransform = btTransform(ToBullet(t.rotation()), ToBullet(t.position()));
+    p.body = std::make_unique<btRigidBody>(info);
+    p.body->setUserPointer(&body);
+    p.body->setUserIndex(static_cast<int>(PhysicsOwnerKind::Body));
+    int flags = p.body->getCollisionFlags();
+    if (body.kinematic) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        p.body->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (allTriggers) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    p.body->setCollisionFlags(flags);
+    if (body.frozenRotation) {
+        p.body->setAngularFactor(0.0f);
+    }
+    bullet->world.addRigidBody(p.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (!body.gravity) {
+        p.body->setFlags(p.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        p.body->setGravity(btVector3(0, 0, 0));
+    }
+    if (!body.kinematic) {
+        p.body->setLinearVelocity(ToBullet(velocity));
+        p.body->setAngularVelocity(ToBullet(angular));
+    }
+}
+
+void PhysicsWorld::SyncPoses() {
+    // Runs before every query: plain references, no handles, and only moved transforms touched.
+    for (Collider* c : colliders) {
+        Collider::Proxy& p = *c->proxy;
+        Transform& t = c->owner().transformRef();
+        if (!t.hasChanged) {
+            continue;
+        }
+        if (p.object) {
+            if (t.lossyScale() != p.scale) {
+                RebuildCollider(*c);
+            } else {
+                Vector3 centre = t.position() + t.rotation() * Vector3::Scale(c->ShapeCenter(), p.scale);
+                p.object->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(centre)));
+                bullet->world.updateSingleAabb(p.object.get());
+            }
+        }
+        if (p.body == nullptr) {
+            t.hasChanged = false; // a body's transform is cleared with the body below
+        }
+    }
+    for (Rigidbody* b : bodies) {
+        Transform& t = b->owner().transformRef();
+        if (b->proxy->body && t.hasChanged) {
+            b->proxy->body->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(t.position())));
+            b->proxy->body->activate(true);
+            bullet->world.updateSingleAabb(b->proxy->body.get());
+        }
+        t.hasChanged = false;
+    }
+}
+
+void PhysicsWorld::Sync() {
+    if (anyDirty) {
+        anyDirty = false;
+        std::vector<Collider*> snapshot = colliders;
+        for (Collider* c : snapshot) {
+            if (c->proxy->dirty) {
+                RebuildCollider(*c);
+            }
+        }
+        for (Rigidbody* b : bodies) {
+            if (b->proxy->dirty) {
+                RebuildBody(*b);
+            }
+        }
+    }
+    SyncPoses();
+}
+
+// step
+
+void PhysicsWorld::ApplyDragAndMoves(float seconds) {
+    for (Rigidbody* b : bodies) {
+        Rigidbody::Proxy& p = *b->proxy;
+        if (!p.body) {
+            continue;
+        }
+        if (p.hasMove || p.hasRotate) {
+            btTransform pose = p.body->getWorldTransform();
+            if (p.hasMove) {
+                pose.setOrigin(ToBullet(p.movePosition));
+            }
+            if (p.hasRotate) {
+                pose.setRotation(ToBullet(p.moveRotation));
+            }
+            p.body->setWorldTransform(pose);
+            p.body->activate(true);
+            p.hasMove = p.hasRotate = false;
+            b->transform()->SetPositionAndRotation(FromBullet(pose.getOrigin()),
+                                                   FromBullet(pose.getRotation()));
+            b->transform()->hasChanged = false;
+        }
+        if (!b->kinematic && p.body->isActive()) {
+            p.body->setLinearVelocity(p.body->getLinearVelocity() / (1.0f + b->linearDrag * seconds));
+            p.body->setAngularVelocity(p.body->getAngularVelocity() / (1.0f + b->rotationDrag * seconds));
+        }
+    }
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (Rigidbody* b : bodies) {
+        Rigidbody::Proxy& p = *b->proxy;
+        if (!p.body || b->kinematic || !p.body->isActive()) {
+            continue;
+        }
+        const btTransform& pose = p.body->getWorldTransform();
+        Transform& t = *b->transform();
+        t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
+        t.hasChanged = false;
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    Sync();
+    ApplyDragAndMoves(seconds);
+    bullet->world.stepSimulation(seconds, 0, seconds);
+    WriteBackBodies();
+    RaisePairCallbacks(GatherPairs());
+}
+
+std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::GatherPairs() const {
+    std::map<PairKey, Pair> found;
+    btDispatcher& dispatcher = *bullet->world.getDispatcher();
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+            const btManifoldPoint& point = manifold->getContactPoint(i);
+            if (point.getDistance() > TouchingDistance) {
+                continue;
+            }
+            Collider* a = Resolve(manifold->getBody0(), point.m_index0);
+            Collider* b = Resolve(manifold->getBody1(), point.m_index1);
+            if (a == nullptr || b == nullptr || a == b || !LayersCollide(*a, *b)) {
+                continue;
+            }
+            // Normal on b pointing at a; swapped when the pair is stored the other way round.
+            Vector3 normal = FromBullet(point.m_normalWorldOnB);
+            Vector3 where = FromBullet(point.getPositionWorldOnB());
+            if (b < a) {
+                std::swap(a, b);
+                normal = -normal;
+            }
+            Pair& pair = found[{a, b}];
+            if (!pair.a) {
+                pair.a = Ref<Collider>::From(a);
+                pair.b = Ref<Collider>::From(b);
+                pair.trigger = a->isTrigger() || b->isTrigger();
+            }
+            pair.contacts.push_back({where, normal, point.getDistance()});
+        }
+    }
+    // Collision messages need a moving (non-kinematic) body on one side; triggers need any mover,
+    // which the dispatcher already ensured.
+    for (auto it = found.begin(); it != found.end();) {
+        auto dynamicBody = [](const Collider& c) {
+            Ref<Rigidbody> body = c.attachedRigidbody();
+            return body && !body->isKinematic();
+        };
+        if (!it->second.trigger && !dynamicBody(*it->second.a) && !dynamicBody(*it->second.b)) {
+            it = found.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return found;
+}
+
+namespace {
+
+Collision MakeCollision(const Collider& self, const Collider& other,
+                        const std::vector<ContactPoint>& contacts, bool flip) {
+    Collision collision;
+    collision.collider = Ref<Collider>::From(const_cast<Collider*>(&other));
+    collision.rigidbody = other.attachedRigidbody();
+    Ref<Rigidbody> mine = self.attachedRigidbody();
+    Vector3 selfVelocity = mine ? mine->velocity() : Vector3::zero();
+    Vector3 otherVelocity = collision.rigidbody ? collision.rigidbody->velocity() : Vector3::zero();
+    collision.relativeVelocity = selfVelocity - otherVelocity;
+    for (ContactPoint c : contacts) {
+        if (flip) {
+            c.normal = -c.normal;
+        }
+        collision.contacts.push_back(c);
+    }
+    return collision;
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+// Tells both sides (each about the other) of a pair in one phase; a side that went inactive or
+// was destroyed meanwhile is skipped.
+void Raise(const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
+           const std::vector<ContactPoint>& contacts, Phase phase) {
+    static const char* const triggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
+    static const char* const collisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    const int index = static_cast<int>(phase);
+    for (int side = 0; side < 2; ++side) {
+        const Ref<Collider>& self = side == 0 ? a : b;
+        const Ref<Collider>& other = side == 0 ? b : a;
+        if (!self || !self->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        GameObject& object = *self->gameObject();
+        if (trigger) {
+            ForEachLiveBehaviour(object, triggerNames[index], [&](Behaviour& behaviour) {
+                Collider& o = *other.get();
+                if (phase == Phase::Enter) {
+                    behaviour.OnTriggerEnter(o);
+                } else if (phase == Phase::Stay) {
+                    behaviour.OnTriggerStay(o);
+                } else {
+                    behaviour.OnTriggerExit(o);
+                }
+            });
+            continue;
+        }
+        Collision collision;
+        if (other) {
+            collision = MakeCollision(*self, *other, contacts, side == 1);
+        } else {
+            collision.collider = other; // destroyed meanwhile: only its handle is told
+        }
+        ForEachLiveBehaviour(object, collisionNames[index], [&](Behaviour& behaviour) {
+            if (phase == Phase::Enter) {
+                behaviour.OnCollisionEnter(collision);
+            } else if (phase == Phase::Stay) {
+                behaviour.OnCollisionStay(collision);
+            } else {
+                behaviour.OnCollisionExit(collision);
+            }
+        });
+    }
+}
+
+} // namespace
+
+void PhysicsWorld::RaisePairCallbacks(std::map<PairKey, Pair> now) {
+    std::vector<Pair> exits = std::move(departed);
+    departed.clear();
+    for (auto& [key, pair] : pairs) {
+        if (now.find(key) == now.end()) {
+            exits.push_back(std::move(pair));
+        }
+    }
+    std::vector<std::pair<Pair, Phase>> calls;
+    for (auto& [key, pair] : now) {
+        calls.emplace_back(pair, pairs.count(key) != 0 ? Phase::Stay : Phase::Enter);
+    }
+    pairs = std::move(now);
+    // Exits first, so a collider that left one trigger and entered another hears it in that order.
+    for (Pair& pair : exits) {
+        Raise(pair.a, pair.b, pair.trigger, pair.contacts, Phase::Exit);
+    }
+    for (auto& [pair, phase] : calls) {
+        Raise(pair.a, pair.b, pair.trigger, pair.contacts, phase);
+    }
+}
+
+// settings
+
+Vector3 PhysicsWorld::gravity() const {
+    return FromBullet(bullet->world.getGravity());
+}
+
+void PhysicsWorld::SetGravity(const Vector3& value) {
+    bullet->world.setGravity(ToBullet(value));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
+        Log::Error("physics: IgnoreLayerCollision with layers " + std::to_string(layer1) + " and " +
+                   std::to_string(layer2) + ": layers are 0 to 31");
+        return;
+    }
+    if (ignore) {
+        ignoreMatrix[layer1] |= 1u << layer2;
+        ignoreMatrix[layer2] |= 1u << layer1;
+    } else {
+        ignoreMatrix[layer1] &= ~(1u << layer2);
+        ignoreMatrix[layer2] &= ~(1u << layer1);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const {
+    if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
+        return false;
+    }
+    return (ignoreMatrix[layer1] & (1u << layer2)) != 0;
+}
+
+int32_t PhysicsWorld::CollisionMask(int32_t layer) const {
+    return layer < 0 || layer > 31 ? 0 : static_cast<int32_t>(~ignoreMatrix[layer]);
+}
+
+bool PhysicsWorld::LayersCollide(const Collider& a, const Collider& b) const {
+    return !GetIgnoreLayerCollision(a.gameObject()->layer(), b.gameObject()->layer());
+}
+
+Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) const {
+    if (object == nullptr || object->getUserPointer() == nullptr) {
+        return nullptr;
+    }
+    if (object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider)) {
+        return static_cast<Collider*>(object->getUserPointer());
+    }
+    auto* body = static_cast<Rigidbody*>(object->getUserPointer());
+    const auto& children = body->proxy->children;
+    if (children.empty()) {
+        return nullptr;
+    }
+    return childIndex >= 0 && childIndex < static_cast<int>(children.size()) ? children[childIndex]
+                                                                             : children.front();
+}
+
+bool PhysicsWorld::PassesQuery(const Collider& collider, int32_t layerMask, bool hitTriggers) const {
+    return (hitTriggers || !collider.isTrigger()) &&
+           LayerMask::Contains(layerMask, collider.gameObject()->layer());
+}
+
+} // namespace engine

@@ -1,0 +1,173 @@
+#include "platform/engine/physics/Physics.h"
+
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/MeshCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+using physics_test::PhysicsFixture;
+
+namespace {
+
+class PhysicsQueries : public PhysicsFixture {};
+
+} // namespace
+
+TEST_F(PhysicsQueries, ARayReportsTheNearestColliderWithItsPointNormalAndDistance) {
+    Box("far", {0, 0, 10}, {2, 2, 2});
+    auto near = Box("near", {0, 0, 5}, {2, 2, 2});
+    auto body = near->gameObject()->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_EQ(hit.gameObject(), near->gameObject());
+    EXPECT_EQ(hit.rigidbody(), body);
+    EXPECT_NEAR(hit.distance, 4.0f, 0.01f);
+    EXPECT_NEAR(hit.point.z, 4.0f, 0.01f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 0.01f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 3.5f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}));
+}
+
+TEST_F(PhysicsQueries, LayerMasksAndTheTriggerSwitchFilterHits) {
+    auto trigger = Box("trigger", {0, 0, 3}, {2, 2, 2});
+    trigger->SetIsTrigger(true);
+    auto player = Box("player", {0, 0, 6}, {2, 2, 2}, 8);
+    auto wall = Box("wall", {0, 0, 9}, {2, 2, 2});
+    struct Row {
+        const char* name;
+        int32_t mask;
+        QueryTriggerInteraction triggers;
+        Ref<BoxCollider> expected;
+    };
+    const Row rows[] = {
+        {"default mask ignores the trigger", LayerMask::DefaultRaycastLayers,
+         QueryTriggerInteraction::UseGlobal, player},
+        {"collide reports the trigger", LayerMask::DefaultRaycastLayers, QueryTriggerInteraction::Collide,
+         trigger},
+        {"a mask without layer 8 skips the player", LayerMask::GetMask(0), QueryTriggerInteraction::Ignore,
+         wall},
+        {"a mask of layer 8 only", LayerMask::GetMask(8), QueryTriggerInteraction::Collide, player},
+    };
+    for (const Row& row : rows) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, row.mask, row.triggers)) << row.name;
+        EXPECT_EQ(hit.collider, row.expected) << row.name;
+    }
+    Physics::SetQueriesHitTriggers(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, trigger);
+    Physics::SetQueriesHitTriggers(false);
+}
+
+TEST_F(PhysicsQueries, ACastStartingInsideAColliderDoesNotReportIt) {
+    auto beyond = Box("beyond", {0, 0, 10}, {2, 2, 2});
+    auto object = GameObject::Create("shell");
+    auto sphere = object->AddComponent<SphereCollider>();
+    sphere->SetRadius(1.5f);
+    auto capsuleObject = GameObject::Create("capsule");
+    capsuleObject->transform()->SetPosition({0, 0, 4});
+    capsuleObject->AddComponent<CapsuleCollider>();
+    auto meshObject = GameObject::Create("mesh");
+    meshObject->transform()->SetPosition({0, 0, 7});
+    meshObject->AddComponent<MeshCollider>()->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
+    auto box = Box("box", {0, 0, -4}, {2, 2, 2});
+    struct Row {
+        const char* name;
+        Vector3 origin;
+        Ref<Collider> next; // what the ray meets after leaving the collider it starts in
+    };
+    const Row rows[] = {
+        {"inside a sphere", {0, 0, 0}, capsuleObject->GetComponent<Collider>()},
+        {"inside a capsule", {0, 0, 4}, meshObject->GetComponent<Collider>()},
+        {"inside a mesh (back faces do not count)", {0, 0, 7}, beyond},
+        {"inside a box", {0, 0, -4}, sphere},
+    };
+    for (const Row& row : rows) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(row.origin, {0, 0, 1}, hit)) << row.name;
+        EXPECT_EQ(hit.collider, row.next) << row.name << " reported " << hit.collider->gameObject()->name();
+        auto all = Physics::RaycastAll(row.origin, {0, 0, 1});
+        ASSERT_FALSE(all.empty()) << row.name;
+        EXPECT_EQ(all.front().collider, row.next) << row.name;
+    }
+    (void)box;
+}
+
+TEST_F(PhysicsQueries, RaycastAllListsEveryHitNearestFirstAndLinecastEndsAtItsEnd) {
+    Box("c", {0, 0, 9}, {1, 1, 1});
+    Box("a", {0, 0, 3}, {1, 1, 1});
+    Box("b", {0, 0, 6}, {1, 1, 1});
+    auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider->name(), "a");
+    EXPECT_EQ(all[1].collider->name(), "b");
+    EXPECT_EQ(all[2].collider->name(), "c");
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 2.4f}));
+    ASSERT_TRUE(Physics::Linecast({0, 0, 7}, {0, 0, 4}, hit));
+    EXPECT_EQ(hit.collider->name(), "b");
+    EXPECT_NEAR(hit.point.z, 6.5f, 0.01f);
+}
+
+TEST_F(PhysicsQueries, ASphereCastHitsWhatARayMissesAndSkipsWhatItStartsIn) {
+    Box("start", {0, 0, 0}, {1, 1, 1});
+    auto side = Box("side", {0.9f, 0, 5}, {0.5f, 0.5f, 0.5f});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0.6f}, {0, 0, 1}));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.7f, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, side);
+    EXPECT_GT(hit.distance, 4.0f);
+    EXPECT_LT(hit.distance, 5.0f);
+}
+
+TEST_F(PhysicsQueries, OverlapSphereFindsCollidersTouchingTheSphereOnTheMaskedLayers) {
+    Box("inside", {0, 0, 0}, {1, 1, 1});
+    Box("touching", {2.2f, 0, 0}, {2, 2, 2});
+    Box("outside", {5, 0, 0}, {1, 1, 1});
+    Box("other layer", {0, 1, 0}, {1, 1, 1}, 9);
+    auto trigger = Box("trigger", {0, -1, 0}, {1, 1, 1});
+    trigger->SetIsTrigger(true);
+    auto names = [](const std::vector<Ref<Collider>>& found) {
+        std::vector<std::string> list;
+        for (const auto& c : found) {
+            list.push_back(c->name());
+        }
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.5f, LayerMask::GetMask(0))),
+              (std::vector<std::string>{"inside", "touching"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.5f, LayerMask::GetMask(0),
+                                           QueryTriggerInteraction::Collide)),
+              (std::vector<std::string>{"inside", "touching", "trigger"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({0, 0, 0}, 1.5f)),
+              (std::vector<std::string>{"inside", "other layer", "touching"}));
+}
+
+TEST_F(PhysicsQueries, ClosestPointFollowsTheShapeAndClosestPointOnBoundsTheBox) {
+    auto box = Box("turned", {0, 0, 0}, {2, 2, 2});
+    box->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    Vector3 onShape = Physics::ClosestPoint({5, 0, 0}, *box);
+    EXPECT_NEAR(onShape.x, std::sqrt(2.0f), 0.01f);
+    EXPECT_NEAR(onShape.z, 0.0f, 0.01f);
+    Vector3 onBounds = box->ClosestPointOnBounds({5, 0, 0});
+    EXPECT_NEAR(onBounds.x, std::sqrt(2.0f), 0.02f);
+    Vector3 inside(0.2f, 0.1f, 0);
+    EXPECT_EQ(box->ClosestPoint(inside), inside);
+}
+
+TEST_F(PhysicsQueries, AMovedStaticColliderIsFoundWhereItNowIs) {
+    auto box = Box("mover", {0, 0, 5}, {1, 1, 1});
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    box->transform()->SetPosition({0, 10, 5});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+    box->SetEnabled(true);
+    EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
+}

@@ -1,0 +1,180 @@
+#include "platform/engine/physics/Physics.h"
+
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+using physics_test::ContactRecorder;
+using physics_test::PhysicsFixture;
+
+namespace {
+
+class PhysicsStep : public PhysicsFixture {
+protected:
+    // A dynamic 1 m box body of `mass` at `position`, with gravity off unless asked.
+    Ref<Rigidbody> Body(const std::string& name, Vector3 position, float mass = 1.0f, bool gravity = false) {
+        auto box = Box(name, position, {1, 1, 1});
+        auto body = box->gameObject()->AddComponent<Rigidbody>();
+        body->SetMass(mass);
+        body->SetUseGravity(gravity);
+        return body;
+    }
+};
+
+} // namespace
+
+TEST_F(PhysicsStep, AddForceReadsItsVectorByMode) {
+    struct Row {
+        const char* name;
+        ForceMode mode;
+        float expectedSpeed; // after one 0.02 s step, mass 2, a push of 10
+    };
+    const Row rows[] = {
+        {"force: newtons over the step", ForceMode::Force, 10.0f / 2.0f * 0.02f},
+        {"acceleration: mass ignored", ForceMode::Acceleration, 10.0f * 0.02f},
+        {"impulse: newton-seconds at once", ForceMode::Impulse, 10.0f / 2.0f},
+        {"velocity change: metres per second at once", ForceMode::VelocityChange, 10.0f},
+    };
+    for (const Row& row : rows) {
+        auto body = Body(row.name, {0, 0, 0}, 2.0f);
+        body->AddForce({10, 0, 0}, row.mode);
+        Step();
+        EXPECT_NEAR(body->velocity().x, row.expectedSpeed, 1e-3f) << row.name;
+        Object::DestroyImmediate(body->gameObject());
+    }
+}
+
+TEST_F(PhysicsStep, AnExplosionPushesBodiesAwayWithFalloffAndNothingBeyondItsRadius) {
+    auto left = Body("left", {-2, 0, 0});
+    auto right = Body("right", {4, 0, 0});
+    auto far = Body("far", {20, 0, 0});
+    for (const auto& body : {left, right, far}) {
+        body->AddExplosionForce(100.0f, {0, 0, 0}, 10.0f, 0.0f, ForceMode::Impulse);
+    }
+    EXPECT_NEAR(left->velocity().x, -80.0f, 0.5f); // 1 - 2/10 of the force, away from the centre
+    EXPECT_NEAR(right->velocity().x, 60.0f, 0.5f);
+    EXPECT_EQ(far->velocity(), Vector3::zero());
+    Step(5);
+    EXPECT_LT(left->transform()->position().x, -2.5f);
+    EXPECT_GT(right->transform()->position().x, 4.5f);
+    auto lifted = Body("lifted", {0, 0, 3});
+    lifted->AddExplosionForce(10.0f, {0, 0, 0}, 0.0f, 3.0f, ForceMode::VelocityChange);
+    EXPECT_NEAR(lifted->velocity().y, lifted->velocity().z, 1e-3f); // from 3 m below: 45 degrees up
+    EXPECT_NEAR(lifted->velocity().magnitude(), 10.0f, 1e-3f);      // radius 0: no fall-off
+}
+
+TEST_F(PhysicsStep, ABodyFallsOntoTheFloorAndItsTransformFollows) {
+    Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto body = Body("crate", {0, 3, 0}, 1.0f, true);
+    auto recorder = body->gameObject()->AddComponent<ContactRecorder>();
+    Step(150);
+    EXPECT_NEAR(body->transform()->position().y, 0.5f, 0.05f);
+    EXPECT_EQ(recorder->Count("CollisionEnter floor"), 1);
+    body->AddForce({0, 8, 0}, ForceMode::VelocityChange);
+    Step(10);
+    EXPECT_EQ(recorder->Count("CollisionExit floor"), 1);
+}
+
+TEST_F(PhysicsStep, KinematicBodiesIgnoreForcesAndMoveWhereTold) {
+    auto body = Body("platform", {0, 0, 0});
+    body->SetIsKinematic(true);
+    body->AddForce({0, 100, 0}, ForceMode::VelocityChange);
+    body->MovePosition({1, 2, 3});
+    EXPECT_EQ(body->transform()->position(), Vector3(0, 0, 0)); // applied in the step
+    Step();
+    EXPECT_EQ(body->transform()->position(), Vector3(1, 2, 3));
+    body->AddForce({0, 100, 0}, ForceMode::Impulse);
+    Step(3);
+    EXPECT_EQ(body->transform()->position(), Vector3(1, 2, 3)); // neither the pushes nor gravity moved it
+}
+
+TEST_F(PhysicsStep, ASleepingBodyStaysPutUntilWoken) {
+    auto body = Body("sleeper", {0, 5, 0}, 1.0f, true);
+    body->SetVelocity({3, 0, 0});
+    body->Sleep();
+    EXPECT_TRUE(body->IsSleeping());
+    Step(10);
+    EXPECT_EQ(body->transform()->position(), Vector3(0, 5, 0));
+    body->WakeUp();
+    Step(10);
+    EXPECT_LT(body->transform()->position().y, 5.0f);
+}
+
+class PhysicsTriggers : public PhysicsStep {
+protected:
+    Ref<BoxCollider> zone;
+    Ref<ContactRecorder> zoneCalls;
+    Ref<CharacterController> walker;
+    Ref<ContactRecorder> walkerCalls;
+
+    void SetUp() override {
+        PhysicsStep::SetUp();
+        zone = Box("pickup", {0, 1, 5}, {2, 2, 2});
+        zone->SetIsTrigger(true);
+        zoneCalls = zone->gameObject()->AddComponent<ContactRecorder>();
+        auto object = GameObject::Create("player");
+        object->SetLayer(8);
+        object->transform()->SetPosition({0, 0, 0});
+        walker = object->AddComponent<CharacterController>();
+        walker->SetCenter({0, 1, 0});
+        walkerCalls = object->AddComponent<ContactRecorder>();
+    }
+    // Walks the controller along z in 0.1 m moves, one physics step after each.
+    void Walk(int moves) {
+        for (int i = 0; i < moves; ++i) {
+            walker->Move({0, 0, 0.1f});
+            Step();
+        }
+    }
+};
+
+TEST_F(PhysicsTriggers, AMoverThroughATriggerRaisesEnterAndExitOnceOnBothSides) {
+    Walk(100);
+    EXPECT_EQ(zoneCalls->Count("Enter player"), 1);
+    EXPECT_EQ(zoneCalls->Count("Exit player"), 1);
+    EXPECT_EQ(walkerCalls->Count("Enter pickup"), 1);
+    EXPECT_EQ(walkerCalls->Count("Exit pickup"), 1);
+    EXPECT_GT(zoneCalls->Count("Stay player"), 10);
+    EXPECT_EQ(zoneCalls->calls.front(), "Enter player");
+    EXPECT_EQ(zoneCalls->calls.back(), "Exit player");
+    EXPECT_GT(walker->transform()->position().z, 9.0f); // a trigger does not block
+}
+
+TEST_F(PhysicsTriggers, StaticCollidersTouchingATriggerRaiseNothing) {
+    Box("floor", {0, -0.5f, 5}, {10, 1, 10});
+    Step(5);
+    EXPECT_TRUE(zoneCalls->calls.empty());
+}
+
+TEST_F(PhysicsTriggers, IgnoredLayerPairsRaiseNothing) {
+    Physics::IgnoreLayerCollision(0, 8);
+    Walk(100);
+    Physics::IgnoreLayerCollision(0, 8, false);
+    EXPECT_TRUE(zoneCalls->calls.empty());
+    EXPECT_TRUE(walkerCalls->calls.empty());
+}
+
+TEST_F(PhysicsTriggers, AColliderThatLeavesTheWorldInsideATriggerIsReportedAsExitedToTheOtherSide) {
+    Walk(50);
+    ASSERT_EQ(zoneCalls->Count("Enter player"), 1);
+    walker->gameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(zoneCalls->Count("Exit player"), 1);
+    EXPECT_EQ(walkerCalls->Count("Exit pickup"), 0); // an inactive object hears nothing
+    walker->gameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(zoneCalls->Count("Enter player"), 2);
+}
+
+TEST_F(PhysicsTriggers, ACallbackThatDestroysItsOwnObjectEndsThePairQuietly) {
+    struct Taker : Behaviour {
+        void OnTriggerEnter(Collider&) override { Object::DestroyImmediate(gameObject()); }
+    };
+    zone->gameObject()->AddComponent<Taker>();
+    Walk(60);
+    EXPECT_EQ(walkerCalls->Count("Enter pickup"), 1);
+    EXPECT_EQ(walkerCalls->Count("Exit pickup"), 1);
+    EXPECT_EQ(PhysicsWorld::Instance().colliderCount(), 1u);
+}
