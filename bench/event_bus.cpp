@@ -1,31 +1,10 @@
 #include "core/events/EventData.h"
 #include "core/events/vp_GlobalEvent.h"
 
+#include "bench/support/AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts every allocation of the process, so the benchmark can show that a send makes none.
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-// Not inlined: GCC would take free() of memory from the replaced operator new for a mismatch.
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -43,12 +22,12 @@ void BM_SendOneArgumentToFourListeners(benchmark::State& state) {
     for (Listener& listener : listeners) {
         game::vp_GlobalEvent<int>::Register(name, {&listener, &Listener::OnCountDown});
     }
-    const long allocationsBefore = allocationCount.load();
+    const long allocationsBefore = bench::AllocationCount();
     int num = 0;
     for (auto _ : state) {
         game::vp_GlobalEvent<int>::Send(name, ++num);
     }
-    const long allocations = allocationCount.load() - allocationsBefore;
+    const long allocations = bench::AllocationCount() - allocationsBefore;
     benchmark::DoNotOptimize(listeners[0].sum);
     state.SetItemsProcessed(state.iterations() * kListeners);
     state.counters["ns_per_listener_call"] =

@@ -6,31 +6,10 @@
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/scene/Resources.h"
 
+#include "bench/support/AllocationCount.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts every allocation of the process, so each benchmark can report allocations per pair.
-namespace {
-std::atomic<long> allocationCount{0};
-}
-
-void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-// Not inlined: GCC would take free() of memory from the replaced operator new for a mismatch.
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -64,13 +43,13 @@ void BM_SpawnReleaseFromWarmPool(benchmark::State& state) {
 
     const engine::Vector3 position(1.0f, 2.0f, 3.0f);
     const engine::Quaternion rotation = engine::Quaternion::identity();
-    const long before = allocationCount.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         const engine::Ref<engine::GameObject> instance =
             game::PoolManager::SpawnObject(prefab, position, rotation);
         game::PoolManager::ReleaseObject(instance);
     }
-    ReportPairs(state, allocationCount.load() - before);
+    ReportPairs(state, bench::AllocationCount() - before);
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_SpawnReleaseFromWarmPool);
@@ -82,12 +61,12 @@ void BM_EngineActivationPair(benchmark::State& state) {
     object->AddComponent<Effect>();
     object->SetActive(false);
     object->SetActive(true);
-    const long before = allocationCount.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         object->SetActive(false);
         object->SetActive(true);
     }
-    ReportPairs(state, allocationCount.load() - before);
+    ReportPairs(state, bench::AllocationCount() - before);
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_EngineActivationPair);
@@ -97,11 +76,11 @@ void BM_ObjectPoolGetRelease(benchmark::State& state) {
     int next = 0;
     game::ObjectPool<int> pool([&next] { return next++; }, nullptr, 8);
     pool.ReleaseItem(pool.GetItem());
-    const long before = allocationCount.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         pool.ReleaseItem(pool.GetItem());
     }
-    ReportPairs(state, allocationCount.load() - before);
+    ReportPairs(state, bench::AllocationCount() - before);
 }
 BENCHMARK(BM_ObjectPoolGetRelease);
 
