@@ -1,0 +1,143 @@
+#pragma once
+
+#include "data/config/ConfigFormat.h"
+#include "data/enums/EnumNames.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace game {
+
+// One value of a column as it travels between the file, a row and the table
+// tool: int32 (also enumeration values), float or string.
+using ConfigValue = std::variant<int32_t, float, std::string>;
+
+// Member names of the enumeration an enumeration column carries.
+struct ConfigEnumNames {
+    std::string_view typeName;
+    // A member name or a decimal number; nothing for anything else.
+    std::optional<int32_t> (*parse)(std::string_view text);
+    // The member name, or the number in decimal when it names no member.
+    std::string (*name)(int32_t value);
+};
+
+template <NamedEnum E> const ConfigEnumNames& ConfigEnumNamesOf(std::string_view typeName) {
+    static const ConfigEnumNames names{typeName,
+                                       [](std::string_view text) -> std::optional<int32_t> {
+                                           const std::optional<E> value = EnumParse<E>(text);
+                                           if (!value) {
+                                               return std::nullopt;
+                                           }
+                                           return static_cast<int32_t>(*value);
+                                       },
+                                       [](int32_t value) { return EnumName(static_cast<E>(value)); }};
+    return names;
+}
+
+// One column of a row record: its name, its tag's type code, whether it is a
+// list, and how a value gets into and out of the row's field.
+template <class Row> struct ConfigColumn {
+    std::string_view name;
+    ConfigTypeCode type;
+    bool isList;
+    const ConfigEnumNames* enumNames; // only for enumeration columns
+    // Scalar: replaces the field (the last value wins). List: appends an element.
+    void (*store)(Row& row, ConfigValue&& value);
+    // The field's values in element order (one for a scalar).
+    std::vector<ConfigValue> (*values)(const Row& row);
+};
+
+namespace config_detail {
+
+template <class T> struct ElementTraits;
+template <> struct ElementTraits<int32_t> { static constexpr ConfigTypeCode code = ConfigTypeCode::Int32; };
+template <> struct ElementTraits<float> { static constexpr ConfigTypeCode code = ConfigTypeCode::Float; };
+template <> struct ElementTraits<std::string> {
+    static constexpr ConfigTypeCode code = ConfigTypeCode::String;
+};
+template <NamedEnum E> struct ElementTraits<E> {
+    static constexpr ConfigTypeCode code = ConfigTypeCode::Enum;
+};
+
+template <class T> struct FieldTraits {
+    using Element = T;
+    static constexpr bool isList = false;
+};
+template <class T> struct FieldTraits<std::vector<T>> {
+    using Element = T;
+    static constexpr bool isList = true;
+};
+
+template <class M> struct MemberTraits;
+template <class R, class F> struct MemberTraits<F R::*> {
+    using Row = R;
+    using Field = F;
+};
+
+template <class T> ConfigValue ToValue(const T& element) {
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<int32_t>(element);
+    } else {
+        return element;
+    }
+}
+
+template <class T> T FromValue(ConfigValue&& value) {
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(std::get<int32_t>(value));
+    } else {
+        return std::get<T>(std::move(value));
+    }
+}
+
+} // namespace config_detail
+
+// The column bound to `Member`; its type code and list flag follow the field's type.
+template <auto Member>
+ConfigColumn<typename config_detail::MemberTraits<decltype(Member)>::Row>
+MakeConfigColumn(std::string_view name, const ConfigEnumNames* enumNames = nullptr) {
+    using Traits = config_detail::MemberTraits<decltype(Member)>;
+    using Row = typename Traits::Row;
+    using Field = config_detail::FieldTraits<typename Traits::Field>;
+    using Element = typename Field::Element;
+    ConfigColumn<Row> column{};
+    column.name = name;
+    column.type = config_detail::ElementTraits<Element>::code;
+    column.isList = Field::isList;
+    column.enumNames = enumNames;
+    column.store = [](Row& row, ConfigValue&& value) {
+        if constexpr (Field::isList) {
+            (row.*Member).push_back(config_detail::FromValue<Element>(std::move(value)));
+        } else {
+            row.*Member = config_detail::FromValue<Element>(std::move(value));
+        }
+    };
+    column.values = [](const Row& row) {
+        std::vector<ConfigValue> out;
+        if constexpr (Field::isList) {
+            out.reserve((row.*Member).size());
+            for (const Element& element : row.*Member) {
+                out.push_back(config_detail::ToValue(element));
+            }
+        } else {
+            out.push_back(config_detail::ToValue(row.*Member));
+        }
+        return out;
+    };
+    return column;
+}
+
+// An enumeration column: also knows its member names.
+template <auto Member> auto MakeConfigEnumColumn(std::string_view name, std::string_view enumName) {
+    using Field = typename config_detail::MemberTraits<decltype(Member)>::Field;
+    using Element = typename config_detail::FieldTraits<Field>::Element;
+    return MakeConfigColumn<Member>(name, &ConfigEnumNamesOf<Element>(enumName));
+}
+
+} // namespace game
