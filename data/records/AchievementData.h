@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "data/records/RecordJson.h"
+
+namespace game {
+
+// The counted achievements; the keys of the saved achievement record.
+enum class AchievementEnum : int32_t {
+    None = 0,
+    TotalKill = 1,
+    HeadshotKill = 2,
+    LevelModeCount = 3,
+    SniperModeCount = 4,
+    TeamModeCount = 5,
+    ZombieModeCount = 6,
+    MeleeModeCount = 7,
+    SkyscraperModeCount = 8,
+    EliminationModeCount = 9,
+    PersonalModeCount = 10,
+    BlastingModeCount = 11,
+};
+
+// The achievement counters, saved whole under "ZQ_AchievementData" by its own writer only.
+// The counting rules come with the achievement subsystem.
+struct AchievementData {
+    std::map<AchievementEnum, int32_t> achievementDatasDic;
+
+    // Adds to a counter the record holds; an absent counter stays absent.
+    void AddAchievementData(AchievementEnum type, int32_t count) {
+        auto found = achievementDatasDic.find(type);
+        if (found != achievementDatasDic.end()) {
+            found->second += count;
+        }
+    }
+    bool operator==(const AchievementData&) const = default;
+};
+
+inline void to_json(nlohmann::json& json, const AchievementData& data) {
+    json = {{"achievementDatasDic", records::ToJsonValue(data.achievementDatasDic)}};
+}
+inline void from_json(const nlohmann::json& json, AchievementData& data) {
+    records::ExpectObject(json, "AchievementData");
+    records::ReadField(json, "achievementDatasDic", data.achievementDatasDic);
+}
+
+} // namespace game

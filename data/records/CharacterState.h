@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+
+#include "data/enums/CharacterModeType.h"
+#include "data/enums/CharacterType.h"
+#include "data/enums/FactionType.h"
+#include "data/records/RecordJson.h"
+
+namespace game {
+
+// Which character models are unlocked and which one each side wears, saved whole under
+// "ZQ_characterState". The table-driven set-up and upgrade come with the character screen.
+struct CharacterState {
+    // Unlocks of the older save format, one per character; read only by the one-time upgrade.
+    std::map<CharacterType, bool> characterUnlockState;
+    std::map<FactionType, CharacterModeType> currentEquipModeType;
+    std::map<CharacterModeType, bool> newCharcterUnlockState;
+    // The older unlocks have been folded into the model unlocks.
+    bool isUpdatedData = false;
+
+    CharacterModeType GetCharacterModeType(FactionType side) const {
+        auto found = currentEquipModeType.find(side);
+        return found == currentEquipModeType.end() ? CharacterModeType::None : found->second;
+    }
+    void SetCharacterModeType(FactionType side, CharacterModeType model) {
+        currentEquipModeType[side] = model;
+    }
+    bool GetCharacterModelTypeIsUnlock(CharacterModeType model) const {
+        auto found = newCharcterUnlockState.find(model);
+        return found != newCharcterUnlockState.end() && found->second;
+    }
+    bool operator==(const CharacterState&) const = default;
+};
+
+inline void to_json(nlohmann::json& json, const CharacterState& state) {
+    json = {{"characterUnlockState", records::ToJsonValue(state.characterUnlockState)},
+            {"currentEquipModeType", records::ToJsonValue(state.currentEquipModeType)},
+            {"newCharcterUnlockState", records::ToJsonValue(state.newCharcterUnlockState)},
+            {"isUpdatedData", state.isUpdatedData}};
+}
+inline void from_json(const nlohmann::json& json, CharacterState& state) {
+    records::ExpectObject(json, "CharacterState");
+    records::ReadField(json, "characterUnlockState", state.characterUnlockState);
+    records::ReadField(json, "currentEquipModeType", state.currentEquipModeType);
+    records::ReadField(json, "newCharcterUnlockState", state.newCharcterUnlockState);
+    records::ReadField(json, "isUpdatedData", state.isUpdatedData);
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "data/records/RecordJson.h"
+
+namespace game {
+
+// The levels at which the rating prompt was shown, saved whole under "ZQ_RateAppState".
+struct RateAppState {
+    std::map<int32_t, bool> rateState;
+
+    bool CheckIsRate(int32_t level) const {
+        auto found = rateState.find(level);
+        return found != rateState.end() && found->second;
+    }
+    void SetRate(int32_t level) { rateState[level] = true; }
+    bool operator==(const RateAppState&) const = default;
+};
+
+inline void to_json(nlohmann::json& json, const RateAppState& state) {
+    json = {{"rateState", records::ToJsonValue(state.rateState)}};
+}
+inline void from_json(const nlohmann::json& json, RateAppState& state) {
+    records::ExpectObject(json, "RateAppState");
+    records::ReadField(json, "rateState", state.rateState);
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "data/config/StoreRewardDefine.h"
+#include "data/records/RecordJson.h"
+
+namespace game {
+
+// Store rewards claimed today, by `StoreReward` row ID; saved whole under "ZQ_StoreRewardData"
+// by its own writer only.
+struct StoreRewardData {
+    std::map<int32_t, int32_t> rewardState;
+
+    // Adds every row missing from the record with 0 claims (new rows of a newer table).
+    template <typename Rows> void InitData(const Rows& storeRewardRows) {
+        for (const StoreRewardDefine& row : storeRewardRows) {
+            rewardState.try_emplace(row.ID, 0);
+        }
+    }
+    template <typename Rows> void UpdateData(const Rows& storeRewardRows) { InitData(storeRewardRows); }
+    // A new day: every row back to 0 claims.
+    template <typename Rows> void ClearData(const Rows& storeRewardRows) {
+        rewardState.clear();
+        InitData(storeRewardRows);
+    }
+    bool operator==(const StoreRewardData&) const = default;
+};
+
+inline void to_json(nlohmann::json& json, const StoreRewardData& data) {
+    json = {{"rewardState", records::ToJsonValue(data.rewardState)}};
+}
+inline void from_json(const nlohmann::json& json, StoreRewardData& data) {
+    records::ExpectObject(json, "StoreRewardData");
+    records::ReadField(json, "rewardState", data.rewardState);
+}
+
+} // namespace game

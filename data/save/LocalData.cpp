@@ -1,0 +1,256 @@
+#include "data/save/LocalData.h"
+
+#include "core/utils/Utils.h"
+
+#include "data/enums/EnumNames.h"
+#include "platform/engine/system/Clock.h"
+#include "platform/engine/system/Log.h"
+
+namespace game {
+
+LocalData::LocalData(engine::SaveStore& store, const Config& config, const LocalDataContent& content,
+                     SavedGameRules& rules)
+    : store(store), config(config), content(content), rules(rules) {}
+
+int64_t LocalData::NowSeconds() {
+    return engine::Clock::UnixMilliseconds() / 1000;
+}
+
+void LocalData::Init() {
+    ReadAll();
+    if (isNewUser) {
+        SaveDataClearn(true);
+        SaveAll();
+    } else if (!isClearData) {
+        // A store that holds a current level but no set clear flag is reset once.
+        SaveDataClearn(true);
+        ResetAll();
+    }
+}
+
+void LocalData::SaveDataClearn(bool isClear) {
+    isClearData = isClear;
+    store.Save(ZQ_ClearGameData, isClearData);
+}
+
+// Every read survives a damaged value: the store logs it, keeps a copy of the file and
+// answers the default, so one bad key costs that key only.
+void LocalData::ReadAll() {
+    ReadSettingsAndProfile();
+    ReadCollections();
+    isClearData = store.LoadRecovering(ZQ_ClearGameData, false);
+    rules.CheckWeaponState(*this);
+}
+
+void LocalData::ReadSettingsAndProfile() {
+    const LocalDataDefaults& defaults = content.defaults;
+    fireRotateSpeed = store.LoadRecovering(ZQ_FireRotateSpeed, defaults.fireRotateSpeed);
+    musicVolume = store.LoadRecovering(ZQ_MusicVolume, defaults.musicVolume);
+    userActionState = store.LoadRecovering(ZQ_UserActionState, UserActionState{});
+    rotateSpeed = store.LoadRecovering(ZQ_TouchRotateSpeed, defaults.rotateSpeed);
+    sniperSpeed = store.LoadRecovering(ZQ_ScopeRotateSpeed, defaults.sniperSpeed);
+    autoFire = store.LoadRecovering(ZQ_AutoFire, defaults.autoFire);
+    autoLock = store.LoadRecovering(ZQ_AutoLock, defaults.autoLock);
+    lastCloseAppTime = store.LoadRecovering(ZQ_LastCloseAppTime, Utils::GetDateTimeNowFormatStr());
+    lastLogTime = store.LoadRecovering(ZQ_LastLogTime, NowSeconds());
+    signInRewardProgress = store.LoadRecovering(ZQ_SignInRewardProgress, int32_t{0});
+    isGetSignInRewardToday = store.LoadRecovering(ZQ_IsGetSignInRewardToday, false);
+    rateAppState = store.LoadRecovering(ZQ_RateAppState, RateAppState{});
+    currLevel = store.LoadRecovering(ZQ_CurrentLevel, defaults.level);
+    isNewUser = !store.Exists(ZQ_CurrentLevel);
+    currFloor = store.LoadRecovering(ZQ_CurrentFloor, defaults.floor);
+    isFirstEnter = store.LoadRecovering(ZQ_IsFirstEnter, true);
+    playerGold = store.LoadRecovering(ZQ_PlayerGold, defaults.playerGold);
+    playerName = store.LoadRecovering(ZQ_PlayerName, defaults.playerName);
+    playerIcon = store.LoadRecovering(ZQ_PlayerIcon, defaults.playerIcon);
+    playerCountry = store.LoadRecovering(ZQ_PlayerCountry, defaults.playerCountry);
+    playerConversionSource = store.LoadRecovering(ZQ_PlayerConversionSource, std::string());
+    killCount = store.LoadRecovering(ZQ_KillCount, defaults.killCount);
+}
+
+void LocalData::ReadCollections() {
+    UpgradeLevelStarState();
+    UpgradePropState();
+    UpgradeShotWeaponState();
+    UpgradeMeleeState();
+    ReadNewStarRewardState();
+    ReadPlayerAttribute();
+    ReadTaskState();
+    ReadPVPMapData();
+    ReadFunctionState();
+    ReadClimbTowerState();
+    ReadMilitaryRankState();
+    ReadWeaponUpgradeState();
+    ReadCharacterState();
+    ReadAchievementData();
+    ReadStoreRewardData();
+}
+
+void LocalData::SaveAll() {
+    engine::SaveStore::Transaction batch(store);
+    store.Save(ZQ_FireRotateSpeed, fireRotateSpeed);
+    store.Save(ZQ_MusicVolume, musicVolume);
+    store.Save(ZQ_TouchRotateSpeed, rotateSpeed);
+    store.Save(ZQ_ScopeRotateSpeed, sniperSpeed);
+    store.Save(ZQ_AutoFire, autoFire);
+    store.Save(ZQ_AutoLock, autoLock);
+    store.Save(ZQ_LastCloseAppTime, lastCloseAppTime);
+    store.Save(ZQ_LastLogTime, lastLogTime);
+    store.Save(ZQ_SignInRewardProgress, signInRewardProgress);
+    store.Save(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
+    store.Save(ZQ_UserActionState, userActionState);
+    store.Save(ZQ_RateAppState, rateAppState);
+    store.Save(ZQ_CurrentLevel, currLevel);
+    store.Save(ZQ_CurrentFloor, currFloor);
+    store.Save(ZQ_PlayerGold, playerGold);
+    store.Save(ZQ_KillCount, killCount);
+    store.Save(ZQ_PlayerName, playerName);
+    store.Save(ZQ_PlayerIcon, playerIcon);
+    store.Save(ZQ_PlayerCountry, playerCountry);
+    store.Save(ZQ_IsFirstEnter, isFirstEnter);
+    store.Save(ZQ_PlayerConversionSource, playerConversionSource);
+    store.Save(ZQ_LevelStarState, levelStarState);
+    store.Save(ZQ_ShotWeaponState, shotWeaponState);
+    store.Save(ZQ_MeleeWeaponState, meleeWeaponState);
+    store.Save(ZQ_PropState, propState);
+    store.Save(ZQ_PlayerBaseAttribute, playerBaseAttribute);
+    store.Save(ZQ_FunctionFireOpenState, functionState);
+    store.Save(ZQ_TaskData, taskState);
+    store.Save(ZQ_PVPMapUnlcokData, pvpMapState);
+    store.Save(ZQ_ClimbTowerData, climbTowerState);
+    store.Save(ZQ_MilitaryRankAwardData, militaryRankAwardState);
+    store.Save(ZQ_WeaponUpgradeData, weaponUpgradeState);
+    store.Save(ZQ_characterState, characterState);
+    store.Save(ZQ_NewStarRewardState, newStarRewardState);
+    batch.Commit();
+}
+
+void LocalData::ResetScalars() {
+    const LocalDataDefaults& defaults = content.defaults;
+    isNewUser = true;
+    currLevel = 1;
+    currFloor = 1;
+    playerGold = 0;
+    killCount = 0;
+    playerName = defaults.playerName;
+    playerConversionSource.clear();
+    playerCountry = defaults.playerCountry;
+    fireRotateSpeed = defaults.fireRotateSpeed;
+    rotateSpeed = defaults.rotateSpeed;
+    sniperSpeed = defaults.sniperSpeed;
+    musicVolume = defaults.musicVolume;
+    isFirstEnter = true;
+    autoFire = false;
+    autoLock = true;
+    lastCloseAppTime = Utils::GetDateTimeNowFormatStr();
+    lastLogTime = NowSeconds();
+    signInRewardProgress = 0;
+    isGetSignInRewardToday = false;
+    rateAppState = RateAppState{};
+    userActionState = UserActionState{};
+}
+
+// Keeps the icon, the melee dictionary and the tower, rank, upgrade, character,
+// achievement and store-reward states.
+void LocalData::ResetAll() {
+    ResetScalars();
+    ResetPropState();
+    ResetLevelStarState();
+    ResetShotWeaponState();
+    ResetNewStarRewardState();
+    ResetPlayerAttribute();
+    ResetFunctionState();
+    ResetTaskState();
+    ResetPVPMapData();
+    SaveAll();
+}
+
+void LocalData::UpgradeLevelStarState() {
+    if (!store.Exists(ZQ_LevelStarState)) {
+        ResetLevelStarState();
+        return;
+    }
+    levelStarState = store.LoadRecovering(ZQ_LevelStarState, StarDictionary{});
+    // New campaign levels extend the dictionary at its end. Every missing level of 1 .. the
+    // level count is added (for a dictionary of keys 1 .. n that is n+1 .. L), so a stored
+    // dictionary with gaps still holds every level afterwards; present entries are kept.
+    for (int32_t level = 1; level <= content.levelCount; ++level) {
+        levelStarState.try_emplace(level);
+    }
+}
+
+void LocalData::ResetLevelStarState() {
+    levelStarState.clear();
+    for (int32_t level = 1; level <= content.levelCount; ++level) {
+        levelStarState.emplace(level, FPSStarState{});
+    }
+}
+
+void LocalData::UpgradePropState() {
+    if (!store.Exists(ZQ_PropState)) {
+        ResetPropState();
+        return;
+    }
+    propState = store.LoadRecovering(ZQ_PropState, PropDictionary{});
+    for (const PropsDefine& row : config.Props) {
+        if (!propState.contains(row.Type)) {
+            InitPropState(row);
+        }
+    }
+}
+
+// Two `Props` rows of one type: the first row decides, as every look-up takes the first match.
+void LocalData::ResetPropState() {
+    propState.clear();
+    for (const PropsDefine& row : config.Props) {
+        if (propState.contains(row.Type)) {
+            engine::Log::Game(engine::LogLevel::Error,
+                              "\"Props\" row " + std::to_string(row.ID) + " repeats prop type \"" +
+                                  std::string(EnumName(row.Type)) + "\"; the first row of the type is used");
+            continue;
+        }
+        InitPropState(row);
+    }
+}
+
+void LocalData::UpgradeShotWeaponState() {
+    if (!store.Exists(ZQ_ShotWeaponState)) {
+        ResetShotWeaponState();
+        return;
+    }
+    shotWeaponState = store.LoadRecovering(ZQ_ShotWeaponState, ShotWeaponDictionary{});
+    for (FPSShooterWeaponType type : content.firearms) {
+        if (!shotWeaponState.contains(type)) {
+            InitShotWeaponState(type);
+        }
+    }
+}
+
+void LocalData::ResetShotWeaponState() {
+    shotWeaponState.clear();
+    for (FPSShooterWeaponType type : content.firearms) {
+        InitShotWeaponState(type);
+    }
+}
+
+void LocalData::UpgradeMeleeState() {
+    if (!store.Exists(ZQ_MeleeWeaponState)) {
+        ResetMeleeState();
+        return;
+    }
+    meleeWeaponState = store.LoadRecovering(ZQ_MeleeWeaponState, MeleeWeaponDictionary{});
+    for (FPSMeleeWeaponType type : content.meleeWeapons) {
+        if (!meleeWeaponState.contains(type)) {
+            InitMeleeState(type);
+        }
+    }
+}
+
+void LocalData::ResetMeleeState() {
+    meleeWeaponState.clear();
+    for (FPSMeleeWeaponType type : content.meleeWeapons) {
+        InitMeleeState(type);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,249 @@
+#include "data/save/LocalData.h"
+
+#include "core/utils/Utils.h"
+
+#include <algorithm>
+
+#include "data/enums/EnumNames.h"
+#include "platform/engine/system/Clock.h"
+#include "platform/engine/system/Log.h"
+
+namespace game {
+
+namespace {
+
+// Content the saved game cannot resolve is reported and survived: the weapon starts locked.
+void ReportWeaponWithoutRow(std::string_view kind, std::string_view weapon, std::string_view table) {
+    engine::Log::Game(engine::LogLevel::Error, std::string(kind) + " \"" + std::string(weapon) +
+                                                   "\" of the weapon data has no \"" + std::string(table) +
+                                                   "\" row; its saved state starts locked");
+}
+
+} // namespace
+
+void LocalData::ReadNewStarRewardState() {
+    if (!store.Exists(ZQ_NewStarRewardState)) {
+        ResetNewStarRewardState();
+        return;
+    }
+    newStarRewardState = store.LoadRecovering(ZQ_NewStarRewardState, NewStarRewardState(GetAllCurrentStar()));
+    rules.UpdateStarRewardState(newStarRewardState);
+}
+
+void LocalData::ResetNewStarRewardState() {
+    newStarRewardState = NewStarRewardState(GetAllCurrentStar());
+    rules.InitStarState(newStarRewardState);
+}
+
+void LocalData::ReadPlayerAttribute() {
+    if (!store.Exists(ZQ_PlayerBaseAttribute)) {
+        ResetPlayerAttribute();
+        return;
+    }
+    playerBaseAttribute = LoadRecordOrNew<PlayerBaseAttribute>(ZQ_PlayerBaseAttribute);
+}
+
+void LocalData::ResetPlayerAttribute() {
+    store.Delete(ZQ_PlayerBaseAttribute);
+    playerBaseAttribute = PlayerBaseAttribute{};
+}
+
+void LocalData::ReadTaskState() {
+    if (!store.Exists(ZQ_TaskData)) {
+        ResetTaskState();
+        return;
+    }
+    taskState = store.LoadRecovering(ZQ_TaskData, TaskState{});
+    SetTaskState();
+}
+
+void LocalData::ResetTaskState() {
+    taskState = TaskState{};
+    rules.InitTaskState(taskState, true, true, true);
+}
+
+void LocalData::ReadPVPMapData() {
+    if (!store.Exists(ZQ_PVPMapUnlcokData)) {
+        ResetPVPMapData();
+        return;
+    }
+    pvpMapState = store.LoadRecovering(ZQ_PVPMapUnlcokData, PVPMapDictionary{});
+    for (LevelType mode : content.arenaModes) {
+        auto found = pvpMapState.find(mode);
+        if (found != pvpMapState.end()) {
+            rules.UpdatePVPMapData(found->second);
+        } else {
+            rules.InitPVPMapData(pvpMapState[mode], mode);
+        }
+    }
+}
+
+void LocalData::ResetPVPMapData() {
+    pvpMapState.clear();
+    for (LevelType mode : content.arenaModes) {
+        rules.InitPVPMapData(pvpMapState[mode], mode);
+    }
+}
+
+void LocalData::ReadFunctionState() {
+    if (!store.Exists(ZQ_FunctionFireOpenState)) {
+        ResetFunctionState();
+        return;
+    }
+    functionState = LoadRecordOrNew<FunctionState>(ZQ_FunctionFireOpenState);
+}
+
+void LocalData::ResetFunctionState() {
+    store.Delete(ZQ_FunctionFireOpenState);
+    functionState = FunctionState{};
+}
+
+void LocalData::ReadClimbTowerState() {
+    if (!store.Exists(ZQ_ClimbTowerData)) {
+        ResetClimbTowerState();
+        return;
+    }
+    climbTowerState = store.LoadRecovering(ZQ_ClimbTowerData, ClimbTowerState{});
+}
+
+void LocalData::ResetClimbTowerState() {
+    climbTowerState = ClimbTowerState{};
+    climbTowerState.InitState(config.GameConst.empty() ? 0 : config.GameConst.front().TowerMaxLevel);
+}
+
+void LocalData::ReadMilitaryRankState() {
+    if (!store.Exists(ZQ_MilitaryRankAwardData)) {
+        ResetMilitaryRankState();
+        return;
+    }
+    militaryRankAwardState = store.LoadRecovering(ZQ_MilitaryRankAwardData, MilitaryRankAwardState{});
+    rules.CheckMilitaryRankUpdate(militaryRankAwardState);
+}
+
+void LocalData::ResetMilitaryRankState() {
+    militaryRankAwardState = MilitaryRankAwardState{};
+    rules.InitMilitaryRankState(militaryRankAwardState);
+}
+
+void LocalData::ReadWeaponUpgradeState() {
+    if (!store.Exists(ZQ_WeaponUpgradeData)) {
+        ResetWeaponUpgradeState();
+        return;
+    }
+    weaponUpgradeState = store.LoadRecovering(ZQ_WeaponUpgradeData, WeaponUpgradeState{});
+    rules.CheckWeaponUpgradeUpdate(weaponUpgradeState);
+}
+
+void LocalData::ResetWeaponUpgradeState() {
+    weaponUpgradeState = WeaponUpgradeState{};
+    rules.InitWeaponUpgradeState(weaponUpgradeState);
+}
+
+void LocalData::ReadCharacterState() {
+    if (!store.Exists(ZQ_characterState)) {
+        ResetCharacterState();
+        return;
+    }
+    characterState = store.LoadRecovering(ZQ_characterState, CharacterState{});
+    rules.CheckCharacterUpdate(characterState);
+}
+
+void LocalData::ResetCharacterState() {
+    characterState = CharacterState{};
+    rules.InitCharacterState(characterState);
+}
+
+void LocalData::ReadAchievementData() {
+    if (!store.Exists(ZQ_AchievementData)) {
+        ResetAchievementData();
+        return;
+    }
+    achievementData = store.LoadRecovering(ZQ_AchievementData, AchievementData{});
+    rules.InitAchievementData(achievementData, currLevel);
+}
+
+void LocalData::ResetAchievementData() {
+    achievementData = AchievementData{};
+    rules.UpdateAchievementDate(achievementData);
+}
+
+// The claims are counted per day: on the first start of a new day (device offset, against
+// the last log time read before this start replaces it) they go back to 0, and the cleared
+// record is saved at once, so a second start on the same day does not bring the old claims back.
+void LocalData::ReadStoreRewardData() {
+    if (!store.Exists(ZQ_StoreRewardData)) {
+        ResetStoreRewardData();
+        return;
+    }
+    storeRewardData = store.LoadRecovering(ZQ_StoreRewardData, StoreRewardData{});
+    if (Utils::IsNewDay(lastLogTime, NowSeconds(), Utils::GetTimeZone())) {
+        storeRewardData.ClearData(config.StoreReward);
+        SaveRewardData();
+    } else {
+        storeRewardData.InitData(config.StoreReward);
+    }
+}
+
+void LocalData::ResetStoreRewardData() {
+    storeRewardData = StoreRewardData{};
+    storeRewardData.UpdateData(config.StoreReward);
+}
+
+void LocalData::InitPropState(const PropsDefine& row) {
+    propState[row.Type] = FPSPropState{row.DefaultCount, currLevel < row.UnlockLevel};
+}
+
+void LocalData::InitShotWeaponState(FPSShooterWeaponType type) {
+    if (type == FPSShooterWeaponType::Changeless_Gatling) {
+        return;
+    }
+    FPSWeaponState state;
+    auto row = std::find_if(config.Weapons.begin(), config.Weapons.end(),
+                            [type](const WeaponsDefine& candidate) { return candidate.Type == type; });
+    if (row == config.Weapons.end()) {
+        ReportWeaponWithoutRow("Firearm", EnumName(type), "Weapons");
+    } else if (row->UnlockType == WeaponUnlockType::Default) {
+        state = FPSWeaponState{row->UnlockEnergyCost, true};
+    }
+    shotWeaponState[type] = state;
+}
+
+void LocalData::InitMeleeState(FPSMeleeWeaponType type) {
+    FPSWeaponState state;
+    auto row = std::find_if(config.MeleeWeapon.begin(), config.MeleeWeapon.end(),
+                            [type](const MeleeWeaponDefine& candidate) { return candidate.Type == type; });
+    if (row == config.MeleeWeapon.end()) {
+        ReportWeaponWithoutRow("Melee weapon", EnumName(type), "MeleeWeapon");
+    } else if (row->UnlockType == WeaponUnlockType::Default) {
+        state = FPSWeaponState{row->UnlockCost, true};
+    }
+    meleeWeaponState[type] = state;
+}
+
+int32_t LocalData::GetAllCurrentStar() const {
+    int32_t total = 0;
+    for (const auto& [level, state] : levelStarState) {
+        total += state.starCount;
+    }
+    return total;
+}
+
+int32_t LocalData::GetMilitaryRank(int32_t count) const {
+    int32_t rank = 1;
+    for (const MilitaryRankDefine& row : config.MilitaryRank) {
+        if (row.ExpTotal > count) {
+            break;
+        }
+        rank = row.ID;
+    }
+    return rank;
+}
+
+void LocalData::SetTaskState() {
+    int64_t now = NowSeconds();
+    bool newDay = Utils::IsNewDay(lastLogTime, now, Utils::GetTimeZone());
+    bool newWeek = Utils::IsNewWeek(lastLogTime, now);
+    rules.CheckTaskUpdate(taskState, newDay, newWeek);
+}
+
+} // namespace game

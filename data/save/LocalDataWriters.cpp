@@ -1,0 +1,257 @@
+#include "data/save/LocalData.h"
+
+#include "core/utils/Utils.h"
+
+#include "platform/engine/system/Clock.h"
+
+namespace game {
+
+namespace {
+
+// Replaces an entry the dictionary holds; answers whether it did.
+template <typename Dictionary, typename Key, typename Value>
+bool ReplacePresent(Dictionary& dictionary, Key key, const Value& value) {
+    auto found = dictionary.find(key);
+    if (found == dictionary.end()) {
+        return false;
+    }
+    found->second = value;
+    return true;
+}
+
+} // namespace
+
+void LocalData::SaveFireRotateSpeed(float value) {
+    fireRotateSpeed = value;
+    store.Save(ZQ_FireRotateSpeed, fireRotateSpeed);
+}
+
+void LocalData::SaveMusicVolume(float value) {
+    musicVolume = value;
+    store.Save(ZQ_MusicVolume, musicVolume);
+}
+
+void LocalData::SaveRotateSpeed(float value) {
+    rotateSpeed = value;
+    store.Save(ZQ_TouchRotateSpeed, rotateSpeed);
+}
+
+void LocalData::SaveSniperSpeed(float value) {
+    sniperSpeed = value;
+    store.Save(ZQ_ScopeRotateSpeed, sniperSpeed);
+}
+
+void LocalData::SaveAutoFire(bool value) {
+    autoFire = value;
+    store.Save(ZQ_AutoFire, autoFire);
+}
+
+void LocalData::SaveAutoLock(bool value) {
+    autoLock = value;
+    store.Save(ZQ_AutoLock, autoLock);
+}
+
+void LocalData::SaveSignInRewardProgress(int32_t value) {
+    signInRewardProgress = value;
+    store.Save(ZQ_SignInRewardProgress, signInRewardProgress);
+}
+
+void LocalData::SaveSignInRewardIsGet(bool value) {
+    isGetSignInRewardToday = value;
+    store.Save(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
+}
+
+void LocalData::SavePlayerName(const std::string& value) {
+    playerName = value;
+    store.Save(ZQ_PlayerName, playerName);
+}
+
+void LocalData::SaveConversionSource(const std::string& value) {
+    playerConversionSource = value;
+    store.Save(ZQ_PlayerConversionSource, playerConversionSource);
+}
+
+void LocalData::SavePlayerIcon(PlayerIconType value) {
+    playerIcon = value;
+    store.Save(ZQ_PlayerIcon, playerIcon);
+}
+
+void LocalData::SavePlayerCountry(CountryType value) {
+    playerCountry = value;
+    store.Save(ZQ_PlayerCountry, playerCountry);
+}
+
+void LocalData::SaveFirstEnter(bool value) {
+    isFirstEnter = value;
+    store.Save(ZQ_IsFirstEnter, isFirstEnter);
+}
+
+void LocalData::SaveLevel(int32_t value) {
+    currLevel = value;
+    store.Save(ZQ_CurrentLevel, currLevel);
+}
+
+void LocalData::SaveFloor(int32_t value) {
+    currFloor = value;
+    store.Save(ZQ_CurrentFloor, currFloor);
+}
+
+void LocalData::SaveUserAction() {
+    store.Save(ZQ_UserActionState, userActionState);
+}
+void LocalData::SaveRateAppState() {
+    store.Save(ZQ_RateAppState, rateAppState);
+}
+void LocalData::SavePlayerBaseAttribute() {
+    store.Save(ZQ_PlayerBaseAttribute, playerBaseAttribute);
+}
+void LocalData::SaveFunctionState() {
+    store.Save(ZQ_FunctionFireOpenState, functionState);
+}
+void LocalData::SaveTaskState() {
+    store.Save(ZQ_TaskData, taskState);
+}
+void LocalData::SavePVPUnlockState() {
+    store.Save(ZQ_PVPMapUnlcokData, pvpMapState);
+}
+void LocalData::SaveClimbTowerState() {
+    store.Save(ZQ_ClimbTowerData, climbTowerState);
+}
+void LocalData::SaveMilitaryRankState() {
+    store.Save(ZQ_MilitaryRankAwardData, militaryRankAwardState);
+}
+void LocalData::SaveWeaponUpgradeState() {
+    store.Save(ZQ_WeaponUpgradeData, weaponUpgradeState);
+}
+void LocalData::SaveCharacterState() {
+    store.Save(ZQ_characterState, characterState);
+}
+void LocalData::SaveAchievementData() {
+    store.Save(ZQ_AchievementData, achievementData);
+}
+void LocalData::SaveRewardData() {
+    store.Save(ZQ_StoreRewardData, storeRewardData);
+}
+void LocalData::SaveNewStarAwardState() {
+    store.Save(ZQ_NewStarRewardState, newStarRewardState);
+}
+void LocalData::SaveAllWeaponState() {
+    store.Save(ZQ_ShotWeaponState, shotWeaponState);
+}
+void LocalData::SaveAllMeleeState() {
+    store.Save(ZQ_MeleeWeaponState, meleeWeaponState);
+}
+void LocalData::SaveAllPropState() {
+    store.Save(ZQ_PropState, propState);
+}
+
+void LocalData::SavePropState(FPSPropType type, const FPSPropState& state) {
+    if (ReplacePresent(propState, type, state)) {
+        SaveAllPropState();
+    }
+}
+
+void LocalData::SaveWeaponState(FPSShooterWeaponType type, const FPSWeaponState& state) {
+    if (ReplacePresent(shotWeaponState, type, state)) {
+        SaveAllWeaponState();
+    }
+}
+
+void LocalData::SaveMeleeState(FPSMeleeWeaponType type, const FPSWeaponState& state) {
+    if (ReplacePresent(meleeWeaponState, type, state)) {
+        SaveAllMeleeState();
+    }
+}
+
+void LocalData::SaveLevelStarState(int32_t level, int32_t count, bool crown) {
+    auto found = levelStarState.find(level);
+    if (found == levelStarState.end()) {
+        return;
+    }
+    found->second.SetState(count, crown);
+    store.Save(ZQ_LevelStarState, levelStarState);
+}
+
+void LocalData::SaveGold(int32_t gold, bool add) {
+    playerGold = add ? playerGold + gold : gold;
+    store.Save(ZQ_PlayerGold, playerGold);
+}
+
+void LocalData::AddKillCount(int32_t count) {
+    killCount += count;
+    rules.OnKillCountAdd(militaryRankAwardState, GetMilitaryRank(killCount));
+    store.Save(ZQ_KillCount, killCount);
+    SaveMilitaryRankState();
+}
+
+void LocalData::AddWeaponUpgradeExp(KillWeaponType type, int32_t kills) {
+    rules.AddWeaponUpgradeKillCount(weaponUpgradeState, type, kills);
+}
+
+bool LocalData::SaveNewStarRewardCurrentStar() {
+    newStarRewardState.CurrentStarCount = GetAllCurrentStar();
+    bool isUnlocked = rules.IsUnlockNewReward(newStarRewardState);
+    SaveNewStarAwardState();
+    return isUnlocked;
+}
+
+void LocalData::SaveLastCloseAppTime() {
+    lastCloseAppTime = Utils::GetDateTimeNowFormatStr();
+    store.Save(ZQ_LastCloseAppTime, lastCloseAppTime);
+}
+
+void LocalData::SaveLastLogTime() {
+    int64_t now = NowSeconds();
+    isNewDay = Utils::IsNewDay(lastLogTime, now, Utils::GetTimeZone());
+    lastLogTime = now;
+    store.Save(ZQ_LastLogTime, lastLogTime);
+}
+
+void LocalData::SaveGoldBackScene(int32_t gold, bool add) {
+    saveGoldAble = true;
+    playerGold = add ? playerGold + gold : gold;
+}
+
+void LocalData::SavePropStateBackScene(FPSPropType type, const FPSPropState& state) {
+    savePropStateAble = true;
+    ReplacePresent(propState, type, state);
+}
+
+void LocalData::SaveWeaponStateBackScene(FPSShooterWeaponType type, const FPSWeaponState& state) {
+    weaponStateAble = true;
+    ReplacePresent(shotWeaponState, type, state);
+}
+
+void LocalData::SaveMeleeStateBackScene(FPSMeleeWeaponType type, const FPSWeaponState& state) {
+    weaponStateAble = true;
+    ReplacePresent(meleeWeaponState, type, state);
+}
+
+void LocalData::FlushDeferred() {
+    if (!saveGoldAble && !savePropStateAble && !weaponStateAble) {
+        return;
+    }
+    engine::SaveStore::Transaction batch(store);
+    if (saveGoldAble) {
+        store.Save(ZQ_PlayerGold, playerGold);
+    }
+    if (savePropStateAble) {
+        SaveAllPropState();
+    }
+    if (weaponStateAble) {
+        SaveAllWeaponState();
+        SaveAllMeleeState();
+    }
+    batch.Commit();
+    // Cleared only once written, so a failed flush is tried again at the next hook.
+    saveGoldAble = false;
+    savePropStateAble = false;
+    weaponStateAble = false;
+}
+
+void LocalData::SaveDataBackLoadScene() {
+    FlushDeferred();
+    SaveLastCloseAppTime();
+}
+
+} // namespace game
