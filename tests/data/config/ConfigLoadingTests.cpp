@@ -14,6 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace game {
 namespace {
@@ -43,7 +46,11 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    std::string path = (std::filesystem::temp_directory_path() / "config-load-test.bin").string();
+    // One file per test and process: ctest runs the cases of this fixture side by side.
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("config-load-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                         "-" + std::to_string(::getpid()) + ".bin"))
+                           .string();
 };
 
 TEST_F(LoadConfigByWWWTest, APackagedFileReachesTheCallbackAsATableSet) {
