@@ -1,0 +1,234 @@
+#include "platform/engine/input/ScriptedInput.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+constexpr double DragStep = 1.0 / 60.0;
+
+struct Located {
+    TouchEvent event;
+    std::string where; // "file:line" or "file: event N"
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& message) {
+    throw ScriptedInputError(where + ": " + message);
+}
+
+TouchEvent::Kind KindOf(const std::string& word, const std::string& where) {
+    static const std::map<std::string, TouchEvent::Kind> kinds = {{"down", TouchEvent::Kind::Down},
+                                                                  {"move", TouchEvent::Kind::Move},
+                                                                  {"up", TouchEvent::Kind::Up},
+                                                                  {"cancel", TouchEvent::Kind::Cancel}};
+    auto found = kinds.find(word);
+    if (found == kinds.end()) {
+        Fail(where, "unknown event type '" + word + "' (down, move, up, cancel, tap or drag)");
+    }
+    return found->second;
+}
+
+void CheckTimeAndFinger(double time, double finger, const std::string& where) {
+    if (!std::isfinite(time) || time < 0.0) {
+        Fail(where, "time must be a number of seconds >= 0");
+    }
+    if (finger < 0.0 || finger != std::floor(finger) || finger > 1000.0) {
+        Fail(where, "finger must be a whole number from 0 to 1000");
+    }
+}
+
+// Adds one typed event (with the tap and drag shorthands expanded).
+void AddEvent(std::vector<Located>& into, const std::string& type, double time, int32_t finger,
+              const std::vector<double>& numbers, const std::string& where) {
+    auto add = [&](double t, TouchEvent::Kind kind, Vector2 at) {
+        into.push_back({TouchEvent{t, kind, finger, at}, where});
+    };
+    auto point = [&](size_t i) {
+        return Vector2(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1]));
+    };
+    if (type == "tap") {
+        add(time, TouchEvent::Kind::Down, point(0));
+        add(time, TouchEvent::Kind::Up, point(0));
+    } else if (type == "drag") {
+        double duration = numbers[4];
+        if (!std::isfinite(duration) || duration <= 0.0) {
+            Fail(where, "drag duration must be a number of seconds > 0");
+        }
+        Vector2 from = point(0);
+        Vector2 to = point(2);
+        add(time, TouchEvent::Kind::Down, from);
+        int steps = std::max(1, static_cast<int>(std::ceil(duration / DragStep)));
+        for (int i = 1; i <= steps; ++i) {
+            float share = static_cast<float>(i) / static_cast<float>(steps);
+            add(time + duration * share, TouchEvent::Kind::Move, Vector2::LerpUnclamped(from, to, share));
+        }
+        add(time + duration, TouchEvent::Kind::Up, to);
+    } else {
+        add(time, KindOf(type, where), point(0));
+    }
+}
+
+size_t NumbersFor(const std::string& type) {
+    return type == "drag" ? 5 : 2;
+}
+
+std::vector<Located> ParseText(std::string_view text, const std::string& source) {
+    std::vector<Located> events;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::string where = source + ":" + std::to_string(number);
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first) || first.front() == '#') {
+            continue;
+        }
+        double time = 0.0;
+        std::string type;
+        double finger = 0.0;
+        std::istringstream timeWord(first);
+        if (!(timeWord >> time) || !timeWord.eof()) {
+            Fail(where, "expected a time in seconds, found '" + first + "'");
+        }
+        if (!(words >> type)) {
+            Fail(where, "expected an event type after the time");
+        }
+        if (!(words >> finger)) {
+            Fail(where, "expected a finger number after '" + type + "'");
+        }
+        CheckTimeAndFinger(time, finger, where);
+        std::vector<double> numbers(NumbersFor(type));
+        for (double& value : numbers) {
+            if (!(words >> value) || !std::isfinite(value)) {
+                Fail(where, "expected " + std::to_string(numbers.size()) + " numbers after the finger for '" +
+                                type + "'");
+            }
+        }
+        std::string extra;
+        if (words >> extra) {
+            Fail(where, "unexpected '" + extra + "' at the end of the line");
+        }
+        AddEvent(events, type, time, static_cast<int32_t>(finger), numbers, where);
+    }
+    return events;
+}
+
+int LineOfOffset(std::string_view text, size_t offset) {
+    offset = std::min(offset, text.size());
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+double NumberField(const nlohmann::json& entry, const char* key, const std::string& where) {
+    auto found = entry.find(key);
+    if (found == entry.end() || !found->is_number()) {
+        Fail(where, std::string("'") + key + "' must be a number");
+    }
+    return found->get<double>();
+}
+
+std::vector<Located> ParseJson(std::string_view text, const std::string& source) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        Fail(source + ":" + std::to_string(LineOfOffset(text, error.byte > 0 ? error.byte - 1 : 0)),
+             std::string("not valid JSON (") + error.what() + ")");
+    }
+    const nlohmann::json* list = &document;
+    if (document.is_object()) {
+        auto found = document.find("events");
+        if (found == document.end() || !found->is_array()) {
+            Fail(source, "expected an \"events\" array");
+        }
+        list = &*found;
+    } else if (!document.is_array()) {
+        Fail(source, "expected an object with \"events\" or an array of events");
+    }
+    std::vector<Located> events;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& entry = (*list)[i];
+        std::string where = source + ": event " + std::to_string(i);
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            Fail(where, "expected an object with a \"type\" string");
+        }
+        std::string type = entry["type"].get<std::string>();
+        double time = NumberField(entry, "time", where);
+        double finger = NumberField(entry, "finger", where);
+        CheckTimeAndFinger(time, finger, where);
+        std::vector<double> numbers;
+        const char* keys[] = {"x", "y", "x1", "y1", "duration"};
+        for (size_t k = 0; k < NumbersFor(type); ++k) {
+            numbers.push_back(NumberField(entry, keys[k], where));
+        }
+        AddEvent(events, type, time, static_cast<int32_t>(finger), numbers, where);
+    }
+    return events;
+}
+
+// Time order and each finger's down / up alternation.
+void Validate(const std::vector<Located>& events) {
+    std::map<int32_t, bool> down;
+    double last = 0.0;
+    for (const Located& each : events) {
+        const TouchEvent& event = each.event;
+        if (event.time < last) {
+            Fail(each.where, "time " + std::to_string(event.time) + " is before the previous event's " +
+                                 std::to_string(last));
+        }
+        last = event.time;
+        bool isDown = down[event.fingerId];
+        if (event.kind == TouchEvent::Kind::Down && isDown) {
+            Fail(each.where,
+                 "finger " + std::to_string(event.fingerId) + " goes down while it is already down");
+        }
+        if (event.kind != TouchEvent::Kind::Down && !isDown) {
+            Fail(each.where, "finger " + std::to_string(event.fingerId) + " is not down");
+        }
+        down[event.fingerId] = event.kind == TouchEvent::Kind::Down || event.kind == TouchEvent::Kind::Move;
+    }
+}
+
+} // namespace
+
+ScriptedInput::ScriptedInput(std::vector<TouchEvent> events) : script(std::move(events)) {
+    std::stable_sort(script.begin(), script.end(),
+                     [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
+}
+
+std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw ScriptedInputError(path + ": cannot be opened");
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}
+
+std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, const std::string& sourceName) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    bool json = first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+    std::vector<Located> located = json ? ParseJson(text, sourceName) : ParseText(text, sourceName);
+    Validate(located);
+    std::vector<TouchEvent> events;
+    for (Located& each : located) {
+        events.push_back(each.event);
+    }
+    return std::make_shared<ScriptedInput>(std::move(events));
+}
+
+void ScriptedInput::Poll(double now, std::vector<TouchEvent>& into) {
+    // A microsecond of slack: times written in the file meet frame times summed in doubles.
+    while (next < script.size() && script[next].time <= now + 1e-6) {
+        into.push_back(script[next++]);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/engine/input/Touch.h"
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A scripted input file that cannot be read; the message names the file and the line (or, in
+// JSON, the line of a syntax error or the index of the bad event).
+class ScriptedInputError : public std::runtime_error {
+public:
+    explicit ScriptedInputError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// A list of timed finger events played back as touches (headless runs, tests, the game's
+// --input FILE option). Times are seconds of real time since the source was installed.
+//
+// Text form, one event a line; blank lines and lines starting with '#' are skipped:
+//   <seconds> down|move|up|cancel <finger> <x> <y>
+//   <seconds> tap <finger> <x> <y>                    down, then up (the up lands a frame later)
+//   <seconds> drag <finger> <x0> <y0> <x1> <y1> <duration>   down, moves every 1/60 s, up
+// JSON form: {"events": [{"time": 0.5, "type": "down", "finger": 0, "x": 100, "y": 200}, ...]}
+// (or the bare array), with the same types.
+// Events must come in time order, and each finger goes down before it moves or lifts and lifts
+// before it goes down again; anything else is an error naming where it is.
+class ScriptedInput : public InputSource {
+public:
+    explicit ScriptedInput(std::vector<TouchEvent> events);
+
+    // Reads the text or the JSON form (JSON when the first non-blank character is '{' or '[').
+    static std::shared_ptr<ScriptedInput> LoadFile(const std::string& path);
+    // `sourceName` names the text in error messages.
+    static std::shared_ptr<ScriptedInput> Parse(std::string_view text, const std::string& sourceName);
+
+    void Poll(double now, std::vector<TouchEvent>& into) override;
+
+    const std::vector<TouchEvent>& events() const { return script; }
+    // Every event has been handed out.
+    bool finished() const { return next >= script.size(); }
+
+private:
+    std::vector<TouchEvent> script;
+    size_t next = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "platform/engine/ui/Graphic.h"
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+Ref<RectTransform> Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Ref<Canvas> Graphic::canvas() const {
+    Ref<Canvas> found;
+    owner().VisitParents(true, [&](GameObject& each) {
+        Ref<Canvas> here = each.GetComponent<Canvas>();
+        if (here && here->enabled()) {
+            found = here;
+            return true;
+        }
+        return false;
+    });
+    return found;
+}
+
+float Graphic::effectiveAlpha() const {
+    return color.a * CanvasGroup::AlphaAt(owner());
+}
+
+bool Graphic::ContainsScreenPoint(const Vector2& screenPoint, const Canvas& canvas) const {
+    Ref<RectTransform> area = rectTransform();
+    if (!area) {
+        return false;
+    }
+    std::array<Vector3, 4> world = area->worldCorners();
+    std::array<Vector2, 4> screen;
+    for (size_t i = 0; i < 4; ++i) {
+        screen[i] = canvas.WorldToScreen(world[i]);
+    }
+    // Inside a convex quad: on the same side of all four edges (either winding). Edges of zero
+    // length do not decide.
+    bool anyPositive = false;
+    bool anyNegative = false;
+    for (size_t i = 0; i < 4; ++i) {
+        Vector2 a = screen[i];
+        Vector2 b = screen[(i + 1) % 4];
+        float cross = (b.x - a.x) * (screenPoint.y - a.y) - (b.y - a.y) * (screenPoint.x - a.x);
+        anyPositive = anyPositive || cross > 0.0f;
+        anyNegative = anyNegative || cross < 0.0f;
+    }
+    Vector2 d1 = screen[2] - screen[0];
+    Vector2 d2 = screen[3] - screen[1];
+    bool hasArea = d1.x * d2.y - d1.y * d2.x != 0.0f;
+    return hasArea && !(anyPositive && anyNegative);
+}
+
+void Graphic::Awake() {
+    if (!GetComponent<RectTransform>()) {
+        owner().AddComponent<RectTransform>();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Canvas;
+
+// A widget that is drawn: a colour and whether taps stop on it. Taps land on the topmost graphic
+// with raycastTarget under the finger (see Canvas for the order); the handlers that get them
+// are found from that graphic's object upwards. A graphic added to an object without a
+// RectTransform gives it one.
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+
+    Ref<RectTransform> rectTransform() const;
+    // The nearest enabled canvas above (or on) this object.
+    Ref<Canvas> canvas() const;
+    // The colour's alpha times the alpha of the canvas groups above.
+    float effectiveAlpha() const;
+    // Whether the screen point (pixels) lies on this graphic's rectangle as `canvas` shows it.
+    bool ContainsScreenPoint(const Vector2& screenPoint, const Canvas& canvas) const;
+
+    void Awake() override;
+};
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "platform/engine/input/ScriptedInput.h"
+
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/input/Input.h"
+#include "tests/platform/engine/ui/WidgetFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace engine::test {
+namespace {
+
+using ScriptedInputTest = WidgetTest;
+using Kind = TouchEvent::Kind;
+
+TEST_F(ScriptedInputTest, TheTextFormReadsEventsAndExpandsTapsAndDrags) {
+    auto script = ScriptedInput::Parse("# a tap and a drag\n"
+                                       "0.5 tap 0 100 200\n"
+                                       "\n"
+                                       "1.0 drag 1 0 0 30 0 0.05\n",
+                                       "script.txt");
+
+    const std::vector<TouchEvent>& events = script->events();
+    ASSERT_EQ(events.size(), 2u + 1u + 3u + 1u);
+    EXPECT_EQ(events[0].kind, Kind::Down);
+    EXPECT_EQ(events[0].position, Vector2(100.0f, 200.0f));
+    EXPECT_EQ(events[1].kind, Kind::Up);
+    EXPECT_EQ(events[2].fingerId, 1);
+    EXPECT_EQ(events[5].position, Vector2(30.0f, 0.0f)); // the last move reaches the end
+    EXPECT_EQ(events[6].kind, Kind::Up);
+    EXPECT_DOUBLE_EQ(events[6].time, 1.05);
+}
+
+TEST_F(ScriptedInputTest, TheJsonFormReadsTheSameEvents) {
+    auto script = ScriptedInput::Parse(R"({"events": [
+        {"time": 0.1, "type": "down", "finger": 2, "x": 5, "y": 6},
+        {"time": 0.2, "type": "move", "finger": 2, "x": 7, "y": 8},
+        {"time": 0.3, "type": "cancel", "finger": 2, "x": 7, "y": 8}]})",
+                                       "script.json");
+
+    ASSERT_EQ(script->events().size(), 3u);
+    EXPECT_EQ(script->events()[1].kind, Kind::Move);
+    EXPECT_EQ(script->events()[2].kind, Kind::Cancel);
+    EXPECT_EQ(script->events()[2].fingerId, 2);
+}
+
+TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"unknown type", "0 down 0 1 1\n0.1 poke 0 1 1\n", "in.txt:2: unknown event type 'poke'"},
+        {"missing number", "0 down 0 1\n", "in.txt:1: expected 2 numbers"},
+        {"time is a word", "soon down 0 1 1\n", "in.txt:1: expected a time in seconds, found 'soon'"},
+        {"negative time", "-1 down 0 1 1\n", "in.txt:1: time must be a number of seconds >= 0"},
+        {"fractional finger", "0 down 0.5 1 1\n", "in.txt:1: finger must be a whole number"},
+        {"extra word", "0 down 0 1 1 now\n", "in.txt:1: unexpected 'now'"},
+        {"out of time order", "1 down 0 1 1\n0.5 up 0 1 1\n", "in.txt:2: time 0.500000 is before"},
+        {"up without down", "\n\n0 up 3 1 1\n", "in.txt:3: finger 3 is not down"},
+        {"down twice", "0 down 0 1 1\n0.1 down 0 1 1\n",
+         "in.txt:2: finger 0 goes down while it is already down"},
+        {"bad drag", "0 drag 0 1 1 2 2 0\n", "in.txt:1: drag duration must be a number of seconds > 0"},
+        {"broken JSON", "{\"events\": [\n{\"time\": 0,,}]}", "in.txt:2: not valid JSON"},
+        {"JSON field missing", "[{\"time\": 0, \"type\": \"down\", \"finger\": 0, \"x\": 1}]",
+         "in.txt: event 0: 'y' must be a number"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            ScriptedInput::Parse(row.text, "in.txt");
+            ADD_FAILURE() << "accepted";
+        } catch (const ScriptedInputError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(row.message));
+        }
+    }
+}
+
+TEST_F(ScriptedInputTest, AFileIsLoadedByPathAndAMissingOneNamesThePath) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / "widgets_scripted_input.txt";
+    std::ofstream(file) << "0 tap 0 1 2\n";
+
+    EXPECT_EQ(ScriptedInput::LoadFile(file.string())->events().size(), 2u);
+    std::filesystem::remove(file);
+    EXPECT_THROW(
+        {
+            try {
+                ScriptedInput::LoadFile(file.string());
+            } catch (const ScriptedInputError& error) {
+                EXPECT_THAT(error.what(), ::testing::HasSubstr(file.string() + ": cannot be opened"));
+                throw;
+            }
+        },
+        ScriptedInputError);
+}
+
+TEST_F(ScriptedInputTest, PlayedBackTouchesChangePhaseOnceAFrameSoATapIsNotLost) {
+    Input::SetSource(ScriptedInput::Parse("0.01 tap 0 10 10\n"
+                                          "0.05 down 1 0 0\n"
+                                          "0.06 move 1 4 0\n"
+                                          "0.065 move 1 6 0\n",
+                                          "script.txt"));
+    HeadlessDriver driver(0.02);
+    std::vector<std::vector<TouchPhase>> phases;
+    std::vector<Vector2> fingerOneDelta;
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.RunFrames(1);
+        std::vector<TouchPhase> now;
+        for (const Touch& touch : Input::touches()) {
+            now.push_back(touch.phase);
+            if (touch.fingerId == 1) {
+                fingerOneDelta.push_back(touch.deltaPosition);
+            }
+        }
+        phases.push_back(now);
+    }
+
+    using P = TouchPhase;
+    // frames end at 0.02, 0.04, 0.06, 0.08, 0.10 s
+    EXPECT_THAT(phases, ::testing::ElementsAre(std::vector<P>{P::Began}, std::vector<P>{P::Ended},
+                                               std::vector<P>{P::Began}, std::vector<P>{P::Moved},
+                                               std::vector<P>{P::Stationary}));
+    EXPECT_THAT(fingerOneDelta,
+                ::testing::ElementsAre(Vector2::zero(), Vector2(6.0f, 0.0f), Vector2::zero()));
+}
+
+} // namespace
+} // namespace engine::test
