@@ -309,7 +309,13 @@ void Transform::DetachChildren() {
     }
 }
 
+uint64_t Transform::NextChangeVersion() {
+    static uint64_t last = 0; // main thread only, like the whole hierarchy
+    return ++last;
+}
+
 void Transform::MarkChanged() {
+    version = NextChangeVersion();
     hasChanged = true;
     OnChanged();
     for (const Ref<GameObject>& child : children) {

@@ -90,8 +90,14 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-    // Set whenever this transform or an ancestor moves, turns, scales or is re-parented; whoever
-    // mirrors transforms (physics, widgets) clears it after syncing.
+    // A fresh stamp whenever this transform or an ancestor moves, turns, scales, is re-parented or
+    // reordered. Stamps come from one process-wide sequence: never 0, never repeated, never shared
+    // by two transforms. A system that mirrors transforms keeps the last stamp it synced to and
+    // compares, so any number of readers each see every change (reading is O(1)).
+    uint64_t changeVersion() const { return version; }
+
+    // Set on every change that gives a new changeVersion. The engine never clears it (its mirrors
+    // compare changeVersion instead); it belongs to game code, and whoever reads it owns clearing it.
     bool hasChanged = true;
 
 protected:
@@ -106,10 +112,12 @@ private:
     void AttachChild(Ref<GameObject> child, int32_t index);
     Ref<GameObject> DetachChild(const GameObject& child);
     void NotifyParentChanged();
+    static uint64_t NextChangeVersion();
 
     Vector3 localPos = Vector3::zero();
     Quaternion localRot = Quaternion::identity();
     Vector3 localScl = Vector3::one();
+    uint64_t version = NextChangeVersion();
     Transform* parentTransform = nullptr;
     std::vector<Ref<GameObject>> children;
 };

@@ -2,6 +2,7 @@
 
 // The physics world's records inside colliders and bodies (private to platform/engine/physics).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct Collider::Proxy {
     Rigidbody* body = nullptr;                 // the body it is a child of
     int child = -1;                            // index in the body's compound shape
     Vector3 scale = Vector3::one();            // the world scale the shape was built for
+    uint64_t syncedVersion = 0;                // the transform's changeVersion last mirrored
 };
 
 struct Rigidbody::Proxy {
@@ -36,6 +38,7 @@ struct Rigidbody::Proxy {
     Vector3 movePosition;
     bool hasRotate = false;
     Quaternion moveRotation;
+    uint64_t syncedVersion = 0; // the transform's changeVersion last mirrored
 };
 
 inline btVector3 ToBullet(const Vector3& v) {

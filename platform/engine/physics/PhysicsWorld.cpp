@@ -270,9 +270,10 @@ void PhysicsWorld::SyncPoses() {
     for (Collider* c : colliders) {
         Collider::Proxy& p = *c->proxy;
         Transform& t = c->owner().transformRef();
-        if (!t.hasChanged) {
+        if (t.changeVersion() == p.syncedVersion) {
             continue;
         }
+        p.syncedVersion = t.changeVersion();
         if (p.object) {
             if (t.lossyScale() != p.scale) {
                 RebuildCollider(*c);
@@ -282,18 +283,19 @@ void PhysicsWorld::SyncPoses() {
                 bullet->world.updateSingleAabb(p.object.get());
             }
         }
-        if (p.body == nullptr) {
-            t.hasChanged = false; // a body's transform is cleared with the body below
-        }
     }
     for (Rigidbody* b : bodies) {
+        Rigidbody::Proxy& p = *b->proxy;
         Transform& t = b->owner().transformRef();
-        if (b->proxy->body && t.hasChanged) {
-            b->proxy->body->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(t.position())));
-            b->proxy->body->activate(true);
-            bullet->world.updateSingleAabb(b->proxy->body.get());
+        if (t.changeVersion() == p.syncedVersion) {
+            continue;
         }
-        t.hasChanged = false;
+        p.syncedVersion = t.changeVersion();
+        if (p.body) {
+            p.body->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(t.position())));
+            p.body->activate(true);
+            bullet->world.updateSingleAabb(p.body.get());
+        }
     }
 }
 
@@ -336,7 +338,7 @@ void PhysicsWorld::ApplyDragAndMoves(float seconds) {
             p.hasMove = p.hasRotate = false;
             b->transform()->SetPositionAndRotation(FromBullet(pose.getOrigin()),
                                                    FromBullet(pose.getRotation()));
-            b->transform()->hasChanged = false;
+            p.syncedVersion = b->transform()->changeVersion(); // Bullet already holds this pose
         }
         if (!b->kinematic && p.body->isActive()) {
             p.body->setLinearVelocity(p.body->getLinearVelocity() / (1.0f + b->linearDrag * seconds));
@@ -354,7 +356,7 @@ void PhysicsWorld::WriteBackBodies() {
         const btTransform& pose = p.body->getWorldTransform();
         Transform& t = *b->transform();
         t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
-        t.hasChanged = false;
+        p.syncedVersion = t.changeVersion(); // Bullet already holds this pose
     }
 }
 

@@ -1,0 +1,76 @@
+#include "platform/engine/render/LineRenderer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/render/RenderRecord.h"
+#include "platform/engine/system/Log.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int32_t count) {
+    if (count < 0) {
+        Log::Error("LineRenderer on '" + name() + "': position count " + std::to_string(count) +
+                   " is negative; kept " + std::to_string(positionCount()));
+        return;
+    }
+    linePoints.resize(static_cast<size_t>(count), Vector3::zero());
+}
+
+bool LineRenderer::CheckIndex(int32_t index, const char* call) const {
+    if (index >= 0 && index < positionCount()) {
+        return true;
+    }
+    Log::Error("LineRenderer on '" + name() + "': " + call + " " + std::to_string(index) +
+               " is outside its " + std::to_string(positionCount()) + " positions");
+    return false;
+}
+
+void LineRenderer::SetPosition(int32_t index, const Vector3& position) {
+    if (CheckIndex(index, "SetPosition")) {
+        linePoints[static_cast<size_t>(index)] = position;
+    }
+}
+
+Vector3 LineRenderer::GetPosition(int32_t index) const {
+    return CheckIndex(index, "GetPosition") ? linePoints[static_cast<size_t>(index)] : Vector3::zero();
+}
+
+std::vector<Vector3> LineRenderer::worldPositions() const {
+    if (useWorldSpace) {
+        return linePoints;
+    }
+    const Transform& t = *transform();
+    std::vector<Vector3> world;
+    world.reserve(linePoints.size());
+    for (const Vector3& p : linePoints) {
+        world.push_back(t.TransformPoint(p));
+    }
+    return world;
+}
+
+Bounds LineRenderer::bounds() const {
+    std::vector<Vector3> world = worldPositions();
+    if (world.empty()) {
+        return Bounds(transform()->position(), Vector3::zero());
+    }
+    Bounds box(world.front(), Vector3::zero());
+    for (const Vector3& p : world) {
+        box.Encapsulate(p);
+    }
+    box.Expand(std::max(startWidth, endWidth));
+    return box;
+}
+
+void LineRenderer::Describe(RenderItem& item) const {
+    Renderer::Describe(item);
+    item.kind = RenderItemKind::Line;
+    item.points = worldPositions();
+    item.startWidth = startWidth;
+    item.endWidth = endWidth;
+    item.startColor = startColor;
+    item.endColor = endColor;
+}
+
+} // namespace engine

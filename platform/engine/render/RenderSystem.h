@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/render/RenderRecord.h"
+
+namespace engine {
+
+class Renderer;
+class Light;
+class ParticleSystem;
+
+// The frame's render step (FrameHook::Render, after LateUpdate): advances particle systems by
+// the frame's scaled step, lets trails record their objects' moves, then records what would be
+// drawn. Headless nothing is drawn; the record is kept until the next render step so that tests
+// and a window front end can read it.
+//
+// Renderers, lights and particle systems join from their OnEnable and leave from their OnDisable
+// (or destructor); the step skips any that died meanwhile.
+class RenderSystem {
+public:
+    // The record of the last render step.
+    static const RenderRecord& lastFrame();
+
+    // membership (the components call these)
+    static void Add(Renderer& renderer);
+    static void Remove(Renderer& renderer);
+    static void Add(Light& light);
+    static void Remove(Light& light);
+    static void Add(ParticleSystem& system);
+    static void Remove(ParticleSystem& system);
+
+private:
+    static void RunRenderStep();
+    static void EnsureHooked();
+};
+
+} // namespace engine
