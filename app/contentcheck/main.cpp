@@ -1,0 +1,66 @@
+// contentcheck: validates a content folder (data assets, scene documents and their
+// references to the design tables) and exits non-zero on any problem.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/contentcheck/ContentCheck.h"
+
+namespace {
+
+void PrintUsage() {
+    std::printf("usage: contentcheck <content folder> [--strict-templates]\n"
+                "  Reads every data asset under LocalData/Data and every scene document under scenes/,\n"
+                "  and checks their references to the design tables under tables/. Each problem is\n"
+                "  printed as <file>: <JSON path>: <reason>; the exit status is 1 when there is any.\n"
+                "  --strict-templates  object template names must resolve to a template document\n"
+                "                      (<content>/<name>.json); otherwise they are only counted.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path root;
+    bool strictTemplates = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return 0;
+        }
+        if (arg == "--strict-templates") {
+            strictTemplates = true;
+        } else if (root.empty()) {
+            root = arg;
+        } else {
+            PrintUsage();
+            return 2;
+        }
+    }
+    if (root.empty()) {
+        PrintUsage();
+        return 2;
+    }
+    game::tools::ContentCheckOptions options;
+    if (strictTemplates) {
+        options.templateExists = [root](const std::string& name) {
+            return std::filesystem::exists(root / (name + ".json"));
+        };
+    }
+    const game::tools::ContentCheckResult result = game::tools::CheckContent(root, options);
+    for (const game::tools::ContentIssue& issue : result.errors) {
+        std::fprintf(stderr, "%s\n", issue.ToString().c_str());
+    }
+    if (!result.ok()) {
+        std::fprintf(stderr, "contentcheck: %zu problem(s) in %s\n", result.errors.size(),
+                     root.string().c_str());
+        return 1;
+    }
+    std::printf("contentcheck: %d documents OK", result.documentsChecked);
+    if (!result.unresolvedTemplates.empty()) {
+        std::printf(" (%zu object template names not checked)", result.unresolvedTemplates.size());
+    }
+    std::printf("\n");
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "data/enums/LevelType.h"
+#include "data/enums/SceneType.h"
+#include "data/level/AISingleTData.h"
+#include "data/level/AISpecialAreaType.h"
+#include "data/level/LevelAreaData.h"
+#include "data/level/LevelCameraData.h"
+#include "data/level/LevelCombatPointData.h"
+#include "data/level/LevelObstacleData.h"
+#include "data/level/LevelTriggerData.h"
+#include "data/level/LevelWaypointData.h"
+
+namespace game {
+
+class ObjectReader;
+
+// One level: its rules and its layout. The asset's records are read-only; every battle works
+// on its own deep copy (LevelInfo::CopyData).
+struct LevelSingleData {
+    SceneType scene = SceneType::Blood; // scene to load
+    LevelType mode = LevelType::Mission;
+    AISpecialAreaType playerArea = AISpecialAreaType::Area01; // where the player spawns
+    int32_t killCount = 1;           // win target; round-based modes derive their rounds from it
+    int32_t pvpGameTime = 60;        // battle clock, seconds
+    int32_t tCount = -1;             // side T bots over the whole level; -1 no limit
+    int32_t vbCount = 0;             // side VB bots over the whole level
+    int32_t tCountMax = 5;           // side T bots alive at once
+    int32_t vbCountMax = 5;          // side VB bots alive at once
+    float tSpawnDuration = 1.0f;     // seconds between two side T spawns
+    float vbSpawnDuration = 1.0f;    // seconds between two side VB spawns
+    bool isApplyWeightRandom = true; // spawn entries drawn by weight
+    bool isApplySortList = false;    // spawn entries sorted before use
+    std::vector<AISingleTData> t;
+    std::vector<AISingleTData> vb;
+    std::vector<LevelObstacleData> obstacles;
+    std::vector<LevelAreaData> areas;
+    std::vector<LevelWaypointData> waypoints;
+    std::vector<LevelCombatPointData> combatPoint;
+    std::vector<LevelCameraData> cameras;
+    std::vector<LevelTriggerData> triggers;
+
+    // Keeps the level's numbers in range (counts, spawn pacing, the campaign clock).
+    void ClampData();
+};
+
+void ReadJson(ObjectReader& in, LevelSingleData& record);
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/enums/AIModelType.h"
+#include "data/enums/AIWeaponType.h"
+#include "data/level/vAIBattleActionType.h"
+#include "data/level/vAIPatrolActionType.h"
+
+namespace game {
+
+class ObjectReader;
+
+// An AI template: which body, behaviours and weapon a spawned character gets, and how well
+// it sees and fights. Distances in metres, times in seconds, the field of view in degrees.
+struct AISingleBaseData {
+    AIModelType modelType = AIModelType::Terrorist;
+    vAIPatrolActionType patrolAction = vAIPatrolActionType::None;
+    vAIBattleActionType battleAction = vAIBattleActionType::None;
+    AIWeaponType weapon = AIWeaponType::Random;
+    float proficiencyScale = 1.0f;  // multiplies the weapon row's miss rate
+    float headshotRateScale = 1.0f; // multiplies the weapon row's head-shot rate
+    float detectDistance = 40.0f;
+    float attackDistance = 40.0f;
+    float combatDistance = 40.0f;
+    float loseTargetDistance = 5.0f;
+    float loseTargetTime = 1.0f;
+    float fieldOfView = 360.0f;
+    bool getDamgeAndSetTarget = true; // the attacker becomes the target when hit
+
+    // Normalises the template in place before a spawn: distances into range, a real field
+    // of view, a drawn weapon for `Random`, and the weapon some bodies must carry.
+    void ClampData();
+    // A uniformly drawn weapon from `AK47` to `C4`.
+    static AIWeaponType RandomWeapon();
+};
+
+void ReadJson(ObjectReader& in, AISingleBaseData& record);
+
+} // namespace game

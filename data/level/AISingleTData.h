@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/level/AISingleBaseData.h"
+
+namespace game {
+
+class ObjectReader;
+
+// One AI spawn entry of a level or of an arena side.
+struct AISingleTData {
+    AISingleBaseData mouldData;
+    int32_t weight = 1;        // weight in weighted spawning
+    int32_t sortIndex = -1;    // place in sorted spawning
+    int32_t triggerRound = -1; // mission round in which the entry spawns; -1 none
+    int32_t area = 0;          // AISpecialAreaType mask of the spawn area
+    int32_t waypoint = 0;      // AIWayPoint mask of the patrol area
+    int32_t specialArea = 0;   // AISpecialAreaType mask of the custom start point
+};
+
+void ReadJson(ObjectReader& in, AISingleTData& record);
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/level/PreviewCameraType.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace game {
+
+class ObjectReader;
+
+// One preview camera shot of a level, played before the battle.
+struct LevelCameraData {
+    PreviewCameraType animType = PreviewCameraType::Rotate;
+    engine::Vector3 forward;      // facing at the start; zero keeps the current one
+    int32_t priority = 0;         // order of the shots
+    float switchNextDelay = 0.0f; // seconds before the next shot; 0 none
+    float animSpeed = 0.0f;       // the shot animates only when above 0
+    engine::Vector3 animStart;    // start position
+    engine::Vector3 animEnd;      // end of the move or rotation target
+    float animDelay = 0.0f;       // seconds before the animation
+};
+
+void ReadJson(ObjectReader& in, LevelCameraData& record);
+
+} // namespace game

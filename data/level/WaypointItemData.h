@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/math/Vector3.h"
+
+namespace game {
+
+class ObjectReader;
+
+// One waypoint of a waypoint area, in patrol order.
+struct WaypointItemData {
+    engine::Vector3 position;
+    engine::Vector3 rotate;           // authored marker angles; not used at run time
+    engine::Vector3 forwardDirection; // where a staying body turns to (with rotateTo)
+    float timeToStay = 0.0f;          // seconds a body waits here
+    int32_t maxVisitors = 0;          // bodies that may stand on it at once
+    bool isValid = false;
+    float areaRadius = 0.0f; // within this radius a body counts as on the waypoint
+    bool rotateTo = false;
+    bool triggerCrouch = false;
+    bool triggerJump = false;
+    bool triggerRoll = false;
+};
+
+void ReadJson(ObjectReader& in, WaypointItemData& record);
+
+} // namespace game

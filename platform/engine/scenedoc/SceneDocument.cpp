@@ -1,0 +1,290 @@
+#include "platform/engine/scenedoc/SceneDocument.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Log.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+std::map<std::string, SceneDocument::ComponentReader, std::less<>>& Readers();
+
+[[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& reason) {
+    throw SceneDocumentError(file, path, reason);
+}
+
+Vector3 ReadVector(const json& value, const std::string& file, const std::string& path) {
+    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
+        !value[2].is_number()) {
+        Fail(file, path, "expected an array [x, y, z], found " + value.dump());
+    }
+    return Vector3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+}
+
+// Vector settings of a component ("center", "size").
+Vector3 SettingVector(const json& settings, const char* key, Vector3 fallback) {
+    auto found = settings.find(key);
+    if (found == settings.end()) {
+        return fallback;
+    }
+    if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
+        !(*found)[2].is_number()) {
+        throw std::invalid_argument(std::string("\"") + key + "\" must be an array [x, y, z]");
+    }
+    return Vector3((*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>());
+}
+
+template <class T> T Setting(const json& settings, const char* key, T fallback) {
+    auto found = settings.find(key);
+    if (found == settings.end()) {
+        return fallback;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!found->is_boolean()) {
+            throw std::invalid_argument(std::string("\"") + key + "\" must be true or false");
+        }
+    } else {
+        if (!found->is_number()) {
+            throw std::invalid_argument(std::string("\"") + key + "\" must be a number");
+        }
+    }
+    return found->get<T>();
+}
+
+void RegisterBuiltIns(std::map<std::string, SceneDocument::ComponentReader, std::less<>>& readers) {
+    readers["BoxCollider"] = [](GameObject& object, const json& s) {
+        auto box = object.AddComponent<BoxCollider>();
+        box->SetCenter(SettingVector(s, "center", Vector3::zero()));
+        box->SetSize(SettingVector(s, "size", Vector3::one()));
+        box->SetIsTrigger(Setting(s, "isTrigger", false));
+    };
+    readers["SphereCollider"] = [](GameObject& object, const json& s) {
+        auto sphere = object.AddComponent<SphereCollider>();
+        sphere->SetCenter(SettingVector(s, "center", Vector3::zero()));
+        sphere->SetRadius(Setting(s, "radius", 0.5f));
+        sphere->SetIsTrigger(Setting(s, "isTrigger", false));
+    };
+    readers["CapsuleCollider"] = [](GameObject& object, const json& s) {
+        auto capsule = object.AddComponent<CapsuleCollider>();
+        capsule->SetCenter(SettingVector(s, "center", Vector3::zero()));
+        capsule->SetRadius(Setting(s, "radius", 0.5f));
+        capsule->SetHeight(Setting(s, "height", 2.0f));
+        capsule->SetDirection(Setting(s, "direction", 1));
+        capsule->SetIsTrigger(Setting(s, "isTrigger", false));
+    };
+}
+
+std::map<std::string, SceneDocument::ComponentReader, std::less<>>& Readers() {
+    static std::map<std::string, SceneDocument::ComponentReader, std::less<>> readers = [] {
+        std::map<std::string, SceneDocument::ComponentReader, std::less<>> initial;
+        RegisterBuiltIns(initial);
+        return initial;
+    }();
+    return readers;
+}
+
+// name, tag, layer, active and the pose.
+void ParseFields(const json& node, const std::string& file, const std::string& path, SceneObjectSpec& spec) {
+    if (!node.contains("name") || !node["name"].is_string()) {
+        Fail(file, path + "/name", "every object needs a name");
+    }
+    spec.name = node["name"].get<std::string>();
+    if (node.contains("tag")) {
+        if (!node["tag"].is_string()) {
+            Fail(file, path + "/tag", "a tag is a string");
+        }
+        spec.tag = node["tag"].get<std::string>();
+    }
+    if (node.contains("layer")) {
+        const json& layer = node["layer"];
+        if (!layer.is_number_integer() || layer.get<int64_t>() < 0 || layer.get<int64_t>() > 31) {
+            Fail(file, path + "/layer", "a layer is a whole number from 0 to 31");
+        }
+        spec.layer = layer.get<int32_t>();
+    }
+    if (node.contains("active")) {
+        if (!node["active"].is_boolean()) {
+            Fail(file, path + "/active", "active is true or false");
+        }
+        spec.active = node["active"].get<bool>();
+    }
+    const std::pair<const char*, Vector3*> vectors[] = {
+        {"position", &spec.position}, {"rotation", &spec.rotation}, {"scale", &spec.scale}};
+    for (const auto& [key, target] : vectors) {
+        if (node.contains(key)) {
+            *target = ReadVector(node[key], file, path + "/" + key);
+        }
+    }
+}
+
+void ParseComponents(const json& list, const std::string& file, const std::string& path,
+                     SceneObjectSpec& spec) {
+    if (!list.is_array()) {
+        Fail(file, path, "components are an array");
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string componentPath = path + "/" + std::to_string(i);
+        const json& component = list[i];
+        if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) {
+            Fail(file, componentPath, "a component is an object with a \"type\"");
+        }
+        const std::string type = component["type"].get<std::string>();
+        if (!SceneDocument::IsComponentRegistered(type)) {
+            Fail(file, componentPath + "/type", "no component type \"" + type + "\" is registered");
+        }
+        spec.components.push_back(component);
+        spec.componentPaths.push_back(componentPath);
+    }
+}
+
+SceneObjectSpec ParseObject(const json& node, const std::string& file, const std::string& path) {
+    static const char* const keys[] = {"name",     "tag",   "layer",      "active",  "position",
+                                       "rotation", "scale", "components", "children"};
+    if (!node.is_object()) {
+        Fail(file, path, "an object must be a JSON object");
+    }
+    for (const auto& [key, value] : node.items()) {
+        if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) {
+            Fail(file, path + "/" + key, "unknown field \"" + key + "\"");
+        }
+    }
+    SceneObjectSpec spec;
+    ParseFields(node, file, path, spec);
+    if (node.contains("components")) {
+        ParseComponents(node["components"], file, path + "/components", spec);
+    }
+    if (node.contains("children")) {
+        const json& list = node["children"];
+        if (!list.is_array()) {
+            Fail(file, path + "/children", "children are an array");
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            spec.children.push_back(ParseObject(list[i], file, path + "/children/" + std::to_string(i)));
+        }
+    }
+    return spec;
+}
+
+void BuildObject(const SceneObjectSpec& spec, const Ref<Transform>& parent, const std::string& file) {
+    Ref<GameObject> object = GameObject::Create(spec.name);
+    object->SetTag(spec.tag);
+    object->SetLayer(spec.layer);
+    Ref<Transform> transform = object->transform();
+    if (parent) {
+        transform->SetParent(parent, false);
+    }
+    transform->SetLocalPosition(spec.position);
+    transform->SetLocalEulerAngles(spec.rotation);
+    transform->SetLocalScale(spec.scale);
+    for (std::size_t i = 0; i < spec.components.size(); ++i) {
+        const json& component = spec.components[i];
+        const std::string type = component["type"].get<std::string>();
+        try {
+            Readers().find(type)->second(*object, component);
+        } catch (const std::exception& error) {
+            Log::Write(LogLevel::Error, "content",
+                       "scene document \"" + file + "\": " + spec.componentPaths[i] + ": " + error.what());
+        }
+    }
+    for (const SceneObjectSpec& child : spec.children) {
+        BuildObject(child, transform, file);
+    }
+    if (!spec.active) {
+        object->SetActive(false);
+    }
+}
+
+} // namespace
+
+SceneDocumentError::SceneDocumentError(std::string file, std::string jsonPath, std::string reason)
+    : std::runtime_error("scene document \"" + file + "\": " + (jsonPath.empty() ? "/" : jsonPath) + ": " +
+                         reason),
+      path(std::move(jsonPath)) {}
+
+void SceneDocument::RegisterComponent(std::string type, ComponentReader reader) {
+    Readers()[std::move(type)] = std::move(reader);
+}
+
+bool SceneDocument::IsComponentRegistered(std::string_view type) {
+    return Readers().find(type) != Readers().end();
+}
+
+std::vector<SceneObjectSpec> SceneDocument::Parse(const json& document, const std::string& file) {
+    if (!document.is_object()) {
+        Fail(file, "", "a scene document is a JSON object");
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (key != "$type" && key != "name" && key != "objects") {
+            Fail(file, "/" + key, "unknown field \"" + key + "\"");
+        }
+    }
+    if (!document.contains("$type") || document["$type"] != "Scene") {
+        Fail(file, "/$type", "the document is no scene (\"$type\": \"Scene\")");
+    }
+    std::vector<SceneObjectSpec> objects;
+    if (!document.contains("objects")) {
+        return objects;
+    }
+    const json& list = document["objects"];
+    if (!list.is_array()) {
+        Fail(file, "/objects", "objects are an array");
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        objects.push_back(ParseObject(list[i], file, "/objects/" + std::to_string(i)));
+    }
+    return objects;
+}
+
+std::vector<SceneObjectSpec> SceneDocument::ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(file.string(), "", "cannot be read");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json document;
+    try {
+        document = json::parse(text.str());
+    } catch (const json::parse_error& error) {
+        Fail(file.string(), "", std::string("is not JSON: ") + error.what());
+    }
+    return Parse(document, file.string());
+}
+
+void SceneDocument::Build(const std::vector<SceneObjectSpec>& objects, const std::string& file) {
+    for (const SceneObjectSpec& spec : objects) {
+        BuildObject(spec, nullptr, file);
+    }
+}
+
+void SceneDocument::RegisterSceneFolder(const std::filesystem::path& folder) {
+    SceneManager::AddSceneSource([folder](std::string_view name) -> std::optional<SceneManager::Builder> {
+        const std::filesystem::path file = folder / (std::string(name) + ".json");
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) {
+            return std::nullopt;
+        }
+        return SceneManager::Builder([file] {
+            try {
+                Build(ReadFile(file), file.string());
+            } catch (const SceneDocumentError& failure) {
+                Log::Write(LogLevel::Error, "content", failure.what());
+            }
+        });
+    });
+}
+
+} // namespace engine

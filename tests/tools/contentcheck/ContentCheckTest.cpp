@@ -1,0 +1,131 @@
+#include "tools/contentcheck/ContentCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/platform/engine/save/ScratchFolder.h"
+
+namespace game::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path ShippedContent() {
+    return fs::path(FPS_SOURCE_DIR) / "content";
+}
+
+std::string Describe(const ContentCheckResult& result) {
+    std::string text;
+    for (const ContentIssue& issue : result.errors) {
+        text += issue.ToString() + "\n";
+    }
+    return text;
+}
+
+TEST(ContentCheckTest, TheShippedContentPasses) {
+    const ContentCheckResult result = CheckContent(ShippedContent());
+    EXPECT_TRUE(result.ok()) << Describe(result);
+    EXPECT_GE(result.documentsChecked, 8 + 4);
+    EXPECT_FALSE(result.unresolvedTemplates.empty());
+}
+
+// A copy of the shipped content with one document changed.
+class ContentCheckBreakTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fresh(); }
+    void Fresh() {
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        fs::copy(ShippedContent() / "LocalData", folder.Path() / "LocalData", fs::copy_options::recursive);
+        fs::copy(ShippedContent() / "scenes", folder.Path() / "scenes", fs::copy_options::recursive);
+        fs::copy(ShippedContent() / "tables", folder.Path() / "tables", fs::copy_options::recursive);
+    }
+    void Edit(const std::string& relative, const std::function<void(json&)>& change) {
+        const fs::path file = folder.Path() / relative;
+        json document = json::parse(std::ifstream(file));
+        change(document);
+        std::ofstream(file) << document.dump(1);
+    }
+    testing_support::ScratchFolder folder;
+};
+
+TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPath) {
+    struct Row {
+        const char* name;
+        const char* file;
+        std::function<void(json&)> change;
+        const char* wantFile;
+        const char* wantPath;
+    };
+    const Row rows[] = {
+        {"a field of the wrong type", "LocalData/Data/LevelInfo.json",
+         [](json& d) { d["items"][2]["data"]["tCountMax"] = "many"; }, "LocalData/Data/LevelInfo.json",
+         "/items/2/data/tCountMax"},
+        {"a campaign level beyond the Levels table", "LocalData/Data/LevelInfo.json",
+         [](json& d) {
+             for (int i = 0; i < 25; ++i) {
+                 d["items"].push_back(d["items"][0]);
+             }
+             d["levelMax"] = d["items"].size();
+         },
+         "LocalData/Data/LevelInfo.json", "/items/30/data"},
+        {"a level count that does not match the list", "LocalData/Data/LevelInfoCtrlGroup.json",
+         [](json& d) { d["levelMax"] = 12; }, "LocalData/Data/LevelInfoCtrlGroup.json", "/levelMax"},
+        {"a spawn entry in an area the level lacks", "LocalData/Data/LevelInfo.json",
+         [](json& d) { d["items"][0]["data"]["t"][1]["area"] = 1 << 12; }, "LocalData/Data/LevelInfo.json",
+         "/items/0/data/t/1/area"},
+        {"a bot weapon without a BotWeapons row", "LocalData/Data/LevelInfo.json",
+         [](json& d) { d["floorItems"][0]["data"]["t"][0]["mouldData"]["weapon"] = "SSG08"; }, "(no error)",
+         ""},
+        {"a firearm without a Weapons row", "LocalData/Data/WeaponInfo.json",
+         [](json& d) { d["shooterWeapons"][3]["type"] = "None"; }, "LocalData/Data/WeaponInfo.json",
+         "/shooterWeapons/3/type"},
+        {"a scene entry without a scene document", "LocalData/Data/SceneInfo.json",
+         [](json& d) { d["scenes"][1]["sceneName"] = "Nowhere"; }, "LocalData/Data/SceneInfo.json",
+         "/scenes/1/sceneName"},
+        {"a level scene without a scene entry", "LocalData/Data/LevelInfo.json",
+         [](json& d) { d["items"][4]["data"]["scene"] = "TankScene"; }, "LocalData/Data/LevelInfo.json",
+         "/items/4/data/scene"},
+        {"a scene document with an unknown component", "scenes/Dust2.json",
+         [](json& d) { d["objects"][0]["children"][1]["components"][0]["type"] = "Glue"; },
+         "scenes/Dust2.json", "/objects/0/children/1/components/0/type"},
+        {"an area without cells", "LocalData/Data/LevelInfo.json",
+         [](json& d) { d["floorItems"][3]["data"]["areas"][1]["areaWidth"] = 0; },
+         "LocalData/Data/LevelInfo.json", "/floorItems/3/data/areas/1"},
+        {"a missing buff icon", "LocalData/Data/PlayerInfo.json",
+         [](json& d) { d["buffIconDatas"].erase(0); }, "LocalData/Data/PlayerInfo.json", "/buffIconDatas"},
+        {"an arena mode without maps", "LocalData/Data/LevelInfoPVPModeData.json",
+         [](json& d) { d["sniperMaps"] = json::array(); }, "LocalData/Data/LevelInfoPVPModeData.json",
+         "/pvpTypes/2"},
+    };
+    for (const Row& row : rows) {
+        Fresh();
+        Edit(row.file, row.change);
+        const ContentCheckResult result = CheckContent(folder.Path());
+        if (std::string(row.wantFile) == "(no error)") {
+            // SSG08 has a bot weapon row: the check must not invent problems.
+            EXPECT_TRUE(result.ok()) << row.name << "\n" << Describe(result);
+        } else {
+            ASSERT_FALSE(result.ok()) << row.name;
+            EXPECT_EQ(result.errors[0].file, row.wantFile) << row.name << "\n" << Describe(result);
+            EXPECT_EQ(result.errors[0].jsonPath, row.wantPath) << row.name << "\n" << Describe(result);
+        }
+    }
+}
+
+TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResolve) {
+    ContentCheckOptions options;
+    options.templateExists = [](const std::string& name) { return name != "UI/KillItem"; };
+    const ContentCheckResult result = CheckContent(folder.Path(), options);
+    ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
+    EXPECT_EQ(result.errors[0].file, "LocalData/Data/PreCreatedInfo.json");
+    EXPECT_EQ(result.errors[0].jsonPath, "/uiAssets/killItem/prefab");
+}
+
+} // namespace
+} // namespace game::tools

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game::tools {
+
+// One problem of the content: the file, the JSON path of the bad value and why.
+struct ContentIssue {
+    std::string file;
+    std::string jsonPath;
+    std::string message;
+
+    std::string ToString() const;
+};
+
+struct ContentCheckOptions {
+    // Whether an object template name resolves (a registered template or a template
+    // document). Unset: template names are collected but not checked.
+    std::function<bool(const std::string& templatePath)> templateExists;
+};
+
+struct ContentCheckResult {
+    std::vector<ContentIssue> errors;
+    // Template names that could not be checked or did not resolve, when not strict.
+    std::vector<ContentIssue> unresolvedTemplates;
+    int documentsChecked = 0;
+
+    bool ok() const { return errors.empty(); }
+};
+
+// Checks a content folder: every data asset under LocalData/Data parses into its record, every
+// scene document under scenes/ parses, and every cross-reference resolves: level numbers to
+// rows of the Levels table (the control-group level asset against the control-group tables),
+// weapons to their table rows and back, scene types to scene entries and scene entries to
+// scene documents, spawn masks to areas and waypoint areas the level authors, buff ids and
+// ranks to their icons, template names (when a resolver is given) to templates.
+ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,
+                                const ContentCheckOptions& options = {});
+
+} // namespace game::tools

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace game::tools {
+
+// The rows of the design-table sources that content refers to, read from the CSV sources
+// (content/tables, with a control-group folder whose files replace their tables).
+class ContentTables {
+public:
+    // Reads <tables>/<name>.csv, or <overlay>/<name>.csv when that exists. Throws
+    // TableSourceError for a source that cannot be read.
+    static ContentTables Read(const std::filesystem::path& tables, const std::filesystem::path& overlay = {});
+
+    bool HasLevel(int id) const { return levelIds.count(id) != 0; }
+    bool HasWeapon(const std::string& type) const { return weaponTypes.count(type) != 0; }
+    bool HasMeleeWeapon(const std::string& type) const { return meleeTypes.count(type) != 0; }
+    bool HasBotWeapon(const std::string& type) const { return botWeaponTypes.count(type) != 0; }
+    bool HasProp(const std::string& type) const { return propTypes.count(type) != 0; }
+    const std::set<std::string>& weapons() const { return weaponTypes; }
+    const std::set<std::string>& meleeWeapons() const { return meleeTypes; }
+    const std::set<int>& battleBuffs() const { return battleBuffIds; }
+    int militaryRanks() const { return rankCount; }
+
+private:
+    std::set<int> levelIds;
+    std::set<std::string> weaponTypes;
+    std::set<std::string> meleeTypes;
+    std::set<std::string> botWeaponTypes;
+    std::set<std::string> propTypes;
+    std::set<int> battleBuffIds;
+    int rankCount = 0;
+};
+
+} // namespace game::tools
