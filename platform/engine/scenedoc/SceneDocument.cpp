@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -227,12 +228,15 @@ std::vector<SceneObjectSpec> SceneDocument::Parse(const json& document, const st
         Fail(file, "", "a scene document is a JSON object");
     }
     for (const auto& [key, value] : document.items()) {
-        if (key != "$type" && key != "name" && key != "objects") {
+        if (key != "$type" && key != "name" && key != "objects" && key != "navigation") {
             Fail(file, "/" + key, "unknown field \"" + key + "\"");
         }
     }
     if (!document.contains("$type") || document["$type"] != "Scene") {
         Fail(file, "/$type", "the document is no scene (\"$type\": \"Scene\")");
+    }
+    if (document.contains("navigation") && !document["navigation"].is_boolean()) {
+        Fail(file, "/navigation", "navigation is true or false");
     }
     std::vector<SceneObjectSpec> objects;
     if (!document.contains("objects")) {
@@ -248,20 +252,22 @@ std::vector<SceneObjectSpec> SceneDocument::Parse(const json& document, const st
     return objects;
 }
 
-std::vector<SceneObjectSpec> SceneDocument::ReadFile(const std::filesystem::path& file) {
+json SceneDocument::ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Fail(file.string(), "", "cannot be read");
     }
     std::stringstream text;
     text << in.rdbuf();
-    json document;
     try {
-        document = json::parse(text.str());
+        return json::parse(text.str());
     } catch (const json::parse_error& error) {
         Fail(file.string(), "", std::string("is not JSON: ") + error.what());
     }
-    return Parse(document, file.string());
+}
+
+std::vector<SceneObjectSpec> SceneDocument::ReadFile(const std::filesystem::path& file) {
+    return Parse(ReadJson(file), file.string());
 }
 
 void SceneDocument::Build(const std::vector<SceneObjectSpec>& objects, const std::string& file) {
@@ -271,6 +277,18 @@ void SceneDocument::Build(const std::vector<SceneObjectSpec>& objects, const std
 }
 
 void SceneDocument::RegisterSceneFolder(const std::filesystem::path& folder) {
+    // A document with "navigation": true gets its navigation mesh once its objects are awake
+    // (their colliders are then live); the scene-loaded callbacks run at that point.
+    static bool* navigationPending = nullptr;
+    if (navigationPending == nullptr) {
+        navigationPending = new bool(false); // never destroyed, like the engine's other registries
+        SceneManager::AddSceneLoaded([](Scene, LoadSceneMode) {
+            if (*navigationPending) {
+                *navigationPending = false;
+                NavMesh::BuildFromStaticColliders();
+            }
+        });
+    }
     SceneManager::AddSceneSource([folder](std::string_view name) -> std::optional<SceneManager::Builder> {
         const std::filesystem::path file = folder / (std::string(name) + ".json");
         std::error_code error;
@@ -279,7 +297,9 @@ void SceneDocument::RegisterSceneFolder(const std::filesystem::path& folder) {
         }
         return SceneManager::Builder([file] {
             try {
-                Build(ReadFile(file), file.string());
+                const json document = ReadJson(file);
+                Build(Parse(document, file.string()), file.string());
+                *navigationPending = document.value("navigation", false);
             } catch (const SceneDocumentError& failure) {
                 Log::Write(LogLevel::Error, "content", failure.what());
             }

@@ -41,8 +41,9 @@ struct SceneObjectSpec {
 };
 
 // Scenes as content documents: a JSON object
-//     { "$type": "Scene", "name": "Dust2", "objects": [ object... ] }
-// where an object is { "name", "tag", "layer", "active", "position": [x,y,z],
+//     { "$type": "Scene", "name": "Dust2", "navigation": true, "objects": [ object... ] }
+// ("navigation", optional, asks for a navigation mesh built from the scene's static colliders
+// once it has loaded) where an object is { "name", "tag", "layer", "active", "position": [x,y,z],
 // "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z], "components": [...], "children": [...] }
 // (all but "name" optional) and a component is { "type": "BoxCollider", ... } of a type with a
 // registered reader. Built in: BoxCollider ("center", "size", "isTrigger"), SphereCollider
@@ -60,6 +61,8 @@ public:
     // Reads a document; every component type must be registered. Throws SceneDocumentError.
     static std::vector<SceneObjectSpec> Parse(const nlohmann::json& document, const std::string& file);
     static std::vector<SceneObjectSpec> ReadFile(const std::filesystem::path& file);
+    // The file's JSON, unchecked beyond being JSON. Throws SceneDocumentError.
+    static nlohmann::json ReadJson(const std::filesystem::path& file);
     // Creates the objects in the scene being loaded (a component with bad settings is
     // reported with its path and skipped; its object is still made).
     static void Build(const std::vector<SceneObjectSpec>& objects, const std::string& file);

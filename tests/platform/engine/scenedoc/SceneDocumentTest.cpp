@@ -7,6 +7,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
+#include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Log.h"
@@ -42,6 +43,8 @@ TEST(SceneDocumentTest, ABadDocumentIsRefusedWithTheJsonPathOfTheBadValue) {
         {"an unregistered component type",
          R"({"$type":"Scene","objects":[{"name":"a","components":[{"type":"BoxCollider"},{"type":"Nope"}]}]})",
          "/objects/0/components/1/type"},
+        {"a navigation flag that is no boolean", R"({"$type":"Scene","navigation":"yes","objects":[]})",
+         "/navigation"},
         {"a layer above 31", R"({"$type":"Scene","objects":[{"name":"a","layer":40}]})", "/objects/0/layer"},
         {"an unknown field", R"({"$type":"Scene","objects":[{"name":"a","postion":[0,0,0]}]})",
          "/objects/0/postion"},
@@ -53,9 +56,13 @@ TEST(SceneDocumentTest, ABadDocumentIsRefusedWithTheJsonPathOfTheBadValue) {
 
 class SceneDocumentLoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { Runtime::Reset(); }
+    void SetUp() override {
+        Runtime::Reset();
+        NavMesh::SetActive(nullptr);
+    }
     void TearDown() override {
         SceneManager::ClearRegistry();
+        NavMesh::SetActive(nullptr);
         Runtime::Reset();
     }
     testing_support::ScratchFolder folder;
@@ -119,6 +126,21 @@ TEST_F(SceneDocumentLoadTest, TheShippedBombMapBuildsItsGeometryAndBombSites) {
         EXPECT_TRUE(area->GetComponent<BoxCollider>()->isTrigger()) << site;
     }
     EXPECT_TRUE(GameObject::Find("AIWaypointConfig/WayPoint01/Point01"));
+
+    // A level scene asks for its navigation mesh: bodies can find the ground.
+    ASSERT_TRUE(NavMesh::active());
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition(Vector3(0.0f, 1.0f, 0.0f), hit, 3.0f, NavMesh::AllAreas));
+}
+
+TEST_F(SceneDocumentLoadTest, ASceneThatAsksForNoNavigationLeavesTheMeshAlone) {
+    std::ofstream(folder.File("Menu.json")) << R"({"$type":"Scene","name":"Menu","objects":[
+        {"name":"Ground","components":[{"type":"BoxCollider","size":[20,1,20]}]}]})";
+    SceneDocument::RegisterSceneFolder(folder.Path());
+    SceneManager::LoadScene("Menu");
+    HeadlessDriver().RunFrames(1);
+    ASSERT_TRUE(GameObject::Find("Ground"));
+    EXPECT_FALSE(NavMesh::active());
 }
 
 } // namespace
