@@ -1,0 +1,80 @@
+// Start-up cost: from the splash scene to the main scene's hand-over, headless, with the
+// authored waits (logo time, remote-settings wait) set to zero, so what is measured is the
+// boot itself: the table read, the seven data assets, the saved game, the services and the
+// main scene's load. Reports process time per start (the benchmark's time) and the game time
+// the start took (counter game_seconds).
+#include <benchmark/benchmark.h>
+
+#include "core/boot/GameLauncher.h"
+#include "core/boot/Global.h"
+#include "core/flow/FPSGameControl.h"
+#include "core/screens/MainUI.h"
+#include "core/standins/AssetsDataStandIn.h"
+#include "core/standins/FPSUIControlStandIn.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/frame/Runtime.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Log.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace game;
+
+std::filesystem::path BuildTree() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+void ResetGame() {
+    engine::Runtime::Reset();
+    Global::ResetStatics();
+    FPSGameControl::Instance = nullptr;
+    AssetsDataStandIn::Reset();
+    FPSUIControlStandIn::Reset();
+    engine::Resources::ClearRegistry();
+    engine::SceneManager::ClearRegistry();
+}
+
+// One start; returns the game seconds it took, or -1 when it did not reach the main scene.
+double StartToMainScene(const GameLauncher::Folders& folders) {
+    ResetGame();
+    GameLauncher::Start(folders, nullptr);
+    engine::HeadlessDriver driver;
+    driver.RunFrames(1); // the splash is in
+    for (const engine::Ref<MainUI>& splash : engine::Object::FindObjectsOfType<MainUI>()) {
+        splash->logoAniTime = 0.0f;
+        splash->remoteCfgTimeout = 0.0f;
+    }
+    const double start = engine::Time::timeAsDouble() - driver.realStep();
+    driver.RunUntil(
+        [] { return FPSGameControl::Instance && Global::InitComplete && !AssetsDataStandIn::IsWorking(); },
+        6000);
+    return FPSGameControl::Instance ? engine::Time::timeAsDouble() - start : -1.0;
+}
+
+void BM_BootToMainScene(benchmark::State& state) {
+    const std::filesystem::path save = BuildTree() / "bench-scratch" / "boot";
+    std::filesystem::remove_all(save);
+    const std::filesystem::path data = BuildTree() / "content";
+    const GameLauncher::Folders folders{data, data, save};
+    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        gameSeconds = StartToMainScene(folders);
+        if (gameSeconds < 0.0) {
+            state.SkipWithError("the game did not reach the main scene");
+            break;
+        }
+    }
+    state.counters["game_seconds"] = gameSeconds;
+    ResetGame();
+    engine::Log::SetSink(nullptr);
+}
+BENCHMARK(BM_BootToMainScene)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

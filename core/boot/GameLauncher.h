@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class InputSource;
+}
+
+namespace game {
+
+// Starts the game in this process: the engine's folders, the content, the scenes and the
+// input, then the splash scene; the executable, the scenario tests and the boot benchmark
+// all start it this way.
+class GameLauncher {
+public:
+    struct Folders {
+        std::filesystem::path data;    // packaged read-only data (Configs/config.bin, ...)
+        std::filesystem::path content; // authored documents (LocalData/, scenes/); in a build
+                                       // tree the packaged folder holds them too
+        std::filesystem::path save;    // writable data (the saved game)
+    };
+
+    // $XDG_DATA_HOME/fps, else $HOME/.local/share/fps, else ./fps-save.
+    static std::filesystem::path DefaultSaveFolder();
+
+    // Sets the folders (the save folder is created), registers content and scenes, installs
+    // `input` (may be null) and asks for the splash scene. Call once per engine reset.
+    static void Start(const Folders& folders, std::shared_ptr<engine::InputSource> input);
+
+    // The application's pause hook, as on a device going to the background or quitting: the
+    // boot writes the deferred saved values and the close time.
+    static void Suspend();
+
+    // Whether start-up stopped with an error (its text in Global::StartUpError).
+    static bool StartUpFailed();
+};
+
+} // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "data/assets/DataAssetLoading.h"
+#include "data/config/Config.h"
+#include "data/config/GameConstDefine.h"
+#include "data/enums/FPSMeleeWeaponType.h"
+#include "data/enums/FPSPropType.h"
+#include "data/enums/FPSShooterWeaponType.h"
+#include "data/enums/FPSThrowWeaponType.h"
+#include "data/enums/FPSWeaponEquipState.h"
+#include "data/enums/LevelType.h"
+#include "data/enums/ModeFunctionType.h"
+#include "data/enums/SceneType.h"
+#include "data/enums/WeaponAttributeType.h"
+#include "data/save/LocalData.h"
+#include "data/save/SavedGameRules.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/save/SaveStore.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game {
+
+struct LevelModeConfigData;
+struct PropItemData;
+struct SceneItemData;
+
+// The boot component of the splash scene and the application root: it prepares the process,
+// reads the design tables, loads the data assets, creates the saved game and the long-lived
+// services, and then marks initialisation complete. The first instance lives for the whole run
+// (kept across scene loads) and holds the tables, the game-constant row, the data assets and
+// the saved game; a second copy destroys its own object.
+//
+// A start-up that cannot go on (the table file missing or unreadable, no `GameConst` row, a
+// data asset that does not load, a saved game that cannot be opened) stops there: the failure
+// is logged, kept in `StartUpError` and handed to `OnStartUpFailed` (the splash shows it), and
+// `InitComplete` stays false.
+class Global : public engine::Behaviour {
+public:
+    static constexpr const char* SaveFileName = "save.db";
+
+    // the application root
+    static inline engine::Ref<Global> instance; // the live boot component
+    static inline std::shared_ptr<Config> tableData;
+    static inline const GameConstDefine* constData = nullptr; // first row of the GameConst table
+    static inline LocalData* localData = nullptr;             // owned by the boot component
+    static inline bool InitComplete = false;
+    // Called once when loading completes, then cleared; storing replaces an earlier value.
+    static inline std::function<void()> OnInitEndEvent;
+    // Stored by the splash; nothing raises it.
+    static inline std::function<void()> OnRemoteConfigEvent;
+    // start-up failure (empty while none)
+    static inline std::string StartUpError;
+    static inline std::function<void(const std::string&)> OnStartUpFailed;
+
+    // authored settings
+    bool DebugLevel = false;
+    int32_t DebugFloorData = 0;
+    bool ReleaseJumpLevel = false;
+    bool ReleaseIsWaitRemoteConfig = true;
+    engine::Ref<engine::Camera> RenderCamera;
+    std::shared_ptr<DataAssetSet> assets = std::make_shared<DataAssetSet>(); // read-only once loaded
+
+    // boot steps
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void InitQuorrel();
+    void LoadConfig(std::string cfgName, bool isCtrlGroup,
+                    std::function<void(std::shared_ptr<Config>)> onLoaded);
+    void LoadConfigComplete(std::shared_ptr<Config> cfg);
+    void LoadAssetsComplete();
+
+    // shortcuts into the data assets of `instance`
+    static const ShooterWeaponItem* GetWeaponCfg(FPSShooterWeaponType type);
+    static const MeleeWeaponItem* GetWeaponCfg(FPSMeleeWeaponType type);
+    static const ThrowWeaponItem* GetWeaponCfg(FPSThrowWeaponType type);
+    static const PropItemData* GetPropCfg(FPSPropType type);
+    static const SceneItemData* GetSceneConfig(SceneType type);
+    static bool IsFunEnabled(ModeFunctionType func, LevelType mode);
+    static float GetAttributeMax(WeaponAttributeType attribute, FPSWeaponEquipState slot);
+    static const LevelModeConfigData& GetFunData(LevelType mode);
+
+    // overlay stack of RenderCamera (nothing while it is not set)
+    void InsertOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera, int32_t index);
+    void PushOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);
+    void RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);
+
+    // Stops start-up: logs "start-up failed: <what>", keeps it and tells OnStartUpFailed.
+    static void FailStartUp(const std::string& what);
+    // Back to the state before any boot (tests and a fresh run of the executable).
+    static void ResetStatics();
+
+private:
+    static engine::Routine ReadTables(std::string path,
+                                      std::function<void(std::shared_ptr<Config>)> onLoaded);
+    bool OpenSaveStore();
+    LocalDataContent MakeSavedGameContent() const;
+    bool HasEveryAsset() const;
+
+    std::unique_ptr<engine::SaveStore> store;
+    std::unique_ptr<SavedGameRules> savedGameRules;
+    LocalDataContent savedGameContent;
+    std::unique_ptr<LocalData> ownedLocalData;
+};
+
+} // namespace game

@@ -1,0 +1,174 @@
+// What the named stand-ins for later work promise.
+
+#include "core/boot/Global.h"
+#include "core/standins/AssetsDataStandIn.h"
+#include "core/standins/BattleDataStandIn.h"
+#include "core/standins/FPSBattleControlStandIn.h"
+#include "core/standins/FPSUIControlStandIn.h"
+#include "core/standins/MenuStandIns.h"
+#include "core/standins/SavedGameRulesStandIn.h"
+#include "data/assets/LevelInfo.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/frame/Runtime.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+#include "tests/data/save/LocalDataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace game {
+namespace {
+
+// A started saved game as Global holds it, and a fresh engine.
+class StandInTest : public testing_fixture::LocalDataTest {
+protected:
+    StandInTest() {
+        engine::Runtime::Reset();
+        Global::localData = &Start();
+        FPSUIControlStandIn::Reset();
+        AssetsDataStandIn::Reset();
+    }
+    ~StandInTest() override {
+        engine::Application::SetIsEditor(false);
+        Global::ResetStatics();
+        FPSUIControlStandIn::Reset();
+        AssetsDataStandIn::Reset();
+        engine::Runtime::Reset();
+    }
+    engine::HeadlessDriver driver;
+};
+
+TEST_F(StandInTest, TheInterstitialOpenerShowsOnlyAboveLevelTwoAndNeverInTheEditor) {
+    struct Row {
+        const char* name;
+        int32_t level;
+        bool editor;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"level 2", 2, false, false}, {"level 3", 3, false, true}, {"editor at level 9", 9, true, false}};
+    for (const Row& row : rows) {
+        FPSUIControlStandIn::Reset();
+        Global::localData->currLevel = row.level;
+        engine::Application::SetIsEditor(row.editor);
+        int calls = 0;
+        FPSUIControlStandIn::TryShowInterstitialAd(
+            LogAdType::None, [&calls] { ++calls; }, false);
+        EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), row.shown ? 1 : 0) << row.name;
+        EXPECT_EQ(calls, 1) << row.name << ": the callback comes either way";
+    }
+}
+
+TEST_F(StandInTest, TheBattleEndsOnceAfterItsTimeOrOnRequest) {
+    engine::Ref<FPSBattleControlStandIn> battle = FPSBattleControlStandIn::Instance();
+    battle->battleSeconds = 2.0f;
+    std::vector<std::pair<GameOverState, double>> ends;
+    auto record = [&ends](GameOverState state) { ends.emplace_back(state, engine::Time::timeAsDouble()); };
+    const double start = engine::Time::timeAsDouble();
+    battle->Init(record);
+    driver.RunSeconds(5.0);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].first, GameOverState::VBWin);
+    EXPECT_NEAR(ends[0].second - start, 2.0 + driver.realStep(), 0.02) << "handed back a frame after the end";
+
+    battle->Init(record);
+    battle->RequestEnd(GameOverState::None);
+    battle->RequestEnd(GameOverState::VBWin); // only the first request counts
+    driver.RunSeconds(5.0);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[1].first, GameOverState::None);
+    battle->RequestEnd(GameOverState::VBWin); // no battle runs
+    driver.RunSeconds(1.0);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(StandInTest, AWonCampaignBattleAdvancesTheLevelAndDefersItsGold) {
+    BattleDataStandIn::Mode = {LevelType::Mission, 1, FactionType::VB, SceneType::Blood};
+    engine::Ref<FPSBattleControlStandIn> battle = FPSBattleControlStandIn::Instance();
+    battle->Init([](GameOverState) {});
+    battle->RequestEnd(GameOverState::VBWin);
+    driver.RunFrames(3);
+    EXPECT_EQ(Disk().Load<int32_t>(LocalData::ZQ_CurrentLevel), 2);
+    EXPECT_EQ(Global::localData->playerGold, battle->winGold);
+    EXPECT_TRUE(Global::localData->saveGoldAble) << "written on the return to the main scene";
+}
+
+TEST_F(StandInTest, SceneLoadsWaitAfterTheLoadAndTheCurrentSceneIsNotLoadedAgain) {
+    int builds = 0;
+    engine::SceneManager::RegisterScene("Dust2", [&builds] { ++builds; });
+    std::optional<double> completedAt;
+    const double start = engine::Time::timeAsDouble();
+    AssetsDataStandIn::StartLoadingScene(
+        SceneType::Dust2, 1.0f, [&] { completedAt = engine::Time::timeAsDouble(); }, nullptr);
+    EXPECT_TRUE(AssetsDataStandIn::IsWorking() || builds == 0);
+    driver.RunSeconds(3.0);
+    ASSERT_TRUE(completedAt);
+    EXPECT_EQ(builds, 1);
+    EXPECT_GT(*completedAt - start, 1.0);
+    EXPECT_LT(*completedAt - start, 1.2);
+    EXPECT_FALSE(AssetsDataStandIn::IsWorking());
+
+    float updated = 0.0f;
+    bool completed = false;
+    AssetsDataStandIn::StartLoadingScene(
+        SceneType::Dust2, 1.0f, [&] { completed = true; }, [&](float p) { updated = p; });
+    EXPECT_TRUE(completed) << "at once";
+    EXPECT_EQ(updated, 1.0f);
+    EXPECT_EQ(builds, 1);
+    engine::SceneManager::UnregisterScene("Dust2");
+}
+
+TEST_F(StandInTest, AWarmUpCompletesInTheNextFrame) {
+    bool done = false;
+    AssetsDataStandIn::PreLoad(
+        LevelType::PVPTeam, [&done] { done = true; }, true);
+    EXPECT_FALSE(done);
+    driver.RunFrames(1);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(StandInTest, TheBattleSceneComesFromTheLevelData) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Global");
+    holder->SetActive(false);
+    Global::instance = holder->AddComponent<Global>();
+    auto levels = engine::MakeRef<LevelInfo>();
+    levels->items.resize(2);
+    levels->items[1].data.scene = SceneType::IceWrold;
+    Global::instance->assets->levelData = levels;
+    BattleDataStandIn::InitData(LevelType::Mission, 2, FactionType::T);
+    EXPECT_EQ(BattleDataStandIn::Mode.playScene, SceneType::IceWrold);
+    EXPECT_EQ(BattleDataStandIn::Mode.playFaction, FactionType::T);
+    engine::LogCapture log;
+    BattleDataStandIn::InitData(LevelType::Mission, 9, FactionType::VB);
+    EXPECT_TRUE(log.Contains("level data has no level 9"));
+    EXPECT_EQ(BattleDataStandIn::Mode.playScene, SceneType::IceWrold) << "kept";
+}
+
+TEST_F(StandInTest, TheMenuShowsAndHidesOnceAndATouchStartsTheSavedLevel) {
+    engine::Ref<engine::GameObject> menuObject = engine::GameObject::Create("SceneUI");
+    auto menu = menuObject->AddComponent<SceneUIStandIn>();
+    menu->weaponModel = engine::GameObject::Create("Showcase")->AddComponent<WeaponModelControllerStandIn>();
+    menu->SetActive(true); // already shown: nothing
+    EXPECT_EQ(menu->weaponModel->clearCount, 0);
+    menu->SetActive(false);
+    menu->SetActive(false);
+    EXPECT_EQ(menu->weaponModel->clearCount, 1) << "hiding clears the showcase once";
+    EXPECT_FALSE(menuObject->activeSelf());
+    EXPECT_FALSE(menu->RequestStart(LevelType::Mission, 1, FactionType::VB)) << "no request installed";
+}
+
+TEST_F(StandInTest, TheWeaponCheckSavesBothWeaponDictionaries) {
+    store->Delete(LocalData::ZQ_ShotWeaponState);
+    store->Delete(LocalData::ZQ_MeleeWeaponState);
+    SavedGameRulesStandIn rules;
+    rules.CheckWeaponState(*Global::localData);
+    EXPECT_TRUE(Disk().Exists(LocalData::ZQ_ShotWeaponState));
+    EXPECT_TRUE(Disk().Exists(LocalData::ZQ_MeleeWeaponState));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,208 @@
+// The whole game headless from the splash: first and later launches, a battle and the return
+// to the menu, and start-ups that cannot complete.
+
+#include "tests/core/boot/BootFixture.h"
+
+#include "core/boot/GameData.h"
+#include "core/screens/LoadingUI.h"
+#include "core/screens/MainUI.h"
+#include "core/standins/BattleDataStandIn.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/save/SaveStore.h"
+
+#include <fstream>
+
+namespace game::testing_boot {
+namespace {
+
+class BootFlowTest : public BootTest {
+protected:
+    std::string SaveFile() const { return save.File(Global::SaveFileName); }
+    // The saved game as the next start reads it from disk.
+    template <class T> T OnDisk(std::string_view key, T fallback) {
+        engine::SaveStore disk(SaveFile());
+        return disk.Load<T>(key, fallback);
+    }
+    // A saved game from an earlier run (the first launch, left during its battle), then set
+    // to campaign level `level`.
+    void WriteEarlierSave(int32_t level) {
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+        Stop();
+        engine::SaveStore disk(SaveFile());
+        disk.Save<int32_t>(LocalData::ZQ_CurrentLevel, level);
+    }
+    static int32_t SecondsBattle() { return 3; }
+    void ShortBattles() {
+        FPSBattleControlStandIn::Instance()->battleSeconds = static_cast<float>(SecondsBattle());
+    }
+};
+
+TEST_F(BootFlowTest, TheFirstLaunchLeavesTheSplashAfterTheSettingsWaitAndStartsCampaignLevelOne) {
+    engine::LogCapture log;
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
+    EXPECT_LT(Now(), 1.0) << "the boot itself takes a few frames";
+    ASSERT_TRUE(RunUntil([] { return AssetsDataStandIn::CurrentScene().has_value(); }, 10.0));
+    EXPECT_GT(Now(), 4.0);
+    EXPECT_LE(Now(), 4.0 + driver.realStep() + 1e-6) << "the hand-over is the first frame past the 4 s wait";
+
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    EXPECT_EQ(BattleDataStandIn::Mode.playMode, LevelType::Mission);
+    EXPECT_EQ(BattleDataStandIn::Mode.playLevel, 1);
+    EXPECT_FALSE(log.Contains("main menu shown"));
+    EXPECT_FALSE(OnDisk<bool>(LocalData::ZQ_IsFirstEnter, true)) << "cleared before the battle begins";
+    for (const char* step :
+         {"boot: complete", "splash: loading the main scene", "battle requested: Mission 1 VB",
+          "scene load: Blood", "battle start: Mission 1"}) {
+        EXPECT_TRUE(log.Contains(step)) << step;
+    }
+}
+
+TEST_F(BootFlowTest, ALaterLaunchShowsTheMenuEvenWhenTheFirstBattleWasNeverFinished) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    Relaunch();
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
+    RunSeconds(5.0);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_FALSE(BattleRunning());
+}
+
+TEST_F(BootFlowTest, ReturningFromABattleShowsTheMenuAndWritesTheDeferredSaves) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    ShortBattles();
+    FPSBattleControlStandIn::Instance()->RequestEnd(GameOverState::VBWin);
+    ASSERT_TRUE(RunUntil([] { return !BattleRunning(); }, 2.0));
+    EXPECT_EQ(Global::localData->playerGold, FPSBattleControlStandIn::Instance()->winGold);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), 0)
+        << "the battle's gold waits for the main scene";
+
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), FPSBattleControlStandIn::Instance()->winGold);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
+    EXPECT_EQ(FPSGameControl::Instance->currentScene, SceneType::GameMain);
+    EXPECT_EQ(FPSGameControl::Instance->currentState, GameOverState::VBWin);
+}
+
+TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheHomePath) {
+    WriteEarlierSave(5); // above the interstitial level
+    FPSUIControlStandIn::Reset();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
+    auto startFromMenu = [this] {
+        ASSERT_TRUE(FPSGameControl::Instance->sceneUI->RequestStart(LevelType::Mission, 5, FactionType::VB));
+        ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 5.0));
+    };
+    auto endAndReturn = [this](GameOverState state) {
+        FPSBattleControlStandIn::Instance()->RequestEnd(state);
+        ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
+    };
+
+    startFromMenu();
+    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 1) << "the start interstitial";
+    endAndReturn(GameOverState::None); // home from the pause screen
+    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 2) << "home asks for the quit interstitial";
+
+    startFromMenu();
+    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 3);
+    endAndReturn(GameOverState::TERWin); // a result screen closed
+    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 3) << "no quit interstitial after a result screen";
+}
+
+TEST_F(BootFlowTest, OnTheWayHomeTheDeferredSavesAreWrittenBeforeTheQuitInterstitialIsAsked) {
+    WriteEarlierSave(5);
+    FPSUIControlStandIn::Reset();
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
+    ASSERT_TRUE(FPSGameControl::Instance->sceneUI->RequestStart(LevelType::Mission, 5, FactionType::VB));
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 5.0));
+    Global::localData->SaveGoldBackScene(40, true); // earned during the battle
+    int32_t goldOnDiskWhenAsked = -1;
+    FPSUIControlStandIn::SetOpenObserver([&](const std::string& screen) {
+        if (screen.starts_with("AdInterstitialPopupUI")) {
+            goldOnDiskWhenAsked = OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1);
+        }
+    });
+    FPSBattleControlStandIn::Instance()->RequestEnd(GameOverState::None);
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
+    EXPECT_EQ(goldOnDiskWhenAsked, 40);
+}
+
+TEST_F(BootFlowTest, TheFirstLaunchAsksForTheStartInterstitialButTheOpenerShowsNoneAtLevelOne) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    EXPECT_EQ(FPSUIControlStandIn::InterstitialAskCount(), 1);
+    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 0);
+}
+
+TEST_F(BootFlowTest, AScriptedTouchOnTheMenuStartsTheSavedLevelBehindTheLoadingScreen) {
+    WriteEarlierSave(1);
+    input = engine::ScriptedInput::Parse("6 tap 0 200 300\n", "menu tap");
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
+    ASSERT_TRUE(RunUntil([] { return !MenuShown(); }, 5.0));
+    EXPECT_NEAR(Now(), 6.0, 0.02) << "the tap";
+    engine::Ref<engine::GameObject> loading = FPSGameControl::Instance->loadingUI->gameObject();
+    EXPECT_TRUE(loading->activeSelf()) << "shown while the battle's templates and scene load";
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 5.0));
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_EQ(BattleDataStandIn::Mode.playLevel, 1);
+}
+
+class BrokenDataTest : public BootFlowTest {
+protected:
+    // A packaged data folder whose table file holds `bytes` (none: no file at all).
+    std::filesystem::path DataWithTables(const std::string* bytes) {
+        const std::filesystem::path data = save.Path() / "data";
+        std::filesystem::create_directories(data / "Configs");
+        if (bytes != nullptr) {
+            std::ofstream(data / "Configs" / "config.bin", std::ios::binary) << *bytes;
+        }
+        return data;
+    }
+    void ExpectStuckOnSplashWith(const std::string& reason) {
+        RunSeconds(8.0);
+        EXPECT_FALSE(Global::InitComplete);
+        EXPECT_FALSE(AssetsDataStandIn::CurrentScene().has_value()) << "the main scene never loads";
+        EXPECT_NE(Global::StartUpError.find(reason), std::string::npos) << Global::StartUpError;
+        EXPECT_TRUE(log.Contains("start-up failed: ")) << "logged on the game log";
+        auto splash = engine::Object::FindObjectOfType<MainUI>();
+        ASSERT_TRUE(splash);
+        ASSERT_TRUE(splash->errorText);
+        EXPECT_NE(splash->errorText->text().find(reason), std::string::npos) << "shown on the splash";
+    }
+    engine::LogCapture log;
+};
+
+TEST_F(BrokenDataTest, AMissingTableFileIsShownOnTheSplash) {
+    Launch(DataWithTables(nullptr));
+    ExpectStuckOnSplashWith("config.bin\" are missing");
+}
+
+TEST_F(BrokenDataTest, ADamagedTableFileIsShownOnTheSplash) {
+    std::ifstream real(PackagedData() / "Configs" / "config.bin", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    bytes.resize(bytes.size() / 2); // cut off half the body
+    Launch(DataWithTables(&bytes));
+    ExpectStuckOnSplashWith("config.bin");
+}
+
+TEST_F(BrokenDataTest, ATableFileOfNoiseIsShownOnTheSplash) {
+    const std::string noise(64, '\x5a');
+    Launch(DataWithTables(&noise));
+    ExpectStuckOnSplashWith("config.bin");
+}
+
+TEST_F(BrokenDataTest, ASavedGameThatCannotBeOpenedIsShownOnTheSplash) {
+    const std::filesystem::path notAFolder = save.Path() / "file";
+    std::ofstream(notAFolder) << "a file where the save folder goes";
+    LaunchWith(PackagedData(), notAFolder);
+    ExpectStuckOnSplashWith("saved game");
+}
+
+} // namespace
+} // namespace game::testing_boot
