@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/language/MultiLanguage.h"
+#include "core/pool/PoolManager.h"
+#include "core/standins/FPSUIControlStandIn.h"
+#include "core/standins/SavedGameRulesStandIn.h"
+#include "data/config/Config.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/frame/Runtime.h"
+#include "platform/engine/frame/Time.h"
+#include "platform/engine/save/SaveStore.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/Application.h"
+#include "platform/publisher/AndroidBuild.h"
+#include "services/ServicesSavedGame.h"
+#include "services/abtest/ABTesting.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/QuorAdsProvider.h"
+#include "services/device/Blacklist.h"
+#include "services/popups/AdPopupTemplates.h"
+#include "services/quorrel/Daemon.h"
+#include "services/quorrel/EventAgent.h"
+#include "services/quorrel/Invoker.h"
+#include "services/quorrel/QuorrelProxy.h"
+#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/services/RecordingInvokerKt.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing_fixture {
+
+// The advertisement pop-ups on the real advertising manager and provider, with a recording kit
+// behind the bridge: kit callbacks are raised through the bridge's queue (one per frame, as on a
+// device), the kit's answers are set in `kit->answers`. The saved game stands at level 3 and the
+// kit has reported its networks, so banner requests act.
+class AdPopupTest : public ::testing::Test {
+protected:
+    static constexpr const char* RewardSuccessText = "Reward received";
+    static constexpr const char* FailedADText = "Advertisement failed";
+    static constexpr const char* ADLoadingText = "Advertisement loading";
+
+    AdPopupTest() {
+        engine::Runtime::Reset();
+        engine::Application::SetIsEditor(false);
+        publisher::AndroidBuild::SetDEVICE("standin");
+        Blacklist::ResetDevice();
+        QuorAdsProvider::ResetProcessState();
+        Daemon::ClearQueue();
+        Daemon::Init();
+        QuorrelProxy::SetInvoker(std::make_shared<Invoker>(kit));
+        AdManager::Init();
+        QuorAdsProvider::isInited = true;
+        localData.currLevel = 3;
+        ServicesSavedGame::Set(&localData);
+        ABTesting::SetStore(&store);
+        UseTexts();
+        FPSUIControlStandIn::Reset();
+        AdPopupTemplates::Register();
+        kit->calls.clear();
+    }
+    ~AdPopupTest() override {
+        engine::Runtime::Reset(); // a run still open answers here, with the fixture's services
+        ServicesSavedGame::Set(nullptr);
+        ABTesting::SetStore(nullptr);
+        MultiLanguage::UseTables(nullptr);
+        engine::Time::SetTimeScale(1.0f);
+        Daemon::ClearQueue();
+        QuorrelProxy::SetInvoker(nullptr);
+        QuorAdsProvider::ResetProcessState();
+        FPSUIControlStandIn::Reset();
+    }
+
+    static void UseTexts() {
+        auto tables = std::make_shared<Config>();
+        const MultiLanguageID& ids = MultiLanguage::Config();
+        for (auto [id, text] :
+             {std::pair{ids.RewardSuccess, RewardSuccessText}, std::pair{ids.FailedAD, FailedADText},
+              std::pair{ids.ADLoading, ADLoadingText}}) {
+            LanguageDefine& row = tables->Language.emplace_back();
+            row.ID = id;
+            row.English = text;
+        }
+        tables->BuildIndex();
+        MultiLanguage::UseTables(tables);
+    }
+
+    template <class Popup> engine::Ref<Popup> Spawn() {
+        engine::Ref<engine::GameObject> prefab =
+            engine::Resources::Load<engine::GameObject>(Popup::TemplatePath);
+        return PoolManager::SpawnObject(prefab)->template GetComponent<Popup>();
+    }
+    static bool IsOut(const engine::Component& popup) { return PoolManager::IsSpawned(popup.gameObject()); }
+
+    // The tips shown, by their text.
+    static std::vector<std::string> Tips() {
+        std::vector<std::string> tips;
+        for (const std::string& screen : FPSUIControlStandIn::Opened()) {
+            if (screen.rfind("GlobalTipsUI ", 0) == 0) {
+                tips.push_back(screen.substr(13));
+            }
+        }
+        return tips;
+    }
+    // The advertisement count events sent, as "<event> <type> <result>".
+    std::vector<std::string> AdEvents() const {
+        std::vector<std::string> events;
+        for (const std::string& call : kit->CallsOf("logEvent")) {
+            for (const char* name : {"REWARD_AD_COUNT", "INTERSTITIAL_AD_COUNT"}) {
+                if (call.find(std::string("logEvent(") + name + "|") == 0) {
+                    const size_t type = call.find("type=") + 5;
+                    const size_t result = call.find("result=") + 7;
+                    events.push_back(std::string(name) + " " +
+                                     call.substr(type, call.find(',', type) - type) + " " +
+                                     call.substr(result, call.find(',', result) - result));
+                }
+            }
+        }
+        return events;
+    }
+    size_t CallCount(const std::string& method) const { return kit->CallsOf(method).size(); }
+    // Real seconds from now until `done`, or -1 when it does not happen within 10 s.
+    double SecondsUntil(const std::function<bool()>& done) {
+        const double start = engine::Time::realtimeSinceStartupAsDouble();
+        driver.RunUntil(done, 600);
+        return done() ? engine::Time::realtimeSinceStartupAsDouble() - start : -1.0;
+    }
+
+    std::shared_ptr<testing_support::RecordingInvokerKt> kit =
+        std::make_shared<testing_support::RecordingInvokerKt>();
+    testing_support::ScratchFolder folder;
+    engine::SaveStore store{folder.File("save.db")};
+    Config config;
+    LocalDataContent content;
+    SavedGameRulesStandIn rules;
+    LocalData localData{store, config, content, rules};
+    engine::HeadlessDriver driver;
+};
+
+} // namespace game::testing_fixture
