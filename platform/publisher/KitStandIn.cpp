@@ -31,9 +31,7 @@ nlohmann::json MapJson(const JavaStringMap& map) {
 
 } // namespace
 
-KitStandIn::KitStandIn(KitSettings initial)
-    : settings(std::move(initial)),
-      analyticsLogPath(engine::Application::persistentDataPath() + "/" + settings.analyticsLogName) {}
+KitStandIn::KitStandIn(KitSettings initial) : settings(std::move(initial)) {}
 
 KitStandIn::~KitStandIn() = default;
 
@@ -329,7 +327,12 @@ void KitStandIn::showOpenAd() {
 
 // analytics
 
+std::string KitStandIn::AnalyticsLogPath() const {
+    return engine::Application::persistentDataPath() + "/" + Settings().analyticsLogName;
+}
+
 void KitStandIn::Record(const std::string& call, const std::string& argumentsJson) {
+    const std::string analyticsLogPath = AnalyticsLogPath();
     std::lock_guard lock(logMutex);
     std::ofstream log(analyticsLogPath, std::ios::app);
     if (!log) {

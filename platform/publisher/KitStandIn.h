@@ -25,8 +25,9 @@ public:
     // Changes the behaviour from now on (an advertisement already under way keeps its course).
     void SetSettings(KitSettings settings);
     KitSettings Settings() const;
-    // The analytics log's path (the writable data folder at construction, plus the log's name).
-    const std::string& AnalyticsLogPath() const { return analyticsLogPath; }
+    // The analytics log's path: the writable data folder as it is now, plus the log's name (the
+    // folder is a setting that a later run in the same process may change).
+    std::string AnalyticsLogPath() const;
     // Callbacks scheduled and not yet raised.
     size_t PendingCallbackCount() const { return thread.QueuedCount(); }
     int debuggerOpenCount() const;
@@ -115,7 +116,6 @@ private:
     int debuggerOpens = 0;
     FormatState interstitial;
     FormatState rewarded;
-    std::string analyticsLogPath;
     std::mutex logMutex;
     // Last member: stopped first, so no task outlives the state it uses.
     KitThread thread;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -54,11 +55,11 @@ TEST(EventBusAllocation, ASendAllocatesNothing) {
     EXPECT_EQ(shared->total, 6);
     EXPECT_EQ(result, 10);
 
-    // The count does see allocations: registering a new name makes its entry and list.
-    EXPECT_GE(AllocationsDuring([&] {
-                  vp_GlobalEvent<int>::Register("EventBusAllocation.ASendAllocatesNothing.new",
-                                                {&plain[0], &Counter::OnValue});
-              }),
+    // The count does see allocations: registering a new name makes its entry and list
+    // (a name of its own per run, since names stay in the table).
+    static int run = 0;
+    const std::string newName = "EventBusAllocation.ASendAllocatesNothing.new." + std::to_string(++run);
+    EXPECT_GE(AllocationsDuring([&] { vp_GlobalEvent<int>::Register(newName, {&plain[0], &Counter::OnValue}); }),
               2u);
 
     vp_GlobalEvent<int>::Unregister(name, {&plain[0], &Counter::OnValue});
@@ -67,8 +68,7 @@ TEST(EventBusAllocation, ASendAllocatesNothing) {
     vp_GlobalEvent<int>::Unregister(name, {shared, &Counter::OnValue});
     vp_GlobalEvent<std::string_view>::Unregister(textName, {&plain[0], &Counter::OnText});
     vp_GlobalEventReturn<int, int>::Unregister(returnName, {shared, &Counter::Doubled});
-    vp_GlobalEvent<int>::Unregister("EventBusAllocation.ASendAllocatesNothing.new",
-                                    {&plain[0], &Counter::OnValue});
+    vp_GlobalEvent<int>::Unregister(newName, {&plain[0], &Counter::OnValue});
 }
 
 } // namespace
