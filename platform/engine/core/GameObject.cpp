@@ -2,9 +2,12 @@
 
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/TypeName.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneRegistry.h"
 #include "platform/engine/system/Log.h"
+
+#include <typeinfo>
 
 namespace engine {
 
@@ -15,15 +18,60 @@ GameObject::GameObject(Key, const GameObject& original)
       selfActive(original.selfActive) {}
 
 Ref<GameObject> GameObject::Create(std::string name) {
+    return CreateWith(std::move(name), std::make_shared<Transform>(), &CopyTransform<Transform>);
+}
+
+Ref<GameObject> GameObject::CreateWith(std::string name, std::shared_ptr<Transform> transform,
+                                       TransformCopier copier) {
     auto object = std::make_shared<GameObject>(Key{}, std::move(name));
     object->templateAsset = Lifecycle::isBuildingTemplate();
-    object->Attach(Ref<Component>(std::make_shared<Transform>()), nullptr);
+    object->transformCopier = copier;
+    object->Attach(Ref<Component>(std::move(transform)), nullptr);
     Ref<GameObject> ref(std::move(object));
-    if (!ref->templateAsset) {
+    if (ref->templateAsset) {
+        Lifecycle::HoldTemplatePart(ref);
+    } else {
         SceneRegistry::AddRoot(ref, SceneRegistry::Active().handle);
         ref->hierarchyActive = true;
     }
     return ref;
+}
+
+Ref<Transform> GameObject::ReplaceTransform(std::shared_ptr<Transform> replacement, TransformCopier copier) {
+    if (isBeingDestroyed()) {
+        throw MissingReferenceException(ToString() + " is being destroyed; its transform cannot be replaced");
+    }
+    Transform& old = *transformPtr;
+    if (typeid(old) != typeid(Transform)) {
+        Log::Error("AddComponent: the transform of '" + name() + "' is a " + TypeNameOf(old) + "; a " +
+                   TypeNameOf(*replacement) + " cannot replace it");
+        return nullptr;
+    }
+    Ref<Component> retired = componentList.front(); // keeps the old one alive for its holders
+    Transform& taken = *replacement;
+    taken.localPos = old.localPos;
+    taken.localRot = old.localRot;
+    taken.localScl = old.localScl;
+    taken.parentTransform = std::exchange(old.parentTransform, nullptr);
+    taken.children = std::move(old.children);
+    old.children.clear();
+    for (const Ref<GameObject>& child : taken.children) {
+        child.get()->transformPtr->parentTransform = &taken;
+    }
+    taken.ownerObject = this;
+    taken.Object::SetName(name());
+    componentList.front() = Ref<Component>(std::move(replacement));
+    transformPtr = &taken;
+    transformCopier = copier;
+    Lifecycle::MarkReplaced(*retired.get());
+    taken.OnParentChanged(true); // the place it took over is the one to keep
+    taken.MarkChanged();
+    return Ref<Transform>::From(&taken);
+}
+
+void GameObject::WarnTransformKept() const {
+    Log::Warning("AddComponent: the transform of '" + name() + "' already is a " + TypeNameOf(*transformPtr) +
+                 "; it is returned");
 }
 
 void GameObject::Attach(Ref<Component> component, void (*copier)(const Component&, GameObject&)) {

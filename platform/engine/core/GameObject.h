@@ -4,8 +4,10 @@
 #include "platform/engine/core/Object.h"
 #include "platform/engine/scene/Scene.h"
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,10 @@ class Transform;
 // the hierarchy, a Transform (always its first component) and its other components, which it
 // owns. Root objects are owned by their scene, children by their parent's transform.
 //
+// The transform is a plain Transform or one of a type derived from it (a widget's RectTransform),
+// chosen at creation (Create<T>) or by AddComponent<T>, which hands a plain Transform's place,
+// pose and children over to a new T. Copies made by Instantiate keep the transform's type.
+//
 // Activation: an object is active in the hierarchy when it and all its ancestors are active.
 // The first time a component's object is active, its Awake runs, then OnEnable when it is enabled;
 // SetActive(false) runs OnDisable on every affected component, parents before children, and
@@ -29,6 +35,10 @@ class GameObject final : public Object {
 
 public:
     // A new active root object in the active scene (or a template part inside a template builder).
+    static Ref<GameObject> Create(std::string name = "New Game Object");
+    // The same, with a transform of type T.
+    template <class T>
+    requires std::derived_from<T, Transform>
     static Ref<GameObject> Create(std::string name = "New Game Object");
 
     GameObject(Key, std::string name);
@@ -57,6 +67,10 @@ public:
     Transform& transformRef() const;
 
     // components
+    // A T of a Transform type replaces a plain Transform: the new transform takes over its pose,
+    // parent and children, and the old one is destroyed (its handles test false). When the
+    // transform already is a T it is returned (with a warning); another Transform type is refused
+    // (an error, null).
     template <class T, class... Args> Ref<T> AddComponent(Args&&... args);
     template <class T> Ref<T> GetComponent() const;
     template <class T> std::vector<Ref<T>> GetComponents() const;
@@ -89,6 +103,15 @@ private:
     template <class T> static void CopyComponent(const Component& source, GameObject& target) {
         target.Attach(Ref<Component>(std::make_shared<T>(static_cast<const T&>(source))), &CopyComponent<T>);
     }
+    // Copies a transform of type T for Instantiate (a detached copy: pose and settings only).
+    using TransformCopier = std::shared_ptr<Transform> (*)(const Transform&);
+    template <class T> static std::shared_ptr<Transform> CopyTransform(const Transform& source) {
+        return std::make_shared<T>(static_cast<const T&>(source));
+    }
+    static Ref<GameObject> CreateWith(std::string name, std::shared_ptr<Transform> transform,
+                                      TransformCopier copier);
+    Ref<Transform> ReplaceTransform(std::shared_ptr<Transform> replacement, TransformCopier copier);
+    void WarnTransformKept() const;
     template <class T>
     static bool Collect(const GameObject& object, std::vector<Ref<T>>& into, bool firstOnly);
     void Attach(Ref<Component> component, void (*copier)(const Component&, GameObject&));
@@ -97,6 +120,7 @@ private:
     // How to copy each component (same index as componentList); null when it cannot be copied.
     std::vector<void (*)(const Component&, GameObject&)> copiers;
     Transform* transformPtr = nullptr;
+    TransformCopier transformCopier = nullptr;
     std::string objectTag = "Untagged";
     int32_t objectLayer = 0;
     bool selfActive = true;
@@ -118,16 +142,30 @@ bool GameObject::Collect(const GameObject& object, std::vector<Ref<T>>& into, bo
     return false;
 }
 
+template <class T>
+requires std::derived_from<T, Transform> Ref<GameObject> GameObject::Create(std::string name) {
+    return CreateWith(std::move(name), std::make_shared<T>(), &CopyTransform<T>);
+}
+
 template <class T, class... Args> Ref<T> GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     ThrowIfDestroyed();
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
-    void (*copier)(const Component&, GameObject&) = nullptr;
-    if constexpr (std::is_copy_constructible_v<T>) {
-        copier = &CopyComponent<T>;
+    if constexpr (std::is_base_of_v<Transform, T>) {
+        static_assert(sizeof...(Args) == 0, "a transform takes its pose over from the one it replaces");
+        if (Ref<T> existing = Cast<T>(transform())) {
+            WarnTransformKept();
+            return existing;
+        }
+        return Cast<T>(ReplaceTransform(std::make_shared<T>(), &CopyTransform<T>));
+    } else {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        void (*copier)(const Component&, GameObject&) = nullptr;
+        if constexpr (std::is_copy_constructible_v<T>) {
+            copier = &CopyComponent<T>;
+        }
+        Attach(Ref<Component>(component), copier);
+        return Ref<T>(std::move(component));
     }
-    Attach(Ref<Component>(component), copier);
-    return Ref<T>(std::move(component));
 }
 
 template <class T> Ref<T> GameObject::GetComponent() const {

@@ -8,11 +8,14 @@
 namespace engine {
 
 // Copies `original` and its subtree; the copy of the top is a new root, the copies of the
-// children are attached under it with their local poses.
+// children are attached under it with their local poses. Each copy's transform is a copy of the
+// original's, of the same type.
 Ref<GameObject> Object::CopyTree(const GameObject& original, CloneMap& map,
                                  std::vector<std::pair<const Component*, Component*>>& pairs) {
     auto& copies = map.copies;
-    Ref<GameObject> copy = GameObject::Create(original.name());
+    const Transform& from = original.transformRef();
+    Ref<GameObject> copy =
+        GameObject::CreateWith(original.name(), original.transformCopier(from), original.transformCopier);
     GameObject& target = *copy.get();
     copies[&original] = copy;
     target.SetTag(original.tag());
@@ -20,11 +23,6 @@ Ref<GameObject> Object::CopyTree(const GameObject& original, CloneMap& map,
     if (!original.activeSelf()) {
         target.SetActive(false);
     }
-    const Transform& from = original.transformRef();
-    Transform& to = target.transformRef();
-    to.SetLocalPosition(from.localPosition());
-    to.SetLocalRotation(from.localRotation());
-    to.SetLocalScale(from.localScale());
     copies[&from] = target.transform();
 
     const auto& components = original.components();

@@ -34,6 +34,7 @@ struct LifecycleState {
     std::vector<Ref<Behaviour>> startQueue;
     int32_t buildDepth = 0;
     int32_t templateDepth = 0;
+    std::vector<Ref<GameObject>> templateParts; // held while the outermost TemplateScope is open
     std::vector<Ref<Behaviour>> pendingActivation;
     std::vector<Deferred> destroyQueue;
 };
@@ -229,10 +230,18 @@ Lifecycle::TemplateScope::TemplateScope() {
     ++L().templateDepth;
 }
 Lifecycle::TemplateScope::~TemplateScope() {
-    --L().templateDepth;
+    if (--L().templateDepth == 0) {
+        // Parts now owned by a parent or by the asset entry live on; the rest go.
+        std::vector<Ref<GameObject>> parts = std::move(L().templateParts);
+        L().templateParts.clear();
+    }
 }
 bool Lifecycle::isBuildingTemplate() {
     return L().templateDepth > 0;
+}
+
+void Lifecycle::HoldTemplatePart(Ref<GameObject> part) {
+    L().templateParts.push_back(std::move(part));
 }
 
 // frame passes
@@ -401,6 +410,11 @@ void Lifecycle::MarkDestroyed(GameObject& object) {
     object.destroyed = true;
 }
 
+void Lifecycle::MarkReplaced(Component& transform) {
+    transform.ownerObject = nullptr;
+    transform.destroyed = true;
+}
+
 void Lifecycle::DestroyComponent(Component& component) {
     GameObject* object = component.ownerObject;
     if (object == nullptr) {
@@ -447,6 +461,7 @@ void Lifecycle::Reset() {
     s.destroyQueue.clear();
     s.buildDepth = 0;
     s.templateDepth = 0;
+    s.templateParts.clear();
 }
 
 } // namespace engine

@@ -36,7 +36,9 @@ public:
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
     };
-    // While a TemplateScope is open, new game objects are template assets.
+    // While a TemplateScope is open, new game objects are template assets. Each is held until the
+    // outermost scope closes, since a template part has no scene to own it: one reached only
+    // through a component (RectTransform::Create) survives until it gets a parent or is returned.
     class TemplateScope {
     public:
         TemplateScope();
@@ -45,6 +47,7 @@ public:
         TemplateScope& operator=(const TemplateScope&) = delete;
     };
     static bool isBuildingTemplate();
+    static void HoldTemplatePart(Ref<GameObject> part);
 
     // frame passes
     enum class Pass : int32_t { FixedUpdate, Update, LateUpdate, OnGUI };
@@ -55,6 +58,9 @@ public:
     // destruction
     static void QueueDestroy(const Ref<Object>& object, double delaySeconds);
     static void DestroyNow(Object& object);
+    // Marks a transform whose object has taken another in its place as destroyed (no callbacks:
+    // a transform has none).
+    static void MarkReplaced(Component& transform);
     // Frame step 8: every queued destruction whose time has come (also those queued meanwhile).
     static void RunDeferredDestruction();
 

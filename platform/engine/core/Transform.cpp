@@ -172,6 +172,9 @@ Ref<Transform> Transform::root() const {
 
 void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionStays) {
     GameObject& object = owner();
+    // An Awake run by the activation below may hand the object a new transform (a widget's
+    // RectTransform); this one must outlive the call.
+    Ref<Transform> hold = Ref<Transform>::From(this);
     Transform* target = newParent.get();
     if (target != nullptr) {
         target->ThrowIfDestroyed();
@@ -211,6 +214,7 @@ void Transform::SetParent(const Ref<Transform>& newParent, bool worldPositionSta
         SetRotation(worldRotation);
         SetPosition(worldPosition);
     }
+    OnParentChanged(worldPositionStays);
     MarkChanged();
     NotifyParentChanged();
     Lifecycle::UpdateHierarchyActive(object);
@@ -317,7 +321,6 @@ uint64_t Transform::NextChangeVersion() {
 void Transform::MarkChanged() {
     version = NextChangeVersion();
     hasChanged = true;
-    OnChanged();
     for (const Ref<GameObject>& child : children) {
         child.get()->transformPtr->MarkChanged();
     }

@@ -101,8 +101,12 @@ public:
     bool hasChanged = true;
 
 protected:
-    // Runs after this transform's local pose or parent changed (widgets hook their layout here).
-    virtual void OnChanged() {}
+    // Runs once a new parent is set and the pose is final, before OnTransformParentChanged.
+    // `worldPositionStays`: the place the transform has now is the one to keep (the world pose was
+    // kept across the move, or the transform has just taken over its object's place from a plain
+    // Transform); otherwise it keeps the local pose it had under the old parent. A copy made by
+    // Instantiate starts as a root and is then put under its copied parent with false.
+    virtual void OnParentChanged(bool worldPositionStays) { (void)worldPositionStays; }
 
 private:
     friend class GameObject;

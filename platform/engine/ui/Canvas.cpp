@@ -67,7 +67,7 @@ int32_t Canvas::renderOrder() const {
 }
 
 Ref<RectTransform> Canvas::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(gameObject());
 }
 
 Ref<Camera> Canvas::eventCamera() const {
@@ -142,7 +142,7 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::Awake() {
-    if (!GetComponent<RectTransform>()) {
+    if (!rectTransform()) {
         owner().AddComponent<RectTransform>();
     }
 }

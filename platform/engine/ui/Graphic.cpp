@@ -7,7 +7,7 @@
 namespace engine {
 
 Ref<RectTransform> Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(gameObject());
 }
 
 Ref<Canvas> Graphic::canvas() const {
@@ -55,7 +55,7 @@ bool Graphic::ContainsScreenPoint(const Vector2& screenPoint, const Canvas& canv
 }
 
 void Graphic::Awake() {
-    if (!GetComponent<RectTransform>()) {
+    if (!rectTransform()) {
         owner().AddComponent<RectTransform>();
     }
 }

@@ -11,8 +11,8 @@ class Canvas;
 
 // A widget that is drawn: a colour and whether taps stop on it. Taps land on the topmost graphic
 // with raycastTarget under the finger (see Canvas for the order); the handlers that get them
-// are found from that graphic's object upwards. A graphic added to an object without a
-// RectTransform gives it one.
+// are found from that graphic's object upwards. A graphic on an object whose transform is a
+// plain Transform turns it into a RectTransform when it wakes.
 class Graphic : public Behaviour {
 public:
     Color color = Color::white();

@@ -8,48 +8,48 @@
 namespace engine {
 
 Ref<RectTransform> RectTransform::Create(std::string name, const Ref<RectTransform>& parent) {
-    Ref<GameObject> object = GameObject::Create(std::move(name));
-    Ref<RectTransform> widget = object->AddComponent<RectTransform>();
-    widget->EnsureLaidOut();
+    Ref<RectTransform> widget = Of(GameObject::Create<RectTransform>(std::move(name)));
     if (parent) {
-        widget->SetParent(parent->transform(), false);
+        widget->SetParent(parent, false);
     }
     return widget;
 }
 
 Ref<RectTransform> RectTransform::Of(const Ref<GameObject>& object) {
-    return object ? object->GetComponent<RectTransform>() : Ref<RectTransform>();
+    return object ? Cast<RectTransform>(object->transform()) : Ref<RectTransform>();
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other), minAnchor(other.minAnchor), maxAnchor(other.maxAnchor), pivotPoint(other.pivotPoint),
+      deltaSize(other.deltaSize) {
+    // Detached, the reference point is the origin.
+    WriteLocal(other.anchoredPosition());
 }
 
 // layout inputs
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
-    EnsureLaidOut();
     minAnchor = value;
-    Relayout(true);
+    Relayout();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& value) {
-    EnsureLaidOut();
     maxAnchor = value;
-    Relayout(true);
+    Relayout();
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
-    EnsureLaidOut();
     minAnchor = min;
     maxAnchor = max;
-    Relayout(true);
+    Relayout();
 }
 
 void RectTransform::SetPivot(const Vector2& value) {
-    EnsureLaidOut();
     pivotPoint = value;
-    Relayout(true);
+    Relayout();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& value) {
-    EnsureLaidOut();
     if (value == deltaSize) {
         return;
     }
@@ -58,12 +58,10 @@ void RectTransform::SetSizeDelta(const Vector2& value) {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-    EnsureLaidOut();
-    return Vector2(transform()->localPosition()) - layoutReference;
+    return Vector2(localPosition()) - layoutReference;
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& value) {
-    EnsureLaidOut();
     WriteLocal(layoutReference + value);
 }
 
@@ -111,25 +109,23 @@ std::array<Vector3, 4> RectTransform::localCorners() const {
 
 std::array<Vector3, 4> RectTransform::worldCorners() const {
     std::array<Vector3, 4> corners = localCorners();
-    const Transform& own = owner().transformRef();
     for (Vector3& corner : corners) {
-        corner = own.TransformPoint(corner);
+        corner = TransformPoint(corner);
     }
     return corners;
 }
 
 bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, const Camera* camera,
                                             Vector2& local) const {
-    const Transform& own = owner().transformRef();
     Ray ray = camera != nullptr ? camera->ScreenPointToRay(Vector3(screenPoint))
                                 : Ray(Vector3(screenPoint.x, screenPoint.y, -1.0f), Vector3::forward());
-    Vector3 normal = own.rotation() * Vector3::forward();
+    Vector3 normal = rotation() * Vector3::forward();
     float facing = Vector3::Dot(ray.direction, normal);
     if (std::fabs(facing) < 1e-6f) {
         return false;
     }
-    float distance = Vector3::Dot(own.position() - ray.origin, normal) / facing;
-    local = Vector2(own.InverseTransformPoint(ray.GetPoint(distance)));
+    float distance = Vector3::Dot(position() - ray.origin, normal) / facing;
+    local = Vector2(InverseTransformPoint(ray.GetPoint(distance)));
     return true;
 }
 
@@ -143,8 +139,7 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint, const Camera
 }
 
 Ref<RectTransform> RectTransform::parentRect() const {
-    Ref<Transform> parent = owner().transformRef().parent();
-    return parent ? parent->GetComponent<RectTransform>() : Ref<RectTransform>();
+    return Cast<RectTransform>(parent());
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -162,102 +157,38 @@ Vector2 RectTransform::ComputeReference() const {
     return area.min() + area.size() * anchor;
 }
 
-// pose forwarding
-
-Vector3 RectTransform::position() const {
-    return transform()->position();
-}
-
-void RectTransform::SetPosition(const Vector3& value) {
-    EnsureLaidOut();
-    transform()->SetPosition(value);
-}
-
-Vector3 RectTransform::localPosition() const {
-    return transform()->localPosition();
-}
-
-void RectTransform::SetLocalPosition(const Vector3& value) {
-    EnsureLaidOut();
-    transform()->SetLocalPosition(value);
-}
-
-Vector3 RectTransform::localScale() const {
-    return transform()->localScale();
-}
-
-void RectTransform::SetLocalScale(const Vector3& value) {
-    transform()->SetLocalScale(value);
-}
-
-Vector3 RectTransform::localEulerAngles() const {
-    return transform()->localEulerAngles();
-}
-
-void RectTransform::SetLocalEulerAngles(const Vector3& degrees) {
-    transform()->SetLocalEulerAngles(degrees);
-}
-
-void RectTransform::SetParent(const Ref<Transform>& parent, bool worldPositionStays) {
-    EnsureLaidOut();
-    transform()->SetParent(parent, worldPositionStays);
-}
-
 // layout work
 
-void RectTransform::EnsureLaidOut() const {
-    if (laidOut) {
-        return;
-    }
-    // Added to an object that already had a pose: its place becomes the anchored position.
-    laidOut = true;
-    layoutReference = ComputeReference();
-    layoutLocal = transform()->localPosition();
-}
-
 void RectTransform::WriteLocal(const Vector2& xy) {
-    Transform& own = owner().transformRef();
-    Vector3 local = own.localPosition();
-    layoutLocal = Vector3(xy.x, xy.y, local.z);
-    if (layoutLocal != local) {
-        own.SetLocalPosition(layoutLocal);
+    Vector3 local = localPosition();
+    Vector3 laidOut(xy.x, xy.y, local.z);
+    if (laidOut != local) {
+        SetLocalPosition(laidOut);
     }
 }
 
-void RectTransform::Relayout(bool subtree) {
-    Vector2 anchored = Vector2(owner().transformRef().localPosition()) - layoutReference;
+void RectTransform::Relayout() {
+    Vector2 anchored = anchoredPosition();
     layoutReference = ComputeReference();
     WriteLocal(layoutReference + anchored);
-    if (subtree) {
-        LayoutChildren();
-    }
+    LayoutChildren();
 }
 
 void RectTransform::LayoutChildren() {
-    const Transform& own = owner().transformRef();
-    for (int32_t i = 0; i < own.childCount(); ++i) {
-        Ref<RectTransform> child = own.GetChild(i)->GetComponent<RectTransform>();
-        if (child) {
-            child->EnsureLaidOut();
-            child->Relayout(true);
+    for (int32_t i = 0; i < childCount(); ++i) {
+        if (Ref<RectTransform> child = Cast<RectTransform>(GetChild(i))) {
+            child->Relayout();
         }
     }
 }
 
-void RectTransform::OnTransformParentChanged() {
-    if (!laidOut) {
-        EnsureLaidOut();
-        return;
+void RectTransform::OnParentChanged(bool worldPositionStays) {
+    if (worldPositionStays) {
+        layoutReference = ComputeReference(); // the place stays: the anchored position is read back
+        LayoutChildren();
+    } else {
+        Relayout();
     }
-    Vector3 local = owner().transformRef().localPosition();
-    if (local != layoutLocal) {
-        // The move kept the world position: read the anchored position back from there.
-        layoutReference = ComputeReference();
-        layoutLocal = local;
-        return;
-    }
-    // Descendants get their own call after this one, parents first.
-    Relayout(false);
 }
 
 } // namespace engine

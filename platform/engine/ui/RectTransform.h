@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/core/Component.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
@@ -14,32 +13,36 @@ namespace engine {
 
 class Camera;
 
-// The layout of one widget inside its parent widget's rectangle. It lives on a widget object
-// beside the object's Transform and drives that Transform's local x and y; rotation, scale, z
-// and the hierarchy stay the Transform's (reached through the forwarding members below).
+// The transform of a widget object: a Transform that also lays the widget out inside its parent
+// widget's rectangle. It is the object's own transform (GameObject::Create<RectTransform>, or a
+// plain Transform replaced by AddComponent<RectTransform>), owned by the object like any
+// transform; its pose, hierarchy and space conversions are the Transform's.
 //
 // Layout (all in the parent's local units, y up):
 //   size            = parentSize * (anchorMax - anchorMin) + sizeDelta
 //   reference point = parentRect.min + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot)
 //   localPosition   = reference point + anchoredPosition   (the pivot's place in the parent)
-// A widget whose parent has no RectTransform lays out in a zero rectangle at the parent's origin.
+// A widget whose parent is not a RectTransform lays out in a zero rectangle at the parent's origin.
 // Every change is worked out at once, down the whole subtree: a child keeps its anchoredPosition
-// when its parent's rectangle changes. Moving the Transform directly is read back as a new
-// anchoredPosition. On re-parenting, a widget whose local position was kept
-// (SetParent(parent, false), Instantiate under a parent) keeps its anchoredPosition; one whose
-// world position was kept reads its anchoredPosition back from the new place.
-class RectTransform : public Component {
+// when its parent's rectangle changes. Moving the transform directly (SetPosition,
+// SetLocalPosition, Translate) is read back as a new anchoredPosition. On re-parenting, a widget
+// whose local position was kept (SetParent(parent, false), Instantiate under a parent) keeps its
+// anchoredPosition; one whose world position was kept reads its anchoredPosition back from the new
+// place. A copy made by Instantiate keeps the layout settings and the anchored position.
+class RectTransform : public Transform {
 public:
     enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
 
     // A new active widget object named `name` with a centred 100 x 100 rectangle, under `parent`
     // when given.
     static Ref<RectTransform> Create(std::string name, const Ref<RectTransform>& parent = nullptr);
-    // The RectTransform of a widget object, or null.
+    // The transform of a widget object, or null (no object, or a plain Transform).
     static Ref<RectTransform> Of(const Ref<GameObject>& object);
 
     RectTransform() = default;
-    RectTransform(const RectTransform& other) = default;
+    // A detached copy (Instantiate): the pose, the layout settings and the anchored position, laid
+    // out as a root until it is put under a parent.
+    RectTransform(const RectTransform& other);
 
     // layout inputs
     Vector2 anchorMin() const { return minAnchor; }
@@ -75,39 +78,31 @@ public:
     // The parent's RectTransform, or null.
     Ref<RectTransform> parentRect() const;
 
-    // the Transform's pose and hierarchy, forwarded
-    Vector3 position() const;
-    void SetPosition(const Vector3& value);
-    Vector3 localPosition() const;
-    void SetLocalPosition(const Vector3& value);
-    Vector3 localScale() const;
-    void SetLocalScale(const Vector3& value);
-    Vector3 localEulerAngles() const;
-    void SetLocalEulerAngles(const Vector3& degrees);
-    // Widgets move with the local layout kept by default.
-    void SetParent(const Ref<Transform>& parent, bool worldPositionStays = false);
+    // hierarchy
+    // Widgets move with the local layout kept by default (a plain Transform keeps the world pose).
+    void SetParent(const Ref<Transform>& parent, bool worldPositionStays = false) {
+        Transform::SetParent(parent, worldPositionStays);
+    }
 
-    void OnTransformParentChanged() override;
+protected:
+    void OnParentChanged(bool worldPositionStays) override;
 
 private:
     Vector2 ComputeReference() const;
     Vector2 ParentSize() const;
-    // Keeps the current anchoredPosition against a freshly computed reference point; with
-    // `subtree` the children follow.
-    void Relayout(bool subtree);
+    // Keeps the current anchoredPosition against a freshly computed reference point; the widget
+    // children follow.
+    void Relayout();
     void LayoutChildren();
-    void EnsureLaidOut() const;
     void WriteLocal(const Vector2& xy);
 
     Vector2 minAnchor{0.5f, 0.5f};
     Vector2 maxAnchor{0.5f, 0.5f};
     Vector2 pivotPoint{0.5f, 0.5f};
     Vector2 deltaSize{100.0f, 100.0f};
-    // The reference point the Transform's local x, y were last laid out against, and that local
-    // position (to tell a move made by the Transform itself).
-    mutable Vector2 layoutReference;
-    mutable Vector3 layoutLocal;
-    mutable bool laidOut = false;
+    // The point of the parent's space the local x, y are measured from (anchoredPosition =
+    // local x, y - layoutReference); every layout change keeps it at ComputeReference().
+    Vector2 layoutReference;
 };
 
 } // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 Ref<RectTransform> ScrollRect::View() const {
-    return viewport ? viewport : GetComponent<RectTransform>();
+    return viewport ? viewport : RectTransform::Of(gameObject());
 }
 
 bool ScrollRect::Bounds(Rect& contentRect, Rect& viewRect) const {

@@ -22,7 +22,7 @@ public:
     bool IsInteractable() const;
     bool isPointerDown() const { return pointerDown; }
     bool isPointerInside() const { return pointerInside; }
-    Ref<RectTransform> rectTransform() const { return GetComponent<RectTransform>(); }
+    Ref<RectTransform> rectTransform() const { return RectTransform::Of(gameObject()); }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

@@ -28,7 +28,7 @@ float VirtualList::ViewLength() const {
     Ref<RectTransform> view =
         scrollRect && scrollRect->viewport
             ? scrollRect->viewport
-            : (scrollRect ? scrollRect->GetComponent<RectTransform>() : Ref<RectTransform>());
+            : (scrollRect ? RectTransform::Of(scrollRect->gameObject()) : Ref<RectTransform>());
     return view ? view->rect().size()[Axis()] : 0.0f;
 }
 

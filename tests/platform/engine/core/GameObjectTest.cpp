@@ -6,6 +6,7 @@
 #include "platform/engine/system/Log.h"
 #include "tests/platform/engine/core/Recorder.h"
 
+#include <functional>
 #include <unordered_set>
 
 namespace engine::test {
@@ -206,6 +207,93 @@ TEST_F(GameObjectTest, ALayerOutsideZeroToThirtyOneIsReportedAndIgnored) {
     object->SetLayer(32);
     EXPECT_EQ(object->layer(), 19);
     EXPECT_TRUE(log.Contains("layer 32 of 'A' is not in 0-31"));
+}
+
+// Transform types of a test's own, standing for the engine's derived transforms.
+struct PanelTransform : Transform {
+    int setting = 0;
+};
+struct OtherTransform : Transform {};
+
+TEST_F(GameObjectTest, AnObjectCreatedWithATransformTypeHasItAsItsOneTransform) {
+    auto object = GameObject::Create<PanelTransform>("Panel");
+
+    auto panel = Cast<PanelTransform>(object->transform());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(object->components().size(), 1u);
+    EXPECT_EQ(object->GetComponents<Transform>().size(), 1u);
+    EXPECT_EQ(panel->gameObject(), object);
+    EXPECT_EQ(panel->name(), "Panel");
+    EXPECT_EQ(GameObject::Find("Panel"), object) << "a root of the active scene like any other";
+}
+
+TEST_F(GameObjectTest, AddingATransformTypeHandsThePlainTransformsPlaceOverToIt) {
+    auto parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    auto before = GameObject::Create("Before");
+    before->transform()->SetParent(parent->transform());
+    auto object = GameObject::Create("Object");
+    object->transform()->SetParent(parent->transform());
+    object->transform()->SetLocalPosition({1, 2, 3});
+    object->transform()->SetLocalEulerAngles({0, 90, 0});
+    object->transform()->SetLocalScale({2, 2, 2});
+    auto after = GameObject::Create("After");
+    after->transform()->SetParent(parent->transform());
+    auto child = GameObject::Create("Child");
+    child->transform()->SetParent(object->transform(), false);
+    child->transform()->SetLocalPosition({0, 0, 1});
+    object->AddComponent<Recorder>();
+    Ref<Transform> plain = object->transform();
+    Vector3 childWorld = child->transform()->position();
+
+    Ref<PanelTransform> panel = object->AddComponent<PanelTransform>();
+
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(object->transform(), panel);
+    EXPECT_FALSE(plain) << "the replaced transform is destroyed";
+    ASSERT_EQ(object->components().size(), 2u);
+    EXPECT_EQ(object->components().front(), panel);
+    EXPECT_EQ(panel->parent(), parent->transform());
+    EXPECT_EQ(panel->GetSiblingIndex(), 1) << "its place among its siblings";
+    EXPECT_EQ(panel->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(panel->localEulerAngles(), Vector3(0, 90, 0));
+    EXPECT_EQ(panel->localScale(), Vector3(2, 2, 2));
+    ASSERT_EQ(panel->childCount(), 1);
+    EXPECT_EQ(child->transform()->parent(), panel);
+    EXPECT_EQ(child->transform()->position(), childWorld);
+    EXPECT_EQ(parent->transform()->Find("Object/Child"), child->transform());
+
+    Object::DestroyImmediate(object);
+    EXPECT_FALSE(child) << "the children are still owned through the new transform";
+    EXPECT_EQ(parent->transform()->childCount(), 2);
+}
+
+TEST_F(GameObjectTest, AddingATransformTypeTheObjectCannotTakeIsReported) {
+    auto object = GameObject::Create<PanelTransform>("Panel");
+    Ref<Transform> panel = object->transform();
+    struct Row {
+        const char* name;
+        std::function<Ref<Transform>()> add;
+        bool returnsTheTransform;
+        const char* logged;
+    };
+    const Row rows[] = {
+        {"the type it already is", [&] { return Ref<Transform>(object->AddComponent<PanelTransform>()); },
+         true, "the transform of 'Panel' already is a PanelTransform; it is returned"},
+        {"a plain Transform", [&] { return object->AddComponent<Transform>(); }, true,
+         "the transform of 'Panel' already is a PanelTransform; it is returned"},
+        {"another transform type", [&] { return Ref<Transform>(object->AddComponent<OtherTransform>()); },
+         false, "the transform of 'Panel' is a PanelTransform; a OtherTransform cannot replace it"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LogCapture log;
+        Ref<Transform> added = row.add();
+        EXPECT_EQ(added == panel, row.returnsTheTransform);
+        EXPECT_TRUE(log.Contains(row.logged));
+        EXPECT_EQ(object->transform(), panel);
+        EXPECT_EQ(object->components().size(), 1u);
+    }
 }
 
 } // namespace

@@ -131,5 +131,55 @@ TEST_F(InstantiateTest, ATemplateNeverWakesAndItsCopiesDo) {
     EXPECT_EQ(GameObject::Find("Soldier(Clone)"), copy);
 }
 
+struct PanelTransform : Transform {
+    int setting = 0;
+};
+
+TEST_F(InstantiateTest, EachCopyKeepsItsOriginalsTransformTypeAndSettings) {
+    auto original = GameObject::Create<PanelTransform>("Panel");
+    Cast<PanelTransform>(original->transform())->setting = 4;
+    auto plain = GameObject::Create("Plain");
+    plain->transform()->SetParent(original->transform());
+    plain->transform()->SetLocalPosition({0, 1, 0});
+    auto inner = GameObject::Create<PanelTransform>("Inner");
+    inner->transform()->SetParent(plain->transform());
+    inner->transform()->SetLocalPosition({2, 0, 0});
+    Cast<PanelTransform>(inner->transform())->setting = 9;
+
+    auto copy = Object::Instantiate(original);
+
+    auto copiedPanel = Cast<PanelTransform>(copy->transform());
+    ASSERT_TRUE(copiedPanel);
+    EXPECT_EQ(copiedPanel->setting, 4);
+    EXPECT_EQ(copy->components().size(), 1u);
+    Ref<Transform> copiedPlain = copy->transform()->Find("Plain");
+    ASSERT_TRUE(copiedPlain);
+    EXPECT_FALSE(Cast<PanelTransform>(copiedPlain)) << "a plain transform stays plain";
+    auto copiedInner = Cast<PanelTransform>(copy->transform()->Find("Plain/Inner"));
+    ASSERT_TRUE(copiedInner);
+    EXPECT_EQ(copiedInner->setting, 9);
+    EXPECT_EQ(copiedInner->localPosition(), Vector3(2, 0, 0));
+    EXPECT_EQ(copiedInner->parent(), copiedPlain);
+    EXPECT_NE(copiedInner, inner->transform());
+}
+
+TEST_F(InstantiateTest, ATemplatePartReachedOnlyThroughItsTransformLivesUntilTheBuildIsDone) {
+    std::weak_ptr<GameObject> stray;
+    Resources::RegisterTemplate("Props/Crate", [&] {
+        auto root = GameObject::Create("Crate");
+        Ref<Transform> lid = GameObject::Create("Lid")->transform(); // nothing else holds the object yet
+        lid->SetParent(root->transform());
+        stray = GameObject::Create("Stray").shared();
+        return root;
+    });
+
+    auto crate = Resources::Load<GameObject>("Props/Crate");
+
+    ASSERT_TRUE(crate);
+    ASSERT_EQ(crate->transform()->childCount(), 1);
+    EXPECT_EQ(crate->transform()->GetChild(0)->name(), "Lid");
+    EXPECT_TRUE(stray.expired()) << "a part left without a parent is let go once the build is done";
+}
+
 } // namespace
 } // namespace engine::test

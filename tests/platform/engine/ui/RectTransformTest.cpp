@@ -1,7 +1,10 @@
 #include "platform/engine/ui/RectTransform.h"
 
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/scene/Resources.h"
 #include "tests/platform/engine/ui/WidgetFixture.h"
+
+#include <functional>
 
 namespace engine::test {
 namespace {
@@ -157,6 +160,133 @@ TEST_F(RectTransformTest, OffsetsAndSizeWithCurrentAnchorsAreConsistent) {
 
     child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100.0f);
     EXPECT_FLOAT_EQ(child->rect().width, 100.0f);
+}
+
+TEST_F(RectTransformTest, AWidgetObjectHasOneTransformAndItIsItsRectTransform) {
+    Ref<RectTransform> parent = MakeParent();
+    Ref<RectTransform> widget = RectTransform::Create("Widget", parent);
+    Ref<GameObject> object = widget->gameObject();
+
+    EXPECT_EQ(Cast<RectTransform>(object->transform()), widget);
+    EXPECT_EQ(RectTransform::Of(object), widget);
+    EXPECT_EQ(object->GetComponents<Transform>().size(), 1u);
+    EXPECT_EQ(object->components().size(), 1u);
+    EXPECT_EQ(widget->parent(), parent);
+    EXPECT_EQ(widget->parentRect(), parent);
+    EXPECT_FALSE(RectTransform::Of(GameObject::Create("Plain")));
+    EXPECT_FALSE(RectTransform::Of(nullptr));
+}
+
+TEST_F(RectTransformTest, AGraphicOnAPlainObjectTurnsItsTransformIntoARectTransformInPlace) {
+    Ref<RectTransform> parent = MakeParent();
+    Ref<GameObject> label = GameObject::Create("Label");
+    label->transform()->SetParent(parent, false);
+    label->transform()->SetLocalPosition(Vector3(230.0f, 120.0f, 0.0f));
+    Ref<GameObject> icon = GameObject::Create("Icon");
+    icon->transform()->SetParent(label->transform(), false);
+
+    label->AddComponent<Image>();
+
+    Ref<RectTransform> area = RectTransform::Of(label);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(label->GetComponents<Transform>().size(), 1u);
+    EXPECT_EQ(area->parent(), parent);
+    EXPECT_EQ(area->anchoredPosition(), Vector2(30.0f, 20.0f)) << "its place, from the parent's centre";
+    EXPECT_EQ(icon->transform()->parent(), area);
+    EXPECT_EQ(label->GetComponent<Image>()->rectTransform(), area);
+}
+
+TEST_F(RectTransformTest, AnInstantiatedWidgetTemplateKeepsItsTransformTypeAndLayout) {
+    Resources::RegisterTemplate("UI/Banner", [] {
+        Ref<RectTransform> banner = RectTransform::Create("Banner");
+        banner->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
+        banner->SetPivot(Vector2(0.5f, 1.0f));
+        banner->SetSizeDelta(Vector2(-20.0f, 60.0f));
+        banner->SetAnchoredPosition(Vector2(0.0f, -5.0f));
+        Ref<RectTransform> badge = RectTransform::Create("Badge", banner);
+        badge->SetAnchors(Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f));
+        badge->SetSizeDelta(Vector2(30.0f, 30.0f));
+        badge->SetAnchoredPosition(Vector2(-25.0f, 0.0f));
+        badge->owner().AddComponent<Image>();
+        return banner->gameObject();
+    });
+    Ref<GameObject> original = Resources::Load<GameObject>("UI/Banner");
+    ASSERT_TRUE(original);
+    Ref<Canvas> canvas = MakeCanvas("Canvas");
+
+    Ref<GameObject> copy = Object::Instantiate(original, canvas->transform());
+
+    Ref<RectTransform> banner = RectTransform::Of(copy);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->anchorMin(), Vector2(0.0f, 1.0f));
+    EXPECT_EQ(banner->anchorMax(), Vector2(1.0f, 1.0f));
+    EXPECT_EQ(banner->pivot(), Vector2(0.5f, 1.0f));
+    EXPECT_EQ(banner->sizeDelta(), Vector2(-20.0f, 60.0f));
+    EXPECT_EQ(banner->anchoredPosition(), Vector2(0.0f, -5.0f));
+    EXPECT_EQ(banner->rect().size(), Vector2(980.0f, 60.0f)) << "stretched across the 1000 px screen";
+    EXPECT_EQ(Vector2(banner->position()), Vector2(500.0f, 495.0f));
+    Ref<RectTransform> badge = RectTransform::Of(copy->transform()->Find("Badge")->gameObject());
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->parentRect(), banner);
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(-25.0f, 0.0f));
+    EXPECT_EQ(Vector2(badge->position()), Vector2(965.0f, 465.0f));
+    EXPECT_EQ(badge->owner().GetComponents<Transform>().size(), 1u);
+    EXPECT_EQ(badge->owner().GetComponent<Image>()->rectTransform(), badge);
+}
+
+TEST_F(RectTransformTest, ACopyWithoutAParentTakesTheOriginalsWorldPlaceAsItsAnchoredPosition) {
+    Ref<RectTransform> parent = MakeParent();
+    Ref<RectTransform> tip = RectTransform::Create("Tip", parent);
+    tip->SetAnchors(Vector2::one(), Vector2::one());
+    tip->SetAnchoredPosition(Vector2(-10.0f, -10.0f)); // world (390, 190)
+
+    Ref<RectTransform> copy = RectTransform::Of(Object::Instantiate(tip->gameObject()));
+
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy->parent());
+    EXPECT_EQ(Vector2(copy->position()), Vector2(390.0f, 190.0f));
+    EXPECT_EQ(copy->anchoredPosition(), Vector2(390.0f, 190.0f));
+    EXPECT_EQ(copy->anchorMin(), Vector2::one());
+}
+
+TEST_F(RectTransformTest, ReparentingAWidgetUnderAnotherWidgetKeepsItsAnchoredLayout) {
+    Ref<RectTransform> from = MakeParent();
+    Ref<RectTransform> to = MakeParent();
+    to->SetSizeDelta(Vector2(600.0f, 300.0f));
+    to->SetAnchoredPosition(Vector2(1000.0f, 0.0f));
+    Ref<RectTransform> bar = RectTransform::Create("Bar", from);
+    bar->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
+    bar->SetPivot(Vector2(0.5f, 1.0f));
+    bar->SetSizeDelta(Vector2(0.0f, 40.0f));
+    bar->SetAnchoredPosition(Vector2(0.0f, -10.0f));
+    Ref<RectTransform> close = RectTransform::Create("Close", bar);
+    close->SetAnchors(Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f));
+    close->SetAnchoredPosition(Vector2(-20.0f, 0.0f));
+
+    struct Row {
+        const char* name;
+        std::function<void()> reparent;
+        Ref<RectTransform> parent;
+    };
+    const Row rows[] = {
+        {"the widget's own default", [&] { bar->SetParent(to); }, to},
+        {"through its Transform, keeping the local layout",
+         [&] { Ref<Transform>(bar)->SetParent(from, false); }, from},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.reparent();
+
+        Vector2 corner = Vector2(row.parent->position()) + row.parent->rect().size(); // upper right
+        EXPECT_EQ(bar->parentRect(), row.parent);
+        EXPECT_EQ(bar->anchoredPosition(), Vector2(0.0f, -10.0f));
+        EXPECT_EQ(bar->rect().size(), Vector2(row.parent->rect().width, 40.0f));
+        EXPECT_EQ(Vector2(bar->position()),
+                  Vector2(corner.x - row.parent->rect().width * 0.5f, corner.y - 10.0f));
+        EXPECT_EQ(close->anchoredPosition(), Vector2(-20.0f, 0.0f));
+        EXPECT_EQ(Vector2(close->position()), Vector2(corner.x - 20.0f, corner.y - 30.0f))
+            << "the child follows the bar's new width";
+    }
 }
 
 } // namespace
