@@ -9,8 +9,8 @@
 #include "core/boot/Global.h"
 #include "core/flow/FPSGameControl.h"
 #include "core/screens/MainUI.h"
-#include "core/standins/AssetsDataStandIn.h"
 #include "core/standins/FPSUIControlStandIn.h"
+#include "data/preload/AssetsData.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/frame/Time.h"
@@ -32,7 +32,7 @@ void ResetGame() {
     engine::Runtime::Reset();
     Global::ResetStatics();
     FPSGameControl::Instance = nullptr;
-    AssetsDataStandIn::Reset();
+    AssetsData::Reset();
     FPSUIControlStandIn::Reset();
     engine::Resources::ClearRegistry();
     engine::SceneManager::ClearRegistry();
@@ -49,9 +49,8 @@ double StartToMainScene(const GameLauncher::Folders& folders) {
         splash->remoteCfgTimeout = 0.0f;
     }
     const double start = engine::Time::timeAsDouble() - driver.realStep();
-    driver.RunUntil(
-        [] { return FPSGameControl::Instance && Global::InitComplete && !AssetsDataStandIn::IsWorking(); },
-        6000);
+    driver.RunUntil([] { return FPSGameControl::Instance && Global::InitComplete && !AssetsData::IsWorking; },
+                    6000);
     return FPSGameControl::Instance ? engine::Time::timeAsDouble() - start : -1.0;
 }
 

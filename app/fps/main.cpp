@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
     RouteLog();
     std::printf("fps: data \"%s\", save \"%s\"\n", options.data.c_str(), options.save.c_str());
 
-    game::GameLauncher::Folders folders{options.data, options.data,
-                                        options.save};
+    game::GameLauncher::Folders folders{options.data, options.data, options.save};
     game::GameLauncher::Start(folders, input);
     engine::HeadlessDriver driver;
     const double seconds = options.seconds;

@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 // One entry of the on-screen debug log: the message and its stack text. All
 // entries share one style, replaced by the newest entry's colour.
 class LogData {

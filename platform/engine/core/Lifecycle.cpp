@@ -42,8 +42,7 @@ struct LifecycleState {
 // Reusable lists for the activation walk, one per nesting depth (an OnEnable or OnDisable
 // may activate another object), each keeping its capacity so a warm walk allocates nothing.
 // A deque, so taking a deeper list never moves the ones already lent out.
-template <class T>
-class ScratchLists {
+template <class T> class ScratchLists {
 public:
     class Lease {
     public:

@@ -21,20 +21,50 @@ ApplicationState& State() {
 
 } // namespace
 
-bool Application::isEditor() { return State().isEditor; }
-void Application::SetIsEditor(bool value) { State().isEditor = value; }
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform value) { State().platform = value; }
-const std::string& Application::streamingAssetsPath() { return State().streamingAssetsPath; }
-void Application::SetStreamingAssetsPath(std::string path) { State().streamingAssetsPath = std::move(path); }
-const std::string& Application::persistentDataPath() { return State().persistentDataPath; }
-void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
-NetworkReachability Application::internetReachability() { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability value) { State().reachability = value; }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int value) { State().targetFrameRate = value; }
-void Application::Quit() { State().quitRequested = true; }
-bool Application::isQuitRequested() { return State().quitRequested; }
-void Application::ClearQuitRequest() { State().quitRequested = false; }
+bool Application::isEditor() {
+    return State().isEditor;
+}
+void Application::SetIsEditor(bool value) {
+    State().isEditor = value;
+}
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform value) {
+    State().platform = value;
+}
+const std::string& Application::streamingAssetsPath() {
+    return State().streamingAssetsPath;
+}
+void Application::SetStreamingAssetsPath(std::string path) {
+    State().streamingAssetsPath = std::move(path);
+}
+const std::string& Application::persistentDataPath() {
+    return State().persistentDataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    State().persistentDataPath = std::move(path);
+}
+NetworkReachability Application::internetReachability() {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability value) {
+    State().reachability = value;
+}
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int value) {
+    State().targetFrameRate = value;
+}
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::isQuitRequested() {
+    return State().quitRequested;
+}
+void Application::ClearQuitRequest() {
+    State().quitRequested = false;
+}
 
 } // namespace engine

@@ -4,7 +4,11 @@
 
 namespace engine {
 
-enum class NetworkReachability : int { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability : int {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 
 enum class RuntimePlatform : int { LinuxPlayer = 0, Android = 1, LinuxEditor = 2 };
 

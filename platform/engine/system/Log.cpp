@@ -46,8 +46,8 @@ void Log::Write(LogLevel level, std::string_view channel, std::string_view messa
         sink(level, channel, message);
         return;
     }
-    std::fprintf(stderr, "[%.*s %s] %.*s\n", static_cast<int>(channel.size()), channel.data(), LevelName(level),
-                 static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%.*s %s] %.*s\n", static_cast<int>(channel.size()), channel.data(),
+                 LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
 void Log::SetEnabled(bool enabled) {
@@ -74,7 +74,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous));
+}
 
 void LogCapture::Clear() {
     std::lock_guard lock(mutex);

@@ -47,6 +47,8 @@ void GUI::LayoutLabel(std::string_view text, const GUIStyle& style) {
     state.layoutY += lineHeight;
 }
 
-const std::vector<GUILabel>& GUI::drawnLabels() { return State().labels; }
+const std::vector<GUILabel>& GUI::drawnLabels() {
+    return State().labels;
+}
 
 } // namespace engine

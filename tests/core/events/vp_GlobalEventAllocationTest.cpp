@@ -59,7 +59,9 @@ TEST(EventBusAllocation, ASendAllocatesNothing) {
     // (a name of its own per run, since names stay in the table).
     static int run = 0;
     const std::string newName = "EventBusAllocation.ASendAllocatesNothing.new." + std::to_string(++run);
-    EXPECT_GE(AllocationsDuring([&] { vp_GlobalEvent<int>::Register(newName, {&plain[0], &Counter::OnValue}); }),
+    EXPECT_GE(AllocationsDuring([&] {
+                  vp_GlobalEvent<int>::Register(newName, {&plain[0], &Counter::OnValue});
+              }),
               2u);
 
     vp_GlobalEvent<int>::Unregister(name, {&plain[0], &Counter::OnValue});

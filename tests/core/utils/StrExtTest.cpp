@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/UtilsErrors.h"
-#include "tests/core/AllocationCounter.h"
 #include "data/enums/LevelType.h"
+#include "tests/core/AllocationCounter.h"
 
 using game::StrExt;
 

@@ -47,10 +47,11 @@ protected:
     }
 
     // One file per test and process: ctest runs the cases of this fixture side by side.
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("config-load-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "-" + std::to_string(::getpid()) + ".bin"))
-                           .string();
+    std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("config-load-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+          "-" + std::to_string(::getpid()) + ".bin"))
+            .string();
 };
 
 TEST_F(LoadConfigByWWWTest, APackagedFileReachesTheCallbackAsATableSet) {
