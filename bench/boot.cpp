@@ -10,6 +10,7 @@
 #include "core/flow/FPSGameControl.h"
 #include "core/screens/MainUI.h"
 #include "core/standins/FPSUIControlStandIn.h"
+#include "core/standins/MenuStandIns.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
@@ -49,8 +50,13 @@ double StartToMainScene(const GameLauncher::Folders& folders) {
         splash->remoteCfgTimeout = 0.0f;
     }
     const double start = engine::Time::timeAsDouble() - driver.realStep();
-    driver.RunUntil([] { return FPSGameControl::Instance && Global::InitComplete && !AssetsData::IsWorking; },
-                    6000);
+    // Handed over: the menu is shown (a later launch) or the first battle is asked for.
+    driver.RunUntil(
+        [] {
+            const engine::Ref<FPSGameControl>& flow = FPSGameControl::Instance;
+            return flow && (flow->sceneUI->isShown() || flow->currentMode != LevelType::None);
+        },
+        6000);
     return FPSGameControl::Instance ? engine::Time::timeAsDouble() - start : -1.0;
 }
 

@@ -12,7 +12,6 @@
 #include "platform/engine/system/Log.h"
 #include "services/abtest/ABTesting.h"
 #include "services/popups/AdPopupTemplates.h"
-#include "services/quorrel/Daemon.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -66,7 +65,6 @@ void GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSo
     GameScenes::Register(folders.content);
     AdPopupTemplates::Register();
     engine::Input::SetSource(std::move(input));
-    Daemon::SetTouchCountSource([] { return engine::Input::touchCount(); });
     engine::SceneManager::LoadScene(GameScenes::SplashScene);
 }
 

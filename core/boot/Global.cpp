@@ -4,10 +4,10 @@
 #include "core/boot/GameData.h"
 #include "core/flow/GameLog.h"
 #include "core/language/MultiLanguage.h"
-#include "core/standins/AssetsDataStandIn.h"
 #include "core/standins/BattleAudioStandIn.h"
 #include "core/standins/SavedGameRulesStandIn.h"
 #include "data/config/ConfigFormat.h"
+#include "data/preload/AssetsData.h"
 #include "data/save/CompatibleData.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
@@ -58,6 +58,8 @@ void Global::OnDestroy() {
     }
     ServicesSavedGame::Set(nullptr);
     ABTesting::SetStore(nullptr);
+    // The saved characters go with this component.
+    AssetsData::BindSources(nullptr, nullptr);
     localData = nullptr;
 }
 
@@ -162,7 +164,8 @@ void Global::LoadAssetsComplete() {
     localData = ownedLocalData.get();
     ServicesSavedGame::Set(localData);
     CompatibleData::Check(*localData);
-    AssetsDataStandIn::Init(assets->preCreatedData);
+    AssetsData::Init(assets->preCreatedData);
+    AssetsData::BindSources(assets->sceneData, &localData->characterState);
     AdManager::Init();
     QuorrelProxy::LogABTesting(std::to_string(ABTesting::GetPickedId()));
     BattleAudioStandIn::InitData(assets->preCreatedData);

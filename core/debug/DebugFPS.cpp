@@ -8,6 +8,7 @@
 namespace game {
 
 void DebugFPS::Start() {
+    m_style.fontSize = FontSize;
     m_Rect = engine::Rect(static_cast<float>(engine::Screen::width() / 2),
                           static_cast<float>(engine::Screen::height() / 2), 200.0f, 200.0f);
 }
@@ -28,7 +29,7 @@ void DebugFPS::OnGUI() {
             fps = text;
         }
     }
-    drawn = fps; // headless: the label is the text it would show
+    engine::GUI::Label(m_Rect, fps, m_style);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/singletons/PersistentSingleton.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/engine/ui/GUI.h"
 
 #include <string>
 #include <string_view>
@@ -21,16 +22,14 @@ public:
     void SetActive(bool able);
 
     const std::string& fpsText() const { return fps; }
-    // What the last interface pass drew.
-    const std::string& drawnText() const { return drawn; }
     const engine::Rect& labelRect() const { return m_Rect; }
 
 private:
+    engine::GUIStyle m_style;
     engine::Rect m_Rect{0.0f, 0.0f, 200.0f, 200.0f};
     bool active = false;
     float activeDt = 0.0f;
     std::string fps;
-    std::string drawn;
 };
 
 } // namespace game

@@ -4,13 +4,13 @@
 #include "core/boot/Global.h"
 #include "core/flow/GameLog.h"
 #include "core/screens/LoadingUI.h"
-#include "core/standins/AssetsDataStandIn.h"
 #include "core/standins/BattleDataStandIn.h"
 #include "core/standins/FPSBattleControlStandIn.h"
 #include "core/standins/FPSUIControlStandIn.h"
 #include "core/standins/MenuStandIns.h"
 #include "data/assets/PlayerInfo.h"
 #include "data/enums/EnumNames.h"
+#include "data/preload/AssetsData.h"
 #include "services/analytics/GAM.h"
 #include "services/analytics/LogLevelResult.h"
 
@@ -80,7 +80,7 @@ void FPSGameControl::TryPlayAd(bool startAd) {
 
 void FPSGameControl::LoadAssets() {
     ShowLoading(true);
-    AssetsDataStandIn::PreLoad(
+    AssetsData::PreLoad(
         currentMode,
         [] {
             if (Instance) {
@@ -99,7 +99,7 @@ void FPSGameControl::LoadLevelScene(SceneType scene) {
     currentScene = scene;
     ShowLoading(true);
     GameLog::Step("scene load: " + EnumName(scene));
-    AssetsDataStandIn::StartLoadingScene(
+    AssetsData::StartLoadingScene(
         scene, GameData::LoadSceneWaitTime,
         [] {
             if (Instance) {

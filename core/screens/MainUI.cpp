@@ -3,7 +3,7 @@
 #include "core/boot/Global.h"
 #include "core/flow/FPSGameControl.h"
 #include "core/flow/GameLog.h"
-#include "core/standins/AssetsDataStandIn.h"
+#include "data/preload/AssetsData.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/Time.h"
 #include "services/analytics/GAM.h"
@@ -71,7 +71,7 @@ void MainUI::CheckStartGame() {
     }
     enterGame = true;
     GameLog::Step("splash: loading the main scene");
-    AssetsDataStandIn::StartLoadingScene(SceneType::GameMain, 0.0f, &MainUI::OnSceneLoadEnd, nullptr);
+    AssetsData::StartLoadingScene(SceneType::GameMain, 0.0f, &MainUI::OnSceneLoadEnd, nullptr);
 }
 
 void MainUI::OnRemoteConfig() {

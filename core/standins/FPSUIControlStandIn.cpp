@@ -3,7 +3,11 @@
 #include "core/boot/GameData.h"
 #include "core/boot/Global.h"
 #include "core/flow/GameLog.h"
+#include "core/pool/PoolManager.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+#include "services/popups/AdInterstitialPopupUI.h"
 
 #include <utility>
 
@@ -35,18 +39,42 @@ int32_t& interstitialAsks() {
 
 void FPSUIControlStandIn::TryShowInterstitialAd(LogAdType type, std::function<void()> callback,
                                                 bool isPause) {
-    (void)isPause;
     ++interstitialAsks();
     const bool allowed = Global::localData != nullptr &&
                          Global::localData->currLevel > GameData::ShowInterstitialAdLevel &&
                          !engine::Application::isEditor();
-    if (allowed) {
-        ++interstitials();
-        OpenScreen("AdInterstitialPopupUI " + EnumName(type));
+    engine::Ref<AdInterstitialPopupUI> popup = allowed ? SpawnInterstitialPopup() : nullptr;
+    if (!popup) {
+        if (callback) {
+            callback();
+        }
+        return;
     }
-    if (callback) {
-        callback();
+    ++interstitials();
+    OpenScreen("AdInterstitialPopupUI " + EnumName(type));
+    // The pop-up answers `callback` once, when its run ends.
+    popup->PlayAd(type, std::move(callback), isPause);
+}
+
+engine::Ref<AdInterstitialPopupUI> FPSUIControlStandIn::SpawnInterstitialPopup() {
+    engine::Ref<engine::GameObject> prefab =
+        engine::Resources::Load<engine::GameObject>(AdInterstitialPopupUI::TemplatePath);
+    if (!prefab) {
+        engine::Log::Game(engine::LogLevel::Error, std::string("TryShowInterstitialAd: no template \"") +
+                                                       AdInterstitialPopupUI::TemplatePath +
+                                                       "\"; no advertisement is shown");
+        return nullptr;
     }
+    engine::Ref<engine::GameObject> copy = PoolManager::SpawnObject(prefab);
+    engine::Ref<AdInterstitialPopupUI> popup = copy->GetComponent<AdInterstitialPopupUI>();
+    if (!popup) {
+        engine::Log::Game(engine::LogLevel::Error,
+                          std::string("TryShowInterstitialAd: template \"") +
+                              AdInterstitialPopupUI::TemplatePath +
+                              "\" has no AdInterstitialPopupUI; no advertisement is shown");
+        PoolManager::ReleaseObject(copy);
+    }
+    return popup;
 }
 
 void FPSUIControlStandIn::OpenScreen(const std::string& name) {

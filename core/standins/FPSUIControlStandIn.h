@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/Ref.h"
 #include "services/analytics/LogAdType.h"
 
 #include <functional>
@@ -8,11 +9,15 @@
 
 namespace game {
 
+class AdInterstitialPopupUI;
+
 // Stand-in for the screen opener until the battle screens land. It keeps what was opened, in
 // order, so the game's log and tests can follow the flow, and applies the opener's rules:
 // - `TryShowInterstitialAd` shows one only when the saved current level is above
-//   `GameData::ShowInterstitialAdLevel` and not in the editor (it is counted and logged, and
-//   ends at once); otherwise it calls the callback at once when one is given.
+//   `GameData::ShowInterstitialAdLevel` and not in the editor: it spawns the interstitial
+//   pop-up from the pool of its template and starts it with the reason, the callback (called
+//   once when the run ends) and the pause flag; the opening is counted and logged. Otherwise,
+//   or when the template is missing (logged), it calls the callback at once when one is given.
 // - `OpenScreen` opens a screen by its template name (logged).
 // - `ShowTipsUI` shows the global tip with a message.
 class FPSUIControlStandIn {
@@ -30,6 +35,10 @@ public:
     // Called with each screen's entry as it opens (null: none).
     static void SetOpenObserver(std::function<void(const std::string&)> observer);
     static void Reset();
+
+private:
+    // A pop-up from the pool of its template, or null (logged) when it cannot be had.
+    static engine::Ref<AdInterstitialPopupUI> SpawnInterstitialPopup();
 };
 
 } // namespace game

@@ -108,6 +108,14 @@ void AssetsData::BindSources(engine::Ref<SceneInfo> scenes, const CharacterState
     Characters() = characters;
 }
 
+void AssetsData::Reset() {
+    Prefabs = nullptr;
+    IsWorking = false;
+    CurrentScene = SceneType::Splash;
+    AssetsState.clear();
+    BindSources(nullptr, nullptr);
+}
+
 bool AssetsData::IsPreLoad(PreCreateType group) {
     auto found = AssetsState.find(static_cast<int32_t>(group));
     return found != AssetsState.end() && found->second;

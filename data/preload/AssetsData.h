@@ -54,6 +54,9 @@ public:
     // Where the scene names and the saved characters come from (the application root's
     // scenes asset and saved game); the boot sets them beside Init.
     static void BindSources(engine::Ref<SceneInfo> scenes, const CharacterState* characters);
+    // Back to the state before Init and BindSources (a fresh run, as in tests): no catalogue,
+    // no sources, no warm-up groups, nothing working, the splash current.
+    static void Reset();
 
     static bool IsPreLoad(PreCreateType group);
     static void SetIsPreLoad(PreCreateType group, bool isWarm);

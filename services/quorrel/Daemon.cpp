@@ -1,6 +1,7 @@
 #include "services/quorrel/Daemon.h"
 
 #include "platform/engine/frame/Time.h"
+#include "platform/engine/input/Input.h"
 #include "services/AdDebugSetting.h"
 #include "services/quorrel/QuorrelProxy.h"
 
@@ -25,11 +26,6 @@ ActionQueue& Actions() {
 engine::Ref<Daemon>& TheInstance() {
     static engine::Ref<Daemon> instance;
     return instance;
-}
-
-std::function<int()>& TouchCountSource() {
-    static std::function<int()> source;
-    return source;
 }
 
 } // namespace
@@ -67,10 +63,6 @@ void Daemon::ClearQueue() {
     queue.actions.clear();
 }
 
-void Daemon::SetTouchCountSource(std::function<int()> source) {
-    TouchCountSource() = std::move(source);
-}
-
 void Daemon::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
@@ -85,8 +77,7 @@ void Daemon::Update() {
             queue.actions.pop_front();
         }
     }
-    const int touches = TouchCountSource() ? TouchCountSource()() : 0;
-    UpdateDebugGesture(touches, engine::Time::deltaTime());
+    UpdateDebugGesture(engine::Input::touchCount(), engine::Time::deltaTime());
     if (action) {
         action(); // last: an action that throws does not skip the gesture
     }

@@ -30,12 +30,11 @@ public:
     // Drops every queued action (a fresh run, as in tests).
     static void ClearQueue();
 
-    // The touch count of the frame. TODO(boot: widgets and input): read engine::Input's touch
-    // count once it exists; until then the game's input layer (or a test) sets the source.
-    static void SetTouchCountSource(std::function<int()> source);
+    // How long the debug gesture has been held (seconds of game time).
     static float touchDuration() { return _touchDuration; }
 
     void Awake() override;
+    // One queued action, and the debug gesture with the frame's touches (engine::Input).
     void Update() override;
     // One frame of the debug gesture with the frame's touches and scaled frame time.
     void UpdateDebugGesture(int touchCount, float deltaTime);

@@ -44,7 +44,7 @@ TEST_F(BootFlowTest, TheFirstLaunchLeavesTheSplashAfterTheSettingsWaitAndStartsC
     Launch();
     ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
     EXPECT_LT(Now(), 1.0) << "the boot itself takes a few frames";
-    ASSERT_TRUE(RunUntil([] { return AssetsDataStandIn::CurrentScene().has_value(); }, 10.0));
+    ASSERT_TRUE(RunUntil([] { return AssetsData::CurrentScene == SceneType::GameMain; }, 10.0));
     EXPECT_GT(Now(), 4.0);
     EXPECT_LE(Now(), 4.0 + driver.realStep() + 1e-6) << "the hand-over is the first frame past the 4 s wait";
 
@@ -52,6 +52,10 @@ TEST_F(BootFlowTest, TheFirstLaunchLeavesTheSplashAfterTheSettingsWaitAndStartsC
     EXPECT_EQ(BattleDataStandIn::Mode.playMode, LevelType::Mission);
     EXPECT_EQ(BattleDataStandIn::Mode.playLevel, 1);
     EXPECT_FALSE(log.Contains("main menu shown"));
+    // The mode's templates were warmed for real; none is registered yet, and the flow goes on.
+    EXPECT_TRUE(AssetsData::IsPreLoad(AssetsData::PreCreateType::MissionMode));
+    EXPECT_TRUE(AssetsData::IsPreLoad(AssetsData::PreCreateType::CommonShooter));
+    EXPECT_EQ(AssetsData::CurrentScene, SceneType::Blood);
     EXPECT_FALSE(OnDisk<bool>(LocalData::ZQ_IsFirstEnter, true)) << "cleared before the battle begins";
     for (const char* step :
          {"boot: complete", "splash: loading the main scene", "battle requested: Mission 1 VB",
@@ -166,7 +170,7 @@ protected:
     void ExpectStuckOnSplashWith(const std::string& reason) {
         RunSeconds(8.0);
         EXPECT_FALSE(Global::InitComplete);
-        EXPECT_FALSE(AssetsDataStandIn::CurrentScene().has_value()) << "the main scene never loads";
+        EXPECT_EQ(AssetsData::CurrentScene, SceneType::Splash) << "the main scene never loads";
         EXPECT_NE(Global::StartUpError.find(reason), std::string::npos) << Global::StartUpError;
         EXPECT_TRUE(log.Contains("start-up failed: ")) << "logged on the game log";
         auto splash = engine::Object::FindObjectOfType<MainUI>();

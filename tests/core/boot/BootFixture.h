@@ -3,10 +3,10 @@
 #include "core/boot/GameLauncher.h"
 #include "core/boot/Global.h"
 #include "core/flow/FPSGameControl.h"
-#include "core/standins/AssetsDataStandIn.h"
 #include "core/standins/FPSBattleControlStandIn.h"
 #include "core/standins/FPSUIControlStandIn.h"
 #include "core/standins/MenuStandIns.h"
+#include "data/preload/AssetsData.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/frame/Time.h"
@@ -84,7 +84,7 @@ private:
         engine::Runtime::Reset();
         Global::ResetStatics();
         FPSGameControl::Instance = nullptr;
-        AssetsDataStandIn::Reset();
+        AssetsData::Reset();
         FPSUIControlStandIn::Reset();
         engine::Application::SetIsEditor(false);
         engine::Application::ClearQuitRequest();

@@ -7,6 +7,7 @@
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
+#include "platform/engine/ui/GUI.h"
 #include "services/abtest/ABTesting.h"
 #include "tests/platform/engine/save/ScratchFolder.h"
 
@@ -56,16 +57,30 @@ TEST(DebugToolTest, TheAppInfoTipNamesDensityGroupTierAndScreen) {
     FPSUIControlStandIn::Reset();
 }
 
-TEST(DebugFPSTest, AnInactiveLabelKeepsDrawingItsLastText) {
+TEST(DebugFPSTest, TheLabelIsDrawnEveryPassAndAnInactiveOneKeepsItsLastText) {
     engine::Runtime::Reset();
     engine::HeadlessDriver driver;
     engine::Ref<DebugFPS> label = DebugFPS::Instance();
     label->SetActive(true);
     driver.RunFrames(10);
-    EXPECT_EQ(label->fpsText(), "60.00");
+    auto drawn = [] {
+        const std::vector<engine::GUILabel>& labels = engine::GUI::drawnLabels();
+        EXPECT_EQ(labels.size(), 1u);
+        return labels.empty() ? engine::GUILabel{} : labels.back();
+    };
+    EXPECT_EQ(drawn().text, "60.00");
+    EXPECT_EQ(drawn().style.fontSize, 50);
+    EXPECT_EQ(drawn().position,
+              engine::Rect(static_cast<float>(engine::Screen::width() / 2),
+                           static_cast<float>(engine::Screen::height() / 2), 200.0f, 200.0f));
+
     label->SetActive(false);
-    driver.RunSeconds(1.0);
-    EXPECT_EQ(label->drawnText(), "60.00");
+    engine::HeadlessDriver slower(1.0 / 30.0);
+    slower.RunSeconds(1.0);
+    EXPECT_EQ(drawn().text, "60.00") << "not refreshed while inactive, still drawn";
+    label->SetActive(true);
+    slower.RunSeconds(1.0);
+    EXPECT_EQ(drawn().text, "30.00");
     engine::Runtime::Reset();
 }
 

@@ -1,10 +1,11 @@
 #include "core/screens/MainUI.h"
 
 #include "core/boot/Global.h"
-#include "core/standins/AssetsDataStandIn.h"
+#include "data/preload/AssetsData.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/frame/Time.h"
+#include "platform/engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,24 @@ protected:
     static void Reset() {
         engine::Runtime::Reset();
         Global::ResetStatics();
-        AssetsDataStandIn::Reset();
+        AssetsData::Reset();
+        engine::SceneManager::UnregisterScene(MainSceneName);
+    }
+    // The main scene the hand-over loads: known by its scene entry, with nothing in it.
+    static constexpr const char* MainSceneName = "MainUITest.GameMain";
+    static void BindMainScene() {
+        auto scenes = engine::MakeRef<SceneInfo>();
+        SceneItemData entry;
+        entry.type = SceneType::GameMain;
+        entry.sceneName = MainSceneName;
+        scenes->scenes.push_back(entry);
+        AssetsData::BindSources(scenes, nullptr);
+        engine::SceneManager::RegisterScene(MainSceneName, [] {});
     }
 
     // The game time of the frame in which the hand-over started, or -1 within 10 s.
     double HandOverTime(bool waitRemoteConfig, double bootSeconds) {
+        BindMainScene();
         engine::Ref<engine::GameObject> boot = engine::GameObject::Create("Global");
         boot->SetActive(false);
         Global::instance = boot->AddComponent<Global>();
@@ -68,11 +82,12 @@ TEST_F(MainUITest, TheHandOverWaitsForTheLastOfBootLogoAndSettingsWait) {
         const double at = HandOverTime(row.waitRemoteConfig, row.bootSeconds);
         EXPECT_GT(at, row.earliest - 1e-4) << row.name;
         EXPECT_LE(at, row.earliest + driver.realStep() + 1e-4) << row.name;
-        EXPECT_EQ(AssetsDataStandIn::CurrentScene(), SceneType::GameMain) << row.name;
+        EXPECT_EQ(AssetsData::CurrentScene, SceneType::GameMain) << row.name;
     }
 }
 
 TEST_F(MainUITest, TheRemoteSettingsSignalEndsTheWaitEarly) {
+    BindMainScene();
     engine::Ref<engine::GameObject> boot = engine::GameObject::Create("Global");
     boot->SetActive(false);
     Global::instance = boot->AddComponent<Global>();
@@ -89,7 +104,7 @@ TEST_F(MainUITest, WithoutACompleteBootTheSplashStays) {
     EXPECT_LT(HandOverTime(true, 1e9), 0.0);
     EXPECT_TRUE(splash->isLogoComplete());
     EXPECT_TRUE(splash->isWaitRemoteComplete());
-    EXPECT_FALSE(AssetsDataStandIn::CurrentScene().has_value());
+    EXPECT_EQ(AssetsData::CurrentScene, SceneType::Splash);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // What the named stand-ins for later work promise.
 
 #include "core/boot/Global.h"
-#include "core/standins/AssetsDataStandIn.h"
 #include "core/standins/BattleDataStandIn.h"
 #include "core/standins/FPSBattleControlStandIn.h"
 #include "core/standins/FPSUIControlStandIn.h"
@@ -11,14 +10,11 @@
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/frame/Time.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "tests/data/save/LocalDataFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace game {
 namespace {
@@ -30,38 +26,15 @@ protected:
         engine::Runtime::Reset();
         Global::localData = &Start();
         FPSUIControlStandIn::Reset();
-        AssetsDataStandIn::Reset();
     }
     ~StandInTest() override {
         engine::Application::SetIsEditor(false);
         Global::ResetStatics();
         FPSUIControlStandIn::Reset();
-        AssetsDataStandIn::Reset();
         engine::Runtime::Reset();
     }
     engine::HeadlessDriver driver;
 };
-
-TEST_F(StandInTest, TheInterstitialOpenerShowsOnlyAboveLevelTwoAndNeverInTheEditor) {
-    struct Row {
-        const char* name;
-        int32_t level;
-        bool editor;
-        bool shown;
-    };
-    const Row rows[] = {
-        {"level 2", 2, false, false}, {"level 3", 3, false, true}, {"editor at level 9", 9, true, false}};
-    for (const Row& row : rows) {
-        FPSUIControlStandIn::Reset();
-        Global::localData->currLevel = row.level;
-        engine::Application::SetIsEditor(row.editor);
-        int calls = 0;
-        FPSUIControlStandIn::TryShowInterstitialAd(
-            LogAdType::None, [&calls] { ++calls; }, false);
-        EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), row.shown ? 1 : 0) << row.name;
-        EXPECT_EQ(calls, 1) << row.name << ": the callback comes either way";
-    }
-}
 
 TEST_F(StandInTest, TheBattleEndsOnceAfterItsTimeOrOnRequest) {
     engine::Ref<FPSBattleControlStandIn> battle = FPSBattleControlStandIn::Instance();
@@ -95,40 +68,6 @@ TEST_F(StandInTest, AWonCampaignBattleAdvancesTheLevelAndDefersItsGold) {
     EXPECT_EQ(Disk().Load<int32_t>(LocalData::ZQ_CurrentLevel), 2);
     EXPECT_EQ(Global::localData->playerGold, battle->winGold);
     EXPECT_TRUE(Global::localData->saveGoldAble) << "written on the return to the main scene";
-}
-
-TEST_F(StandInTest, SceneLoadsWaitAfterTheLoadAndTheCurrentSceneIsNotLoadedAgain) {
-    int builds = 0;
-    engine::SceneManager::RegisterScene("Dust2", [&builds] { ++builds; });
-    std::optional<double> completedAt;
-    const double start = engine::Time::timeAsDouble();
-    AssetsDataStandIn::StartLoadingScene(
-        SceneType::Dust2, 1.0f, [&] { completedAt = engine::Time::timeAsDouble(); }, nullptr);
-    EXPECT_TRUE(AssetsDataStandIn::IsWorking() || builds == 0);
-    driver.RunSeconds(3.0);
-    ASSERT_TRUE(completedAt);
-    EXPECT_EQ(builds, 1);
-    EXPECT_GT(*completedAt - start, 1.0);
-    EXPECT_LT(*completedAt - start, 1.2);
-    EXPECT_FALSE(AssetsDataStandIn::IsWorking());
-
-    float updated = 0.0f;
-    bool completed = false;
-    AssetsDataStandIn::StartLoadingScene(
-        SceneType::Dust2, 1.0f, [&] { completed = true; }, [&](float p) { updated = p; });
-    EXPECT_TRUE(completed) << "at once";
-    EXPECT_EQ(updated, 1.0f);
-    EXPECT_EQ(builds, 1);
-    engine::SceneManager::UnregisterScene("Dust2");
-}
-
-TEST_F(StandInTest, AWarmUpCompletesInTheNextFrame) {
-    bool done = false;
-    AssetsDataStandIn::PreLoad(
-        LevelType::PVPTeam, [&done] { done = true; }, true);
-    EXPECT_FALSE(done);
-    driver.RunFrames(1);
-    EXPECT_TRUE(done);
 }
 
 TEST_F(StandInTest, TheBattleSceneComesFromTheLevelData) {

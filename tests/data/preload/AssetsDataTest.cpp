@@ -225,6 +225,25 @@ TEST_F(AssetsDataTest, AnUnknownSceneIsLoggedAndNotReportedAsLoaded) {
     EXPECT_THROW(AssetsData::GetSceneName(SceneType::Arena4), DataAssetError);
 }
 
+TEST_F(AssetsDataTest, ResetForgetsTheCatalogueTheSourcesTheWarmGroupsAndTheScene) {
+    PreLoadFrames(LevelType::Mission);
+    AssetsData::StartLoadingScene(SceneType::Dust2, 0.0f, nullptr, nullptr);
+    ASSERT_TRUE(AssetsData::IsWorking);
+    AssetsData::Reset();
+    EXPECT_FALSE(AssetsData::Prefabs);
+    EXPECT_TRUE(AssetsData::AssetsState.empty());
+    EXPECT_FALSE(AssetsData::IsWorking);
+    EXPECT_EQ(AssetsData::CurrentScene, SceneType::Splash);
+    EXPECT_THROW(AssetsData::GetSceneName(SceneType::Dust2), DataAssetError) << "the scenes are unbound";
+    EXPECT_THROW(AssetsData::GetCharacterData(FactionType::VB), DataAssetError);
+    engine::LogCapture log;
+    bool completed = false;
+    AssetsData::PreLoad(
+        LevelType::Mission, [&completed] { completed = true; }, true);
+    EXPECT_TRUE(completed) << "no catalogue: nothing to warm";
+    EXPECT_TRUE(log.Contains("no template catalogue"));
+}
+
 TEST_F(AssetsDataTest, CatalogueLookUpsFallBackOrFailAsEachIsAuthored) {
     EXPECT_EQ(AssetsData::GetAIWeapon(AIWeaponType::M4A1)->name(), "T/AIAK47");
     EXPECT_EQ(AssetsData::GetAIWeapon(AIWeaponType::AWP)->name(), "T/AIAWP");

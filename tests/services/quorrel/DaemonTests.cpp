@@ -1,6 +1,8 @@
 #include "services/quorrel/Daemon.h"
 
 #include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/ScriptedInput.h"
 #include "services/AdDebugSetting.h"
 #include "services/quorrel/EventAgent.h"
 #include "services/quorrel/Invoker.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 namespace {
@@ -126,6 +129,45 @@ TEST_F(DaemonTest, EightFingersHeldPastFiveSecondsOpenTheDebuggerOnlyWithTheDebu
         }
         EXPECT_EQ(kit->CallsOf("debugAds").size(), row.debuggerOpens) << row.name;
     }
+    game::AdDebugSetting::SetEnabled(false);
+    game::QuorrelProxy::SetInvoker(nullptr);
+}
+
+// The dispatcher reads the engine's touches itself: fingers scripted as on a device.
+TEST_F(DaemonTest, TheGestureIsReadFromTheEngineTouchesOfEachFrame) {
+    auto kit = std::make_shared<testing_support::RecordingInvokerKt>();
+    game::QuorrelProxy::SetInvoker(std::make_shared<game::Invoker>(kit));
+    game::AdDebugSetting::SetEnabled(true);
+    // `fingers` go down at 0.5 s and lift at `liftAt`.
+    auto script = [](int fingers, double liftAt) {
+        std::string text;
+        for (int finger = 0; finger < fingers; ++finger) {
+            text += "0.5 down " + std::to_string(finger) + " 100 100\n";
+        }
+        for (int finger = 0; finger < fingers; ++finger) {
+            text += std::to_string(liftAt) + " up " + std::to_string(finger) + " 100 100\n";
+        }
+        return engine::ScriptedInput::Parse(text, "gesture");
+    };
+    struct Row {
+        const char* name;
+        int fingers;
+        double liftAt;
+        size_t debuggerOpens;
+    };
+    const Row rows[] = {
+        {"eight fingers for 6 s", 8, 6.5, 1},
+        {"eight fingers lifted after 4 s", 8, 4.5, 0},
+        {"seven fingers for 6 s", 7, 6.5, 0},
+    };
+    for (const Row& row : rows) {
+        kit->calls.clear();
+        engine::Input::SetSource(script(row.fingers, row.liftAt));
+        driver.RunSeconds(8.0);
+        EXPECT_EQ(kit->CallsOf("debugAds").size(), row.debuggerOpens) << row.name;
+        EXPECT_EQ(Daemon::touchDuration(), 0.0f) << row.name << ": no fingers, no count";
+    }
+    engine::Input::Reset();
     game::AdDebugSetting::SetEnabled(false);
     game::QuorrelProxy::SetInvoker(nullptr);
 }
