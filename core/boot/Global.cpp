@@ -14,7 +14,6 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
-#include "services/ServicesSavedGame.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"
@@ -56,7 +55,6 @@ void Global::OnDestroy() {
     if (instance.get() != this) {
         return;
     }
-    ServicesSavedGame::Set(nullptr);
     ABTesting::SetStore(nullptr);
     // The saved characters go with this component.
     AssetsData::BindSources(nullptr, nullptr);
@@ -162,7 +160,6 @@ void Global::LoadAssetsComplete() {
         return;
     }
     localData = ownedLocalData.get();
-    ServicesSavedGame::Set(localData);
     CompatibleData::Check(*localData);
     AssetsData::Init(assets->preCreatedData);
     AssetsData::BindSources(assets->sceneData, &localData->characterState);

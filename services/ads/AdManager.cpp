@@ -1,8 +1,9 @@
 #include "services/ads/AdManager.h"
 
+#include "core/boot/Global.h"
+#include "core/boot/GameData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/system/Application.h"
-#include "services/ServicesSavedGame.h"
 #include "services/ads/QuorAdsProvider.h"
 
 namespace game {
@@ -63,9 +64,9 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::SetBannerVisible(bool visible) {
-    LocalData* saved = ServicesSavedGame::Get();
+    LocalData* saved = Global::localData;
     const int32_t level = saved != nullptr ? saved->currLevel : 0;
-    if (visible && level < ShowBannerAdLevel) {
+    if (visible && level < GameData::ShowBannerAdLevel) {
         return;
     }
     if (Gated(bannerAdEnable)) {

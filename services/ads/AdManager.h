@@ -16,8 +16,6 @@ namespace game {
 class AdManager : public engine::Behaviour {
 public:
     static constexpr const char* ObjectName = "_AD_MANAGER_";
-    // Lowest saved level at which the banner may show. TODO(boot): GameData.ShowBannerAdLevel.
-    static constexpr int32_t ShowBannerAdLevel = 2;
 
     static engine::Ref<AdManager> Instance();
     static void Init();
@@ -33,7 +31,7 @@ public:
     bool interAdEnable = true;
     bool rewardAdEnable = true;
 
-    // Showing is refused below `ShowBannerAdLevel`; hiding never is.
+    // Showing is refused below `GameData::ShowBannerAdLevel`; hiding never is.
     void SetBannerVisible(bool visible);
     AdState bannerState();
     void CreateBanner();

@@ -1,10 +1,10 @@
 #include "services/analytics/GAM.h"
 
+#include "core/boot/Global.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/frame/Time.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
-#include "services/ServicesSavedGame.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/device/Blacklist.h"
@@ -23,7 +23,7 @@ std::string BoolText(bool value) {
 }
 
 int32_t SavedCurrentLevel() {
-    LocalData* saved = ServicesSavedGame::Get();
+    LocalData* saved = Global::localData;
     return saved != nullptr ? saved->currLevel : 0;
 }
 
@@ -128,7 +128,7 @@ void GAM::LogAdEvent(LogAdType type, bool result) {
         return;
     }
     const bool isInterstitial = reason <= 29;
-    LocalData* saved = ServicesSavedGame::Get();
+    LocalData* saved = Global::localData;
     if (saved == nullptr) {
         engine::Log::Game(engine::LogLevel::Warning, "Advertisement event without a saved game: not counted");
     } else if (isInterstitial) {
@@ -168,7 +168,7 @@ std::string GAM::AdGroupEventName(int32_t total) {
 }
 
 void GAM::LogUserAdGroup(const std::string& type) {
-    LocalData* saved = ServicesSavedGame::Get();
+    LocalData* saved = Global::localData;
     const int32_t total = saved != nullptr ? saved->userActionState.GetAdTotal() : 0;
     LogCustomEvent(AdGroupEventName(total), "type", type);
 }

@@ -26,10 +26,10 @@ public:
     static DevicePerformanceLevel Classify(const DeviceFacts& facts);
     // Sets `Level` and picks the quality level for it.
     static void ModifySettingsBasedOnPerformance(int32_t low, int32_t mid, int32_t high);
-    // The quality level picked. TODO(boot): hand it to engine::QualitySettings once the engine has them.
+    // The quality level picked. TODO(engine): hand it to engine::QualitySettings once the engine has them.
     static int32_t QualityLevel();
 
-    // Where the facts come from. TODO(boot): engine::SystemInfo once the engine has it; until
+    // Where the facts come from. TODO(engine): engine::SystemInfo once the engine has it; until
     // then the host's processor count and memory, no graphics memory (a headless run is Low).
     static void SetFactsSource(std::function<DeviceFacts()> source);
     static DeviceFacts HostFacts();

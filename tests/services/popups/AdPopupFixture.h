@@ -14,7 +14,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
 #include "platform/publisher/AndroidBuild.h"
-#include "services/ServicesSavedGame.h"
+#include "core/boot/Global.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/QuorAdsProvider.h"
@@ -57,7 +57,7 @@ protected:
         AdManager::Init();
         QuorAdsProvider::isInited = true;
         localData.currLevel = 3;
-        ServicesSavedGame::Set(&localData);
+        Global::localData = &localData;
         ABTesting::SetStore(&store);
         UseTexts();
         FPSUIControlStandIn::Reset();
@@ -66,7 +66,7 @@ protected:
     }
     ~AdPopupTest() override {
         engine::Runtime::Reset(); // a run still open answers here, with the fixture's services
-        ServicesSavedGame::Set(nullptr);
+        Global::localData = nullptr;
         ABTesting::SetStore(nullptr);
         MultiLanguage::UseTables(nullptr);
         engine::Time::SetTimeScale(1.0f);
