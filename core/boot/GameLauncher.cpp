@@ -58,7 +58,6 @@ void GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSo
     std::filesystem::create_directories(folders.save, ignored);
     engine::Application::SetStreamingAssetsPath(folders.data.string());
     engine::Application::SetPersistentDataPath(folders.save.string());
-    ABTesting::SetVersionText("1.0");
     DataAssetDocuments::Register(folders.content);
     RegisterMixer(folders.content, AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
     RegisterMixer(folders.content, AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);

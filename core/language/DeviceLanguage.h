@@ -29,9 +29,8 @@ enum class SystemLanguage : int32_t {
     Vietnamese,
 };
 
-// The device's system language. The engine does not report one yet, so it is
-// a setting here (English unless set: a command-line option of the game, a
-// fixture in tests). TODO(engine): read it from the engine once it reports it.
+// The device's system language: a setting (English unless set), as the headless
+// engine has no device to ask.
 class DeviceLanguage {
 public:
     static SystemLanguage Get();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/math/Random.h"
 #include "platform/engine/save/SaveStore.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/system/Assert.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 
 engine::SaveStore* groupStore = nullptr;
-std::string versionText = "1.0";
 const ABTestingGroup* _pickedGroup = nullptr;
 
 engine::SaveStore& Store() {
@@ -30,12 +30,8 @@ void ABTesting::SetStore(engine::SaveStore* store) {
     groupStore = store;
 }
 
-void ABTesting::SetVersionText(std::string version) {
-    versionText = std::move(version);
-}
-
 std::string ABTesting::PICKED_ID_KEY() {
-    return "ZQ_PICKED_ID_" + versionText;
+    return "ZQ_PICKED_ID_" + engine::Application::version();
 }
 
 void ABTesting::Init() {

@@ -35,9 +35,6 @@ public:
     // The save-game store the group is kept in (the saved game's store; set by the boot
     // before `Init`). Not owned.
     static void SetStore(engine::SaveStore* store);
-    // The application's version text as the platform reports it. TODO(engine): read it from
-    // engine::Application once the engine reports a version; "1.0" until then.
-    static void SetVersionText(std::string version);
 
     // "ZQ_PICKED_ID_" followed by the version text.
     static std::string PICKED_ID_KEY();

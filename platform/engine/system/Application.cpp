@@ -10,6 +10,7 @@ struct ApplicationState {
     std::string streamingAssetsPath = ".";
     std::string persistentDataPath = ".";
     NetworkReachability reachability = NetworkReachability::NotReachable;
+    std::string version = "1.0";
     int targetFrameRate = 60;
     bool quitRequested = false;
 };
@@ -50,6 +51,12 @@ NetworkReachability Application::internetReachability() {
 }
 void Application::SetInternetReachability(NetworkReachability value) {
     State().reachability = value;
+}
+const std::string& Application::version() {
+    return State().version;
+}
+void Application::SetVersion(std::string value) {
+    State().version = std::move(value);
 }
 int Application::targetFrameRate() {
     return State().targetFrameRate;

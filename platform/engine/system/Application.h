@@ -32,6 +32,10 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability value);
 
+    // The application's version text ("1.0" unless the build or a test sets another).
+    static const std::string& version();
+    static void SetVersion(std::string value);
+
     static int targetFrameRate();
     static void SetTargetFrameRate(int value);
 

@@ -2,6 +2,8 @@
 
 #include "platform/engine/save/SaveStore.h"
 
+#include "platform/engine/system/Application.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,9 +24,10 @@ protected:
         std::filesystem::remove(path);
         store = std::make_unique<engine::SaveStore>(path);
         ABTesting::SetStore(store.get());
-        ABTesting::SetVersionText("2.3.1");
+        engine::Application::SetVersion("2.3.1");
     }
     void TearDown() override {
+        engine::Application::SetVersion("1.0");
         ABTesting::SetStore(nullptr);
         store.reset();
         std::filesystem::remove(path);
@@ -51,7 +54,7 @@ TEST_F(ABTestingTest, ASavedIdentifierThatTheTableLacksIsReplacedByAFreshPick) {
 
 TEST_F(ABTestingTest, ANewVersionStartsWithoutASavedGroup) {
     ABTesting::Init();
-    ABTesting::SetVersionText("2.4.0");
+    engine::Application::SetVersion("2.4.0");
     EXPECT_EQ(ABTesting::GetPickedId(), 0);
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using game::DeviceFacts;
+using engine::SystemFacts;
 using game::DevicePerformanceLevel;
 using game::DevicePerformanceUtil;
 
@@ -36,7 +36,7 @@ TEST(Blacklist, TheDeviceCodeIsUpperCasedAndComparedExactly) {
 TEST(DevicePerformanceUtil, TheTierFollowsVendorCoresAndMemory) {
     const struct {
         const char* name;
-        DeviceFacts facts;
+        SystemFacts facts;
         DevicePerformanceLevel level;
     } rows[] = {
         {"intel graphics", {0x8086, 8, 8000, 16000}, DevicePerformanceLevel::Low},
@@ -53,12 +53,12 @@ TEST(DevicePerformanceUtil, TheTierFollowsVendorCoresAndMemory) {
     }
 }
 
-TEST(DevicePerformanceUtil, TheTierPicksTheQualityLevel) {
-    DevicePerformanceUtil::SetFactsSource([] { return DeviceFacts{0, 8, 6000, 5000}; });
-    DevicePerformanceUtil::ModifySettingsBasedOnPerformance(10, 11, 12);
+TEST(DevicePerformanceUtil, TheTierPicksTheEnginesQualityLevel) {
+    engine::SystemInfo::Set({0, 8, 6000, 5000});
+    DevicePerformanceUtil::ModifySettingsBasedOnPerformance(0, 1, 2);
     EXPECT_EQ(DevicePerformanceUtil::Level(), DevicePerformanceLevel::Mid);
-    EXPECT_EQ(DevicePerformanceUtil::QualityLevel(), 11);
-    DevicePerformanceUtil::SetFactsSource(nullptr);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    engine::SystemInfo::Reset();
 }
 
 // A fake desktop opener on PATH that writes each argument it gets on a line of its own.
