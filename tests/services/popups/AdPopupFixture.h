@@ -64,8 +64,10 @@ protected:
         AdPopupTemplates::Register();
         kit->calls.clear();
     }
-    ~AdPopupTest() override {
-        engine::Runtime::Reset(); // a run still open answers here, with the fixture's services
+    // In TearDown, not the destructor: a run still open answers here, and its callback may
+    // reach members of the derived fixture, which are gone by the time this destructor runs.
+    void TearDown() override {
+        engine::Runtime::Reset();
         Global::localData = nullptr;
         ABTesting::SetStore(nullptr);
         MultiLanguage::UseTables(nullptr);
