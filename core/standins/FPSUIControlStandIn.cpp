@@ -7,7 +7,9 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
+#include "services/AdDebugSetting.h"
 #include "services/popups/AdInterstitialPopupUI.h"
+#include "services/popups/AdRewardPopupUI.h"
 
 #include <utility>
 
@@ -35,6 +37,26 @@ int32_t& interstitialAsks() {
     return count;
 }
 
+// A pop-up of type T from the pool of its template, or null (logged) when it cannot be had.
+template <class T> engine::Ref<T> SpawnPopup(const char* caller) {
+    const std::string path = T::TemplatePath;
+    engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(path);
+    if (!prefab) {
+        engine::Log::Game(engine::LogLevel::Error,
+                          std::string(caller) + ": no template \"" + path + "\"; no advertisement is shown");
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> copy = PoolManager::SpawnObject(prefab);
+    engine::Ref<T> popup = copy->GetComponent<T>();
+    if (!popup) {
+        engine::Log::Game(engine::LogLevel::Error,
+                          std::string(caller) + ": template \"" + path +
+                              "\" has no pop-up component; no advertisement is shown");
+        PoolManager::ReleaseObject(copy);
+    }
+    return popup;
+}
+
 } // namespace
 
 void FPSUIControlStandIn::TryShowInterstitialAd(LogAdType type, std::function<void()> callback,
@@ -43,7 +65,8 @@ void FPSUIControlStandIn::TryShowInterstitialAd(LogAdType type, std::function<vo
     const bool allowed = Global::localData != nullptr &&
                          Global::localData->currLevel > GameData::ShowInterstitialAdLevel &&
                          !engine::Application::isEditor();
-    engine::Ref<AdInterstitialPopupUI> popup = allowed ? SpawnInterstitialPopup() : nullptr;
+    engine::Ref<AdInterstitialPopupUI> popup =
+        allowed ? SpawnPopup<AdInterstitialPopupUI>("TryShowInterstitialAd") : nullptr;
     if (!popup) {
         if (callback) {
             callback();
@@ -56,25 +79,25 @@ void FPSUIControlStandIn::TryShowInterstitialAd(LogAdType type, std::function<vo
     popup->PlayAd(type, std::move(callback), isPause);
 }
 
-engine::Ref<AdInterstitialPopupUI> FPSUIControlStandIn::SpawnInterstitialPopup() {
-    engine::Ref<engine::GameObject> prefab =
-        engine::Resources::Load<engine::GameObject>(AdInterstitialPopupUI::TemplatePath);
-    if (!prefab) {
-        engine::Log::Game(engine::LogLevel::Error, std::string("TryShowInterstitialAd: no template \"") +
-                                                       AdInterstitialPopupUI::TemplatePath +
-                                                       "\"; no advertisement is shown");
-        return nullptr;
+void FPSUIControlStandIn::TryShowRewardAd(LogAdType type, std::function<void(bool)> callback,
+                                          bool showLoading, bool isPause) {
+    // A debug aid: in the editor, with the advertising debug setting on, grant without showing.
+    if (engine::Application::isEditor() && AdDebugSetting::IsEnabled()) {
+        if (callback) {
+            callback(true);
+        }
+        return;
     }
-    engine::Ref<engine::GameObject> copy = PoolManager::SpawnObject(prefab);
-    engine::Ref<AdInterstitialPopupUI> popup = copy->GetComponent<AdInterstitialPopupUI>();
+    engine::Ref<AdRewardPopupUI> popup = SpawnPopup<AdRewardPopupUI>("TryShowRewardAd");
     if (!popup) {
-        engine::Log::Game(engine::LogLevel::Error,
-                          std::string("TryShowInterstitialAd: template \"") +
-                              AdInterstitialPopupUI::TemplatePath +
-                              "\" has no AdInterstitialPopupUI; no advertisement is shown");
-        PoolManager::ReleaseObject(copy);
+        if (callback) {
+            callback(false);
+        }
+        return;
     }
-    return popup;
+    OpenScreen("AdRewardPopupUI " + EnumName(type));
+    popup->onPlayAdResult = std::move(callback);
+    popup->LoadAndPlayAd(type, showLoading, isPause);
 }
 
 void FPSUIControlStandIn::OpenScreen(const std::string& name) {

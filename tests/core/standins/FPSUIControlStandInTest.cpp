@@ -1,9 +1,10 @@
-// The interstitial opener on the real pop-up, advertising manager and provider.
+// The advertisement openers on the real pop-ups, advertising manager and provider.
 
 #include "core/standins/FPSUIControlStandIn.h"
 
 #include "core/boot/Global.h"
 #include "platform/engine/system/Log.h"
+#include "services/AdDebugSetting.h"
 #include "services/popups/AdInterstitialPopupUI.h"
 #include "tests/services/popups/AdPopupFixture.h"
 
@@ -98,6 +99,53 @@ TEST_F(InterstitialOpenerTest, AMissingPopUpTemplateIsLoggedAndTheCallerAnswered
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 0);
     EXPECT_TRUE(log.Contains("no template \"UI/GlobalInterAdPrefab\""));
+}
+
+class RewardOpenerTest : public AdPopupTest {
+protected:
+    RewardOpenerTest() { kit->answers["isRewardedAdReady"] = true; }
+    void TearDown() override {
+        AdDebugSetting::SetEnabled(false);
+        engine::Application::SetIsEditor(false);
+        AdPopupTest::TearDown();
+    }
+    void Ask() {
+        FPSUIControlStandIn::TryShowRewardAd(
+            LogAdType::PropRewardAd, [this](bool earned) { results.push_back(earned); }, false, false);
+    }
+    std::vector<bool> results;
+};
+
+TEST_F(RewardOpenerTest, TheRewardedPopUpRunsAndAnswersWithTheKitsResult) {
+    Ask();
+    EXPECT_EQ(FPSUIControlStandIn::Opened(), std::vector<std::string>{"AdRewardPopupUI PropRewardAd"});
+    driver.RunFrames(1);
+    EXPECT_EQ(CallCount("showRewardedAd"), 1u);
+    EventAgent::TriggerRewardedAdEarnedReward("net", "place", "gold", 1);
+    EventAgent::TriggerRewardedAdDismissed("net", "place");
+    driver.RunSeconds(1.5);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(RewardOpenerTest, TheEditorGrantsWithoutAnAdvertisementOnlyWithTheDebugSetting) {
+    engine::Application::SetIsEditor(true);
+    Ask();
+    EXPECT_TRUE(results.empty()) << "debug setting off: the pop-up runs as on a device";
+    EXPECT_EQ(FPSUIControlStandIn::Opened().size(), 1u);
+
+    FPSUIControlStandIn::Reset();
+    AdDebugSetting::SetEnabled(true);
+    Ask();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(FPSUIControlStandIn::Opened().empty()) << "granted at once, nothing shown";
+}
+
+TEST_F(RewardOpenerTest, AMissingPopUpTemplateIsLoggedAndAnswersFalse) {
+    engine::Resources::ClearRegistry();
+    engine::LogCapture log;
+    Ask();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains("no template \"UI/GlobalAdRewardPrefab\""));
 }
 
 } // namespace
