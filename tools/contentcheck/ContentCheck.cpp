@@ -1,8 +1,11 @@
 #include "tools/contentcheck/ContentCheck.h"
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
+#include "core/audio/AudioManager.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/LevelInfo.h"
 #include "data/assets/LevelInfoPVPModeData.h"
@@ -11,6 +14,7 @@
 #include "data/assets/SceneInfo.h"
 #include "data/assets/WeaponInfo.h"
 #include "data/preload/PreCreatedInfo.h"
+#include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "tools/contentcheck/ContentTables.h"
 
@@ -71,6 +75,7 @@ struct Checker {
     void CheckArena();
     void CheckWeapons();
     void CheckPlayer();
+    void CheckMixer(const char* resourcePath, const char* volumeParameter);
 };
 
 bool MaskNamesAreas(int32_t mask, const LevelSingleData& level, std::string& missing) {
@@ -361,6 +366,27 @@ void Checker::CheckPlayer() {
 
 } // namespace
 
+// The game's two volume mixers: each document parses and exposes the volume it is driven by.
+void Checker::CheckMixer(const char* resourcePath, const char* volumeParameter) {
+    const fs::path file = root / (std::string(resourcePath) + ".json");
+    ++result.documentsChecked;
+    std::ifstream in(file);
+    if (!in) {
+        Error(file, "/", "no mixer document");
+        return;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        engine::Ref<engine::AudioMixer> mixer = engine::AudioMixer::Parse(text, resourcePath, file.string());
+        float volume = 0.0f;
+        if (!mixer->GetFloat(volumeParameter, volume)) {
+            Error(file, "/exposed", std::string("exposes no \"") + volumeParameter + "\"");
+        }
+    } catch (const std::exception& error) {
+        Error(file, "/", error.what());
+    }
+}
+
 std::string ContentIssue::ToString() const {
     return file + ": " + jsonPath + ": " + message;
 }
@@ -392,6 +418,8 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     checker.Read<PreCreatedInfo>(checker.DataFile("PreCreatedInfo"));
     checker.CheckWeapons();
     checker.CheckPlayer();
+    checker.CheckMixer(AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
+    checker.CheckMixer(AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
     const fs::path propsFile = checker.DataFile("PropInfo");
     if (engine::Ref<PropInfo> props = checker.Read<PropInfo>(propsFile)) {
         for (std::size_t i = 0; i < props->props.size(); ++i) {

@@ -36,7 +36,8 @@ struct ContentCheckResult {
 // rows of the Levels table (the control-group level asset against the control-group tables),
 // weapons to their table rows and back, scene types to scene entries and scene entries to
 // scene documents, spawn masks to areas and waypoint areas the level authors, buff ids and
-// ranks to their icons, template names (when a resolver is given) to templates.
+// ranks to their icons, template names (when a resolver is given) to templates; and the two
+// volume mixers under Sound/ parse and expose the volumes the audio manager drives.
 ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,
                                 const ContentCheckOptions& options = {});
 

@@ -44,6 +44,7 @@ protected:
         fs::copy(ShippedContent() / "LocalData", folder.Path() / "LocalData", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "scenes", folder.Path() / "scenes", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "tables", folder.Path() / "tables", fs::copy_options::recursive);
+        fs::copy(ShippedContent() / "Sound", folder.Path() / "Sound", fs::copy_options::recursive);
     }
     void Edit(const std::string& relative, const std::function<void(json&)>& change) {
         const fs::path file = folder.Path() / relative;
@@ -99,6 +100,8 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
          "LocalData/Data/LevelInfo.json", "/floorItems/3/data/areas/1"},
         {"a missing buff icon", "LocalData/Data/PlayerInfo.json",
          [](json& d) { d["buffIconDatas"].erase(0); }, "LocalData/Data/PlayerInfo.json", "/buffIconDatas"},
+        {"a mixer that does not expose its volume", "Sound/BackgroundControll.json",
+         [](json& d) { d["exposed"] = json::array(); }, "Sound/BackgroundControll.json", "/exposed"},
         {"an arena mode without maps", "LocalData/Data/LevelInfoPVPModeData.json",
          [](json& d) { d["sniperMaps"] = json::array(); }, "LocalData/Data/LevelInfoPVPModeData.json",
          "/pvpTypes/2"},
