@@ -16,7 +16,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

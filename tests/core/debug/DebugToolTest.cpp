@@ -9,7 +9,7 @@
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/GUI.h"
 #include "services/abtest/ABTesting.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Log.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -8,6 +8,7 @@
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/system/Log.h"
 #include "tests/data/config/ConfigTestBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace game {
 namespace {
@@ -26,10 +25,7 @@ struct BootHost : engine::Behaviour {};
 class LoadConfigByWWWTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Runtime::Reset(); }
-    void TearDown() override {
-        engine::Runtime::Reset();
-        std::filesystem::remove(path);
-    }
+    void TearDown() override { engine::Runtime::Reset(); }
 
     // Starts the load on a host and runs three frames; the callback's argument, if it was called.
     std::optional<std::shared_ptr<Config>> Load(const std::string& filePath) {
@@ -46,12 +42,8 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    // One file per test and process: ctest runs the cases of this fixture side by side.
-    std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("config-load-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-          "-" + std::to_string(::getpid()) + ".bin"))
-            .string();
+    testing_support::ScratchFolder folder;
+    std::string path = folder.File("config.bin");
 };
 
 TEST_F(LoadConfigByWWWTest, APackagedFileReachesTheCallbackAsATableSet) {

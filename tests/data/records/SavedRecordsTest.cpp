@@ -22,7 +22,7 @@
 #include "data/records/UserActionState.h"
 #include "data/records/WeaponUpgradeState.h"
 #include "platform/engine/save/SaveStore.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game {
 namespace {

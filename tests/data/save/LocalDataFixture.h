@@ -9,7 +9,7 @@
 #include "core/utils/Utils.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/system/Clock.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::testing_fixture {
 

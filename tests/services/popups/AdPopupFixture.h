@@ -24,7 +24,7 @@
 #include "services/quorrel/EventAgent.h"
 #include "services/quorrel/Invoker.h"
 #include "services/quorrel/QuorrelProxy.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/services/RecordingInvokerKt.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace game::tools {
 namespace {

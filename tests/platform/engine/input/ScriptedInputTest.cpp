@@ -3,6 +3,7 @@
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/Input.h"
 #include "tests/platform/engine/ui/WidgetFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -77,7 +78,8 @@ TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
 }
 
 TEST_F(ScriptedInputTest, AFileIsLoadedByPathAndAMissingOneNamesThePath) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "widgets_scripted_input.txt";
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.File("touches.txt");
     std::ofstream(file) << "0 tap 0 1 2\n";
 
     EXPECT_EQ(ScriptedInput::LoadFile(file.string())->events().size(), 2u);

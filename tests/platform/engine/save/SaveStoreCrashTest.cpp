@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/engine/save/SaveStore.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

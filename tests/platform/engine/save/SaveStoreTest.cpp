@@ -12,7 +12,7 @@
 
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Log.h"
-#include "tests/platform/engine/save/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
