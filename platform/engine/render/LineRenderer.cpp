@@ -1,6 +1,5 @@
 #include "platform/engine/render/LineRenderer.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/engine/core/Transform.h"
@@ -51,26 +50,11 @@ std::vector<Vector3> LineRenderer::worldPositions() const {
 }
 
 Bounds LineRenderer::bounds() const {
-    std::vector<Vector3> world = worldPositions();
-    if (world.empty()) {
-        return Bounds(transform()->position(), Vector3::zero());
-    }
-    Bounds box(world.front(), Vector3::zero());
-    for (const Vector3& p : world) {
-        box.Encapsulate(p);
-    }
-    box.Expand(std::max(startWidth, endWidth));
-    return box;
+    return StripBounds(worldPositions(), startWidth, endWidth);
 }
 
 void LineRenderer::Describe(RenderItem& item) const {
-    Renderer::Describe(item);
-    item.kind = RenderItemKind::Line;
-    item.points = worldPositions();
-    item.startWidth = startWidth;
-    item.endWidth = endWidth;
-    item.startColor = startColor;
-    item.endColor = endColor;
+    DescribeStrip(item, RenderItemKind::Line, worldPositions(), startWidth, endWidth, startColor, endColor);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "platform/engine/render/RenderRecord.h"
 #include "platform/engine/render/RenderSystem.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
@@ -84,6 +86,30 @@ void Renderer::Describe(RenderItem& item) const {
 int32_t RenderItem::renderQueue() const {
     return !materials.empty() && materials.front().get() != nullptr ? materials.front()->renderQueue
                                                                     : Material::GeometryQueue;
+}
+
+Bounds Renderer::StripBounds(const std::vector<Vector3>& points, float startWidth, float endWidth) const {
+    if (points.empty()) {
+        return Bounds(transform()->position(), Vector3::zero());
+    }
+    Bounds box(points.front(), Vector3::zero());
+    for (const Vector3& p : points) {
+        box.Encapsulate(p);
+    }
+    box.Expand(std::max(startWidth, endWidth));
+    return box;
+}
+
+void Renderer::DescribeStrip(RenderItem& item, RenderItemKind kind, std::vector<Vector3> points,
+                             float startWidth, float endWidth, const Color& startColor,
+                             const Color& endColor) const {
+    Renderer::Describe(item);
+    item.kind = kind;
+    item.points = std::move(points);
+    item.startWidth = startWidth;
+    item.endWidth = endWidth;
+    item.startColor = startColor;
+    item.endColor = endColor;
 }
 
 } // namespace engine

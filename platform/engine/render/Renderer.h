@@ -10,6 +10,7 @@
 namespace engine {
 
 struct RenderItem;
+enum class RenderItemKind : int32_t;
 
 enum class ShadowCastingMode : int32_t { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 enum class ReflectionProbeUsage : int32_t { Off = 0, BlendProbes = 1, BlendProbesAndSkybox = 2, Simple = 3 };
@@ -63,6 +64,13 @@ protected:
     // part).
     virtual void OnRenderStep() {}
     virtual void Describe(RenderItem& item) const;
+
+    // For renderers that draw a strip through points (lines, trails): the box around the points
+    // grown by the wider end (the object's position when there are none), and the strip's part
+    // of the render item.
+    Bounds StripBounds(const std::vector<Vector3>& points, float startWidth, float endWidth) const;
+    void DescribeStrip(RenderItem& item, RenderItemKind kind, std::vector<Vector3> points, float startWidth,
+                       float endWidth, const Color& startColor, const Color& endColor) const;
 
 private:
     friend class RenderSystem;

@@ -55,25 +55,11 @@ void TrailRenderer::OnRenderStep() {
 }
 
 Bounds TrailRenderer::bounds() const {
-    if (points.empty()) {
-        return Bounds(transform()->position(), Vector3::zero());
-    }
-    Bounds box(points.front().position, Vector3::zero());
-    for (const Point& p : points) {
-        box.Encapsulate(p.position);
-    }
-    box.Expand(std::max(startWidth, endWidth));
-    return box;
+    return StripBounds(GetPositions(), startWidth, endWidth);
 }
 
 void TrailRenderer::Describe(RenderItem& item) const {
-    Renderer::Describe(item);
-    item.kind = RenderItemKind::Trail;
-    item.points = GetPositions();
-    item.startWidth = startWidth;
-    item.endWidth = endWidth;
-    item.startColor = startColor;
-    item.endColor = endColor;
+    DescribeStrip(item, RenderItemKind::Trail, GetPositions(), startWidth, endWidth, startColor, endColor);
 }
 
 } // namespace engine
