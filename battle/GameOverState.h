@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/enums/EnumNames.h"
+#include "core/framework/utils/EnumNames.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "core/singletons/Game.h"
+#include "core/framework/singletons/Game.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/preload/AssetsData.h"

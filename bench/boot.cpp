@@ -5,16 +5,16 @@
 // the start took (counter game_seconds).
 #include <benchmark/benchmark.h>
 
-#include "core/boot/GameLauncher.h"
-#include "core/boot/Global.h"
-#include "core/flow/FPSGameControl.h"
-#include "core/screens/MainUI.h"
+#include "core/flow/boot/GameLauncher.h"
+#include "core/flow/boot/Global.h"
+#include "core/flow/control/FPSGameControl.h"
+#include "core/flow/screens/MainUI.h"
 #include "core/standins/FPSUIControlStandIn.h"
 #include "core/standins/MenuStandIns.h"
 #include "data/preload/AssetsData.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Log.h"

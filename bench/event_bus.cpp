@@ -1,5 +1,5 @@
-#include "core/events/EventData.h"
-#include "core/events/vp_GlobalEvent.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 
 #include "bench/support/AllocationCount.h"
 

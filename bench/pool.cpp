@@ -1,5 +1,5 @@
-#include "core/pool/ObjectPool.h"
-#include "core/pool/PoolManager.h"
+#include "core/framework/pool/ObjectPool.h"
+#include "core/framework/pool/PoolManager.h"
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"

@@ -1,10 +1,10 @@
 // The game executable: boots the game from the splash scene and runs it headless on the
 // deterministic clock, telling the game's story on standard output.
 
-#include "core/boot/GameLauncher.h"
-#include "core/boot/Global.h"
+#include "core/flow/boot/GameLauncher.h"
+#include "core/flow/boot/Global.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/system/Log.h"
 

@@ -1,7 +1,7 @@
 #include "core/standins/BattleDataStandIn.h"
 
-#include "core/boot/Global.h"
-#include "data/enums/EnumNames.h"
+#include "core/flow/boot/Global.h"
+#include "core/framework/utils/EnumNames.h"
 #include "platform/engine/system/Log.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #include "core/standins/FPSBattleControlStandIn.h"
 
-#include "core/boot/Global.h"
-#include "core/flow/GameLog.h"
+#include "core/flow/boot/Global.h"
+#include "core/framework/log/GameLog.h"
 #include "core/standins/BattleDataStandIn.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 
 #include <string>

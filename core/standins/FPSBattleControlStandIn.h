@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/GameOverState.h"
-#include "core/singletons/PersistentSingleton.h"
+#include "core/framework/singletons/PersistentSingleton.h"
 
 #include <functional>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "core/standins/FPSUIControlStandIn.h"
 
-#include "core/boot/GameData.h"
-#include "core/boot/Global.h"
-#include "core/flow/GameLog.h"
-#include "core/pool/PoolManager.h"
+#include "core/flow/boot/GameData.h"
+#include "core/flow/boot/Global.h"
+#include "core/framework/log/GameLog.h"
+#include "core/framework/pool/PoolManager.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singletons/PersistentSingleton.h"
+#include "core/framework/singletons/PersistentSingleton.h"
 #include "data/enums/FactionType.h"
 #include "data/enums/LevelType.h"
 #include "data/enums/SceneType.h"

@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/framework/utils/EnumNames.h"
 #include "data/assets/ResourceRef.h"
-#include "data/enums/EnumNames.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/framework/utils/EnumNames.h"
 #include "data/config/ConfigFormat.h"
-#include "data/enums/EnumNames.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "data/enums/EnumNames.h"
+#include "core/framework/utils/EnumNames.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "data/preload/AssetsData.h"
 
-#include "core/pool/PoolManager.h"
-#include "core/singletons/Game.h"
+#include "core/framework/pool/PoolManager.h"
+#include "core/framework/singletons/Game.h"
 #include "data/assets/DataAssetError.h"
 #include "data/preload/AssetsWarmUp.h"
 #include "data/records/CharacterState.h"

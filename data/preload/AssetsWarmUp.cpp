@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/pool/PoolManager.h"
-#include "core/singletons/Game.h"
+#include "core/framework/pool/PoolManager.h"
+#include "core/framework/singletons/Game.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/system/Log.h"

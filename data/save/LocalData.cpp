@@ -1,8 +1,8 @@
 #include "data/save/LocalData.h"
 
-#include "core/utils/Utils.h"
+#include "core/framework/utils/Utils.h"
 
-#include "data/enums/EnumNames.h"
+#include "core/framework/utils/EnumNames.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 

@@ -1,10 +1,10 @@
 #include "data/save/LocalData.h"
 
-#include "core/utils/Utils.h"
+#include "core/framework/utils/Utils.h"
 
 #include <algorithm>
 
-#include "data/enums/EnumNames.h"
+#include "core/framework/utils/EnumNames.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 

@@ -1,6 +1,6 @@
 #include "data/save/LocalData.h"
 
-#include "core/utils/Utils.h"
+#include "core/framework/utils/Utils.h"
 
 #include "platform/engine/system/Clock.h"
 

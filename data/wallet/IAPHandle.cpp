@@ -1,7 +1,7 @@
 #include "data/wallet/IAPHandle.h"
 
-#include "core/events/EventData.h"
-#include "core/events/vp_GlobalEvent.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/system/Assert.h"

@@ -1,7 +1,7 @@
 #include "services/ads/AdManager.h"
 
-#include "core/boot/Global.h"
-#include "core/boot/GameData.h"
+#include "core/flow/boot/GameData.h"
+#include "core/flow/boot/Global.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/system/Application.h"
 #include "services/ads/QuorAdsProvider.h"

@@ -1,7 +1,7 @@
 #include "services/ads/QuorAdsProvider.h"
 
-#include "core/singletons/Game.h"
-#include "platform/engine/frame/Time.h"
+#include "core/framework/singletons/Game.h"
+#include "platform/engine/core/Time.h"
 #include "services/analytics/GAM.h"
 #include "services/device/Blacklist.h"
 #include "services/quorrel/EventAgent.h"

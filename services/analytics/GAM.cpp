@@ -1,8 +1,8 @@
 #include "services/analytics/GAM.h"
 
-#include "core/boot/Global.h"
+#include "core/flow/boot/Global.h"
 #include "data/save/LocalData.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "services/abtest/ABTesting.h"

@@ -1,7 +1,7 @@
 #include "services/popups/AdInterstitialPopupUI.h"
 
-#include "core/pool/PoolManager.h"
-#include "platform/engine/frame/Time.h"
+#include "core/framework/pool/PoolManager.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"

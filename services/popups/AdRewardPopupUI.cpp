@@ -1,9 +1,9 @@
 #include "services/popups/AdRewardPopupUI.h"
 
+#include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
-#include "core/pool/PoolManager.h"
 #include "core/standins/FPSUIControlStandIn.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"
 #include "services/popups/AnimationUtilsStandIn.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singletons/WaitForSecondsRealtime.h"
+#include "core/framework/singletons/WaitForSecondsRealtime.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/routine/Routine.h"

@@ -1,6 +1,6 @@
 #include "services/popups/AnimationUtilsStandIn.h"
 
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 
 namespace game {

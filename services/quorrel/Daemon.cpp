@@ -1,6 +1,6 @@
 #include "services/quorrel/Daemon.h"
 
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
 #include "services/AdDebugSetting.h"
 #include "services/quorrel/QuorrelProxy.h"

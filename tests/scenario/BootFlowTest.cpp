@@ -1,11 +1,11 @@
 // The whole game headless from the splash: first and later launches, a battle and the return
 // to the menu, and start-ups that cannot complete.
 
-#include "tests/core/boot/BootFixture.h"
+#include "tests/core/flow/boot/BootFixture.h"
 
-#include "core/boot/GameData.h"
-#include "core/screens/LoadingUI.h"
-#include "core/screens/MainUI.h"
+#include "core/flow/boot/GameData.h"
+#include "core/flow/screens/LoadingUI.h"
+#include "core/flow/screens/MainUI.h"
 #include "core/standins/BattleDataStandIn.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/input/ScriptedInput.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "core/audio/AudioManager.h"
+#include "core/framework/audio/AudioManager.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/LevelInfo.h"
 #include "data/assets/LevelInfoPVPModeData.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/engine/animation/AnimationEventRegistry.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
+#include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/Frame.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {

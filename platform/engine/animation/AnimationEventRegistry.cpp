@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
+#include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {

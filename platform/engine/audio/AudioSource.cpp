@@ -1,7 +1,7 @@
 #include "platform/engine/audio/AudioSource.h"
 
 #include "platform/engine/audio/AudioListener.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/system/Log.h"
 

@@ -1,10 +1,10 @@
 #include "platform/engine/core/Lifecycle.h"
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/routine/RoutineScheduler.h"
 #include "platform/engine/scene/SceneRegistry.h"
 #include "platform/engine/system/Log.h"

@@ -1,8 +1,8 @@
 #include "platform/engine/frame/Frame.h"
 
+#include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/Lifecycle.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/routine/RoutineScheduler.h"
 #include "platform/engine/scene/SceneManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Lifecycle.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/routine/RoutineScheduler.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"

@@ -1,8 +1,8 @@
 #include "platform/engine/input/EventSystem.h"
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/WidgetRaycaster.h"
 

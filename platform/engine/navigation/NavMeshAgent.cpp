@@ -1,7 +1,7 @@
 #include "platform/engine/navigation/NavMeshAgent.h"
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/PhysicsProxies.h"
 #include "platform/engine/physics/PhysicsWorld.h"

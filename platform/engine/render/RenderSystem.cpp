@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
 #include "platform/engine/frame/Frame.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/render/Renderer.h"

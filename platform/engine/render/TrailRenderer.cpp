@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/render/RenderRecord.h"
 #include "platform/engine/system/Log.h"
 

@@ -1,6 +1,6 @@
 #include "platform/engine/routine/AsyncOperation.h"
 
-#include "platform/engine/frame/ExceptionBoundary.h"
+#include "platform/engine/core/ExceptionBoundary.h"
 
 namespace engine {
 

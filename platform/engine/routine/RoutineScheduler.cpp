@@ -1,8 +1,8 @@
 #include "platform/engine/routine/RoutineScheduler.h"
 
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/system/Log.h"
 
 #include <vector>

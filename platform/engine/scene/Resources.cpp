@@ -1,8 +1,8 @@
 #include "platform/engine/scene/Resources.h"
 
+#include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/TypeName.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
 #include "platform/engine/system/Log.h"
 
 #include <map>

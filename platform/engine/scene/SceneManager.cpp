@@ -1,8 +1,8 @@
 #include "platform/engine/scene/SceneManager.h"
 
+#include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Lifecycle.h"
-#include "platform/engine/frame/ExceptionBoundary.h"
 #include "platform/engine/scene/SceneRegistry.h"
 #include "platform/engine/system/Log.h"
 

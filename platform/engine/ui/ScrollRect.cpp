@@ -1,7 +1,7 @@
 #include "platform/engine/ui/ScrollRect.h"
 
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/math/Mathf.h"
 
 #include <algorithm>

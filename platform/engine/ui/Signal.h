@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/frame/ExceptionBoundary.h"
+#include "platform/engine/core/ExceptionBoundary.h"
 
 #include <array>
 #include <cstdint>

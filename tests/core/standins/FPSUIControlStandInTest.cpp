@@ -2,7 +2,7 @@
 
 #include "core/standins/FPSUIControlStandIn.h"
 
-#include "core/boot/Global.h"
+#include "core/flow/boot/Global.h"
 #include "platform/engine/system/Log.h"
 #include "services/AdDebugSetting.h"
 #include "services/popups/AdInterstitialPopupUI.h"

@@ -1,15 +1,15 @@
 // What the named stand-ins for later work promise.
 
-#include "core/boot/Global.h"
+#include "core/flow/boot/Global.h"
 #include "core/standins/BattleDataStandIn.h"
 #include "core/standins/FPSBattleControlStandIn.h"
 #include "core/standins/FPSUIControlStandIn.h"
 #include "core/standins/MenuStandIns.h"
 #include "core/standins/SavedGameRulesStandIn.h"
 #include "data/assets/LevelInfo.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "tests/data/save/LocalDataFixture.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/singletons/Game.h"
+#include "core/framework/singletons/Game.h"
 #include "data/assets/DataAssetDocuments.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Log.h"
 #include "tests/support/ScratchFolder.h"

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/pool/PoolManager.h"
+#include "core/framework/pool/PoolManager.h"
 #include "data/assets/DataAssetError.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Log.h"

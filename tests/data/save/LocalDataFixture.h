@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/utils/Utils.h"
+#include "core/framework/utils/Utils.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/system/Clock.h"
 #include "tests/support/ScratchFolder.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/events/EventData.h"
-#include "core/events/vp_GlobalEvent.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/system/Log.h"
 #include "tests/data/save/LocalDataFixture.h"
 

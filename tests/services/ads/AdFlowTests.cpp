@@ -1,8 +1,8 @@
 #include "services/ads/AdManager.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/system/Application.h"
 #include "platform/publisher/AndroidBuild.h"
 #include "platform/publisher/KitStandIn.h"

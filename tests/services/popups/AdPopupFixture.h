@@ -1,20 +1,20 @@
 #pragma once
 
+#include "core/flow/boot/Global.h"
+#include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
-#include "core/pool/PoolManager.h"
 #include "core/standins/FPSUIControlStandIn.h"
 #include "core/standins/SavedGameRulesStandIn.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
 #include "platform/publisher/AndroidBuild.h"
-#include "core/boot/Global.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/QuorAdsProvider.h"
@@ -24,8 +24,8 @@
 #include "services/quorrel/EventAgent.h"
 #include "services/quorrel/Invoker.h"
 #include "services/quorrel/QuorrelProxy.h"
-#include "tests/support/ScratchFolder.h"
 #include "tests/services/RecordingInvokerKt.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

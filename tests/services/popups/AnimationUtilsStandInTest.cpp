@@ -1,9 +1,9 @@
 #include "services/popups/AnimationUtilsStandIn.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 
 #include <gtest/gtest.h>
 

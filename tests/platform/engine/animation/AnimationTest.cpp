@@ -4,9 +4,9 @@
 
 #include "platform/engine/animation/AnimationEventRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 
 using namespace engine;
 

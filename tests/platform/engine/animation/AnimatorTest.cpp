@@ -6,9 +6,9 @@
 
 #include "platform/engine/animation/AnimationEventRegistry.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/system/Log.h"
 
 using namespace engine;

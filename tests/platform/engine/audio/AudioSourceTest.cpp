@@ -1,8 +1,8 @@
 #include "platform/engine/audio/AudioSource.h"
 
 #include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Log.h"
 #include "tests/platform/engine/ui/WidgetFixture.h"

@@ -2,8 +2,8 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

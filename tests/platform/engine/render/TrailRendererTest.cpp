@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/render/RenderSystem.h"
 
 using namespace engine;

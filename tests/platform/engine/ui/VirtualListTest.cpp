@@ -1,7 +1,7 @@
 #include "platform/engine/ui/VirtualList.h"
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/ui/Text.h"

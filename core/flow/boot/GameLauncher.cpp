@@ -1,0 +1,80 @@
+#include "core/flow/boot/GameLauncher.h"
+
+#include "core/flow/boot/GameScenes.h"
+#include "core/flow/boot/Global.h"
+#include "core/framework/audio/AudioManager.h"
+#include "data/assets/DataAssetDocuments.h"
+#include "data/assets/DataAssetLoading.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+#include "services/abtest/ABTesting.h"
+#include "services/popups/AdPopupTemplates.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+// The two volume mixers: the documents <content>/Sound/<name>.json when present, else the
+// built-in ones (a "Master" group driven by the exposed volume parameter), with a log line.
+void RegisterMixer(const std::filesystem::path& root, const char* path, const char* parameter) {
+    const std::filesystem::path file = root / (std::string(path) + ".json");
+    engine::Resources::Register(path, [file, path = std::string(path), parameter = std::string(parameter)] {
+        std::ifstream in(file);
+        if (in) {
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return engine::Ref<engine::Object>(engine::AudioMixer::Parse(text, path, file.string()));
+        }
+        engine::Log::Game(engine::LogLevel::Warning, "no mixer document \"" + file.string() +
+                                                         "\"; using the built-in mixer for \"" + path + "\"");
+        auto mixer = engine::MakeRef<engine::AudioMixer>(path.substr(path.find('/') + 1));
+        mixer->ExposeParameter(parameter, 0.0f, mixer->AddGroup("Master"));
+        return engine::Ref<engine::Object>(mixer);
+    });
+}
+
+} // namespace
+
+std::filesystem::path GameLauncher::DefaultSaveFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "fps";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "fps";
+    }
+    return std::filesystem::current_path() / "fps-save";
+}
+
+void GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSource> input) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folders.save, ignored);
+    engine::Application::SetStreamingAssetsPath(folders.data.string());
+    engine::Application::SetPersistentDataPath(folders.save.string());
+    DataAssetDocuments::Register(folders.content);
+    RegisterMixer(folders.content, AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
+    RegisterMixer(folders.content, AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
+    GameScenes::Register(folders.content);
+    AdPopupTemplates::Register();
+    engine::Input::SetSource(std::move(input));
+    engine::SceneManager::LoadScene(GameScenes::SplashScene);
+}
+
+void GameLauncher::Suspend() {
+    if (Global::instance) {
+        Global::instance->OnApplicationPause(true);
+    }
+}
+
+bool GameLauncher::StartUpFailed() {
+    return !Global::StartUpError.empty();
+}
+
+} // namespace game

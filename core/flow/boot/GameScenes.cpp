@@ -1,0 +1,100 @@
+#include "core/flow/boot/GameScenes.h"
+
+#include "core/flow/boot/Global.h"
+#include "core/flow/control/FPSGameControl.h"
+#include "core/flow/screens/LoadingUI.h"
+#include "core/flow/screens/MainUI.h"
+#include "core/standins/MenuStandIns.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scenedoc/SceneDocument.h"
+#include "platform/engine/system/Log.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+namespace {
+
+bool PlacesComponent(const std::vector<engine::SceneObjectSpec>& objects, const std::string& type) {
+    for (const engine::SceneObjectSpec& object : objects) {
+        for (const nlohmann::json& component : object.components) {
+            if (component.value("type", "") == type) {
+                return true;
+            }
+        }
+        if (PlacesComponent(object.children, type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Ref<engine::GameObject> CreateChild(const engine::Ref<engine::GameObject>& parent, std::string name) {
+    engine::Ref<engine::GameObject> child = engine::GameObject::Create(std::move(name));
+    child->transformRef().SetParent(parent->transform(), false);
+    return child;
+}
+
+// A scene document completed by `complete` when it does not place `componentType` itself.
+void RegisterCompletedScene(const std::filesystem::path& folder, const std::string& name,
+                            const std::string& componentType, std::function<void()> complete) {
+    const std::filesystem::path file = folder / (name + ".json");
+    engine::SceneManager::RegisterScene(name, [file, componentType, complete] {
+        std::vector<engine::SceneObjectSpec> objects;
+        if (std::filesystem::exists(file)) {
+            try {
+                objects = engine::SceneDocument::ReadFile(file);
+            } catch (const std::exception& error) {
+                engine::Log::Game(engine::LogLevel::Error, error.what());
+            }
+            engine::SceneDocument::Build(objects, file.string());
+        }
+        if (!PlacesComponent(objects, componentType)) {
+            complete();
+        }
+    });
+}
+
+} // namespace
+
+void GameScenes::Register(const std::filesystem::path& contentRoot) {
+    const std::filesystem::path folder = contentRoot / "scenes";
+    engine::SceneDocument::RegisterComponent(
+        "Global", [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<Global>(); });
+    engine::SceneDocument::RegisterComponent(
+        "MainUI", [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<MainUI>(); });
+    engine::SceneDocument::RegisterComponent(
+        "FPSGameControl",
+        [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<FPSGameControl>(); });
+    engine::SceneDocument::RegisterSceneFolder(folder);
+    RegisterCompletedScene(folder, SplashScene, "Global", &CreateBootObject);
+    RegisterCompletedScene(folder, MainScene, "FPSGameControl", &CreateSceneFlow);
+}
+
+void GameScenes::CreateBootObject() {
+    // Two roots: the boot object is kept across scene loads, the splash goes with its scene.
+    engine::GameObject::Create("Global")->AddComponent<Global>();
+    engine::GameObject::Create("MainUI")->AddComponent<MainUI>();
+}
+
+void GameScenes::CreateSceneFlow() {
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("FPSGameControl");
+    engine::Ref<FPSGameControl> control = root->AddComponent<FPSGameControl>();
+
+    engine::Ref<engine::GameObject> menu = CreateChild(root, "SceneUI");
+    control->sceneUI = menu->AddComponent<SceneUIStandIn>();
+    menu->SetActive(false); // the flow shows it
+
+    engine::Ref<engine::GameObject> showcase = CreateChild(root, "WeaponModel");
+    control->WeaponModel = showcase->AddComponent<WeaponModelControllerStandIn>();
+    control->sceneUI->weaponModel = control->WeaponModel;
+
+    engine::Ref<engine::GameObject> loading = CreateChild(root, "LoadingUI");
+    control->loadingUI = loading->AddComponent<LoadingUI>();
+    control->loadingUI->progressUI = CreateChild(loading, "ProgressText")->AddComponent<engine::Text>();
+    loading->SetActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,296 @@
+#include "core/flow/boot/Global.h"
+
+#include "core/flow/boot/GameData.h"
+#include "core/framework/audio/AudioManager.h"
+#include "core/framework/log/GameLog.h"
+#include "core/language/MultiLanguage.h"
+#include "core/standins/BattleAudioStandIn.h"
+#include "core/standins/SavedGameRulesStandIn.h"
+#include "data/config/ConfigFormat.h"
+#include "data/preload/AssetsData.h"
+#include "data/save/CompatibleData.h"
+#include "platform/engine/routine/Waits.h"
+#include "platform/engine/save/SaveErrors.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+#include "platform/engine/system/Screen.h"
+#include "services/abtest/ABTesting.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/GAM.h"
+#include "services/device/AppUtils.h"
+#include "services/device/DevicePerformanceUtil.h"
+#include "services/quorrel/QuorrelProxy.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace game {
+
+void Global::Awake() {
+    if (instance && instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = engine::Ref<Global>::From(this);
+    DontDestroyOnLoad(gameObject());
+    engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
+    engine::Log::SetEnabled(false);
+    DevicePerformanceUtil::ModifySettingsBasedOnPerformance(0, 1, 2);
+    AttPermissionRequest::Init();
+    if (!OpenSaveStore()) {
+        return;
+    }
+    ABTesting::SetStore(store.get());
+    ABTesting::Init();
+    GameData::InitData();
+    InitQuorrel();
+    GameLog::Step("boot: reading design tables");
+    LoadConfig("config.bin", GameData::IsControlGrounp,
+               [](std::shared_ptr<Config> cfg) { instance->LoadConfigComplete(std::move(cfg)); });
+}
+
+void Global::OnDestroy() {
+    if (instance.get() != this) {
+        return;
+    }
+    ABTesting::SetStore(nullptr);
+    // The saved characters go with this component.
+    AssetsData::BindSources(nullptr, nullptr);
+    localData = nullptr;
+}
+
+void Global::OnApplicationPause(bool paused) {
+    (void)paused;
+    if (localData != nullptr) {
+        localData->FlushDeferred();
+        localData->SaveLastCloseAppTime();
+    }
+}
+
+void Global::InitQuorrel() {
+    if (engine::Application::isEditor()) {
+        return;
+    }
+    const int32_t groupId = ABTesting::GetPickedId();
+    QuorrelProxy::Init();
+    GAM::LogLogin(groupId);
+}
+
+void Global::LoadConfig(std::string cfgName, bool isCtrlGroup,
+                        std::function<void(std::shared_ptr<Config>)> onLoaded) {
+    StartCoroutine(ReadTables(Config::GetConfigPath(cfgName, isCtrlGroup), std::move(onLoaded)));
+}
+
+// Reads the table file in the frame after the start. A file that is missing, fails its
+// header check or has a damaged body stops start-up with the reason.
+engine::Routine Global::ReadTables(std::string path, std::function<void(std::shared_ptr<Config>)> onLoaded) {
+    co_await engine::NextFrame();
+    std::shared_ptr<Config> cfg;
+    std::string failure;
+    if (!std::filesystem::is_regular_file(path)) {
+        failure = "design tables \"" + path + "\" are missing";
+    } else {
+        try {
+            cfg = Config::LoadConfigByFile(path);
+            if (!cfg) {
+                failure = "design tables \"" + path + "\" failed their header check";
+            }
+        } catch (const std::exception& error) {
+            failure = "design tables \"" + path + "\" are unreadable: " + error.what();
+        }
+    }
+    if (!failure.empty()) {
+        FailStartUp(failure);
+        co_return;
+    }
+    onLoaded(std::move(cfg));
+}
+
+void Global::LoadConfigComplete(std::shared_ptr<Config> cfg) {
+    if (cfg->GameConst.empty()) {
+        FailStartUp("design tables \"" + Config::GetConfigPath("config.bin", GameData::IsControlGrounp) +
+                    "\" have no GameConst row");
+        return;
+    }
+    tableData = std::move(cfg);
+    constData = &tableData->GameConst.front();
+    MultiLanguage::UseTables(tableData);
+    GameLog::Step("boot: loading data assets");
+    StartCoroutine(LoadAllAssets(assets, GameData::IsControlGrounp, [] { instance->LoadAssetsComplete(); }));
+}
+
+bool Global::HasEveryAsset() const {
+    const std::pair<bool, const char*> checks[] = {
+        {static_cast<bool>(assets->preCreatedData), DataAssetPaths::PreCreatedInfo},
+        {static_cast<bool>(assets->weaponData), DataAssetPaths::WeaponInfo},
+        {static_cast<bool>(assets->playerData), DataAssetPaths::PlayerInfo},
+        {static_cast<bool>(assets->propData), DataAssetPaths::PropInfo},
+        {static_cast<bool>(assets->sceneData), DataAssetPaths::SceneInfo},
+        {static_cast<bool>(assets->levelData),
+         GameData::IsControlGrounp ? DataAssetPaths::LevelInfoCtrlGroup : DataAssetPaths::LevelInfo},
+        {static_cast<bool>(assets->levelPvpData), DataAssetPaths::LevelInfoPVPModeData},
+    };
+    for (const auto& [loaded, path] : checks) {
+        if (!loaded) {
+            FailStartUp(std::string("data asset \"") + path + "\" did not load");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Global::LoadAssetsComplete() {
+    if (!HasEveryAsset()) {
+        return;
+    }
+    savedGameRules = std::make_unique<SavedGameRulesStandIn>();
+    savedGameContent = MakeSavedGameContent();
+    try {
+        ownedLocalData = std::make_unique<LocalData>(*store, *tableData, savedGameContent, *savedGameRules);
+        ownedLocalData->Init();
+        ownedLocalData->SaveLastLogTime();
+    } catch (const std::exception& error) {
+        ownedLocalData.reset();
+        FailStartUp(
+            "saved game \"" +
+            (std::filesystem::path(engine::Application::persistentDataPath()) / SaveFileName).string() +
+            "\" cannot be read: " + error.what());
+        return;
+    }
+    localData = ownedLocalData.get();
+    CompatibleData::Check(*localData);
+    AssetsData::Init(assets->preCreatedData);
+    AssetsData::BindSources(assets->sceneData, &localData->characterState);
+    AdManager::Init();
+    QuorrelProxy::LogABTesting(std::to_string(ABTesting::GetPickedId()));
+    BattleAudioStandIn::InitData(assets->preCreatedData);
+    // The saved game has one volume: it sets both the music and the sound channel.
+    engine::Ref<AudioManager> audio = AudioManager::Instance();
+    audio->InitAudioSound();
+    audio->SetMusicVolume(localData->musicVolume);
+    audio->SetSoundVolume(localData->musicVolume);
+    GAM::LogIsNewUser(localData->isFirstEnter);
+    InitComplete = true;
+    GameLog::Step("boot: complete");
+    if (auto callback = std::exchange(OnInitEndEvent, nullptr)) {
+        callback();
+    }
+}
+
+LocalDataContent Global::MakeSavedGameContent() const {
+    LocalDataContent content;
+    content.levelCount = static_cast<int32_t>(assets->levelData->items.size());
+    for (const ShooterWeaponItem& weapon : assets->weaponData->shooterWeapons) {
+        content.firearms.push_back(weapon.type);
+    }
+    for (const MeleeWeaponItem& weapon : assets->weaponData->meleeWeapons) {
+        content.meleeWeapons.push_back(weapon.type);
+    }
+    content.arenaModes = assets->levelPvpData->pvpTypes;
+    content.defaults = LocalDataDefaults{
+        GameData::DefaultPlayerGold,    GameData::DefaultLevel,           GameData::DefaultFloor,
+        GameData::DefaultKillCount,     GameData::DefaultPlayerName,      GameData::DefaultPlayerIcon,
+        GameData::DefaultPlayerCountry, GameData::DefaultMusicVolume,     GameData::DefaultSniperSpeed,
+        GameData::DefaultRotateSpeed,   GameData::DefaultFireRotateSpeed, GameData::DefaultAutoFire,
+        GameData::DefaultAutoLock};
+    return content;
+}
+
+bool Global::OpenSaveStore() {
+    const std::filesystem::path file =
+        std::filesystem::path(engine::Application::persistentDataPath()) / SaveFileName;
+    try {
+        store = std::make_unique<engine::SaveStore>(file.string());
+    } catch (const std::exception& error) {
+        FailStartUp("saved game \"" + file.string() + "\" cannot be opened: " + error.what());
+        return false;
+    }
+    return true;
+}
+
+void Global::FailStartUp(const std::string& what) {
+    StartUpError = what;
+    GameLog::Failure("start-up failed: " + what);
+    if (OnStartUpFailed) {
+        OnStartUpFailed(what);
+    }
+}
+
+// shortcuts
+
+const ShooterWeaponItem* Global::GetWeaponCfg(FPSShooterWeaponType type) {
+    return instance->assets->weaponData->GetWeaponData(type);
+}
+const MeleeWeaponItem* Global::GetWeaponCfg(FPSMeleeWeaponType type) {
+    return instance->assets->weaponData->GetWeaponData(type);
+}
+const ThrowWeaponItem* Global::GetWeaponCfg(FPSThrowWeaponType type) {
+    return instance->assets->weaponData->GetWeaponData(type);
+}
+const PropItemData* Global::GetPropCfg(FPSPropType type) {
+    return instance->assets->propData->GetPropData(type);
+}
+const SceneItemData* Global::GetSceneConfig(SceneType type) {
+    return instance->assets->sceneData->GetSceneData(type);
+}
+bool Global::IsFunEnabled(ModeFunctionType func, LevelType mode) {
+    return instance->assets->playerData->IsEnableFun(func, mode);
+}
+float Global::GetAttributeMax(WeaponAttributeType attribute, FPSWeaponEquipState slot) {
+    return instance->assets->playerData->GetAttributeMax(attribute, slot);
+}
+const LevelModeConfigData& Global::GetFunData(LevelType mode) {
+    return instance->assets->playerData->GetFunData(mode);
+}
+
+// overlay stack
+
+void Global::InsertOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera, int32_t index) {
+    if (!RenderCamera || !OverLayCamera) {
+        return;
+    }
+    auto& stack = RenderCamera->cameraStack;
+    if (std::ranges::find(stack, OverLayCamera) != stack.end()) {
+        return;
+    }
+    if (stack.empty()) {
+        stack.push_back(OverLayCamera);
+        return;
+    }
+    const auto at = std::clamp<int32_t>(index, 0, static_cast<int32_t>(stack.size()));
+    stack.insert(stack.begin() + at, OverLayCamera);
+}
+
+void Global::PushOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera) {
+    if (!RenderCamera || !OverLayCamera) {
+        return;
+    }
+    auto& stack = RenderCamera->cameraStack;
+    if (std::ranges::find(stack, OverLayCamera) == stack.end()) {
+        stack.push_back(OverLayCamera);
+    }
+}
+
+void Global::RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera) {
+    if (!RenderCamera) {
+        return;
+    }
+    auto& stack = RenderCamera->cameraStack;
+    std::erase(stack, OverLayCamera);
+}
+
+void Global::ResetStatics() {
+    instance = nullptr;
+    tableData.reset();
+    constData = nullptr;
+    localData = nullptr;
+    InitComplete = false;
+    OnInitEndEvent = nullptr;
+    OnRemoteConfigEvent = nullptr;
+    StartUpError.clear();
+    OnStartUpFailed = nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,154 @@
+#include "core/flow/control/FPSGameControl.h"
+
+#include "core/flow/boot/GameData.h"
+#include "core/flow/boot/Global.h"
+#include "core/flow/screens/LoadingUI.h"
+#include "core/framework/log/GameLog.h"
+#include "core/framework/utils/EnumNames.h"
+#include "core/standins/BattleDataStandIn.h"
+#include "core/standins/FPSBattleControlStandIn.h"
+#include "core/standins/FPSUIControlStandIn.h"
+#include "core/standins/MenuStandIns.h"
+#include "data/assets/PlayerInfo.h"
+#include "data/preload/AssetsData.h"
+#include "services/analytics/GAM.h"
+#include "services/analytics/LogLevelResult.h"
+
+#include <string>
+
+namespace game {
+
+void FPSGameControl::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = engine::Ref<FPSGameControl>::From(this);
+    DontDestroyOnLoad(gameObject());
+    if (sceneUI) {
+        sceneUI->onStartGame = [](LevelType type, int32_t level, FactionType faction) {
+            if (Instance) {
+                Instance->OnTryStartBattle(type, level, faction);
+            }
+        };
+    }
+}
+
+void FPSGameControl::OnDestroy() {
+    if (Instance.get() == this) {
+        Instance = nullptr;
+    }
+}
+
+void FPSGameControl::FirstEnterGame() {
+    WeaponBakeLightStandIn::Instance()->Init();
+    FunctionStateStandIn::CheckFunctionState();
+    FPSTaskControlStandIn::Instance()->InitTaskUITipsData();
+    LocalData& saved = *Global::localData;
+    if (!saved.isFirstEnter) {
+        sceneUI->SetActive(true);
+        return;
+    }
+    saved.SaveFirstEnter(false);
+    OnTryStartBattle(LevelType::Mission, 1, FactionType::VB);
+}
+
+void FPSGameControl::OnTryStartBattle(LevelType type, int32_t level, FactionType faction) {
+    currentFaction = faction;
+    currentLevel = level;
+    currentMode = type;
+    GameLog::Step("battle requested: " + EnumName(type) + " " + std::to_string(level) + " " +
+                  EnumName(faction));
+    sceneUI->SetActive(false);
+    TryPlayAd(true);
+    LoadAssets();
+}
+
+void FPSGameControl::OnBattleEnd(GameOverState state) {
+    currentState = state;
+    LoadLevelScene(SceneType::GameMain);
+}
+
+void FPSGameControl::TryPlayAd(bool startAd) {
+    if (!startAd && currentState != GameOverState::None) {
+        return;
+    }
+    const LevelModeConfigData& settings = Global::GetFunData(currentMode);
+    const auto type = static_cast<LogAdType>(startAd ? settings.startAdType : settings.quitAdType);
+    FPSUIControlStandIn::TryShowInterstitialAd(type, nullptr, false);
+}
+
+void FPSGameControl::LoadAssets() {
+    ShowLoading(true);
+    AssetsData::PreLoad(
+        currentMode,
+        [] {
+            if (Instance) {
+                Instance->LoadAssetsComplete();
+            }
+        },
+        true);
+}
+
+void FPSGameControl::LoadAssetsComplete() {
+    BattleDataStandIn::InitData(currentMode, currentLevel, currentFaction);
+    LoadLevelScene(BattleDataStandIn::Mode.playScene);
+}
+
+void FPSGameControl::LoadLevelScene(SceneType scene) {
+    currentScene = scene;
+    ShowLoading(true);
+    GameLog::Step("scene load: " + EnumName(scene));
+    AssetsData::StartLoadingScene(
+        scene, GameData::LoadSceneWaitTime,
+        [] {
+            if (Instance) {
+                Instance->OnSceneLoadEnd();
+            }
+        },
+        nullptr);
+}
+
+void FPSGameControl::OnSceneLoadEnd() {
+    ShowLoading(false);
+    GameLog::Step("scene loaded: " + EnumName(currentScene));
+    if (currentScene == SceneType::GameMain) {
+        OnBackToMain();
+    } else {
+        OnBattleStart();
+    }
+}
+
+void FPSGameControl::OnBattleStart() {
+    if (WeaponModel) {
+        WeaponModel->SetActive(false);
+    }
+    WeaponBakeLightStandIn::Instance()->SetLight(currentScene, true);
+    const BattleModeStandIn& mode = BattleDataStandIn::Mode;
+    GAM::LogBattleStart(mode.playMode, LogLevelResult::start, mode.playLevel);
+    GameLog::Step("battle start: " + EnumName(mode.playMode) + " " + std::to_string(mode.playLevel));
+    FPSBattleControlStandIn::Instance()->Init([](GameOverState state) {
+        if (Instance) {
+            Instance->OnBattleEnd(state);
+        }
+    });
+}
+
+void FPSGameControl::OnBackToMain() {
+    WeaponBakeLightStandIn::Instance()->SetLight(currentScene, false);
+    sceneUI->SetActive(true);
+    Global::localData->SaveDataBackLoadScene();
+    TryPlayAd(false);
+}
+
+void FPSGameControl::ShowLoading(bool show) {
+    if (!loadingUI) {
+        return;
+    }
+    loadingUI->owner().SetActive(show);
+    if (show) {
+        loadingUI->InitProgress(0.0f, 1.0f);
+    }
+}
+
+} // namespace game

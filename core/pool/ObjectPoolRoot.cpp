@@ -1,9 +1,0 @@
-#include "core/pool/ObjectPoolRoot.h"
-
-namespace game {
-
-engine::Ref<engine::Transform> ObjectPoolRoot::Root() {
-    return Instance()->transform();
-}
-
-} // namespace game

@@ -1,0 +1,135 @@
+#include "core/flow/boot/Global.h"
+
+#include "core/flow/boot/GameScenes.h"
+#include "core/flow/screens/MainUI.h"
+#include "core/framework/audio/AudioManager.h"
+#include "platform/engine/save/SaveStore.h"
+#include "tests/core/flow/boot/BootFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing_boot {
+namespace {
+
+// In the editor: these cases need no publisher kit, and its thread would disturb the
+// allocation counts of other tests in this executable.
+class GlobalBootTest : public BootTest {
+protected:
+    GlobalBootTest() { inEditor = true; }
+    std::string SaveFile() const { return save.File(Global::SaveFileName); }
+    void LaunchUntilBooted() {
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
+    }
+};
+
+TEST_F(GlobalBootTest, TheSplashLoadedAgainKeepsTheFirstBootComponentAndItsData) {
+    LaunchUntilBooted();
+    const engine::Ref<Global> first = Global::instance;
+    const std::shared_ptr<Config> tables = Global::tableData;
+    LocalData* saved = Global::localData;
+    engine::SceneManager::LoadScene(GameScenes::SplashScene);
+    RunSeconds(0.1);
+    EXPECT_EQ(Global::instance, first);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<Global>().size(), 1u) << "the new copy destroyed its object";
+    EXPECT_EQ(Global::tableData, tables);
+    EXPECT_EQ(Global::localData, saved);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<MainUI>().size(), 1u) << "the old splash went with its scene";
+}
+
+TEST_F(GlobalBootTest, TheBootHoldsTheTablesTheFirstConstantRowAndTheSavedGame) {
+    LaunchUntilBooted();
+    ASSERT_TRUE(Global::tableData);
+    EXPECT_EQ(Global::constData, &Global::tableData->GameConst.front());
+    ASSERT_NE(Global::localData, nullptr);
+    EXPECT_TRUE(Global::localData->isFirstEnter);
+    EXPECT_TRUE(Global::instance->assets->levelData);
+    EXPECT_FALSE(Global::OnInitEndEvent) << "called once, then cleared";
+}
+
+TEST_F(GlobalBootTest, TheOneSavedVolumeSetsBothTheMusicAndTheSoundChannel) {
+    LaunchUntilBooted();
+    Stop();
+    engine::SaveStore(SaveFile()).Save<float>(LocalData::ZQ_MusicVolume, 0.3f);
+    LaunchUntilBooted();
+    engine::Ref<AudioManager> audio = AudioManager::Instance();
+    float effect = 0.0f;
+    float music = 0.0f;
+    ASSERT_TRUE(audio->EffectMixer()->GetFloat(AudioManager::EFFECT_MIXER, effect));
+    ASSERT_TRUE(audio->BackgroundMixer()->GetFloat(AudioManager::BG_MIXER, music));
+    EXPECT_FLOAT_EQ(effect, -42.0f);
+    EXPECT_FLOAT_EQ(music, -42.0f);
+}
+
+TEST_F(GlobalBootTest, ThePauseHookWritesTheCloseTimeAndTheDeferredValuesOnceTheSavedGameExists) {
+    Launch();
+    driver.RunFrames(1); // the splash is in; the tables are being read
+    ASSERT_TRUE(Global::instance);
+    ASSERT_EQ(Global::localData, nullptr);
+    Global::instance->OnApplicationPause(true); // before the saved game: nothing to write
+    EXPECT_FALSE(engine::SaveStore(SaveFile()).Exists(LocalData::ZQ_LastCloseAppTime));
+    ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
+    Global::localData->SaveGoldBackScene(250, true);
+    Global::instance->OnApplicationPause(true);
+    engine::SaveStore disk(SaveFile());
+    EXPECT_TRUE(disk.Exists(LocalData::ZQ_LastCloseAppTime));
+    EXPECT_EQ(disk.Load<int32_t>(LocalData::ZQ_PlayerGold), 250)
+        << "a battle's gold survives the app being killed";
+}
+
+// The boot component on an inactive object: never awake, so only the called step runs.
+class GlobalStepsTest : public ::testing::Test {
+protected:
+    GlobalStepsTest() {
+        engine::Runtime::Reset();
+        Global::ResetStatics();
+        holder = engine::GameObject::Create("Global");
+        holder->SetActive(false);
+        global = holder->AddComponent<Global>();
+        Global::instance = global;
+    }
+    ~GlobalStepsTest() override {
+        engine::Runtime::Reset();
+        Global::ResetStatics();
+    }
+    engine::Ref<engine::Camera> MakeCamera(const char* name) {
+        engine::Ref<engine::GameObject> object = engine::GameObject::Create(name);
+        return object->AddComponent<engine::Camera>();
+    }
+    engine::Ref<engine::GameObject> holder;
+    engine::Ref<Global> global;
+};
+
+TEST_F(GlobalStepsTest, ATableSetWithoutAGameConstRowStopsStartUpWithTheReason) {
+    engine::LogCapture log;
+    std::string shown;
+    Global::OnStartUpFailed = [&shown](const std::string& what) { shown = what; };
+    global->LoadConfigComplete(std::make_shared<Config>());
+    EXPECT_FALSE(Global::InitComplete);
+    EXPECT_FALSE(Global::tableData) << "the tables are not kept";
+    EXPECT_NE(Global::StartUpError.find("no GameConst row"), std::string::npos) << Global::StartUpError;
+    EXPECT_EQ(shown, Global::StartUpError);
+    EXPECT_TRUE(log.Contains("start-up failed: design tables"));
+}
+
+TEST_F(GlobalStepsTest, TheOverlayStackTakesEachCameraOnce) {
+    global->RenderCamera = MakeCamera("Render");
+    auto& stack = global->RenderCamera->cameraStack;
+    const auto a = MakeCamera("A");
+    const auto b = MakeCamera("B");
+    const auto c = MakeCamera("C");
+    global->InsertOverlayCamera(a, 5); // empty stack: appended whatever the index
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{a}));
+    global->InsertOverlayCamera(b, 0);
+    global->InsertOverlayCamera(a, 1); // already there: nothing
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{b, a}));
+    global->PushOverlayCamera(c);
+    global->PushOverlayCamera(b);
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{b, a, c}));
+    global->RemoveOverlayCamera(a);
+    global->RemoveOverlayCamera(a);
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{b, c}));
+}
+
+} // namespace
+} // namespace game::testing_boot
