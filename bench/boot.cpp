@@ -9,8 +9,6 @@
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
 #include "core/flow/screens/MainUI.h"
-#include "core/standins/FPSUIControlStandIn.h"
-#include "core/standins/MenuStandIns.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -18,6 +16,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Log.h"
+#include "ui/menu/MenuStandIns.h"
 
 #include <filesystem>
 
@@ -34,7 +33,6 @@ void ResetGame() {
     Global::ResetStatics();
     FPSGameControl::Instance = nullptr;
     AssetsData::Reset();
-    FPSUIControlStandIn::Reset();
     engine::Resources::ClearRegistry();
     engine::SceneManager::ClearRegistry();
 }

@@ -1,7 +1,5 @@
 #include "services/ads/AdManager.h"
 
-#include "core/flow/boot/GameData.h"
-#include "core/flow/boot/Global.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/system/Application.h"
 #include "services/ads/QuorAdsProvider.h"
@@ -15,6 +13,16 @@ engine::Ref<AdManager>& TheInstance() {
     return instance;
 }
 
+struct BannerGate {
+    const LocalData* saved = nullptr;
+    int32_t showLevel = 0;
+};
+
+BannerGate& Gate() {
+    static BannerGate gate;
+    return gate;
+}
+
 } // namespace
 
 engine::Ref<AdManager> AdManager::Instance() {
@@ -26,6 +34,10 @@ void AdManager::Init() {
         return;
     }
     engine::GameObject::Create(ObjectName)->AddComponent<AdManager>();
+}
+
+void AdManager::UseSavedGame(const LocalData* saved, int32_t showBannerLevel) {
+    Gate() = {saved, showBannerLevel};
 }
 
 bool AdManager::IsInitialized() {
@@ -64,9 +76,8 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::SetBannerVisible(bool visible) {
-    LocalData* saved = Global::localData;
-    const int32_t level = saved != nullptr ? saved->currLevel : 0;
-    if (visible && level < GameData::ShowBannerAdLevel) {
+    const BannerGate& gate = Gate();
+    if (visible && (gate.saved == nullptr || gate.saved->currLevel < gate.showLevel)) {
         return;
     }
     if (Gated(bannerAdEnable)) {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class LocalData;
+
 // The one place through which the game asks for advertisements: the banner, interstitials
 // and rewarded advertisements. Lives on the persistent object "_AD_MANAGER_" from the end of
 // loading for the whole run. On a device it drives the kit through `QuorAdsProvider`; in the
@@ -19,6 +21,9 @@ public:
 
     static engine::Ref<AdManager> Instance();
     static void Init();
+    // The saved game whose current level gates the banner, and the level from which it may
+    // show (no saved game: never); the boot hands them over.
+    static void UseSavedGame(const LocalData* saved, int32_t showBannerLevel);
     // An instance with a provider whose kit reported its networks initialised.
     static bool IsInitialized();
     static void SetBannerAdVisibled(bool able);
@@ -31,7 +36,7 @@ public:
     bool interAdEnable = true;
     bool rewardAdEnable = true;
 
-    // Showing is refused below `GameData::ShowBannerAdLevel`; hiding never is.
+    // Showing is refused below the handed banner level; hiding never is.
     void SetBannerVisible(bool visible);
     AdState bannerState();
     void CreateBanner();

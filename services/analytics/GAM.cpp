@@ -1,6 +1,5 @@
 #include "services/analytics/GAM.h"
 
-#include "core/flow/boot/Global.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/system/Application.h"
@@ -22,12 +21,21 @@ std::string BoolText(bool value) {
     return value ? "True" : "False";
 }
 
+LocalData*& SavedGame() {
+    static LocalData* saved = nullptr;
+    return saved;
+}
+
 int32_t SavedCurrentLevel() {
-    LocalData* saved = Global::localData;
+    LocalData* saved = SavedGame();
     return saved != nullptr ? saved->currLevel : 0;
 }
 
 } // namespace
+
+void GAM::UseSavedGame(LocalData* saved) {
+    SavedGame() = saved;
+}
 
 void GAM::LogCustomEvent(const std::string& evtName, const std::string& paramKey,
                          const std::string& paramValue) {
@@ -128,7 +136,7 @@ void GAM::LogAdEvent(LogAdType type, bool result) {
         return;
     }
     const bool isInterstitial = reason <= 29;
-    LocalData* saved = Global::localData;
+    LocalData* saved = SavedGame();
     if (saved == nullptr) {
         engine::Log::Game(engine::LogLevel::Warning, "Advertisement event without a saved game: not counted");
     } else if (isInterstitial) {
@@ -168,7 +176,7 @@ std::string GAM::AdGroupEventName(int32_t total) {
 }
 
 void GAM::LogUserAdGroup(const std::string& type) {
-    LocalData* saved = Global::localData;
+    LocalData* saved = SavedGame();
     const int32_t total = saved != nullptr ? saved->userActionState.GetAdTotal() : 0;
     LogCustomEvent(AdGroupEventName(total), "type", type);
 }

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class LocalData;
+
 // Game moments as named analytics events with text parameters, sent through the kit bridge.
 // Stateless (its lasting effect is the saved advertisement counters), so its operations are
 // static. Nothing is sent in the engine's editor. The `Tovan` hooks take finer advertising,
@@ -20,6 +22,10 @@ public:
     static constexpr const char* REWARD_AD_COUNT = "REWARD_AD_COUNT";
     static constexpr const char* INTERSTITIAL_AD_COUNT = "INTERSTITIAL_AD_COUNT";
     static constexpr bool ACTIVE_TOVAN = false;
+
+    // The saved game whose advertisement counters the events update (none: not counted);
+    // the boot hands it over.
+    static void UseSavedGame(LocalData* saved);
 
     // sending forms
     static void LogCustomEvent(const std::string& evtName, const std::string& paramKey,

@@ -2,7 +2,6 @@
 
 #include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
-#include "core/standins/FPSUIControlStandIn.h"
 #include "platform/engine/core/Time.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"
@@ -106,8 +105,7 @@ void AdRewardPopupUI::Report(bool succ, bool release) {
     running = false;
     ++runId; // the kit's late callbacks of this run are ignored from here
     const MultiLanguageID& ids = MultiLanguage::Config();
-    FPSUIControlStandIn::ShowTipsUI(
-        MultiLanguage::Instance().GetWord(succ ? ids.RewardSuccess : ids.FailedAD));
+    ShowTip(MultiLanguage::Instance().GetWord(succ ? ids.RewardSuccess : ids.FailedAD));
     StopAni();
     banner.Restore();
     GAM::LogAdEvent(logAdType, succ);
@@ -152,7 +150,13 @@ void AdRewardPopupUI::StopAni() {
 }
 
 void AdRewardPopupUI::OnRootClick() {
-    FPSUIControlStandIn::ShowTipsUI(MultiLanguage::Instance().GetWord(MultiLanguage::Config().ADLoading));
+    ShowTip(MultiLanguage::Instance().GetWord(MultiLanguage::Config().ADLoading));
+}
+
+void AdRewardPopupUI::ShowTip(const std::string& text) const {
+    if (showTips) {
+        showTips(text);
+    }
 }
 
 void AdRewardPopupUI::OnEnable() {

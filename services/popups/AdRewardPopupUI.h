@@ -19,7 +19,7 @@ namespace game {
 
 // The pooled pop-up that runs one rewarded advertisement and reports to the screen that asked
 // whether it paid out (the caller gives the reward). The opener spawns it from the pool of
-// `TemplatePath`, sets `onPlayAdResult` and calls LoadAndPlayAd; the run ends with the report,
+// `TemplatePath`, sets `onPlayAdResult` and `showTips` and calls LoadAndPlayAd; the run ends with the report,
 // which calls the result once and gives the pop-up back to its pool. A run that pauses the game
 // sets the time scale to 0 and runs its loading animation and waits on real time; the time scale
 // is 1 again when the run ends. The banner is hidden while the run is open and put back after.
@@ -40,6 +40,8 @@ public:
     // The caller's result: true when the advertisement paid out. Set before LoadAndPlayAd;
     // called once per run and then cleared.
     std::function<void(bool)> onPlayAdResult;
+    // Shows a tip line (the result, or the loading note on a tap); set by the opener, none: no tip.
+    std::function<void(const std::string&)> showTips;
 
     // the run
     bool isPause = false;   // this run paused the game
@@ -70,6 +72,7 @@ private:
     void PlayAni(const engine::Ref<engine::Animation>& ani, const std::string& clipName);
     void StopAni();
     void OnRootClick();
+    void ShowTip(const std::string& text) const;
 
     engine::WaitForSeconds wait{ResultDelaySeconds};
     WaitForSecondsRealtime waitRealtime{ResultDelaySeconds};

@@ -3,10 +3,10 @@
 
 #include "tests/core/flow/boot/BootFixture.h"
 
+#include "battle/BattleDataStandIn.h"
 #include "core/flow/boot/GameData.h"
 #include "core/flow/screens/LoadingUI.h"
 #include "core/flow/screens/MainUI.h"
-#include "core/standins/BattleDataStandIn.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
@@ -93,7 +93,6 @@ TEST_F(BootFlowTest, ReturningFromABattleShowsTheMenuAndWritesTheDeferredSaves) 
 
 TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheHomePath) {
     WriteEarlierSave(5); // above the interstitial level
-    FPSUIControlStandIn::Reset();
     Launch();
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
     auto startFromMenu = [this] {
@@ -106,30 +105,29 @@ TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheH
     };
 
     startFromMenu();
-    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 1) << "the start interstitial";
+    EXPECT_EQ(screens.InterstitialCount(), 1) << "the start interstitial";
     endAndReturn(GameOverState::None); // home from the pause screen
-    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 2) << "home asks for the quit interstitial";
+    EXPECT_EQ(screens.InterstitialCount(), 2) << "home asks for the quit interstitial";
 
     startFromMenu();
-    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 3);
+    EXPECT_EQ(screens.InterstitialCount(), 3);
     endAndReturn(GameOverState::TERWin); // a result screen closed
-    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 3) << "no quit interstitial after a result screen";
+    EXPECT_EQ(screens.InterstitialCount(), 3) << "no quit interstitial after a result screen";
 }
 
 TEST_F(BootFlowTest, OnTheWayHomeTheDeferredSavesAreWrittenBeforeTheQuitInterstitialIsAsked) {
     WriteEarlierSave(5);
-    FPSUIControlStandIn::Reset();
     Launch();
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
     ASSERT_TRUE(FPSGameControl::Instance->sceneUI->RequestStart(LevelType::Mission, 5, FactionType::VB));
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 5.0));
     Global::localData->SaveGoldBackScene(40, true); // earned during the battle
     int32_t goldOnDiskWhenAsked = -1;
-    FPSUIControlStandIn::SetOpenObserver([&](const std::string& screen) {
+    screens.onOpened = [&](const std::string& screen) {
         if (screen.starts_with("AdInterstitialPopupUI")) {
             goldOnDiskWhenAsked = OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1);
         }
-    });
+    };
     FPSBattleControlStandIn::Instance()->RequestEnd(GameOverState::None);
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
     EXPECT_EQ(goldOnDiskWhenAsked, 40);
@@ -138,8 +136,8 @@ TEST_F(BootFlowTest, OnTheWayHomeTheDeferredSavesAreWrittenBeforeTheQuitIntersti
 TEST_F(BootFlowTest, TheFirstLaunchAsksForTheStartInterstitialButTheOpenerShowsNoneAtLevelOne) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
-    EXPECT_EQ(FPSUIControlStandIn::InterstitialAskCount(), 1);
-    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 0);
+    EXPECT_EQ(screens.interstitialAsks, 1);
+    EXPECT_EQ(screens.InterstitialCount(), 0);
 }
 
 TEST_F(BootFlowTest, AScriptedTouchOnTheMenuStartsTheSavedLevelBehindTheLoadingScreen) {

@@ -4,11 +4,12 @@
 #include "core/flow/control/FPSGameControl.h"
 #include "core/flow/screens/LoadingUI.h"
 #include "core/flow/screens/MainUI.h"
-#include "core/standins/MenuStandIns.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "platform/engine/system/Log.h"
+#include "ui/menu/SceneUI.h"
+#include "ui/menu/WeaponModelController.h"
 
 #include <functional>
 #include <string>
@@ -84,11 +85,11 @@ void GameScenes::CreateSceneFlow() {
     engine::Ref<FPSGameControl> control = root->AddComponent<FPSGameControl>();
 
     engine::Ref<engine::GameObject> menu = CreateChild(root, "SceneUI");
-    control->sceneUI = menu->AddComponent<SceneUIStandIn>();
+    control->sceneUI = menu->AddComponent<SceneUI>();
     menu->SetActive(false); // the flow shows it
 
     engine::Ref<engine::GameObject> showcase = CreateChild(root, "WeaponModel");
-    control->WeaponModel = showcase->AddComponent<WeaponModelControllerStandIn>();
+    control->WeaponModel = showcase->AddComponent<WeaponModelController>();
     control->sceneUI->weaponModel = control->WeaponModel;
 
     engine::Ref<engine::GameObject> loading = CreateChild(root, "LoadingUI");

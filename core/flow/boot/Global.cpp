@@ -1,25 +1,36 @@
 #include "core/flow/boot/Global.h"
 
+#include "battle/BattleData.h"
+#include "battle/FPSBattleAudioControl.h"
+#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameData.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/log/GameLog.h"
 #include "core/language/MultiLanguage.h"
-#include "core/standins/BattleAudioStandIn.h"
-#include "core/standins/SavedGameRulesStandIn.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/config/Config.h"
 #include "data/config/ConfigFormat.h"
 #include "data/preload/AssetsData.h"
 #include "data/save/CompatibleData.h"
+#include "data/save/LocalData.h"
+#include "data/save/SavedGameRules.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
+#include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
+#include "progression/ProgressionStandIns.h"
+#include "progression/SavedGameRulesStandIn.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"
 #include "services/device/AppUtils.h"
 #include "services/device/DevicePerformanceUtil.h"
 #include "services/quorrel/QuorrelProxy.h"
+#include "ui/battle/FPSUIControl.h"
+#include "ui/menu/SceneUI.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +38,20 @@
 #include <utility>
 
 namespace game {
+
+Global::Global() : assets(std::make_shared<DataAssetSet>()) {}
+
+Global::~Global() = default;
+
+void Global::UseSavedGame(LocalData* saved) {
+    localData = saved;
+    AdManager::UseSavedGame(saved, GameData::ShowBannerAdLevel);
+    GAM::UseSavedGame(saved);
+    FPSBattleControl::UseSavedGame(saved);
+    FPSUIControl::UseSavedGame(saved, GameData::ShowInterstitialAdLevel);
+    SceneUI::UseSavedGame(saved, GameData::DefaultFaction);
+    FunctionStateStandIn::UseSavedGame(saved);
+}
 
 void Global::Awake() {
     if (instance && instance.get() != this) {
@@ -58,7 +83,8 @@ void Global::OnDestroy() {
     ABTesting::SetStore(nullptr);
     // The saved characters go with this component.
     AssetsData::BindSources(nullptr, nullptr);
-    localData = nullptr;
+    BattleData::UseAssets(nullptr);
+    UseSavedGame(nullptr);
 }
 
 void Global::OnApplicationPause(bool paused) {
@@ -117,6 +143,7 @@ void Global::LoadConfigComplete(std::shared_ptr<Config> cfg) {
     tableData = std::move(cfg);
     constData = &tableData->GameConst.front();
     MultiLanguage::UseTables(tableData);
+    FunctionStateStandIn::UseTables(tableData);
     GameLog::Step("boot: loading data assets");
     StartCoroutine(LoadAllAssets(assets, GameData::IsControlGrounp, [] { instance->LoadAssetsComplete(); }));
 }
@@ -146,9 +173,9 @@ void Global::LoadAssetsComplete() {
         return;
     }
     savedGameRules = std::make_unique<SavedGameRulesStandIn>();
-    savedGameContent = MakeSavedGameContent();
+    savedGameContent = std::make_unique<LocalDataContent>(MakeSavedGameContent());
     try {
-        ownedLocalData = std::make_unique<LocalData>(*store, *tableData, savedGameContent, *savedGameRules);
+        ownedLocalData = std::make_unique<LocalData>(*store, *tableData, *savedGameContent, *savedGameRules);
         ownedLocalData->Init();
         ownedLocalData->SaveLastLogTime();
     } catch (const std::exception& error) {
@@ -159,13 +186,14 @@ void Global::LoadAssetsComplete() {
             "\" cannot be read: " + error.what());
         return;
     }
-    localData = ownedLocalData.get();
+    UseSavedGame(ownedLocalData.get());
     CompatibleData::Check(*localData);
     AssetsData::Init(assets->preCreatedData);
     AssetsData::BindSources(assets->sceneData, &localData->characterState);
     AdManager::Init();
     QuorrelProxy::LogABTesting(std::to_string(ABTesting::GetPickedId()));
-    BattleAudioStandIn::InitData(assets->preCreatedData);
+    FPSBattleAudioControl::InitData(assets->preCreatedData);
+    BattleData::UseAssets(assets);
     // The saved game has one volume: it sets both the music and the sound channel.
     engine::Ref<AudioManager> audio = AudioManager::Instance();
     audio->InitAudioSound();
@@ -285,7 +313,9 @@ void Global::ResetStatics() {
     instance = nullptr;
     tableData.reset();
     constData = nullptr;
-    localData = nullptr;
+    UseSavedGame(nullptr);
+    FunctionStateStandIn::UseTables(nullptr);
+    BattleData::UseAssets(nullptr);
     InitComplete = false;
     OnInitEndEvent = nullptr;
     OnRemoteConfigEvent = nullptr;

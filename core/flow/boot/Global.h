@@ -1,32 +1,40 @@
 #pragma once
 
-#include "data/assets/DataAssetLoading.h"
-#include "data/config/Config.h"
-#include "data/config/GameConstDefine.h"
-#include "data/enums/FPSMeleeWeaponType.h"
-#include "data/enums/FPSPropType.h"
-#include "data/enums/FPSShooterWeaponType.h"
-#include "data/enums/FPSThrowWeaponType.h"
-#include "data/enums/FPSWeaponEquipState.h"
-#include "data/enums/LevelType.h"
-#include "data/enums/ModeFunctionType.h"
-#include "data/enums/SceneType.h"
-#include "data/enums/WeaponAttributeType.h"
-#include "data/save/LocalData.h"
-#include "data/save/SavedGameRules.h"
-#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
-#include "platform/engine/save/SaveStore.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+namespace engine {
+class Camera;
+class SaveStore;
+} // namespace engine
+
 namespace game {
 
+class Config;
+class LocalData;
+class SavedGameRules;
+struct DataAssetSet;
+struct GameConstDefine;
 struct LevelModeConfigData;
+struct LocalDataContent;
+struct MeleeWeaponItem;
 struct PropItemData;
 struct SceneItemData;
+struct ShooterWeaponItem;
+struct ThrowWeaponItem;
+enum class FPSMeleeWeaponType : int32_t;
+enum class FPSPropType : int32_t;
+enum class FPSShooterWeaponType : int32_t;
+enum class FPSThrowWeaponType : int32_t;
+enum class FPSWeaponEquipState : int32_t;
+enum class LevelType : int32_t;
+enum class ModeFunctionType : int32_t;
+enum class SceneType : int32_t;
+enum class WeaponAttributeType : int32_t;
 
 // The boot component of the splash scene and the application root: it prepares the process,
 // reads the design tables, loads the data assets, creates the saved game and the long-lived
@@ -62,7 +70,10 @@ public:
     bool ReleaseJumpLevel = false;
     bool ReleaseIsWaitRemoteConfig = true;
     engine::Ref<engine::Camera> RenderCamera;
-    std::shared_ptr<DataAssetSet> assets = std::make_shared<DataAssetSet>(); // read-only once loaded
+    std::shared_ptr<DataAssetSet> assets; // made with the component, read-only once loaded
+
+    Global();
+    ~Global() override;
 
     // boot steps
     void Awake() override;
@@ -89,6 +100,9 @@ public:
     void PushOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);
     void RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);
 
+    // Sets the saved game and hands it to the subsystems below the boot, which do not read
+    // Global (none: they hold none).
+    static void UseSavedGame(LocalData* saved);
     // Stops start-up: logs "start-up failed: <what>", keeps it and tells OnStartUpFailed.
     static void FailStartUp(const std::string& what);
     // Back to the state before any boot (tests and a fresh run of the executable).
@@ -103,7 +117,7 @@ private:
 
     std::unique_ptr<engine::SaveStore> store;
     std::unique_ptr<SavedGameRules> savedGameRules;
-    LocalDataContent savedGameContent;
+    std::unique_ptr<LocalDataContent> savedGameContent;
     std::unique_ptr<LocalData> ownedLocalData;
 };
 

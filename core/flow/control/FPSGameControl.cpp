@@ -1,18 +1,23 @@
 #include "core/flow/control/FPSGameControl.h"
 
+#include "battle/BattleData.h"
+#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameData.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/screens/LoadingUI.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/utils/EnumNames.h"
-#include "core/standins/BattleDataStandIn.h"
-#include "core/standins/FPSBattleControlStandIn.h"
-#include "core/standins/FPSUIControlStandIn.h"
-#include "core/standins/MenuStandIns.h"
 #include "data/assets/PlayerInfo.h"
 #include "data/preload/AssetsData.h"
+#include "data/save/LocalData.h"
+#include "progression/FPSTaskControl.h"
+#include "progression/ProgressionStandIns.h"
 #include "services/analytics/GAM.h"
 #include "services/analytics/LogLevelResult.h"
+#include "ui/battle/FPSUIControl.h"
+#include "ui/menu/SceneUI.h"
+#include "ui/menu/WeaponBakeLight.h"
+#include "ui/menu/WeaponModelController.h"
 
 #include <string>
 
@@ -41,9 +46,9 @@ void FPSGameControl::OnDestroy() {
 }
 
 void FPSGameControl::FirstEnterGame() {
-    WeaponBakeLightStandIn::Instance()->Init();
+    WeaponBakeLight::Instance()->Init();
     FunctionStateStandIn::CheckFunctionState();
-    FPSTaskControlStandIn::Instance()->InitTaskUITipsData();
+    FPSTaskControl::Instance()->InitTaskUITipsData();
     LocalData& saved = *Global::localData;
     if (!saved.isFirstEnter) {
         sceneUI->SetActive(true);
@@ -75,7 +80,7 @@ void FPSGameControl::TryPlayAd(bool startAd) {
     }
     const LevelModeConfigData& settings = Global::GetFunData(currentMode);
     const auto type = static_cast<LogAdType>(startAd ? settings.startAdType : settings.quitAdType);
-    FPSUIControlStandIn::TryShowInterstitialAd(type, nullptr, false);
+    FPSUIControl::TryShowInterstitialAd(type, nullptr, false);
 }
 
 void FPSGameControl::LoadAssets() {
@@ -91,8 +96,8 @@ void FPSGameControl::LoadAssets() {
 }
 
 void FPSGameControl::LoadAssetsComplete() {
-    BattleDataStandIn::InitData(currentMode, currentLevel, currentFaction);
-    LoadLevelScene(BattleDataStandIn::Mode.playScene);
+    BattleData::InitData(currentMode, currentLevel, currentFaction);
+    LoadLevelScene(BattleData::Mode.playScene);
 }
 
 void FPSGameControl::LoadLevelScene(SceneType scene) {
@@ -123,11 +128,11 @@ void FPSGameControl::OnBattleStart() {
     if (WeaponModel) {
         WeaponModel->SetActive(false);
     }
-    WeaponBakeLightStandIn::Instance()->SetLight(currentScene, true);
-    const BattleModeStandIn& mode = BattleDataStandIn::Mode;
+    WeaponBakeLight::Instance()->SetLight(currentScene, true);
+    const auto& mode = BattleData::Mode;
     GAM::LogBattleStart(mode.playMode, LogLevelResult::start, mode.playLevel);
     GameLog::Step("battle start: " + EnumName(mode.playMode) + " " + std::to_string(mode.playLevel));
-    FPSBattleControlStandIn::Instance()->Init([](GameOverState state) {
+    FPSBattleControl::Instance()->Init([](GameOverState state) {
         if (Instance) {
             Instance->OnBattleEnd(state);
         }
@@ -135,7 +140,7 @@ void FPSGameControl::OnBattleStart() {
 }
 
 void FPSGameControl::OnBackToMain() {
-    WeaponBakeLightStandIn::Instance()->SetLight(currentScene, false);
+    WeaponBakeLight::Instance()->SetLight(currentScene, false);
     sceneUI->SetActive(true);
     Global::localData->SaveDataBackLoadScene();
     TryPlayAd(false);

@@ -5,14 +5,14 @@
 #include "data/enums/LevelType.h"
 #include "data/enums/SceneType.h"
 #include "platform/engine/core/Behaviour.h"
+#include "ui/menu/SceneUI.h"
+#include "ui/menu/WeaponModelController.h"
 
 #include <cstdint>
 
 namespace game {
 
 class LoadingUI;
-class SceneUIStandIn;
-class WeaponModelControllerStandIn;
 
 // The game's outer loop: it moves the player between the main scene with its menu and a
 // battle's scene. Entered once from the splash (`FirstEnterGame`); then the menu asks it for a
@@ -23,8 +23,8 @@ class FPSGameControl : public engine::Behaviour {
 public:
     static inline engine::Ref<FPSGameControl> Instance;
 
-    engine::Ref<WeaponModelControllerStandIn> WeaponModel;
-    engine::Ref<SceneUIStandIn> sceneUI;
+    engine::Ref<WeaponModelController> WeaponModel;
+    engine::Ref<SceneUI> sceneUI;
     engine::Ref<LoadingUI> loadingUI;
 
     SceneType currentScene = SceneType::GameMain;

@@ -2,11 +2,11 @@
 
 #include "core/framework/utils/EnumNames.h"
 #include "core/framework/utils/Utils.h"
-#include "core/standins/FPSUIControlStandIn.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "services/abtest/ABTesting.h"
 #include "services/device/DevicePerformanceUtil.h"
+#include "ui/battle/FPSUIControl.h"
 
 #include <cstdio>
 
@@ -64,7 +64,7 @@ void DebugTool::LogTrueFalse(std::string_view message, bool flag) {
 }
 
 void DebugTool::ShowAppInfo() {
-    FPSUIControlStandIn::ShowTipsUI(AppInfoText());
+    FPSUIControl::ShowTipsUI(AppInfoText());
 }
 
 std::string DebugTool::HexColorMessage(std::string_view message, std::string_view hexColor) {

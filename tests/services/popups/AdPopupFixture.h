@@ -3,8 +3,6 @@
 #include "core/flow/boot/Global.h"
 #include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
-#include "core/standins/FPSUIControlStandIn.h"
-#include "core/standins/SavedGameRulesStandIn.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/GameObject.h"
@@ -15,22 +13,26 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
 #include "platform/publisher/AndroidBuild.h"
+#include "progression/SavedGameRulesStandIn.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/QuorAdsProvider.h"
 #include "services/device/Blacklist.h"
 #include "services/popups/AdPopupTemplates.h"
+#include "services/popups/AdRewardPopupUI.h"
 #include "services/quorrel/Daemon.h"
 #include "services/quorrel/EventAgent.h"
 #include "services/quorrel/Invoker.h"
 #include "services/quorrel/QuorrelProxy.h"
 #include "tests/services/RecordingInvokerKt.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScreenJournal.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace game::testing_fixture {
@@ -57,10 +59,10 @@ protected:
         AdManager::Init();
         QuorAdsProvider::isInited = true;
         localData.currLevel = 3;
-        Global::localData = &localData;
+        Global::UseSavedGame(&localData);
         ABTesting::SetStore(&store);
         UseTexts();
-        FPSUIControlStandIn::Reset();
+        screens.Clear();
         AdPopupTemplates::Register();
         kit->calls.clear();
     }
@@ -68,14 +70,14 @@ protected:
     // reach members of the derived fixture, which are gone by the time this destructor runs.
     void TearDown() override {
         engine::Runtime::Reset();
-        Global::localData = nullptr;
+        Global::UseSavedGame(nullptr);
         ABTesting::SetStore(nullptr);
         MultiLanguage::UseTables(nullptr);
         engine::Time::SetTimeScale(1.0f);
         Daemon::ClearQueue();
         QuorrelProxy::SetInvoker(nullptr);
         QuorAdsProvider::ResetProcessState();
-        FPSUIControlStandIn::Reset();
+        screens.Clear();
     }
 
     static void UseTexts() {
@@ -95,14 +97,19 @@ protected:
     template <class Popup> engine::Ref<Popup> Spawn() {
         engine::Ref<engine::GameObject> prefab =
             engine::Resources::Load<engine::GameObject>(Popup::TemplatePath);
-        return PoolManager::SpawnObject(prefab)->template GetComponent<Popup>();
+        engine::Ref<Popup> popup = PoolManager::SpawnObject(prefab)->template GetComponent<Popup>();
+        if constexpr (std::is_same_v<Popup, AdRewardPopupUI>) {
+            // as the screen opener hands it
+            popup->showTips = [](const std::string& msg) { FPSUIControl::ShowTipsUI(msg); };
+        }
+        return popup;
     }
     static bool IsOut(const engine::Component& popup) { return PoolManager::IsSpawned(popup.gameObject()); }
 
     // The tips shown, by their text.
-    static std::vector<std::string> Tips() {
+    std::vector<std::string> Tips() const {
         std::vector<std::string> tips;
-        for (const std::string& screen : FPSUIControlStandIn::Opened()) {
+        for (const std::string& screen : screens.opened) {
             if (screen.rfind("GlobalTipsUI ", 0) == 0) {
                 tips.push_back(screen.substr(13));
             }
@@ -142,6 +149,7 @@ protected:
     SavedGameRulesStandIn rules;
     LocalData localData{store, config, content, rules};
     engine::HeadlessDriver driver;
+    testing_support::ScreenJournal screens;
 };
 
 } // namespace game::testing_fixture

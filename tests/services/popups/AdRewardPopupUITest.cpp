@@ -107,7 +107,7 @@ TEST_F(AdRewardPopupUITest, ARefusedAdvertisementAnswersFalseInTheFirstStepWitho
     };
     for (const Row& row : rows) {
         results.clear();
-        FPSUIControlStandIn::Reset();
+        screens.Clear();
         kit->calls.clear();
         kit->answers["isRewardedAdReady"] = row.loaded;
         AdManager::Instance()->adEnable = row.adEnable;
@@ -147,7 +147,7 @@ TEST_F(AdRewardPopupUITest, TappingThePopupWhileItWaitsShowsTheLoadingTipEachTim
     Deliver();
     driver.RunSeconds(1.1);
     ASSERT_TRUE(Answered());
-    FPSUIControlStandIn::Reset();
+    screens.Clear();
     popup->rootBtn->onClick.Invoke();
     EXPECT_TRUE(Tips().empty()) << "the pooled pop-up no longer listens";
 }

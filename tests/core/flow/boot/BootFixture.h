@@ -1,11 +1,9 @@
 #pragma once
 
+#include "battle/FPSBattleControlStandIn.h"
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
-#include "core/standins/FPSBattleControlStandIn.h"
-#include "core/standins/FPSUIControlStandIn.h"
-#include "core/standins/MenuStandIns.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -17,6 +15,8 @@
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScreenJournal.h"
+#include "ui/menu/MenuStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,7 @@ protected:
     std::shared_ptr<engine::InputSource> input;
     // In the editor the publisher's kit (and its thread) is not started.
     bool inEditor = false;
+    testing_support::ScreenJournal screens;
 
 private:
     static void ResetAll() {
@@ -85,7 +86,6 @@ private:
         Global::ResetStatics();
         FPSGameControl::Instance = nullptr;
         AssetsData::Reset();
-        FPSUIControlStandIn::Reset();
         engine::Application::SetIsEditor(false);
         engine::Application::ClearQuitRequest();
     }

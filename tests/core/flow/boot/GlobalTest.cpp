@@ -3,6 +3,10 @@
 #include "core/flow/boot/GameScenes.h"
 #include "core/flow/screens/MainUI.h"
 #include "core/framework/audio/AudioManager.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/config/Config.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/save/SaveStore.h"
 #include "tests/core/flow/boot/BootFixture.h"
 

@@ -1,7 +1,6 @@
 #include "core/flow/debug/DebugTool.h"
 
 #include "core/flow/debug/DebugFPS.h"
-#include "core/standins/FPSUIControlStandIn.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/save/SaveStore.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/ui/GUI.h"
 #include "services/abtest/ABTesting.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScreenJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +44,16 @@ TEST(DebugToolTest, TheAppInfoTipNamesDensityGroupTierAndScreen) {
     engine::SaveStore store(folder.File("save.db"));
     ABTesting::SetStore(&store);
     ABTesting::Init();
-    FPSUIControlStandIn::Reset();
+    testing_support::ScreenJournal screens;
     engine::Screen::SetSize(1920, 1080);
     DebugTool::ShowAppInfo();
-    ASSERT_EQ(FPSUIControlStandIn::Opened().size(), 1u);
-    const std::string& tip = FPSUIControlStandIn::Opened().front();
+    ASSERT_EQ(screens.opened.size(), 1u);
+    const std::string& tip = screens.opened.front();
     EXPECT_NE(tip.find("DPI:"), std::string::npos) << tip;
     EXPECT_NE(tip.find(", AB:" + std::to_string(ABTesting::GetPickedId())), std::string::npos) << tip;
     EXPECT_NE(tip.find(", LV:"), std::string::npos) << tip;
     EXPECT_NE(tip.find("\nScreen:1920,1080"), std::string::npos) << tip;
     ABTesting::SetStore(nullptr);
-    FPSUIControlStandIn::Reset();
 }
 
 TEST(DebugFPSTest, TheLabelIsDrawnEveryPassAndAnInactiveOneKeepsItsLastText) {

@@ -1,9 +1,8 @@
-#include "core/standins/FPSUIControlStandIn.h"
+#include "ui/battle/FPSUIControlStandIn.h"
 
-#include "core/flow/boot/GameData.h"
-#include "core/flow/boot/Global.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/pool/PoolManager.h"
+#include "data/save/LocalData.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
@@ -17,24 +16,19 @@ namespace game {
 
 namespace {
 
-std::vector<std::string>& opened() {
-    static std::vector<std::string> screens;
-    return screens;
+struct InterstitialGate {
+    const LocalData* saved = nullptr;
+    int32_t showLevel = 0;
+};
+
+InterstitialGate& Gate() {
+    static InterstitialGate gate;
+    return gate;
 }
 
-std::function<void(const std::string&)>& observer() {
-    static std::function<void(const std::string&)> watching;
-    return watching;
-}
-
-int32_t& interstitials() {
-    static int32_t count = 0;
-    return count;
-}
-
-int32_t& interstitialAsks() {
-    static int32_t count = 0;
-    return count;
+ScreenOpenObserver*& Observer() {
+    static ScreenOpenObserver* observer = nullptr;
+    return observer;
 }
 
 // A pop-up of type T from the pool of its template, or null (logged) when it cannot be had.
@@ -61,10 +55,12 @@ template <class T> engine::Ref<T> SpawnPopup(const char* caller) {
 
 void FPSUIControlStandIn::TryShowInterstitialAd(LogAdType type, std::function<void()> callback,
                                                 bool isPause) {
-    ++interstitialAsks();
-    const bool allowed = Global::localData != nullptr &&
-                         Global::localData->currLevel > GameData::ShowInterstitialAdLevel &&
-                         !engine::Application::isEditor();
+    if (Observer() != nullptr) {
+        Observer()->InterstitialAsked();
+    }
+    const InterstitialGate& gate = Gate();
+    const bool allowed =
+        gate.saved != nullptr && gate.saved->currLevel > gate.showLevel && !engine::Application::isEditor();
     engine::Ref<AdInterstitialPopupUI> popup =
         allowed ? SpawnPopup<AdInterstitialPopupUI>("TryShowInterstitialAd") : nullptr;
     if (!popup) {
@@ -73,7 +69,6 @@ void FPSUIControlStandIn::TryShowInterstitialAd(LogAdType type, std::function<vo
         }
         return;
     }
-    ++interstitials();
     OpenScreen("AdInterstitialPopupUI " + EnumName(type));
     // The pop-up answers `callback` once, when its run ends.
     popup->PlayAd(type, std::move(callback), isPause);
@@ -97,14 +92,14 @@ void FPSUIControlStandIn::TryShowRewardAd(LogAdType type, std::function<void(boo
     }
     OpenScreen("AdRewardPopupUI " + EnumName(type));
     popup->onPlayAdResult = std::move(callback);
+    popup->showTips = [](const std::string& msg) { ShowTipsUI(msg); };
     popup->LoadAndPlayAd(type, showLoading, isPause);
 }
 
 void FPSUIControlStandIn::OpenScreen(const std::string& name) {
-    opened().push_back(name);
     GameLog::Step("screen opened: " + name);
-    if (observer()) {
-        observer()(name);
+    if (Observer() != nullptr) {
+        Observer()->ScreenOpened(name);
     }
 }
 
@@ -112,27 +107,12 @@ void FPSUIControlStandIn::ShowTipsUI(const std::string& msg) {
     OpenScreen("GlobalTipsUI " + msg);
 }
 
-const std::vector<std::string>& FPSUIControlStandIn::Opened() {
-    return opened();
+void FPSUIControlStandIn::UseSavedGame(const LocalData* saved, int32_t showInterstitialLevel) {
+    Gate() = {saved, showInterstitialLevel};
 }
 
-int32_t FPSUIControlStandIn::InterstitialCount() {
-    return interstitials();
-}
-
-int32_t FPSUIControlStandIn::InterstitialAskCount() {
-    return interstitialAsks();
-}
-
-void FPSUIControlStandIn::SetOpenObserver(std::function<void(const std::string&)> watching) {
-    observer() = std::move(watching);
-}
-
-void FPSUIControlStandIn::Reset() {
-    observer() = nullptr;
-    opened().clear();
-    interstitials() = 0;
-    interstitialAsks() = 0;
+void FPSUIControlStandIn::SetObserver(ScreenOpenObserver* observer) {
+    Observer() = observer;
 }
 
 } // namespace game

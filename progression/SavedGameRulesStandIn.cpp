@@ -1,4 +1,4 @@
-#include "core/standins/SavedGameRulesStandIn.h"
+#include "progression/SavedGameRulesStandIn.h"
 
 #include "data/save/LocalData.h"
 

@@ -1,18 +1,24 @@
-#include "core/standins/BattleDataStandIn.h"
+#include "battle/BattleDataStandIn.h"
 
-#include "core/flow/boot/Global.h"
 #include "core/framework/utils/EnumNames.h"
+#include "data/assets/DataAssetLoading.h"
 #include "platform/engine/system/Log.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace game {
 
 namespace {
 
+std::shared_ptr<const DataAssetSet>& Assets() {
+    static std::shared_ptr<const DataAssetSet> assets;
+    return assets;
+}
+
 std::optional<SceneType> LevelScene(LevelType mode, int32_t level) {
-    const DataAssetSet* assets = Global::instance ? Global::instance->assets.get() : nullptr;
+    const DataAssetSet* assets = Assets().get();
     if (assets == nullptr) {
         return std::nullopt;
     }
@@ -37,6 +43,10 @@ std::optional<SceneType> LevelScene(LevelType mode, int32_t level) {
 }
 
 } // namespace
+
+void BattleDataStandIn::UseAssets(std::shared_ptr<const DataAssetSet> assets) {
+    Assets() = std::move(assets);
+}
 
 void BattleDataStandIn::InitData(LevelType mode, int32_t level, FactionType faction) {
     Mode.playMode = mode;

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class LocalData;
+
 // Stand-in for the menu's 3D weapon and character showcase until the menu subsystem lands:
 // it keeps its active flag and switches its object with it.
 class WeaponModelControllerStandIn : public engine::Behaviour {
@@ -29,13 +31,17 @@ private:
 
 // Stand-in for the main menu until the menu subsystem lands: show and hide, and the start
 // request the scene flow installs. `RequestStart` is what the menu's play button does; while
-// the menu is shown, a finger going down anywhere presses it for the saved current campaign
-// level on the default side (so scripted touches can play the loop).
+// the menu is shown, a finger going down anywhere presses it for the handed saved game's current
+// campaign level on the handed default side (so scripted touches can play the loop).
 class SceneUIStandIn : public engine::Behaviour {
 public:
     std::function<void(LevelType, int32_t, FactionType)> onStartGame;
     // The showcase cleared when hiding (may be empty).
     engine::Ref<WeaponModelControllerStandIn> weaponModel;
+
+    // The saved game whose level a touch starts and the side it plays (no saved game: touches do
+    // nothing); the boot hands them over.
+    static void UseSavedGame(const LocalData* saved, FactionType defaultFaction);
 
     // Nothing when already in that state; hiding clears the showcase; the banner follows the menu.
     void SetActive(bool able);
@@ -53,23 +59,6 @@ public:
     void Init() {}
     void SetLight(SceneType type, bool able);
     std::optional<SceneType> litScene;
-};
-
-// Stand-in for the function unlock record until progression lands: every function (but 0) is
-// marked open when the saved current level reaches its row's `NormalUnlockLevelID` in the
-// `FunctionUnlock` table (a function without a row stays closed); then the record is saved.
-class FunctionStateStandIn {
-public:
-    static void CheckFunctionState();
-};
-
-// Stand-in for the task controller until progression lands: it only notes that the task tips
-// were asked for.
-class FPSTaskControlStandIn : public PersistentSingleton<FPSTaskControlStandIn> {
-public:
-    static constexpr std::string_view typeName = "FPSTaskControlStandIn";
-    void InitTaskUITipsData() { ++initCount; }
-    int32_t initCount = 0;
 };
 
 } // namespace game

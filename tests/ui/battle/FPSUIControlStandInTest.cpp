@@ -1,6 +1,6 @@
 // The advertisement openers on the real pop-ups, advertising manager and provider.
 
-#include "core/standins/FPSUIControlStandIn.h"
+#include "ui/battle/FPSUIControlStandIn.h"
 
 #include "core/flow/boot/Global.h"
 #include "platform/engine/system/Log.h"
@@ -19,11 +19,11 @@ using engine::Time;
 class InterstitialOpenerTest : public AdPopupTest {
 protected:
     InterstitialOpenerTest() {
-        Global::localData = &localData;
+        Global::UseSavedGame(&localData);
         kit->answers["isInterstitialAdReady"] = true;
     }
     ~InterstitialOpenerTest() override {
-        Global::localData = nullptr;
+        Global::UseSavedGame(nullptr);
         engine::Application::SetIsEditor(false);
     }
 
@@ -54,13 +54,13 @@ TEST_F(InterstitialOpenerTest, ThePopUpOpensOnlyAboveLevelTwoAndNeverInTheEditor
     const Row rows[] = {
         {"level 2", 2, false, false}, {"level 3", 3, false, true}, {"editor at level 9", 9, true, false}};
     for (const Row& row : rows) {
-        FPSUIControlStandIn::Reset();
+        screens.Clear();
         ends = 0;
         localData.currLevel = row.level;
         engine::Application::SetIsEditor(row.editor);
         Ask(LogAdType::LevelStartAd, false);
-        EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), row.shown ? 1 : 0) << row.name;
-        EXPECT_EQ(FPSUIControlStandIn::InterstitialAskCount(), 1) << row.name;
+        EXPECT_EQ(screens.InterstitialCount(), row.shown ? 1 : 0) << row.name;
+        EXPECT_EQ(screens.interstitialAsks, 1) << row.name;
         EXPECT_EQ(PopupsOut().size(), row.shown ? 1u : 0u) << row.name;
         EXPECT_EQ(ends, row.shown ? 0 : 1) << row.name << ": refused at once, else when the run ends";
         if (row.shown) {
@@ -79,7 +79,7 @@ TEST_F(InterstitialOpenerTest, TheOpenedPopUpShowsTheReasonAndPausesWhenAsked) {
     ASSERT_EQ(PopupsOut().size(), 1u);
     engine::Ref<AdInterstitialPopupUI> popup = PopupsOut().front();
     EXPECT_EQ(popup->logType, LogAdType::MatchStartAd);
-    EXPECT_EQ(FPSUIControlStandIn::Opened(), std::vector<std::string>{"AdInterstitialPopupUI MatchStartAd"});
+    EXPECT_EQ(screens.opened, std::vector<std::string>{"AdInterstitialPopupUI MatchStartAd"});
     driver.RunFrames(1);
     EXPECT_EQ(CallCount("showInterstitialAd"), 1u);
     EXPECT_EQ(Time::timeScale(), 0.0f) << "paused while it is open";
@@ -97,7 +97,7 @@ TEST_F(InterstitialOpenerTest, AMissingPopUpTemplateIsLoggedAndTheCallerAnswered
     engine::LogCapture log;
     Ask(LogAdType::LevelEndAd, false);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(FPSUIControlStandIn::InterstitialCount(), 0);
+    EXPECT_EQ(screens.InterstitialCount(), 0);
     EXPECT_TRUE(log.Contains("no template \"UI/GlobalInterAdPrefab\""));
 }
 
@@ -118,7 +118,7 @@ protected:
 
 TEST_F(RewardOpenerTest, TheRewardedPopUpRunsAndAnswersWithTheKitsResult) {
     Ask();
-    EXPECT_EQ(FPSUIControlStandIn::Opened(), std::vector<std::string>{"AdRewardPopupUI PropRewardAd"});
+    EXPECT_EQ(screens.opened, std::vector<std::string>{"AdRewardPopupUI PropRewardAd"});
     driver.RunFrames(1);
     EXPECT_EQ(CallCount("showRewardedAd"), 1u);
     EventAgent::TriggerRewardedAdEarnedReward("net", "place", "gold", 1);
@@ -131,13 +131,13 @@ TEST_F(RewardOpenerTest, TheEditorGrantsWithoutAnAdvertisementOnlyWithTheDebugSe
     engine::Application::SetIsEditor(true);
     Ask();
     EXPECT_TRUE(results.empty()) << "debug setting off: the pop-up runs as on a device";
-    EXPECT_EQ(FPSUIControlStandIn::Opened().size(), 1u);
+    EXPECT_EQ(screens.opened.size(), 1u);
 
-    FPSUIControlStandIn::Reset();
+    screens.Clear();
     AdDebugSetting::SetEnabled(true);
     Ask();
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_TRUE(FPSUIControlStandIn::Opened().empty()) << "granted at once, nothing shown";
+    EXPECT_TRUE(screens.opened.empty()) << "granted at once, nothing shown";
 }
 
 TEST_F(RewardOpenerTest, AMissingPopUpTemplateIsLoggedAndAnswersFalse) {

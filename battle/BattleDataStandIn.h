@@ -5,8 +5,11 @@
 #include "data/enums/SceneType.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace game {
+
+struct DataAssetSet;
 
 // The part of the battle's mode record the scene flow reads.
 struct BattleModeStandIn {
@@ -17,14 +20,16 @@ struct BattleModeStandIn {
 };
 
 // Stand-in for the battle state until the battle subsystem lands: just the mode record.
-// `InitData` fills mode, level and side and the level's scene from the data assets of
-// `Global`: a campaign level's scene, a tower floor's scene, the first map of an arena mode.
+// `InitData` fills mode, level and side and the level's scene from the handed data assets:
+// a campaign level's scene, a tower floor's scene, the first map of an arena mode.
 // A level the assets lack is logged and keeps the previous scene.
 class BattleDataStandIn {
 public:
     static inline BattleModeStandIn Mode;
 
     static void InitData(LevelType mode, int32_t level, FactionType faction);
+    // The data assets the levels come from (none: no level is known); the boot hands them over.
+    static void UseAssets(std::shared_ptr<const DataAssetSet> assets);
 };
 
 } // namespace game

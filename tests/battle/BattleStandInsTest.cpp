@@ -1,18 +1,18 @@
 // What the named stand-ins for later work promise.
 
+#include "battle/BattleDataStandIn.h"
+#include "battle/FPSBattleControlStandIn.h"
 #include "core/flow/boot/Global.h"
-#include "core/standins/BattleDataStandIn.h"
-#include "core/standins/FPSBattleControlStandIn.h"
-#include "core/standins/FPSUIControlStandIn.h"
-#include "core/standins/MenuStandIns.h"
-#include "core/standins/SavedGameRulesStandIn.h"
+#include "data/assets/DataAssetLoading.h"
 #include "data/assets/LevelInfo.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
+#include "progression/SavedGameRulesStandIn.h"
 #include "tests/data/save/LocalDataFixture.h"
+#include "ui/menu/MenuStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,11 @@ class StandInTest : public testing_fixture::LocalDataTest {
 protected:
     StandInTest() {
         engine::Runtime::Reset();
-        Global::localData = &Start();
-        FPSUIControlStandIn::Reset();
+        Global::UseSavedGame(&Start());
     }
     ~StandInTest() override {
         engine::Application::SetIsEditor(false);
         Global::ResetStatics();
-        FPSUIControlStandIn::Reset();
         engine::Runtime::Reset();
     }
     engine::HeadlessDriver driver;
@@ -71,13 +69,11 @@ TEST_F(StandInTest, AWonCampaignBattleAdvancesTheLevelAndDefersItsGold) {
 }
 
 TEST_F(StandInTest, TheBattleSceneComesFromTheLevelData) {
-    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Global");
-    holder->SetActive(false);
-    Global::instance = holder->AddComponent<Global>();
-    auto levels = engine::MakeRef<LevelInfo>();
-    levels->items.resize(2);
-    levels->items[1].data.scene = SceneType::IceWrold;
-    Global::instance->assets->levelData = levels;
+    auto assets = std::make_shared<DataAssetSet>();
+    assets->levelData = engine::MakeRef<LevelInfo>();
+    assets->levelData->items.resize(2);
+    assets->levelData->items[1].data.scene = SceneType::IceWrold;
+    BattleDataStandIn::UseAssets(assets);
     BattleDataStandIn::InitData(LevelType::Mission, 2, FactionType::T);
     EXPECT_EQ(BattleDataStandIn::Mode.playScene, SceneType::IceWrold);
     EXPECT_EQ(BattleDataStandIn::Mode.playFaction, FactionType::T);

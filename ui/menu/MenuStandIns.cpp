@@ -1,15 +1,27 @@
-#include "core/standins/MenuStandIns.h"
+#include "ui/menu/MenuStandIns.h"
 
-#include "core/flow/boot/GameData.h"
-#include "core/flow/boot/Global.h"
 #include "core/framework/log/GameLog.h"
-#include "core/framework/utils/EnumNames.h"
-#include "data/config/Config.h"
-#include "data/enums/FunctionType.h"
+#include "data/save/LocalData.h"
 #include "platform/engine/input/Input.h"
 #include "services/ads/AdManager.h"
 
 namespace game {
+
+namespace {
+struct StartRequest {
+    const LocalData* saved = nullptr;
+    FactionType faction = FactionType::VB;
+};
+
+StartRequest& StartRule() {
+    static StartRequest start;
+    return start;
+}
+} // namespace
+
+void SceneUIStandIn::UseSavedGame(const LocalData* saved, FactionType defaultFaction) {
+    StartRule() = {saved, defaultFaction};
+}
 
 void WeaponModelControllerStandIn::SetActive(bool able) {
     if (able == active) {
@@ -36,13 +48,14 @@ bool SceneUIStandIn::isShown() const {
 }
 
 void SceneUIStandIn::Update() {
-    if (Global::localData == nullptr) {
+    const StartRequest& start = StartRule();
+    if (start.saved == nullptr) {
         return;
     }
     for (const engine::Touch& touch : engine::Input::touches()) {
         if (touch.phase == engine::TouchPhase::Began) {
             GameLog::Step("main menu: start pressed");
-            RequestStart(LevelType::Mission, Global::localData->currLevel, GameData::DefaultFaction);
+            RequestStart(LevelType::Mission, start.saved->currLevel, start.faction);
             return;
         }
     }
@@ -62,23 +75,6 @@ void WeaponBakeLightStandIn::SetLight(SceneType type, bool able) {
     } else {
         litScene.reset();
     }
-}
-
-void FunctionStateStandIn::CheckFunctionState() {
-    LocalData* saved = Global::localData;
-    if (saved == nullptr || !Global::tableData) {
-        return;
-    }
-    for (FunctionType type : EnumValues<FunctionType>()) {
-        const int32_t id = static_cast<int32_t>(type);
-        if (id == 0) {
-            continue;
-        }
-        const FunctionUnlockDefine* row = Global::tableData->GetFunctionUnlockByID(id, nullptr);
-        saved->functionState.firstOpenState[id] =
-            row != nullptr && saved->currLevel >= row->NormalUnlockLevelID;
-    }
-    saved->SaveFunctionState();
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "core/standins/BattleAudioStandIn.h"
+#include "battle/BattleAudioStandIn.h"
 
 #include "data/preload/PreCreatedInfo.h"
 

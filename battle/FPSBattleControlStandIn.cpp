@@ -1,8 +1,8 @@
-#include "core/standins/FPSBattleControlStandIn.h"
+#include "battle/FPSBattleControlStandIn.h"
 
-#include "core/flow/boot/Global.h"
+#include "battle/BattleDataStandIn.h"
 #include "core/framework/log/GameLog.h"
-#include "core/standins/BattleDataStandIn.h"
+#include "data/save/LocalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 
@@ -10,6 +10,17 @@
 #include <utility>
 
 namespace game {
+
+namespace {
+LocalData*& SavedGame() {
+    static LocalData* saved = nullptr;
+    return saved;
+}
+} // namespace
+
+void FPSBattleControlStandIn::UseSavedGame(LocalData* saved) {
+    SavedGame() = saved;
+}
 
 void FPSBattleControlStandIn::Init(std::function<void(GameOverState)> onBattleEnd) {
     StopCoroutine(battle);
@@ -37,10 +48,11 @@ engine::Routine FPSBattleControlStandIn::RunBattle(float seconds) {
 void FPSBattleControlStandIn::Finish(GameOverState state) {
     running = false;
     const auto& mode = BattleDataStandIn::Mode;
-    if (state == GameOverState::VBWin && mode.playMode == LevelType::Mission &&
-        Global::localData != nullptr && Global::localData->currLevel == mode.playLevel) {
-        Global::localData->SaveLevel(mode.playLevel + 1);
-        Global::localData->SaveGoldBackScene(winGold, true);
+    LocalData* saved = SavedGame();
+    if (state == GameOverState::VBWin && mode.playMode == LevelType::Mission && saved != nullptr &&
+        saved->currLevel == mode.playLevel) {
+        saved->SaveLevel(mode.playLevel + 1);
+        saved->SaveGoldBackScene(winGold, true);
     }
     GameLog::Step("battle end: " + EnumName(state));
     if (auto callback = std::exchange(onEnd, nullptr)) {
