@@ -1,0 +1,66 @@
+#include "tests/layout/IncludeLayers.h"
+
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace layout {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(IncludeLayers, TheSourceTreeIncludesOnlyDownwards) {
+    const std::vector<std::string> found = Violations(FPS_SOURCE_DIR);
+    EXPECT_TRUE(found.empty()) << Joined(found);
+}
+
+// A small tree with one file per case; only the wrong-way includes are reported.
+TEST(IncludeLayers, WrongWayIncludesAreReported) {
+    testing_support::ScratchFolder tree;
+    const auto write = [&](const std::string& file, const std::string& include) {
+        const std::filesystem::path path = tree.Path() / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "#pragma once\n\n#include <vector>\n#include \"" << include << "\"\n";
+    };
+    // allowed
+    write("core/flow/boot/Boot.cpp", "services/ads/Ads.h");
+    write("battle/Battle.cpp", "actors/Soldier.h");
+    write("actors/Soldier.cpp", "battle/Battle.h");
+    write("services/ads/Ads.cpp", "platform/publisher/Kit.h");
+    write("platform/kit/Kit.cpp", "platform/engine/core/Object.h");
+    write("data/save/Save.cpp", "core/framework/utils/Utils.h");
+    // wrong-way
+    write("core/framework/pool/Pool.cpp", "core/flow/boot/Global.h");
+    write("services/ads/Popup.cpp", "ui/battle/Screens.h");
+    write("platform/engine/core/Object.cpp", "data/save/Save.h");
+    write("data/wallet/Wallet.cpp", "platform/publisher/Kit.h");
+    write("battle/Tool.cpp", "tools/Table.h");
+    write("ui/Loose.cpp", "data/save/Save.h");
+
+    const std::vector<std::string> expected = {
+        "battle/Tool.cpp:4: includes tools/Table.h (outside the layers)",
+        "core/framework/pool/Pool.cpp:4: includes core/flow/boot/Global.h (a higher layer)",
+        "data/wallet/Wallet.cpp:4: includes platform/publisher/Kit.h (the publisher kit is reached only "
+        "through services)",
+        "platform/engine/core/Object.cpp:4: includes data/save/Save.h (a higher layer)",
+        "services/ads/Popup.cpp:4: includes ui/battle/Screens.h (a higher layer)",
+        "ui/Loose.cpp: in no layer",
+    };
+    std::vector<std::string> found = Violations(tree.Path());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+}
+
+} // namespace
+} // namespace layout
