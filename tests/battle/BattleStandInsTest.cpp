@@ -1,4 +1,4 @@
-// What the named stand-ins for later work promise.
+// What the battle stand-ins promise.
 
 #include "battle/BattleDataStandIn.h"
 #include "battle/FPSBattleControlStandIn.h"
@@ -10,9 +10,7 @@
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
-#include "progression/SavedGameRulesStandIn.h"
 #include "tests/data/save/LocalDataFixture.h"
-#include "ui/menu/MenuStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -81,28 +79,6 @@ TEST_F(StandInTest, TheBattleSceneComesFromTheLevelData) {
     BattleDataStandIn::InitData(LevelType::Mission, 9, FactionType::VB);
     EXPECT_TRUE(log.Contains("level data has no level 9"));
     EXPECT_EQ(BattleDataStandIn::Mode.playScene, SceneType::IceWrold) << "kept";
-}
-
-TEST_F(StandInTest, TheMenuShowsAndHidesOnceAndATouchStartsTheSavedLevel) {
-    engine::Ref<engine::GameObject> menuObject = engine::GameObject::Create("SceneUI");
-    auto menu = menuObject->AddComponent<SceneUIStandIn>();
-    menu->weaponModel = engine::GameObject::Create("Showcase")->AddComponent<WeaponModelControllerStandIn>();
-    menu->SetActive(true); // already shown: nothing
-    EXPECT_EQ(menu->weaponModel->clearCount, 0);
-    menu->SetActive(false);
-    menu->SetActive(false);
-    EXPECT_EQ(menu->weaponModel->clearCount, 1) << "hiding clears the showcase once";
-    EXPECT_FALSE(menuObject->activeSelf());
-    EXPECT_FALSE(menu->RequestStart(LevelType::Mission, 1, FactionType::VB)) << "no request installed";
-}
-
-TEST_F(StandInTest, TheWeaponCheckSavesBothWeaponDictionaries) {
-    store->Delete(LocalData::ZQ_ShotWeaponState);
-    store->Delete(LocalData::ZQ_MeleeWeaponState);
-    SavedGameRulesStandIn rules;
-    rules.CheckWeaponState(*Global::localData);
-    EXPECT_TRUE(Disk().Exists(LocalData::ZQ_ShotWeaponState));
-    EXPECT_TRUE(Disk().Exists(LocalData::ZQ_MeleeWeaponState));
 }
 
 } // namespace
