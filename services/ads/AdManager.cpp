@@ -1,7 +1,7 @@
 #include "services/ads/AdManager.h"
 
-#include "data/save/LocalData.h"
 #include "platform/engine/system/Application.h"
+#include "services/ads/AdLevelGate.h"
 #include "services/ads/QuorAdsProvider.h"
 
 namespace game {
@@ -13,13 +13,8 @@ engine::Ref<AdManager>& TheInstance() {
     return instance;
 }
 
-struct BannerGate {
-    const LocalData* saved = nullptr;
-    int32_t showLevel = 0;
-};
-
-BannerGate& Gate() {
-    static BannerGate gate;
+AdLevelGate& BannerGate() {
+    static AdLevelGate gate;
     return gate;
 }
 
@@ -37,7 +32,7 @@ void AdManager::Init() {
 }
 
 void AdManager::UseSavedGame(const LocalData* saved, int32_t showBannerLevel) {
-    Gate() = {saved, showBannerLevel};
+    BannerGate() = {saved, showBannerLevel};
 }
 
 bool AdManager::IsInitialized() {
@@ -76,8 +71,7 @@ void AdManager::OnDestroy() {
 }
 
 void AdManager::SetBannerVisible(bool visible) {
-    const BannerGate& gate = Gate();
-    if (visible && (gate.saved == nullptr || gate.saved->currLevel < gate.showLevel)) {
+    if (visible && !BannerGate().Reached()) {
         return;
     }
     if (Gated(bannerAdEnable)) {

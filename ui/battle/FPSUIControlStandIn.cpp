@@ -2,11 +2,11 @@
 
 #include "core/framework/log/GameLog.h"
 #include "core/framework/pool/PoolManager.h"
-#include "data/save/LocalData.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "services/AdDebugSetting.h"
+#include "services/ads/AdLevelGate.h"
 #include "services/popups/AdInterstitialPopupUI.h"
 #include "services/popups/AdRewardPopupUI.h"
 
@@ -16,13 +16,8 @@ namespace game {
 
 namespace {
 
-struct InterstitialGate {
-    const LocalData* saved = nullptr;
-    int32_t showLevel = 0;
-};
-
-InterstitialGate& Gate() {
-    static InterstitialGate gate;
+AdLevelGate& InterstitialGate() {
+    static AdLevelGate gate;
     return gate;
 }
 
@@ -58,9 +53,7 @@ void FPSUIControlStandIn::TryShowInterstitialAd(LogAdType type, std::function<vo
     if (Observer() != nullptr) {
         Observer()->InterstitialAsked();
     }
-    const InterstitialGate& gate = Gate();
-    const bool allowed =
-        gate.saved != nullptr && gate.saved->currLevel > gate.showLevel && !engine::Application::isEditor();
+    const bool allowed = InterstitialGate().Passed() && !engine::Application::isEditor();
     engine::Ref<AdInterstitialPopupUI> popup =
         allowed ? SpawnPopup<AdInterstitialPopupUI>("TryShowInterstitialAd") : nullptr;
     if (!popup) {
@@ -108,7 +101,7 @@ void FPSUIControlStandIn::ShowTipsUI(const std::string& msg) {
 }
 
 void FPSUIControlStandIn::UseSavedGame(const LocalData* saved, int32_t showInterstitialLevel) {
-    Gate() = {saved, showInterstitialLevel};
+    InterstitialGate() = {saved, showInterstitialLevel};
 }
 
 void FPSUIControlStandIn::SetObserver(ScreenOpenObserver* observer) {
