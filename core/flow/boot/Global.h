@@ -54,7 +54,7 @@ public:
     static inline engine::Ref<Global> instance; // the live boot component
     static inline std::shared_ptr<Config> tableData;
     static inline const GameConstDefine* constData = nullptr; // first row of the GameConst table
-    static inline LocalData* localData = nullptr;             // owned by the boot component
+    static inline LocalData* localData = nullptr; // owned by the boot component; set through UseSavedGame
     static inline bool InitComplete = false;
     // Called once when loading completes, then cleared; storing replaces an earlier value.
     static inline std::function<void()> OnInitEndEvent;

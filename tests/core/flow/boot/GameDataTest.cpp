@@ -11,8 +11,8 @@ namespace {
 
 class GameDataTest : public testing_fixture::LocalDataTest {
 protected:
-    GameDataTest() { Global::localData = &Start(); }
-    ~GameDataTest() override { Global::localData = nullptr; }
+    GameDataTest() { Global::UseSavedGame(&Start()); }
+    ~GameDataTest() override { Global::UseSavedGame(nullptr); }
     void AtLevel(int32_t level) { Global::localData->currLevel = level; }
 };
 
@@ -56,7 +56,7 @@ TEST_F(GameDataTest, EachSideHasItsCharacterTagAndAnyOtherValueIsADeadOne) {
 }
 
 TEST(GameDataWithoutSaveTest, LevelRulesSayNoBeforeTheSavedGameExists) {
-    Global::localData = nullptr;
+    Global::UseSavedGame(nullptr);
     EXPECT_FALSE(GameData::IsGuideLevel(LevelType::Mission));
     EXPECT_FALSE(GameData::IsShowRateApp());
 }
