@@ -1,5 +1,7 @@
 #include "core/flow/boot/Global.h"
 
+#include "battle/BattleData.h"
+#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameScenes.h"
 #include "core/flow/screens/MainUI.h"
 #include "core/framework/audio/AudioManager.h"
@@ -8,6 +10,7 @@
 #include "data/save/LocalData.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/save/SaveStore.h"
+#include "platform/engine/system/Log.h"
 #include "tests/core/flow/boot/BootFixture.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +52,33 @@ TEST_F(GlobalBootTest, TheBootHoldsTheTablesTheFirstConstantRowAndTheSavedGame) 
     EXPECT_TRUE(Global::localData->isFirstEnter);
     EXPECT_TRUE(Global::instance->assets->levelData);
     EXPECT_FALSE(Global::OnInitEndEvent) << "called once, then cleared";
+}
+
+// The layers below the boot do not read it: they are handed its saved game and data assets and
+// drop them with it (the saved game dies with the component).
+TEST_F(GlobalBootTest, WhatTheBootHandsDownGoesWithTheBootComponent) {
+    LaunchUntilBooted();
+    LocalData* saved = Global::localData;
+    const int32_t level = saved->currLevel;
+    auto winCampaignBattle = [&] {
+        BattleData::InitData(LevelType::Mission, level, FactionType::VB);
+        FPSBattleControl::Instance()->Init([](GameOverState) {});
+        FPSBattleControl::Instance()->RequestEnd(GameOverState::VBWin);
+        RunSeconds(0.1);
+    };
+    {
+        engine::LogCapture log;
+        winCampaignBattle();
+        EXPECT_FALSE(log.Contains("level data has no level"));
+        EXPECT_EQ(saved->currLevel, level + 1) << "the win advanced the boot's saved game";
+    }
+    engine::Object::Destroy(Global::instance->gameObject());
+    RunSeconds(0.1);
+    ASSERT_EQ(Global::localData, nullptr);
+    engine::LogCapture log;
+    winCampaignBattle();
+    EXPECT_TRUE(log.Contains("level data has no level")) << "no data assets are left below";
+    EXPECT_FALSE(FPSBattleControl::Instance()->IsRunning()) << "ended without a saved game to settle";
 }
 
 TEST_F(GlobalBootTest, TheOneSavedVolumeSetsBothTheMusicAndTheSoundChannel) {
