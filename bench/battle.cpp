@@ -80,7 +80,11 @@ class StandInBattle {
 public:
     StandInBattle() {
         Runtime::Reset();
-        AnimationEventRegistry::Register<Feet>("Footstep", &Feet::Footstep);
+        static const bool registered = [] { // registrations outlive a reset
+            AnimationEventRegistry::Register<Feet>("Footstep", &Feet::Footstep);
+            return true;
+        }();
+        (void)registered;
         BuildLevel();
         NavMesh::BuildFromStaticColliders();
         auto controller = RuntimeAnimatorController::FromText(Controller, "StandInSoldier.json");

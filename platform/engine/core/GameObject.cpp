@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/core/TransformWatch.h"
 #include "platform/engine/core/TypeName.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneRegistry.h"
@@ -57,6 +58,11 @@ Ref<Transform> GameObject::ReplaceTransform(std::shared_ptr<Transform> replaceme
     old.children.clear();
     for (const Ref<GameObject>& child : taken.children) {
         child.get()->transformPtr->parentTransform = &taken;
+    }
+    while (old.watches != nullptr) { // the watches follow the object's transform
+        TransformWatch& watch = *old.watches;
+        watch.Unwatch();
+        watch.Watch(taken);
     }
     taken.ownerObject = this;
     taken.Object::SetName(name());

@@ -3,6 +3,7 @@
 #include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/TransformWatch.h"
 #include "platform/engine/scene/SceneRegistry.h"
 #include "platform/engine/system/Log.h"
 
@@ -23,6 +24,12 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 Transform::Transform(const Transform& other)
     : Component(other), hasChanged(true), localPos(other.localPos), localRot(other.localRot),
       localScl(other.localScl) {}
+
+Transform::~Transform() {
+    while (watches != nullptr) {
+        watches->Unwatch();
+    }
+}
 
 // local pose
 
@@ -321,6 +328,9 @@ uint64_t Transform::NextChangeVersion() {
 void Transform::MarkChanged() {
     version = NextChangeVersion();
     hasChanged = true;
+    for (TransformWatch* watch = watches; watch != nullptr; watch = watch->next) {
+        watch->TransformChanged();
+    }
     for (const Ref<GameObject>& child : children) {
         child.get()->transformPtr->MarkChanged();
     }

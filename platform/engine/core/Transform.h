@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class TransformWatch;
+
 enum class Space : int32_t { World = 0, Self = 1 };
 
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy:
@@ -22,6 +24,8 @@ public:
     Transform() = default;
     // Copies the local pose only; the hierarchy is rebuilt by Instantiate.
     Transform(const Transform& other);
+    // Its watches are told nothing from now on.
+    ~Transform() override;
 
     // local pose
     Vector3 localPosition() const { return localPos; }
@@ -93,7 +97,8 @@ public:
     // A fresh stamp whenever this transform or an ancestor moves, turns, scales, is re-parented or
     // reordered. Stamps come from one process-wide sequence: never 0, never repeated, never shared
     // by two transforms. A system that mirrors transforms keeps the last stamp it synced to and
-    // compares, so any number of readers each see every change (reading is O(1)).
+    // compares, so any number of readers each see every change (reading is O(1)); one that must
+    // not walk everything it mirrors registers a TransformWatch to hear each change as it happens.
     uint64_t changeVersion() const { return version; }
 
     // Set on every change that gives a new changeVersion. The engine never clears it (its mirrors
@@ -112,6 +117,7 @@ private:
     friend class GameObject;
     friend class Object;
     friend class Lifecycle;
+    friend class TransformWatch;
     void MarkChanged();
     void AttachChild(Ref<GameObject> child, int32_t index);
     Ref<GameObject> DetachChild(const GameObject& child);
@@ -124,6 +130,7 @@ private:
     uint64_t version = NextChangeVersion();
     Transform* parentTransform = nullptr;
     std::vector<Ref<GameObject>> children;
+    TransformWatch* watches = nullptr; // linked through the watches, not owned
 };
 
 } // namespace engine

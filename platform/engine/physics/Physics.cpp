@@ -50,8 +50,15 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, int32_t layerMask,
                                             QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Instance().RaycastAll(origin, direction, maxDistance, layerMask,
-                                               HitTriggers(triggers));
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, hits, maxDistance, layerMask, triggers);
+    return hits;
+}
+
+int32_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& hits,
+                            float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld::Instance().RaycastAll(origin, direction, maxDistance, layerMask, HitTriggers(triggers), hits);
+    return static_cast<int32_t>(hits.size());
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, int32_t layerMask,
@@ -76,7 +83,15 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float radius, int32_t layerMask,
                                                   QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Instance().OverlapSphere(position, radius, layerMask, HitTriggers(triggers));
+    std::vector<Ref<Collider>> found;
+    OverlapSphere(position, radius, found, layerMask, triggers);
+    return found;
+}
+
+int32_t Physics::OverlapSphere(const Vector3& position, float radius, std::vector<Ref<Collider>>& found,
+                               int32_t layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld::Instance().OverlapSphere(position, radius, layerMask, HitTriggers(triggers), found);
+    return static_cast<int32_t>(found.size());
 }
 
 Vector3 Physics::ClosestPoint(const Vector3& point, const Collider& collider) {

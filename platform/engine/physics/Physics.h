@@ -31,6 +31,11 @@ public:
     RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance = Infinity,
                int32_t layerMask = LayerMask::DefaultRaycastLayers,
                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into a list the caller keeps (cleared first; its capacity is kept, so a warm list
+    // allocates nothing); returns the number of hits.
+    static int32_t RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& hits,
+                              float maxDistance = Infinity, int32_t layerMask = LayerMask::DefaultRaycastLayers,
+                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The segment from start to end.
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
                          int32_t layerMask = LayerMask::DefaultRaycastLayers,
@@ -48,6 +53,10 @@ public:
     static std::vector<Ref<Collider>>
     OverlapSphere(const Vector3& position, float radius, int32_t layerMask = LayerMask::Everything,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into a list the caller keeps (cleared first); returns the number found.
+    static int32_t OverlapSphere(const Vector3& position, float radius, std::vector<Ref<Collider>>& found,
+                                 int32_t layerMask = LayerMask::Everything,
+                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The point of the collider nearest to `point` (the point itself when inside).
     static Vector3 ClosestPoint(const Vector3& point, const Collider& collider);
 

@@ -4,12 +4,18 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/engine/physics/PhysicsProxies.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 inline bool IsStaticObject(const btCollisionObject* object) {
     return object->isStaticObject() && !object->isKinematicObject();
+}
+
+// A collider's own object that is kinematic is a character controller's upright capsule.
+inline bool IsCharacterObject(const btCollisionObject* object) {
+    return object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider) && object->isKinematicObject();
 }
 
 // Bullet's objects, with the world's own pair rules in the dispatcher.

@@ -8,13 +8,26 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/engine/core/TransformWatch.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 #include "platform/engine/physics/Rigidbody.h"
 
 namespace engine {
 
 // Bullet user index of an object: what its user pointer points to.
 enum class PhysicsOwnerKind : int { Collider = 0, Body = 1 };
+
+// Puts a live collider or body on the world's list of moved ones when its transform changes, so
+// a sync touches only what moved.
+template <class Owner> class MovedWatch : public TransformWatch {
+public:
+    PhysicsWorld* world = nullptr;
+    Owner* owner = nullptr;
+
+protected:
+    void TransformChanged() override { world->QueueMoved(*owner); }
+};
 
 struct Collider::Proxy {
     bool registered = false; // live in the world's list
@@ -26,6 +39,8 @@ struct Collider::Proxy {
     int child = -1;                            // index in the body's compound shape
     Vector3 scale = Vector3::one();            // the world scale the shape was built for
     uint64_t syncedVersion = 0;                // the transform's changeVersion last mirrored
+    MovedWatch<Collider> watch;                // on the collider's transform while registered
+    bool queued = false;                       // on the world's moved list
 };
 
 struct Rigidbody::Proxy {
@@ -39,6 +54,8 @@ struct Rigidbody::Proxy {
     bool hasRotate = false;
     Quaternion moveRotation;
     uint64_t syncedVersion = 0; // the transform's changeVersion last mirrored
+    MovedWatch<Rigidbody> watch;
+    bool queued = false;
 };
 
 inline btVector3 ToBullet(const Vector3& v) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -22,20 +24,40 @@ int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr ? info->m_triangleIndex : -1;
 }
 
-// Collects every accepted ray hit; with `closestOnly` it keeps the nearest and prunes farther ones.
+// Whether a Bullet object can hold a collider that passes a query's layer mask and trigger switch
+// (a body's colliders share its object's layer; a body is a trigger only when all of them are).
+// Checked in the broadphase, so rejected objects never reach the narrow phase.
+bool MayPassQuery(const PhysicsWorld& world, const btCollisionObject* object, int32_t mask, bool triggers) {
+    Collider* collider = world.Resolve(object, -1);
+    if (collider == nullptr || !LayerMask::Contains(mask, collider->gameObject()->layer())) {
+        return false;
+    }
+    return triggers || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
+}
+
+const btCollisionObject* ObjectOf(const btBroadphaseProxy* proxy) {
+    return static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+
+// Collects the accepted ray hits: the nearest only (pruning farther ones), or all into `all`.
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const PhysicsWorld& world;
     btVector3 from, to;
     int32_t mask;
     bool triggers;
-    bool closestOnly;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>* all; // null: keep the nearest only
+    bool found = false;
+    RaycastHit nearest;
 
     RayCollector(const PhysicsWorld& w, const Vector3& origin, const Vector3& end, int32_t layerMask,
-                 bool hitTriggers, bool closest)
+                 bool hitTriggers, std::vector<RaycastHit>* every)
         : world(w), from(ToBullet(origin)), to(ToBullet(end)), mask(layerMask), triggers(hitTriggers),
-          closestOnly(closest) {
+          all(every) {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return MayPassQuery(world, ObjectOf(proxy), mask, triggers);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -56,18 +78,87 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         hit.normal = FromBullet(normal.normalized());
         hit.distance = (to - from).length() * result.m_hitFraction;
         hit.collider = Ref<Collider>::From(collider);
-        if (closestOnly) {
-            hits.assign(1, hit);
+        found = true;
+        if (all == nullptr) {
+            nearest = std::move(hit);
             m_closestHitFraction = result.m_hitFraction;
         } else {
-            hits.push_back(hit);
+            all->push_back(std::move(hit));
         }
         m_collisionObject = object;
         return m_closestHitFraction;
     }
 };
 
+// The first contact of an upright capsule (segment half-length `moverHalf`, radius `moverRadius`)
+// whose centre moves from `from` by `delta` with a resting upright capsule centred at `centre`.
+// In closed form: the mover's centre as a point against the two capsules' sum (one capsule of the
+// summed half-lengths and radii). A capsule overlapped at the start blocks only a move that goes
+// deeper into it; centres on one vertical line never block, so stacked bodies can part.
+struct CapsuleContact {
+    float fraction = 0.0f; // of delta
+    btVector3 normal;      // from the resting capsule towards the mover
+    btVector3 point;       // on the resting capsule
+};
+
+bool SweepUprightCapsules(const btVector3& from, const btVector3& delta, float moverHalf, float moverRadius,
+                          const btVector3& centre, float half, float radius, CapsuleContact& contact) {
+    const float sumRadius = moverRadius + radius, sumHalf = moverHalf + half;
+    auto onAxis = [&](const btVector3& p) {
+        return btVector3(centre.x(), centre.y() + std::clamp(p.y() - centre.y(), -sumHalf, sumHalf), centre.z());
+    };
+    auto contactAt = [&](float fraction) {
+        btVector3 at = from + delta * fraction;
+        btVector3 axis = onAxis(at);
+        btVector3 normal = (at - axis).normalized();
+        contact = {fraction, normal, axis + normal * radius};
+    };
+    const btVector3 start = from - centre;
+    btVector3 away = from - onAxis(from);
+    if (away.length2() < sumRadius * sumRadius) {
+        if (away.length2() < 1e-12f || away.dot(delta) >= 0.0f) {
+            return false;
+        }
+        contactAt(0.0f);
+        return true;
+    }
+    float best = 2.0f;
+    // The side: an infinite vertical cylinder of the summed radius, kept where the axis is.
+    const float a = delta.x() * delta.x() + delta.z() * delta.z();
+    if (a > 1e-12f) {
+        const float b = start.x() * delta.x() + start.z() * delta.z();
+        const float c = start.x() * start.x() + start.z() * start.z() - sumRadius * sumRadius;
+        const float disc = b * b - a * c;
+        if (disc >= 0.0f) {
+            float t = (-b - std::sqrt(disc)) / a;
+            if (t >= 0.0f && t <= 1.0f && std::abs(start.y() + t * delta.y()) <= sumHalf) {
+                best = t;
+            }
+        }
+    }
+    // The ends: spheres of the summed radius at both ends of the axis.
+    for (float end : {-sumHalf, sumHalf}) {
+        const btVector3 fromEnd = start - btVector3(0.0f, end, 0.0f);
+        const float a2 = delta.length2();
+        const float b2 = fromEnd.dot(delta);
+        const float disc = b2 * b2 - a2 * (fromEnd.length2() - sumRadius * sumRadius);
+        if (a2 > 1e-12f && disc >= 0.0f) {
+            float t = (-b2 - std::sqrt(disc)) / a2;
+            if (t >= 0.0f && t < best) {
+                best = t;
+            }
+        }
+    }
+    if (best > 1.0f) {
+        return false;
+    }
+    contactAt(best);
+    return true;
+}
+
 // The nearest shape-cast hit on a collider the shape does not already overlap at its start.
+// For the character mover (`self` set), its own object is never swept against, and other
+// character capsules are set aside for the closed-form test.
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     const PhysicsWorld& world;
     btVector3 from, to;
@@ -75,22 +166,41 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     int32_t mask;
     bool triggers;
     const Collider* self = nullptr; // the character mover's own capsule
+    const btCollisionObject* selfObject = nullptr;
     btVector3 direction;
     bool found = false;
     RaycastHit hit;
+    // Character capsules near the sweep; beyond the capacity they go through Bullet.
+    mutable std::array<const btCollisionObject*, 16> capsules{};
+    mutable size_t capsuleCount = 0;
 
     SweepCollector(const PhysicsWorld& w, const Vector3& origin, const Vector3& end, float radius,
                    int32_t layerMask, bool hitTriggers)
         : world(w), from(ToBullet(origin)), to(ToBullet(end)), startRadius(radius), mask(layerMask),
           triggers(hitTriggers), direction((to - from).normalized()) {}
 
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const btCollisionObject* object = ObjectOf(proxy);
+        if (object == selfObject || !MayPassQuery(world, object, mask, triggers)) {
+            return false;
+        }
+        if (self == nullptr) {
+            return true;
+        }
+        if (!world.LayersCollide(*self, *world.Resolve(object, -1))) {
+            return false;
+        }
+        if (IsCharacterObject(object) && capsuleCount < capsules.size()) {
+            capsules[capsuleCount++] = object;
+            return false;
+        }
+        return true;
+    }
+
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_hitCollisionObject;
         Collider* collider = world.Resolve(object, ChildIndex(result.m_localShapeInfo));
         if (collider == nullptr || collider == self || !world.PassesQuery(*collider, mask, triggers)) {
-            return m_closestHitFraction;
-        }
-        if (self != nullptr && !world.LayersCollide(*self, *collider)) {
             return m_closestHitFraction;
         }
         btVector3 normal = normalInWorldSpace
@@ -106,13 +216,33 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
                 return m_closestHitFraction; // overlapped at the start
             }
         }
-        found = true;
-        hit.point = FromBullet(result.m_hitPointLocal);
-        hit.normal = FromBullet(normal.normalized());
-        hit.distance = (to - from).length() * result.m_hitFraction;
-        hit.collider = Ref<Collider>::From(collider);
+        Take(*collider, result.m_hitFraction, result.m_hitPointLocal, normal);
         m_closestHitFraction = result.m_hitFraction;
         return m_closestHitFraction;
+    }
+
+    // The set-aside character capsules against the mover's capsule, nearest first.
+    void SweepCapsules(const btCapsuleShape& shape) {
+        for (size_t i = 0; i < capsuleCount; ++i) {
+            const btCollisionObject& other = *capsules[i];
+            const auto& capsule = static_cast<const btCapsuleShape&>(*other.getCollisionShape());
+            CapsuleContact contact;
+            if (SweepUprightCapsules(from, to - from, shape.getHalfHeight(), shape.getRadius(),
+                                     other.getWorldTransform().getOrigin(), capsule.getHalfHeight(),
+                                     capsule.getRadius(), contact) &&
+                (!found || contact.fraction < m_closestHitFraction)) {
+                Take(*world.Resolve(&other, -1), contact.fraction, contact.point, contact.normal);
+                m_closestHitFraction = contact.fraction;
+            }
+        }
+    }
+
+    void Take(Collider& collider, float fraction, const btVector3& point, const btVector3& normal) {
+        found = true;
+        hit.point = FromBullet(point);
+        hit.normal = FromBullet(normal.normalized());
+        hit.distance = (to - from).length() * fraction;
+        hit.collider = Ref<Collider>::From(&collider);
     }
 };
 
@@ -121,11 +251,15 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
     int32_t mask;
     bool triggers;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found;
 
-    OverlapCollector(const PhysicsWorld& w, const btCollisionObject* query, int32_t layerMask,
-                     bool hitTriggers)
-        : world(w), probe(query), mask(layerMask), triggers(hitTriggers) {}
+    OverlapCollector(const PhysicsWorld& w, const btCollisionObject* query, int32_t layerMask, bool hitTriggers,
+                     std::vector<Collider*>& into)
+        : world(w), probe(query), mask(layerMask), triggers(hitTriggers), found(into) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return MayPassQuery(world, ObjectOf(proxy), mask, triggers);
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -153,30 +287,27 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
         return false;
     }
     Vector3 end = origin + dir * CastLength(maxDistance);
-    RayCollector collector(*this, origin, end, layerMask, hitTriggers, true);
+    RayCollector collector(*this, origin, end, layerMask, hitTriggers, nullptr);
     bullet->world.rayTest(collector.from, collector.to, collector);
-    if (collector.hits.empty()) {
-        return false;
+    if (collector.found && hit != nullptr) {
+        *hit = std::move(collector.nearest);
     }
-    if (hit != nullptr) {
-        *hit = collector.hits.front();
-    }
-    return true;
+    return collector.found;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, int32_t layerMask, bool hitTriggers) {
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              int32_t layerMask, bool hitTriggers, std::vector<RaycastHit>& hits) {
+    hits.clear();
     Sync();
     Vector3 dir = direction.normalized();
     if (dir == Vector3::zero()) {
-        return {};
+        return;
     }
     RayCollector collector(*this, origin, origin + dir * CastLength(maxDistance), layerMask, hitTriggers,
-                           false);
+                           &hits);
     bullet->world.rayTest(collector.from, collector.to, collector);
-    std::sort(collector.hits.begin(), collector.hits.end(),
+    std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return collector.hits;
 }
 
 bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
@@ -200,34 +331,36 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     return true;
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(const Vector3& position, float radius,
-                                                       int32_t layerMask, bool hitTriggers) {
+void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int32_t layerMask, bool hitTriggers,
+                                 std::vector<Ref<Collider>>& found) {
+    found.clear();
     Sync();
-    std::vector<Ref<Collider>> result;
     if (radius < 0.0f) {
-        return result;
+        return;
     }
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(position)));
-    OverlapCollector collector(*this, &probe, layerMask, hitTriggers);
+    OverlapCollector collector(*this, &probe, layerMask, hitTriggers, overlapping);
     bullet->world.contactTest(&probe, collector);
-    for (Collider* c : collector.found) {
-        result.push_back(Ref<Collider>::From(c));
+    for (Collider* c : overlapping) {
+        found.push_back(Ref<Collider>::From(c));
     }
-    return result;
+    overlapping.clear();
 }
 
-bool PhysicsWorld::SweepShape(const btConvexShape& shape, const Vector3& from, const Vector3& to,
-                              const Collider& self, SweepHit& hit) {
+bool PhysicsWorld::SweepCapsule(const btCapsuleShape& shape, const Vector3& from, const Vector3& to,
+                                const Collider& self, SweepHit& hit) {
     if ((to - from).sqrMagnitude() < 1e-12f) {
         return false;
     }
     SweepCollector collector(*this, from, to, 0.0f, LayerMask::Everything, false);
     collector.self = &self;
+    collector.selfObject = self.proxy ? self.proxy->object.get() : nullptr;
     bullet->world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), collector.from),
                                   btTransform(btQuaternion::getIdentity(), collector.to), collector);
+    collector.SweepCapsules(shape);
     if (!collector.found) {
         return false;
     }

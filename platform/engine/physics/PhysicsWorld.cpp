@@ -15,22 +15,9 @@ namespace engine {
 namespace {
 
 constexpr float DefaultFriction = 0.6f;
-// A manifold point this far apart still counts as touching (Bullet keeps points a little longer).
-constexpr float TouchingDistance = 0.005f;
 
 GameObject* OwnerOf(const Collider& collider) {
     return collider.gameObject().get();
-}
-
-// Calls `call` on every live behaviour of the object, each inside the exception boundary.
-template <class Call> void ForEachLiveBehaviour(GameObject& object, const char* callback, Call&& call) {
-    std::vector<Ref<Component>> components = object.components();
-    for (const Ref<Component>& component : components) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (behaviour != nullptr && component && behaviour->isActiveAndEnabled()) {
-            Guarded(callback, behaviour, [&] { call(*behaviour); });
-        }
-    }
 }
 
 } // namespace
@@ -66,7 +53,11 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.proxy->registered) {
         return;
     }
-    collider.proxy->registered = true;
+    Collider::Proxy& p = *collider.proxy;
+    p.registered = true;
+    p.watch.world = this;
+    p.watch.owner = &collider;
+    p.watch.Watch(collider.owner().transformRef());
     colliders.push_back(&collider);
     MarkDirty(collider);
 }
@@ -76,15 +67,34 @@ void PhysicsWorld::Remove(Collider& collider) {
         return;
     }
     DetachCollider(collider);
-    collider.proxy->registered = false;
+    Collider::Proxy& p = *collider.proxy;
+    p.registered = false;
+    p.watch.Unwatch();
+    if (p.queued) {
+        p.queued = false;
+        movedColliders.erase(std::find(movedColliders.begin(), movedColliders.end(), &collider));
+    }
     colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->first.first == &collider || it->first.second == &collider) {
-            departed.push_back(std::move(it->second));
-            it = pairs.erase(it);
-        } else {
-            ++it;
+    auto ends = [&collider](const Pair& pair) { return pair.a.get() == &collider || pair.b.get() == &collider; };
+    for (const Pair& pair : touching.pairs) {
+        if (ends(pair)) {
+            departed.Add(pair, touching.contacts.data() + pair.firstContact, pair.contactCount);
         }
+    }
+    touching.pairs.erase(std::remove_if(touching.pairs.begin(), touching.pairs.end(), ends), touching.pairs.end());
+}
+
+void PhysicsWorld::QueueMoved(Collider& collider) {
+    if (!collider.proxy->queued) {
+        collider.proxy->queued = true;
+        movedColliders.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::QueueMoved(Rigidbody& body) {
+    if (!body.proxy->queued) {
+        body.proxy->queued = true;
+        movedBodies.push_back(&body);
     }
 }
 
@@ -102,7 +112,11 @@ void PhysicsWorld::Add(Rigidbody& body) {
     if (body.proxy->registered) {
         return;
     }
-    body.proxy->registered = true;
+    Rigidbody::Proxy& p = *body.proxy;
+    p.registered = true;
+    p.watch.world = this;
+    p.watch.owner = &body;
+    p.watch.Watch(body.owner().transformRef());
     bodies.push_back(&body);
     MarkDirty(body);
     // The object's colliders now move with the body.
@@ -132,6 +146,11 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     p.body.reset();
     p.compound.reset();
     p.registered = false;
+    p.watch.Unwatch();
+    if (p.queued) {
+        p.queued = false;
+        movedBodies.erase(std::find(movedBodies.begin(), movedBodies.end(), &body));
+    }
     bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
 }
 
@@ -158,6 +177,16 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
 }
 
 // sync
+
+// Where Bullet holds a collider's own object: at its shape's centre, turned with the transform.
+// A character capsule stays upright and unscaled, its centre a world-axis offset.
+btTransform PhysicsWorld::PoseOf(const Collider& collider, const Transform& t, const Vector3& scale) {
+    if (collider.IsController()) {
+        return btTransform(btQuaternion::getIdentity(), ToBullet(t.position() + collider.ShapeCenter()));
+    }
+    Vector3 centre = t.position() + t.rotation() * Vector3::Scale(collider.ShapeCenter(), scale);
+    return btTransform(ToBullet(t.rotation()), ToBullet(centre));
+}
 
 void PhysicsWorld::RebuildCollider(Collider& collider) {
     Collider::Proxy& p = *collider.proxy;
@@ -190,8 +219,8 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     }
     p.object->setCollisionFlags(flags);
-    Vector3 centre = t.position() + t.rotation() * Vector3::Scale(collider.ShapeCenter(), p.scale);
-    p.object->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(centre)));
+    p.object->setWorldTransform(PoseOf(collider, t, p.scale));
+    p.syncedVersion = t.changeVersion();
     // Static colliders never pair with each other in the broadphase.
     bool moves = collider.IsController();
     bullet->world.addCollisionObject(
@@ -265,49 +294,62 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     }
 }
 
+void PhysicsWorld::SyncPose(Collider& collider) {
+    Collider::Proxy& p = *collider.proxy;
+    Transform& t = collider.owner().transformRef();
+    if (t.changeVersion() == p.syncedVersion) {
+        return;
+    }
+    p.syncedVersion = t.changeVersion();
+    if (!p.object) {
+        return; // part of a body (which moves it) or without a shape
+    }
+    if (t.lossyScale() != p.scale && !collider.IsController()) {
+        RebuildCollider(collider);
+        return;
+    }
+    p.object->setWorldTransform(PoseOf(collider, t, p.scale));
+    bullet->world.updateSingleAabb(p.object.get());
+}
+
+void PhysicsWorld::SyncPose(Rigidbody& body) {
+    Rigidbody::Proxy& p = *body.proxy;
+    Transform& t = body.owner().transformRef();
+    if (t.changeVersion() == p.syncedVersion) {
+        return; // moved by the step itself: Bullet already holds this pose
+    }
+    p.syncedVersion = t.changeVersion();
+    if (p.body) {
+        p.body->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(t.position())));
+        p.body->activate(true);
+        bullet->world.updateSingleAabb(p.body.get());
+    }
+}
+
 void PhysicsWorld::SyncPoses() {
-    // Runs before every query: plain references, no handles, and only moved transforms touched.
-    for (Collider* c : colliders) {
-        Collider::Proxy& p = *c->proxy;
-        Transform& t = c->owner().transformRef();
-        if (t.changeVersion() == p.syncedVersion) {
-            continue;
-        }
-        p.syncedVersion = t.changeVersion();
-        if (p.object) {
-            if (t.lossyScale() != p.scale) {
-                RebuildCollider(*c);
-            } else {
-                Vector3 centre = t.position() + t.rotation() * Vector3::Scale(c->ShapeCenter(), p.scale);
-                p.object->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(centre)));
-                bullet->world.updateSingleAabb(p.object.get());
-            }
-        }
+    // Runs before every query: only what the transform watches queued since the last sync.
+    for (size_t i = 0; i < movedColliders.size(); ++i) {
+        movedColliders[i]->proxy->queued = false;
+        SyncPose(*movedColliders[i]);
     }
-    for (Rigidbody* b : bodies) {
-        Rigidbody::Proxy& p = *b->proxy;
-        Transform& t = b->owner().transformRef();
-        if (t.changeVersion() == p.syncedVersion) {
-            continue;
-        }
-        p.syncedVersion = t.changeVersion();
-        if (p.body) {
-            p.body->setWorldTransform(btTransform(ToBullet(t.rotation()), ToBullet(t.position())));
-            p.body->activate(true);
-            bullet->world.updateSingleAabb(p.body.get());
-        }
+    movedColliders.clear();
+    for (size_t i = 0; i < movedBodies.size(); ++i) {
+        movedBodies[i]->proxy->queued = false;
+        SyncPose(*movedBodies[i]);
     }
+    movedBodies.clear();
 }
 
 void PhysicsWorld::Sync() {
     if (anyDirty) {
         anyDirty = false;
-        std::vector<Collider*> snapshot = colliders;
-        for (Collider* c : snapshot) {
+        rebuilding.assign(colliders.begin(), colliders.end()); // a rebuild may change the list
+        for (Collider* c : rebuilding) {
             if (c->proxy->dirty) {
                 RebuildCollider(*c);
             }
         }
+        rebuilding.clear();
         for (Rigidbody* b : bodies) {
             if (b->proxy->dirty) {
                 RebuildBody(*b);
@@ -365,145 +407,8 @@ void PhysicsWorld::Step(float seconds) {
     ApplyDragAndMoves(seconds);
     bullet->world.stepSimulation(seconds, 0, seconds);
     WriteBackBodies();
-    RaisePairCallbacks(GatherPairs());
-}
-
-std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::GatherPairs() const {
-    std::map<PairKey, Pair> found;
-    btDispatcher& dispatcher = *bullet->world.getDispatcher();
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            const btManifoldPoint& point = manifold->getContactPoint(i);
-            if (point.getDistance() > TouchingDistance) {
-                continue;
-            }
-            Collider* a = Resolve(manifold->getBody0(), point.m_index0);
-            Collider* b = Resolve(manifold->getBody1(), point.m_index1);
-            if (a == nullptr || b == nullptr || a == b || !LayersCollide(*a, *b)) {
-                continue;
-            }
-            // Normal on b pointing at a; swapped when the pair is stored the other way round.
-            Vector3 normal = FromBullet(point.m_normalWorldOnB);
-            Vector3 where = FromBullet(point.getPositionWorldOnB());
-            if (b < a) {
-                std::swap(a, b);
-                normal = -normal;
-            }
-            Pair& pair = found[{a, b}];
-            if (!pair.a) {
-                pair.a = Ref<Collider>::From(a);
-                pair.b = Ref<Collider>::From(b);
-                pair.trigger = a->isTrigger() || b->isTrigger();
-            }
-            pair.contacts.push_back({where, normal, point.getDistance()});
-        }
-    }
-    // Collision messages need a moving (non-kinematic) body on one side; triggers need any mover,
-    // which the dispatcher already ensured.
-    for (auto it = found.begin(); it != found.end();) {
-        auto dynamicBody = [](const Collider& c) {
-            Ref<Rigidbody> body = c.attachedRigidbody();
-            return body && !body->isKinematic();
-        };
-        if (!it->second.trigger && !dynamicBody(*it->second.a) && !dynamicBody(*it->second.b)) {
-            it = found.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    return found;
-}
-
-namespace {
-
-Collision MakeCollision(const Collider& self, const Collider& other,
-                        const std::vector<ContactPoint>& contacts, bool flip) {
-    Collision collision;
-    collision.collider = Ref<Collider>::From(const_cast<Collider*>(&other));
-    collision.rigidbody = other.attachedRigidbody();
-    Ref<Rigidbody> mine = self.attachedRigidbody();
-    Vector3 selfVelocity = mine ? mine->velocity() : Vector3::zero();
-    Vector3 otherVelocity = collision.rigidbody ? collision.rigidbody->velocity() : Vector3::zero();
-    collision.relativeVelocity = selfVelocity - otherVelocity;
-    for (ContactPoint c : contacts) {
-        if (flip) {
-            c.normal = -c.normal;
-        }
-        collision.contacts.push_back(c);
-    }
-    return collision;
-}
-
-enum class Phase { Enter, Stay, Exit };
-
-// Tells both sides (each about the other) of a pair in one phase; a side that went inactive or
-// was destroyed meanwhile is skipped.
-void Raise(const Ref<Collider>& a, const Ref<Collider>& b, bool trigger,
-           const std::vector<ContactPoint>& contacts, Phase phase) {
-    static const char* const triggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    static const char* const collisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
-    const int index = static_cast<int>(phase);
-    for (int side = 0; side < 2; ++side) {
-        const Ref<Collider>& self = side == 0 ? a : b;
-        const Ref<Collider>& other = side == 0 ? b : a;
-        if (!self || !self->gameObject()->activeInHierarchy()) {
-            continue;
-        }
-        GameObject& object = *self->gameObject();
-        if (trigger) {
-            ForEachLiveBehaviour(object, triggerNames[index], [&](Behaviour& behaviour) {
-                Collider& o = *other.get();
-                if (phase == Phase::Enter) {
-                    behaviour.OnTriggerEnter(o);
-                } else if (phase == Phase::Stay) {
-                    behaviour.OnTriggerStay(o);
-                } else {
-                    behaviour.OnTriggerExit(o);
-                }
-            });
-            continue;
-        }
-        Collision collision;
-        if (other) {
-            collision = MakeCollision(*self, *other, contacts, side == 1);
-        } else {
-            collision.collider = other; // destroyed meanwhile: only its handle is told
-        }
-        ForEachLiveBehaviour(object, collisionNames[index], [&](Behaviour& behaviour) {
-            if (phase == Phase::Enter) {
-                behaviour.OnCollisionEnter(collision);
-            } else if (phase == Phase::Stay) {
-                behaviour.OnCollisionStay(collision);
-            } else {
-                behaviour.OnCollisionExit(collision);
-            }
-        });
-    }
-}
-
-} // namespace
-
-void PhysicsWorld::RaisePairCallbacks(std::map<PairKey, Pair> now) {
-    std::vector<Pair> exits = std::move(departed);
-    departed.clear();
-    for (auto& [key, pair] : pairs) {
-        if (now.find(key) == now.end()) {
-            exits.push_back(std::move(pair));
-        }
-    }
-    std::vector<std::pair<Pair, Phase>> calls;
-    for (auto& [key, pair] : now) {
-        calls.emplace_back(pair, pairs.count(key) != 0 ? Phase::Stay : Phase::Enter);
-    }
-    pairs = std::move(now);
-    // Exits first, so a collider that left one trigger and entered another hears it in that order.
-    for (Pair& pair : exits) {
-        Raise(pair.a, pair.b, pair.trigger, pair.contacts, Phase::Exit);
-    }
-    for (auto& [pair, phase] : calls) {
-        Raise(pair.a, pair.b, pair.trigger, pair.contacts, phase);
-    }
+    GatherPairs();
+    RaisePairCallbacks();
 }
 
 // settings

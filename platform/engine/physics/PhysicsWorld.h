@@ -1,26 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/physics/PhysicsTypes.h"
 
+class btCapsuleShape;
 class btCollisionObject;
-class btConvexShape;
+class btTransform;
 class btDiscreteDynamicsWorld;
 
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
+class Transform;
 
 // The one Bullet world of the process: the colliders and bodies that are live, the layer
 // collision matrix, the step with its contact callbacks, and the queries. Colliders and bodies
-// join and leave it from OnEnable/OnDisable; transforms are read at the next step or query.
-// Made on first use (which hooks the frame's physics step) and kept for the whole run.
+// join and leave it from OnEnable/OnDisable. Their transforms are watched: a transform that
+// changes puts its colliders and body on a moved list, and the next step or query mirrors only
+// those. Made on first use (which hooks the frame's physics step) and kept for the whole run.
+// Steps, queries and moves reuse the world's scratch storage: warm, they allocate nothing.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
@@ -37,6 +40,9 @@ public:
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void MarkDirty(Rigidbody& body);
+    // A registered collider's or body's transform changed (its transform watch calls this).
+    void QueueMoved(Collider& collider);
+    void QueueMoved(Rigidbody& body);
 
     // Brings Bullet up to date: rebuilt shapes, moved transforms.
     void Sync();
@@ -55,23 +61,27 @@ public:
     // does not report that collider
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
                  bool hitTriggers, RaycastHit* hit);
-    std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                       int32_t layerMask, bool hitTriggers);
+    // Every hit, nearest first, into `hits` (cleared first; its capacity is kept).
+    void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int32_t layerMask,
+                    bool hitTriggers, std::vector<RaycastHit>& hits);
     bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                     int32_t layerMask, bool hitTriggers, RaycastHit* hit);
-    std::vector<Ref<Collider>> OverlapSphere(const Vector3& position, float radius, int32_t layerMask,
-                                             bool hitTriggers);
+    // Every collider touching or inside the sphere, into `found` (cleared first).
+    void OverlapSphere(const Vector3& position, float radius, int32_t layerMask, bool hitTriggers,
+                       std::vector<Ref<Collider>>& found);
 
-    // The first solid collider (not a trigger, not `self`, on a layer `self` collides with) that a
-    // convex shape meets moving from `from` to `to` while approaching it. For the character mover.
+    // The first solid collider (not a trigger, not `self`, on a layer `self` collides with) that
+    // `self`'s upright capsule meets moving from `from` to `to` while approaching it. For the
+    // character mover. Other character capsules are met in closed form, so a mover pressed against
+    // another body costs no more than one in the open.
     struct SweepHit {
         float distance = 0.0f;
         Vector3 point;
         Vector3 normal;
         Collider* collider = nullptr;
     };
-    bool SweepShape(const btConvexShape& shape, const Vector3& from, const Vector3& to, const Collider& self,
-                    SweepHit& hit);
+    bool SweepCapsule(const btCapsuleShape& shape, const Vector3& from, const Vector3& to, const Collider& self,
+                      SweepHit& hit);
 
     // How many colliders are live (for tests and diagnostics).
     size_t colliderCount() const { return colliders.size(); }
@@ -82,30 +92,68 @@ public:
     bool LayersCollide(const Collider& a, const Collider& b) const;
 
 private:
+    // Two touching colliders and their contacts (a range of their list's contacts).
     struct Pair {
         Ref<Collider> a, b; // a < b by address
         bool trigger = false;
-        std::vector<ContactPoint> contacts; // normals from b towards a
+        uint32_t firstContact = 0, contactCount = 0; // normals from b towards a
     };
-    using PairKey = std::pair<const Collider*, const Collider*>;
+    // Pairs sorted by (a, b) and their contacts, reused from step to step.
+    struct PairList {
+        std::vector<Pair> pairs;
+        std::vector<ContactPoint> contacts;
+        void Add(const Pair& pair, const ContactPoint* contacts, uint32_t count);
+        void Clear();
+    };
+    // One manifold point of a step, before the points are grouped into pairs.
+    struct Touch {
+        Collider* a;
+        Collider* b;
+        uint32_t order; // keeps a pair's points in Bullet's order
+        ContactPoint contact;
+    };
+    enum class Phase { Enter, Stay, Exit };
+    // A callback to raise, with its own handles (a callback may remove either collider).
+    struct PairCall {
+        Pair pair;
+        const ContactPoint* contacts;
+        Phase phase;
+    };
 
+    static btTransform PoseOf(const Collider& collider, const Transform& t, const Vector3& scale);
     void RebuildCollider(Collider& collider);
     void RebuildBody(Rigidbody& body);
     void DetachCollider(Collider& collider);
+    void SyncPose(Collider& collider);
+    void SyncPose(Rigidbody& body);
     void SyncPoses();
     void ApplyDragAndMoves(float seconds);
     void WriteBackBodies();
-    std::map<PairKey, Pair> GatherPairs() const;
-    void RaisePairCallbacks(std::map<PairKey, Pair> now);
+    void GatherPairs();
+    void RaisePairCallbacks();
+    void Raise(const PairCall& call);
+    void RaiseOn(Collider& self, const Ref<Collider>& other, const PairCall& call, bool flip);
+    void FillCollision(Collider& self, const Ref<Collider>& other, const PairCall& call, bool flip);
 
     struct Bullet;
     std::unique_ptr<Bullet> bullet;
     std::vector<Collider*> colliders; // live, in joining order
     std::vector<Rigidbody*> bodies;
     bool anyDirty = false;
+    std::vector<Collider*> movedColliders; // registered, transform changed since the last sync
+    std::vector<Rigidbody*> movedBodies;
     uint32_t ignoreMatrix[32] = {}; // bit j of row i: layers i and j do not collide
-    std::map<PairKey, Pair> pairs;  // touching after the last step
-    std::vector<Pair> departed;     // pairs whose collider left the world: exits still to raise
+    PairList touching;              // after the last step
+    PairList departed;              // pairs whose collider left the world: exits still to raise
+
+    // scratch
+    std::vector<Collider*> rebuilding;
+    std::vector<Touch> touches;
+    PairList gathered, leaving;
+    std::vector<PairCall> calls;
+    std::vector<Ref<Component>> receivers;
+    Collision collision;
+    std::vector<Collider*> overlapping;
 };
 
 } // namespace engine
