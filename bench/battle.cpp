@@ -2,7 +2,8 @@
 // navigation agent re-planning towards a moving goal, a character controller, an animator whose
 // run cycle raises footstep events, a sight line cast every frame and a shot ray every tenth
 // frame. Per frame: the time (goal 0.25 ms, half of a whole battle's frame) and the allocations
-// in steady state (goal 0).
+// in steady state (goal 0). The argument is 1 when the agents steer in the crowd (keeping apart),
+// 0 when each steers on its own and bodies run through one another.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,7 +79,7 @@ struct StandInSoldier : Behaviour {
 
 class StandInBattle {
 public:
-    StandInBattle() {
+    explicit StandInBattle(bool crowd) {
         Runtime::Reset();
         static const bool registered = [] { // registrations outlive a reset
             AnimationEventRegistry::Register<Feet>("Footstep", &Feet::Footstep);
@@ -90,7 +91,7 @@ public:
         auto controller = RuntimeAnimatorController::FromText(Controller, "StandInSoldier.json");
         std::vector<Ref<StandInSoldier>> soldiers;
         for (int i = 0; i < Bodies; ++i) {
-            soldiers.push_back(AddBody(i, controller));
+            soldiers.push_back(AddBody(i, controller, crowd));
         }
         for (int i = 0; i < Bodies; ++i) {
             soldiers[i]->enemy = soldiers[(i + Bodies / 2) % Bodies]->transform();
@@ -126,7 +127,8 @@ private:
         }
     }
 
-    static Ref<StandInSoldier> AddBody(int index, const std::shared_ptr<const RuntimeAnimatorController>& controller) {
+    static Ref<StandInSoldier> AddBody(int index, const std::shared_ptr<const RuntimeAnimatorController>& controller,
+                                       bool crowd) {
         auto object = GameObject::Create("body");
         object->SetLayer(SideLayers[index % 2]);
         auto capsule = object->AddComponent<CharacterController>();
@@ -135,6 +137,8 @@ private:
         capsule->SetCenter({0, 0.9f, 0});
         auto agent = object->AddComponent<NavMeshAgent>();
         agent->repathInterval = 0.5f;
+        agent->radius = 0.4f;
+        agent->SetUsesCrowd(crowd);
         agent->Warp({-20.0f + static_cast<float>(index) * 2.0f, 0, index % 2 == 0 ? -20.0f : 20.0f});
         auto animator = object->AddComponent<Animator>();
         animator->SetRuntimeAnimatorController(controller);
@@ -153,7 +157,7 @@ private:
 } // namespace
 
 static void BM_StandInBattleFrame(benchmark::State& state) {
-    StandInBattle battle;
+    StandInBattle battle(state.range(0) == 1);
     auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         battle.RunFrame();
@@ -164,10 +168,10 @@ static void BM_StandInBattleFrame(benchmark::State& state) {
     state.counters["checked"] = 0; // an absolute time on a shared machine: printed only
     state.SetLabel("ms per frame, 20 bodies");
 }
-BENCHMARK(BM_StandInBattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StandInBattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 static void BM_StandInBattleAllocations(benchmark::State& state) {
-    StandInBattle battle;
+    StandInBattle battle(state.range(0) == 1);
     long before = bench::AllocationCount();
     for (auto _ : state) {
         battle.RunFrame();
@@ -178,6 +182,6 @@ static void BM_StandInBattleAllocations(benchmark::State& state) {
     state.counters["checked"] = 1;
     state.SetLabel("allocations per frame, 20 bodies");
 }
-BENCHMARK(BM_StandInBattleAllocations)->Iterations(600);
+BENCHMARK(BM_StandInBattleAllocations)->Arg(0)->Arg(1)->Iterations(600);
 
 BENCHMARK_MAIN();

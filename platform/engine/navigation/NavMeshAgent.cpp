@@ -1,7 +1,11 @@
 #include "platform/engine/navigation/NavMeshAgent.h"
 
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/navigation/NavMeshCrowd.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {
@@ -18,7 +22,21 @@ float Horizontal(const Vector3& a, const Vector3& b) {
     return d.magnitude();
 }
 
+Vector3 FromDetour(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+bool Requesting(const dtCrowdAgent& state) {
+    return state.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           state.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
 } // namespace
+
+NavMeshAgent::~NavMeshAgent() {
+    LeaveCrowd();
+}
 
 bool NavMeshAgent::isOnNavMesh() const {
     NavMeshHit hit;
@@ -27,6 +45,10 @@ bool NavMeshAgent::isOnNavMesh() const {
 
 void NavMeshAgent::OnEnable() {
     simulated = transform()->position() - Vector3(0, baseOffset, 0);
+}
+
+void NavMeshAgent::OnDisable() {
+    LeaveCrowd();
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
@@ -41,9 +63,13 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 }
 
 void NavMeshAgent::ResetPath() {
-    currentPath = NavMeshPath{};
+    currentPath.corners.clear();
+    currentPath.status = NavMeshPathStatus::PathInvalid;
     pathValid = pending = false;
     corner = 0;
+    if (isInCrowd()) {
+        NavMeshCrowd::Instance().ResetTarget(membership.slot);
+    }
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -56,7 +82,64 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     simulated = hit.position;
     currentVelocity = wantedVelocity = Vector3::zero();
     transform()->SetPosition(simulated + Vector3(0, baseOffset, 0));
+    if (isInCrowd()) { // placed afresh: the crowd's corridor does not reach that far
+        LeaveCrowd();
+        JoinCrowd();
+    }
     return true;
+}
+
+void NavMeshAgent::SetVelocity(const Vector3& value) {
+    currentVelocity = value;
+    if (isInCrowd()) {
+        NavMeshCrowd::Instance().SetVelocity(membership.slot, value);
+    }
+}
+
+void NavMeshAgent::SetNextPosition(const Vector3& position) {
+    if (isInCrowd()) {
+        NavMeshCrowd::Instance().MoveTo(membership.slot, position - Vector3(0, baseOffset, 0));
+        simulated = FromDetour(NavMeshCrowd::Instance().State(membership.slot).npos);
+    } else if (NavMesh::active()) {
+        simulated = NavMesh::active()->MoveAlongSurface(simulated, position - Vector3(0, baseOffset, 0));
+    }
+}
+
+// destination and path state
+
+bool NavMeshAgent::hasPath() const {
+    if (!isInCrowd()) {
+        return pathValid;
+    }
+    const dtCrowdAgent& state = NavMeshCrowd::Instance().State(membership.slot);
+    return state.targetState == DT_CROWDAGENT_TARGET_VALID || (Requesting(state) && state.targetReplan);
+}
+
+bool NavMeshAgent::pathPending() const {
+    return pending || (isInCrowd() && Requesting(NavMeshCrowd::Instance().State(membership.slot)));
+}
+
+NavMeshPathStatus NavMeshAgent::pathStatus() const {
+    if (!isInCrowd()) {
+        return currentPath.status;
+    }
+    if (!hasPath()) {
+        return NavMeshPathStatus::PathInvalid;
+    }
+    return NavMeshCrowd::Instance().State(membership.slot).partial ? NavMeshPathStatus::PathPartial
+                                                                   : NavMeshPathStatus::PathComplete;
+}
+
+const NavMeshPath& NavMeshAgent::path() const {
+    if (isInCrowd()) {
+        if (hasPath()) {
+            NavMeshCrowd::Instance().Corners(membership.slot, currentPath.corners);
+        } else {
+            currentPath.corners.clear();
+        }
+        currentPath.status = pathStatus();
+    }
+    return currentPath;
 }
 
 float NavMeshAgent::DistanceAlongPath() const {
@@ -72,13 +155,35 @@ float NavMeshAgent::DistanceAlongPath() const {
 }
 
 float NavMeshAgent::remainingDistance() const {
-    if (pending && !pathValid) {
+    if (pathPending() && !hasPath()) {
         return Mathf::Infinity;
     }
-    return DistanceAlongPath();
+    return isInCrowd() ? CrowdRemainingDistance() : DistanceAlongPath();
+}
+
+float NavMeshAgent::CrowdRemainingDistance() const {
+    if (!hasPath()) {
+        return 0.0f;
+    }
+    const dtCrowdAgent& state = NavMeshCrowd::Instance().State(membership.slot);
+    float distance = 0.0f;
+    Vector3 from = simulated;
+    for (int i = 0; i < state.ncorners; ++i) {
+        Vector3 next = FromDetour(state.cornerVerts + 3 * i);
+        distance += Vector3::Distance(from, next);
+        from = next;
+    }
+    if (state.ncorners == 0 || (state.cornerFlags[state.ncorners - 1] & DT_STRAIGHTPATH_END) == 0) {
+        distance += Vector3::Distance(from, FromDetour(state.corridor.getTarget()));
+    }
+    return distance;
 }
 
 Vector3 NavMeshAgent::steeringTarget() const {
+    if (isInCrowd()) {
+        const dtCrowdAgent& state = NavMeshCrowd::Instance().State(membership.slot);
+        return hasPath() && state.ncorners > 0 ? FromDetour(state.cornerVerts) : simulated;
+    }
     return pathValid && corner < currentPath.corners.size() ? currentPath.corners[corner] : simulated;
 }
 
@@ -133,6 +238,10 @@ void NavMeshAgent::Update() {
     if (!NavMesh::active()) {
         return;
     }
+    if (crowdMode && (isInCrowd() || JoinCrowd())) {
+        UpdateInCrowd(Time::deltaTime());
+        return;
+    }
     if (updatePosition) {
         simulated = transform()->position() - Vector3(0, baseOffset, 0); // moves made by others count
     }
@@ -152,6 +261,83 @@ void NavMeshAgent::Update() {
     }
     if (updateRotation && dt > 0.0f) {
         Turn(dt);
+    }
+}
+
+// crowd mode
+
+void NavMeshAgent::SetUsesCrowd(bool value) {
+    if (value == crowdMode) {
+        return;
+    }
+    crowdMode = value;
+    crowdRefused = false;
+    if (!value && isInCrowd()) {
+        LeaveCrowd();
+        pathValid = false; // planned again on its own
+    }
+}
+
+bool NavMeshAgent::JoinCrowd() {
+    if (crowdRefused) {
+        return false;
+    }
+    const bool following = pathValid || pending;
+    if (updatePosition) {
+        simulated = transform()->position() - Vector3(0, baseOffset, 0);
+    }
+    membership.slot = NavMeshCrowd::Instance().Join(*this, simulated);
+    crowdRefused = membership.slot < 0;
+    if (isInCrowd()) {
+        std::fill(std::begin(appliedParameters), std::end(appliedParameters), -1.0f);
+        pathValid = false;
+        pending = following; // the crowd plans it again
+        lastPlanTime = -1e9f;
+    }
+    return isInCrowd();
+}
+
+void NavMeshAgent::LeaveCrowd() {
+    if (isInCrowd()) {
+        pending = pending || hasPath() || pathPending(); // the destination is planned again later
+        NavMeshCrowd::Instance().Leave(*this);
+    }
+}
+
+void NavMeshAgent::UpdateInCrowd(float deltaTime) {
+    NavMeshCrowd& crowd = NavMeshCrowd::Instance();
+    crowd.StepOncePerFrame();
+    if (!isInCrowd() && !JoinCrowd()) {
+        return; // the step rebuilt the crowd for another mesh and it would not take the agent
+    }
+    if (pending && (!hasPath() || Time::time() - lastPlanTime >= repathInterval)) {
+        pending = false;
+        lastPlanTime = Time::time();
+        if (!crowd.RequestTarget(membership.slot, goal)) {
+            crowd.ResetTarget(membership.slot); // nothing on the mesh near it: no path
+        }
+    }
+    // Arrived or stopped, the agent keeps its path but gets no speed; it brakes to stop short.
+    const float left = hasPath() && !pathPending() ? remainingDistance() : Mathf::Infinity;
+    const bool held = stopped || left <= stoppingDistance + Arrived;
+    float allowed = held ? 0.0f : speed;
+    if (!held && autoBraking && acceleration > 0.0f && left < Mathf::Infinity) {
+        allowed = std::min(allowed, std::sqrt(2.0f * acceleration * (left - stoppingDistance)));
+    }
+    const float wanted[4] = {allowed, acceleration, radius, height};
+    if (!std::equal(std::begin(wanted), std::end(wanted), std::begin(appliedParameters))) {
+        std::copy(std::begin(wanted), std::end(wanted), std::begin(appliedParameters));
+        crowd.UpdateParameters(membership.slot, *this, allowed);
+    }
+    const dtCrowdAgent& state = crowd.State(membership.slot);
+    simulated = FromDetour(state.npos);
+    currentVelocity = FromDetour(state.vel);
+    wantedVelocity = hasPath() && !held ? FromDetour(state.nvel) : Vector3::zero();
+    if (updatePosition) {
+        transform()->SetPosition(simulated + Vector3(0, baseOffset, 0));
+    }
+    if (updateRotation && deltaTime > 0.0f) {
+        Turn(deltaTime);
     }
 }
 

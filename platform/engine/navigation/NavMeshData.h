@@ -86,6 +86,7 @@ public:
     Vector3 MoveAlongSurface(const Vector3& from, const Vector3& to) const;
 
 private:
+    friend class NavMeshCrowd; // steers its agents on the Detour mesh
     NavMeshData() = default;
     uint64_t NearestPolygon(const Vector3& point, const float (&halfExtents)[3], Vector3& nearest) const;
 

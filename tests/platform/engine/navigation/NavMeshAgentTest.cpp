@@ -6,6 +6,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/navigation/NavMeshCrowd.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/system/Log.h"
@@ -43,15 +45,39 @@ protected:
         return box;
     }
     Vector3 Position() const { return agent->transform()->position(); }
+    static Ref<NavMeshAgent> Agent(const char* name, Vector3 at, bool crowd) {
+        auto object = GameObject::Create(name);
+        object->transform()->SetPosition(at);
+        auto added = object->AddComponent<NavMeshAgent>();
+        added->SetUsesCrowd(crowd);
+        return added;
+    }
+};
+
+// The same contract steering alone (false) and in the crowd (true).
+class NavMeshAgentModes : public NavMeshAgentTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        NavMeshAgentTest::SetUp();
+        agent->SetUsesCrowd(GetParam());
+    }
+    // Frames until the path is planned: the next Update alone, a few shared steps in the crowd.
+    int64_t RunUntilPlanned() {
+        return driver.RunUntil([&] { return !agent->pathPending(); }, 10);
+    }
 };
 
 } // namespace
 
-TEST_F(NavMeshAgentTest, AnAgentReachesAGoalAroundAWallAndStopsShortByTheStoppingDistance) {
+INSTANTIATE_TEST_SUITE_P(AloneAndInTheCrowd, NavMeshAgentModes, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheCrowd" : "Alone"; });
+
+TEST_P(NavMeshAgentModes, AnAgentReachesAGoalAroundAWallAndStopsShortByTheStoppingDistance) {
     agent->stoppingDistance = 1.0f;
     ASSERT_TRUE(agent->SetDestination({6, 0, -6}));
     EXPECT_TRUE(agent->pathPending());
-    driver.RunFrames(1);
+    EXPECT_EQ(agent->remainingDistance(), Mathf::Infinity);
+    EXPECT_LE(RunUntilPlanned(), GetParam() ? 5 : 1);
     EXPECT_FALSE(agent->pathPending());
     ASSERT_TRUE(agent->hasPath());
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
@@ -71,7 +97,7 @@ TEST_F(NavMeshAgentTest, AnAgentReachesAGoalAroundAWallAndStopsShortByTheStoppin
     EXPECT_NEAR(agent->desiredVelocity().magnitude(), 0.0f, 1e-4f);
 }
 
-TEST_F(NavMeshAgentTest, AnAgentFollowsAMovingGoalByReplanning) {
+TEST_P(NavMeshAgentModes, AnAgentFollowsAMovingGoalByReplanning) {
     agent->transform()->SetPosition({-6, 0, 12});
     Vector3 goal(-6, 0, 12);
     for (int frame = 0; frame < 60 * 12; ++frame) {
@@ -83,7 +109,7 @@ TEST_F(NavMeshAgentTest, AnAgentFollowsAMovingGoalByReplanning) {
     EXPECT_NEAR(agent->path().corners.back().x, 12.0f, 0.1f);
 }
 
-TEST_F(NavMeshAgentTest, StoppedAgentsHoldAndResetPathAndWarpDropThePath) {
+TEST_P(NavMeshAgentModes, StoppedAgentsHoldAndResetPathAndWarpDropThePath) {
     agent->SetDestination({-6, 0, 6});
     driver.RunFrames(30);
     agent->SetIsStopped(true);
@@ -98,6 +124,9 @@ TEST_F(NavMeshAgentTest, StoppedAgentsHoldAndResetPathAndWarpDropThePath) {
     EXPECT_TRUE(agent->Warp({10, 1.5f, 10}));
     EXPECT_NEAR(Position().y, 0.0f, 0.2f);
     EXPECT_NEAR(Position().x, 10.0f, 0.01f);
+    EXPECT_EQ(agent->isInCrowd(), GetParam());
+    driver.RunFrames(10);
+    EXPECT_NEAR(Position().x, 10.0f, 0.01f); // stays where it was put
     LogCapture log;
     EXPECT_FALSE(agent->Warp({100, 0, 100}));
     EXPECT_TRUE(log.Contains("cannot warp off the navigation mesh"));
@@ -120,4 +149,82 @@ TEST_F(NavMeshAgentTest, TheSameStaticGeometryReusesTheCachedMeshAndMovedGeometr
     GameObject::Find("wall")->transform()->SetPosition({1, 1, -3.5f});
     EXPECT_NE(NavMesh::BuildFromStaticColliders(), first);
     EXPECT_EQ(NavMesh::cachedCount(), 2u);
+}
+
+TEST_P(NavMeshAgentModes, ABodyThatMovesItselfTellsTheAgentWhereItWent) {
+    agent->updatePosition = false;
+    agent->SetDestination({-6, 0, 6});
+    RunUntilPlanned();
+    for (int frame = 0; frame < 60 * 8; ++frame) { // the body follows half the agent's wish
+        driver.RunFrames(1);
+        Vector3 at = Position() + agent->desiredVelocity() * (0.5f / 60.0f);
+        agent->transform()->SetPosition(at);
+        agent->SetNextPosition(at);
+        Vector3 apart = agent->nextPosition() - at;
+        EXPECT_LT(Vector2(apart.x, apart.z).magnitude(), 0.01f); // on the mesh, a little above the floor
+    }
+    EXPECT_LT(Vector3::Distance(Position(), {-6, 0, 6}), 0.5f);
+}
+
+TEST_F(NavMeshAgentTest, AgentsInTheCrowdKeepApartWhereAgentsOnTheirOwnRunThroughOneAnother) {
+    struct Row {
+        const char* name;
+        bool crowd;
+        float nearestAtLeast, nearestBelow;
+    };
+    const Row rows[] = {{"alone", false, 0.0f, 0.3f}, {"in the crowd", true, 0.8f, 100.0f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Two agents swapping places along the open band north of the wall.
+        auto west = Agent("west", {-8, 0, 11.5f}, row.crowd);
+        auto east = Agent("east", {8, 0, 11.5f}, row.crowd);
+        west->SetDestination({8, 0, 11.5f});
+        east->SetDestination({-8, 0, 11.5f});
+        float nearest = 100.0f;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            driver.RunFrames(1);
+            nearest = std::min(nearest, Vector3::Distance(west->transform()->position(), east->transform()->position()));
+        }
+        EXPECT_GE(nearest, row.nearestAtLeast);
+        EXPECT_LT(nearest, row.nearestBelow);
+        EXPECT_LT(west->remainingDistance(), 0.3f);
+        EXPECT_LT(east->remainingDistance(), 0.3f);
+        Object::DestroyImmediate(west->gameObject());
+        Object::DestroyImmediate(east->gameObject());
+    }
+}
+
+TEST_F(NavMeshAgentTest, AnAgentLeavesTheCrowdWhenDisabledOrSwitchedAndRejoinsOnANewMesh) {
+    agent->SetUsesCrowd(true);
+    agent->SetDestination({6, 0, -6});
+    driver.RunFrames(10);
+    ASSERT_TRUE(agent->isInCrowd());
+    EXPECT_EQ(NavMeshCrowd::Instance().memberCount(), 1u);
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->isInCrowd());
+    EXPECT_EQ(NavMeshCrowd::Instance().memberCount(), 0u);
+    agent->SetEnabled(true);
+    driver.RunFrames(1);
+    EXPECT_TRUE(agent->isInCrowd());
+
+    // Without the wall the new mesh has a straight way: the rejoined agent plans again on it.
+    Object::DestroyImmediate(GameObject::Find("wall"));
+    NavMesh::BuildFromStaticColliders();
+    float maxZ = -100;
+    driver.RunUntil(
+        [&] {
+            maxZ = std::max(maxZ, Position().z);
+            return agent->hasPath() && agent->remainingDistance() < 0.05f;
+        },
+        60 * 10);
+    EXPECT_TRUE(agent->isInCrowd());
+    EXPECT_LT(Vector3::Distance(Position(), {6, 0, -6}), 0.15f);
+    EXPECT_LT(maxZ, -4.0f);
+
+    agent->SetUsesCrowd(false);
+    EXPECT_FALSE(agent->isInCrowd());
+    EXPECT_EQ(NavMeshCrowd::Instance().memberCount(), 0u);
+    agent->SetDestination({-6, 0, -6});
+    driver.RunFrames(60 * 6);
+    EXPECT_LT(Vector3::Distance(Position(), {-6, 0, -6}), 0.15f);
 }
