@@ -173,3 +173,55 @@ TEST_F(CharacterControllerTest, HeightAndCentreChangeEveryFrameAndCrouchingFitsU
         Physics::Raycast(Position() + Vector3(0, 0.5f, -3), {0, 0, 1}, hit, 10, LayerMask::GetMask(8)));
     EXPECT_EQ(hit.collider, player); // rays hit the controller where it now is
 }
+
+TEST_F(CharacterControllerTest, AnotherBodysCapsuleStopsAMoveIntoItAndLetsOverlappingBodiesOnlyPart) {
+    struct Row {
+        const char* name;
+        Vector3 other;  // the other body's feet
+        Vector3 start;  // the player's feet
+        Vector3 motion; // one move
+        Vector3 reached;
+    };
+    // Capsules of radius 0.4 meet with centres 0.8 apart; a move stops skinWidth (0.08) short.
+    // Standing players are skinWidth above the floor.
+    const Vector3 floor(0, 0.08f, 0);
+    const Row rows[] = {
+        {"walking into it stops a skin short", {2, 0, 0}, floor, {2, 0, 0}, {1.12f, 0.08f, 0}},
+        {"walking past it is free", {2, 0, 1}, floor, {3, 0, 0}, {3, 0.08f, 0}},
+        {"overlapping, a move deeper is blocked", {0.6f, 0, 0}, floor, {0.3f, 0, 0}, floor},
+        {"overlapping, a move away is free", {0.6f, 0, 0}, floor, {-0.3f, 0, 0}, {-0.3f, 0.08f, 0}},
+        {"overlapping, a move along it is free", {0.6f, 0, 0}, floor, {0, 0, 0.3f}, {0, 0.08f, 0.3f}},
+        {"on one vertical line, bodies can part", {0, 0, 0}, floor, {0.3f, 0, 0}, {0.3f, 0.08f, 0}},
+        {"falling onto its head lands a skin above it", {0, 0, 0}, {0, 2.5f, 0}, {0, -1, 0}, {0, 1.78f, 0}},
+    };
+    for (const Row& row : rows) {
+        auto other = GameObject::Create("other");
+        other->SetLayer(9);
+        other->transform()->SetPosition(row.other);
+        auto capsule = other->AddComponent<CharacterController>();
+        capsule->SetHeight(1.7f);
+        capsule->SetRadius(0.4f);
+        capsule->SetCenter({0, 0.85f, 0});
+        player->transform()->SetPosition(row.start);
+        player->Move(row.motion);
+        EXPECT_NEAR(Position().x, row.reached.x, 0.01f) << row.name;
+        EXPECT_NEAR(Position().y, row.reached.y, 0.01f) << row.name;
+        EXPECT_NEAR(Position().z, row.reached.z, 0.01f) << row.name;
+        Object::DestroyImmediate(other);
+    }
+}
+
+TEST_F(CharacterControllerTest, BodiesOnLayersThatDoNotCollideWalkThroughEachOther) {
+    auto other = GameObject::Create("other");
+    other->SetLayer(9);
+    other->transform()->SetPosition({1, 0, 0});
+    other->AddComponent<CharacterController>();
+    player->transform()->SetPosition({0, 0.08f, 0});
+    Physics::IgnoreLayerCollision(8, 9);
+    player->Move({2, 0, 0});
+    Physics::IgnoreLayerCollision(8, 9, false);
+    EXPECT_NEAR(Position().x, 2.0f, 1e-4f);
+    player->Move({-2, 0, 0});
+    EXPECT_NEAR(Position().x, 1.98f, 0.01f); // 0.1 m apart, inside the skin: blocked at once
+
+}

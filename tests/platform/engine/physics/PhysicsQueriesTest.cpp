@@ -171,3 +171,40 @@ TEST_F(PhysicsQueries, AMovedStaticColliderIsFoundWhereItNowIs) {
     box->SetEnabled(true);
     EXPECT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}));
 }
+
+TEST_F(PhysicsQueries, QueriesSeeCollidersWhereverTheirOwnOrAParentsTransformMovedThem) {
+    auto parent = GameObject::Create("parent");
+    auto box = Box("box", {0, 0, 5}, {1, 1, 1});
+    box->transform()->SetParent(parent->transform());
+    auto hitZ = [] {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.point.z : -1.0f;
+    };
+    EXPECT_NEAR(hitZ(), 4.5f, 0.01f);
+    parent->transform()->SetPosition({0, 0, 2});
+    EXPECT_NEAR(hitZ(), 6.5f, 0.01f);
+    box->transform()->SetLocalPosition({0, 0, 1});
+    EXPECT_NEAR(hitZ(), 2.5f, 0.01f);
+    parent->transform()->SetLocalScale({1, 1, 4}); // a new size is a new shape
+    EXPECT_NEAR(hitZ(), 4.0f, 0.01f);
+    // Moved and then gone before any query: the world forgets it.
+    box->transform()->SetPosition({0, 0, 9});
+    Object::DestroyImmediate(box->gameObject());
+    EXPECT_EQ(hitZ(), -1.0f);
+}
+
+TEST_F(PhysicsQueries, ListQueriesFillTheCallersListAfterClearingIt) {
+    Box("a", {0, 0, 3}, {1, 1, 1});
+    Box("b", {0, 0, 6}, {1, 1, 1});
+    std::vector<RaycastHit> hits(5); // stale entries from an earlier use
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, hits), 2);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->name(), "a");
+    EXPECT_EQ(hits[1].collider->name(), "b");
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, -1}, hits), 0);
+    EXPECT_TRUE(hits.empty());
+    std::vector<Ref<Collider>> found(3);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 3}, 0.2f, found), 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->name(), "a");
+}
