@@ -107,14 +107,6 @@ void NavMeshAgent::SetNextPosition(const Vector3& position) {
 
 // destination and path state
 
-bool NavMeshAgent::hasPath() const {
-    if (!isInCrowd()) {
-        return pathValid;
-    }
-    const dtCrowdAgent& state = NavMeshCrowd::Instance().State(membership.slot);
-    return state.targetState == DT_CROWDAGENT_TARGET_VALID || (Requesting(state) && state.targetReplan);
-}
-
 bool NavMeshAgent::pathPending() const {
     return pending || (isInCrowd() && Requesting(NavMeshCrowd::Instance().State(membership.slot)));
 }
@@ -310,11 +302,19 @@ void NavMeshAgent::UpdateInCrowd(float deltaTime) {
     if (!isInCrowd() && !JoinCrowd()) {
         return; // the step rebuilt the crowd for another mesh and it would not take the agent
     }
-    if (pending && (!hasPath() || Time::time() - lastPlanTime >= repathInterval)) {
+    const dtCrowdAgent& state = crowd.State(membership.slot);
+    if (state.targetState == DT_CROWDAGENT_TARGET_VALID) {
+        pathValid = true;
+    } else if (!Requesting(state)) {
+        pathValid = false; // failed, or reset
+    }
+    // One request at a time: a search under way is not restarted by a goal that keeps moving.
+    if (pending && !Requesting(state) && (!hasPath() || Time::time() - lastPlanTime >= repathInterval)) {
         pending = false;
         lastPlanTime = Time::time();
         if (!crowd.RequestTarget(membership.slot, goal)) {
             crowd.ResetTarget(membership.slot); // nothing on the mesh near it: no path
+            pathValid = false;
         }
     }
     // Arrived or stopped, the agent keeps its path but gets no speed; it brakes to stop short.
@@ -329,7 +329,6 @@ void NavMeshAgent::UpdateInCrowd(float deltaTime) {
         std::copy(std::begin(wanted), std::end(wanted), std::begin(appliedParameters));
         crowd.UpdateParameters(membership.slot, *this, allowed);
     }
-    const dtCrowdAgent& state = crowd.State(membership.slot);
     simulated = FromDetour(state.npos);
     currentVelocity = FromDetour(state.vel);
     wantedVelocity = hasPath() && !held ? FromDetour(state.nvel) : Vector3::zero();

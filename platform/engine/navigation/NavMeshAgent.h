@@ -27,7 +27,7 @@ public:
     bool SetDestination(const Vector3& target);
     Vector3 destination() const { return goal; }
     void ResetPath();
-    bool hasPath() const;
+    bool hasPath() const { return pathValid; }
     bool pathPending() const;
     NavMeshPathStatus pathStatus() const;
     // The whole path left (in crowd mode worked out when asked).
@@ -100,7 +100,7 @@ private:
     Vector3 goal;
     mutable NavMeshPath currentPath; // in crowd mode, refreshed by path()
     size_t corner = 0;               // index of the corner steered to
-    bool pathValid = false;
+    bool pathValid = false; // in the crowd: a request reached a path (kept through re-plans)
     bool pending = false;
     bool stopped = false;
     float lastPlanTime = -1e9f;

@@ -156,9 +156,10 @@ const dtCrowdAgent& NavMeshCrowd::State(int32_t slot) const {
 
 bool NavMeshCrowd::RequestTarget(int32_t slot, const Vector3& target) {
     const float at[3] = {target.x, target.y, target.z};
+    const float extents[3] = {2.0f, 4.0f, 2.0f}; // as far as a path's ends are looked for
     dtPolyRef ref = 0;
     float nearest[3];
-    crowd->getNavMeshQuery()->findNearestPoly(at, crowd->getQueryHalfExtents(), crowd->getFilter(0), &ref, nearest);
+    crowd->getNavMeshQuery()->findNearestPoly(at, extents, crowd->getFilter(0), &ref, nearest);
     return ref != 0 && crowd->requestMoveTarget(slot, ref, nearest);
 }
 

@@ -13,6 +13,10 @@ inline bool IsStaticObject(const btCollisionObject* object) {
     return object->isStaticObject() && !object->isKinematicObject();
 }
 
+inline bool MovesByForces(const btCollisionObject* object) {
+    return !object->isStaticOrKinematicObject();
+}
+
 // A collider's own object that is kinematic is a character controller's upright capsule.
 inline bool IsCharacterObject(const btCollisionObject* object) {
     return object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider) && object->isKinematicObject();
@@ -31,6 +35,11 @@ struct PhysicsWorld::Bullet {
             Collider* ca = world->Resolve(a, -1);
             Collider* cb = world->Resolve(b, -1);
             if (ca == nullptr || cb == nullptr || !world->LayersCollide(*ca, *cb)) {
+                return false;
+            }
+            // Without a body that forces move and without a trigger the pair is never told
+            // (character capsules against the level): no contacts to work out.
+            if (!MovesByForces(a) && !MovesByForces(b) && !world->MayHoldTrigger(a) && !world->MayHoldTrigger(b)) {
                 return false;
             }
             // Kinematic against kinematic or static only matters for triggers, which Bullet does not

@@ -57,36 +57,91 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return MayPassQuery(world, ObjectOf(proxy), mask, triggers);
+        const btCollisionObject* object = ObjectOf(proxy);
+        if (!MayPassQuery(world, object, mask, triggers)) {
+            return false;
+        }
+        if (object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider) &&
+            object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            // Bullet asks in a const method; a box is answered here, in closed form, instead of
+            // by its general convex ray test.
+            const_cast<RayCollector*>(this)->TestBox(*object);
+            return false;
+        }
+        return true;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
-        Collider* collider = world.Resolve(object, ChildIndex(result.m_localShapeInfo));
-        if (collider == nullptr || !world.PassesQuery(*collider, mask, triggers)) {
-            return m_closestHitFraction;
-        }
-        Vector3 origin = FromBullet(from);
-        if (collider->ClosestPoint(origin) == origin) {
-            return m_closestHitFraction; // the ray starts inside this collider
-        }
         btVector3 normal = normalInWorldSpace
                                ? result.m_hitNormalLocal
                                : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        Accept(*object, world.Resolve(object, ChildIndex(result.m_localShapeInfo)), result.m_hitFraction, normal);
+        return m_closestHitFraction;
+    }
+
+    // The segment against an oriented box (slabs in the box's own space).
+    void TestBox(const btCollisionObject& object) {
+        const auto& box = static_cast<const btBoxShape&>(*object.getCollisionShape());
+        const btTransform& pose = object.getWorldTransform();
+        const btVector3 half = box.getHalfExtentsWithMargin();
+        const btVector3 start = pose.invXform(from), delta = pose.invXform(to) - start;
+        float enter = 0.0f, leave = all == nullptr ? m_closestHitFraction : 1.0f;
+        int axis = -1;
+        float side = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (std::abs(delta[i]) < 1e-12f) {
+                if (std::abs(start[i]) > half[i]) {
+                    return; // parallel to this slab and outside it
+                }
+                continue;
+            }
+            float near = (-half[i] - start[i]) / delta[i], far = (half[i] - start[i]) / delta[i];
+            float faceSide = -1.0f; // entering through the face on the negative side
+            if (near > far) {
+                std::swap(near, far);
+                faceSide = 1.0f;
+            }
+            if (near > enter) {
+                enter = near;
+                axis = i;
+                side = faceSide;
+            }
+            leave = std::min(leave, far);
+            if (enter > leave) {
+                return;
+            }
+        }
+        if (axis < 0) {
+            return; // starts inside the box
+        }
+        btVector3 normal(0.0f, 0.0f, 0.0f);
+        normal[axis] = side;
+        Accept(object, world.Resolve(&object, -1), enter, pose.getBasis() * normal);
+    }
+
+    void Accept(const btCollisionObject& object, Collider* collider, float fraction, const btVector3& normal) {
+        if (collider == nullptr || !world.PassesQuery(*collider, mask, triggers) ||
+            (all == nullptr && found && fraction >= m_closestHitFraction)) {
+            return;
+        }
+        Vector3 origin = FromBullet(from);
+        if (collider->ClosestPoint(origin) == origin) {
+            return; // the ray starts inside this collider
+        }
         RaycastHit hit;
-        hit.point = FromBullet(from.lerp(to, result.m_hitFraction));
+        hit.point = FromBullet(from.lerp(to, fraction));
         hit.normal = FromBullet(normal.normalized());
-        hit.distance = (to - from).length() * result.m_hitFraction;
+        hit.distance = (to - from).length() * fraction;
         hit.collider = Ref<Collider>::From(collider);
         found = true;
         if (all == nullptr) {
             nearest = std::move(hit);
-            m_closestHitFraction = result.m_hitFraction;
+            m_closestHitFraction = fraction;
         } else {
             all->push_back(std::move(hit));
         }
-        m_collisionObject = object;
-        return m_closestHitFraction;
+        m_collisionObject = &object;
     }
 };
 

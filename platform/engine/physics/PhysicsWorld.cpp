@@ -467,6 +467,15 @@ Collider* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex)
                                                                              : children.front();
 }
 
+bool PhysicsWorld::MayHoldTrigger(const btCollisionObject* object) const {
+    if (object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider)) {
+        return static_cast<const Collider*>(object->getUserPointer())->isTrigger();
+    }
+    const auto* body = static_cast<const Rigidbody*>(object->getUserPointer());
+    const auto& children = body->proxy->children;
+    return std::any_of(children.begin(), children.end(), [](const Collider* c) { return c->isTrigger(); });
+}
+
 bool PhysicsWorld::PassesQuery(const Collider& collider, int32_t layerMask, bool hitTriggers) const {
     return (hitTriggers || !collider.isTrigger()) &&
            LayerMask::Contains(layerMask, collider.gameObject()->layer());

@@ -90,6 +90,8 @@ public:
     Collider* Resolve(const btCollisionObject* object, int childIndex) const;
     bool PassesQuery(const Collider& collider, int32_t layerMask, bool hitTriggers) const;
     bool LayersCollide(const Collider& a, const Collider& b) const;
+    // Whether a Bullet object is or holds a trigger collider.
+    bool MayHoldTrigger(const btCollisionObject* object) const;
 
 private:
     // Two touching colliders and their contacts (a range of their list's contacts).
