@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/FixedRandom.h"
 #include "platform/engine/animation/AnimationEventRegistry.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/GameObject.h"
@@ -115,11 +116,8 @@ private:
 
     // A floor and 299 crates and wall pieces scattered over it.
     static void BuildLevel() {
-        uint32_t seed = 4242;
-        auto next = [&seed] { // a small fixed LCG: the same level every run
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-        };
+        bench::FixedRandom random(4242);
+        auto next = [&random] { return random.Next(); };
         Solid({0, -0.5f, 0}, {80, 1, 80});
         for (int i = 0; i < 299; ++i) {
             Vector3 size(0.5f + next() * 2.0f, 1.0f + next() * 2.0f, 0.5f + next() * 2.0f);
@@ -127,8 +125,8 @@ private:
         }
     }
 
-    static Ref<StandInSoldier> AddBody(int index, const std::shared_ptr<const RuntimeAnimatorController>& controller,
-                                       bool crowd) {
+    static Ref<StandInSoldier>
+    AddBody(int index, const std::shared_ptr<const RuntimeAnimatorController>& controller, bool crowd) {
         auto object = GameObject::Create("body");
         object->SetLayer(SideLayers[index % 2]);
         auto capsule = object->AddComponent<CharacterController>();

@@ -2,6 +2,7 @@
 // against another body's capsule (two bodies in contact).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/FixedRandom.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/Runtime.h"
@@ -25,11 +26,8 @@ Ref<CharacterController> Body(const Vector3& feet) {
 
 // A floor and 299 boxes scattered over it, none in the 8 m square around the origin.
 void Level() {
-    uint32_t seed = 777;
-    auto next = [&seed] { // a small fixed LCG: the same level every run
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
+    bench::FixedRandom random(777);
+    auto next = [&random] { return random.Next(); };
     auto floor = GameObject::Create("floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});

@@ -1,6 +1,7 @@
 // 1,000 ray casts into a level of 500 boxes (one frame's worth of a heavy fire fight).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/FixedRandom.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/Runtime.h"
@@ -12,11 +13,8 @@ using namespace engine;
 
 static void BM_RaycastsIntoFiveHundredBoxes(benchmark::State& state) {
     Runtime::Reset();
-    uint32_t seed = 12345;
-    auto next = [&seed] { // a small fixed LCG: the same level every run
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
+    bench::FixedRandom random(12345);
+    auto next = [&random] { return random.Next(); };
     auto floor = GameObject::Create("floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->SetSize({200, 1, 200});

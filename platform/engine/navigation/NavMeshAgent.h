@@ -100,7 +100,7 @@ private:
     Vector3 goal;
     mutable NavMeshPath currentPath; // in crowd mode, refreshed by path()
     size_t corner = 0;               // index of the corner steered to
-    bool pathValid = false; // in the crowd: a request reached a path (kept through re-plans)
+    bool pathValid = false;          // in the crowd: a request reached a path (kept through re-plans)
     bool pending = false;
     bool stopped = false;
     float lastPlanTime = -1e9f;

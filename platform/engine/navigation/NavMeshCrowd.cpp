@@ -32,8 +32,8 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent, float maxSpeed) {
     p.collisionQueryRange = p.radius * 6.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     p.userData = nullptr;
@@ -119,7 +119,8 @@ void NavMeshCrowd::Leave(NavMeshAgent& agent) {
 }
 
 size_t NavMeshCrowd::memberCount() const {
-    return static_cast<size_t>(std::count_if(members.begin(), members.end(), [](auto* m) { return m != nullptr; }));
+    return static_cast<size_t>(
+        std::count_if(members.begin(), members.end(), [](auto* m) { return m != nullptr; }));
 }
 
 void NavMeshCrowd::StepOncePerFrame() {
@@ -199,9 +200,9 @@ void NavMeshCrowd::Corners(int32_t slot, std::vector<Vector3>& corners) const {
     unsigned char flags[MaxPathCorners];
     dtPolyRef polys[MaxPathCorners];
     int count = 0;
-    crowd->getNavMeshQuery()->findStraightPath(agent.npos, agent.corridor.getTarget(), agent.corridor.getPath(),
-                                               agent.corridor.getPathCount(), verts, flags, polys, &count,
-                                               MaxPathCorners);
+    crowd->getNavMeshQuery()->findStraightPath(agent.npos, agent.corridor.getTarget(),
+                                               agent.corridor.getPath(), agent.corridor.getPathCount(), verts,
+                                               flags, polys, &count, MaxPathCorners);
     for (int i = 0; i < count; ++i) {
         corners.push_back(FromDetour(verts + 3 * i));
     }

@@ -80,7 +80,7 @@ Vector3 CharacterController::Sweep(const Pass& pass, const Vector3& position, co
     const Vector3 direction = motion / length;
     PhysicsWorld::SweepHit hit;
     blocked = PhysicsWorld::Instance().SweepCapsule(pass.shape, position,
-                                                  position + direction * (length + skin), *this, hit);
+                                                    position + direction * (length + skin), *this, hit);
     if (!blocked) {
         return position + motion;
     }

@@ -57,7 +57,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 
 int32_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& hits,
                             float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
-    PhysicsWorld::Instance().RaycastAll(origin, direction, maxDistance, layerMask, HitTriggers(triggers), hits);
+    PhysicsWorld::Instance().RaycastAll(origin, direction, maxDistance, layerMask, HitTriggers(triggers),
+                                        hits);
     return static_cast<int32_t>(hits.size());
 }
 

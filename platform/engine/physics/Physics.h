@@ -34,7 +34,8 @@ public:
     // The same into a list the caller keeps (cleared first; its capacity is kept, so a warm list
     // allocates nothing); returns the number of hits.
     static int32_t RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& hits,
-                              float maxDistance = Infinity, int32_t layerMask = LayerMask::DefaultRaycastLayers,
+                              float maxDistance = Infinity,
+                              int32_t layerMask = LayerMask::DefaultRaycastLayers,
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The segment from start to end.
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,

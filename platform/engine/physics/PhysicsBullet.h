@@ -19,7 +19,8 @@ inline bool MovesByForces(const btCollisionObject* object) {
 
 // A collider's own object that is kinematic is a character controller's upright capsule.
 inline bool IsCharacterObject(const btCollisionObject* object) {
-    return object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider) && object->isKinematicObject();
+    return object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider) &&
+           object->isKinematicObject();
 }
 
 // Bullet's objects, with the world's own pair rules in the dispatcher.
@@ -39,7 +40,8 @@ struct PhysicsWorld::Bullet {
             }
             // Without a body that forces move and without a trigger the pair is never told
             // (character capsules against the level): no contacts to work out.
-            if (!MovesByForces(a) && !MovesByForces(b) && !world->MayHoldTrigger(a) && !world->MayHoldTrigger(b)) {
+            if (!MovesByForces(a) && !MovesByForces(b) && !world->MayHoldTrigger(a) &&
+                !world->MayHoldTrigger(b)) {
                 return false;
             }
             // Kinematic against kinematic or static only matters for triggers, which Bullet does not

@@ -64,7 +64,9 @@ void PhysicsWorld::GatherPairs() {
                 std::swap(a, b);
                 normal = -normal;
             }
-            touches.push_back({a, b, static_cast<uint32_t>(touches.size()),
+            touches.push_back({a,
+                               b,
+                               static_cast<uint32_t>(touches.size()),
                                {FromBullet(point.getPositionWorldOnB()), normal, point.getDistance()}});
         }
     }
@@ -74,7 +76,8 @@ void PhysicsWorld::GatherPairs() {
     gathered.Clear();
     for (size_t first = 0; first < touches.size();) {
         size_t end = first;
-        while (end < touches.size() && SameKey(touches[end].a, touches[end].b, touches[first].a, touches[first].b)) {
+        while (end < touches.size() &&
+               SameKey(touches[end].a, touches[end].b, touches[first].a, touches[first].b)) {
             ++end;
         }
         Collider& a = *touches[first].a;
@@ -110,7 +113,8 @@ void PhysicsWorld::RaisePairCallbacks() {
         while (i < touching.pairs.size() || j < gathered.pairs.size()) {
             const Pair* was = i < touching.pairs.size() ? &touching.pairs[i] : nullptr;
             const Pair* now = j < gathered.pairs.size() ? &gathered.pairs[j] : nullptr;
-            if (now == nullptr || (was != nullptr && KeyBefore(was->a.get(), was->b.get(), now->a.get(), now->b.get()))) {
+            if (now == nullptr ||
+                (was != nullptr && KeyBefore(was->a.get(), was->b.get(), now->a.get(), now->b.get()))) {
                 onOld(*was);
                 ++i;
             } else if (was == nullptr || KeyBefore(now->a.get(), now->b.get(), was->a.get(), was->b.get())) {
@@ -124,11 +128,15 @@ void PhysicsWorld::RaisePairCallbacks() {
         }
     };
     // Exits first, so a collider that left one trigger and entered another hears it in that order.
-    walk([this](const Pair& was) { calls.push_back({was, touching.contacts.data() + was.firstContact, Phase::Exit}); },
-         [](const Pair&, bool) {});
+    walk(
+        [this](const Pair& was) {
+            calls.push_back({was, touching.contacts.data() + was.firstContact, Phase::Exit});
+        },
+        [](const Pair&, bool) {});
     walk([](const Pair&) {},
          [this](const Pair& now, bool stays) {
-             calls.push_back({now, gathered.contacts.data() + now.firstContact, stays ? Phase::Stay : Phase::Enter});
+             calls.push_back(
+                 {now, gathered.contacts.data() + now.firstContact, stays ? Phase::Stay : Phase::Enter});
          });
     // Swapping keeps every buffer where it is, so the calls' contact pointers stay valid; a
     // callback that removes a collider moves its pairs from `touching` to `departed`.
@@ -192,7 +200,8 @@ void PhysicsWorld::RaiseOn(Collider& self, const Ref<Collider>& other, const Pai
 
 // The shared collision record as `self` sees the pair: the other side, its body, the relative
 // velocity and the contacts with normals towards `self`.
-void PhysicsWorld::FillCollision(Collider& self, const Ref<Collider>& other, const PairCall& call, bool flip) {
+void PhysicsWorld::FillCollision(Collider& self, const Ref<Collider>& other, const PairCall& call,
+                                 bool flip) {
     collision.collider = other; // when destroyed meanwhile, only its handle is told
     collision.rigidbody.reset();
     collision.relativeVelocity = Vector3::zero();

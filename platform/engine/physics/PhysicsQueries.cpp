@@ -76,7 +76,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         btVector3 normal = normalInWorldSpace
                                ? result.m_hitNormalLocal
                                : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        Accept(*object, world.Resolve(object, ChildIndex(result.m_localShapeInfo)), result.m_hitFraction, normal);
+        Accept(*object, world.Resolve(object, ChildIndex(result.m_localShapeInfo)), result.m_hitFraction,
+               normal);
         return m_closestHitFraction;
     }
 
@@ -120,7 +121,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         Accept(object, world.Resolve(&object, -1), enter, pose.getBasis() * normal);
     }
 
-    void Accept(const btCollisionObject& object, Collider* collider, float fraction, const btVector3& normal) {
+    void Accept(const btCollisionObject& object, Collider* collider, float fraction,
+                const btVector3& normal) {
         if (collider == nullptr || !world.PassesQuery(*collider, mask, triggers) ||
             (all == nullptr && found && fraction >= m_closestHitFraction)) {
             return;
@@ -160,7 +162,8 @@ bool SweepUprightCapsules(const btVector3& from, const btVector3& delta, float m
                           const btVector3& centre, float half, float radius, CapsuleContact& contact) {
     const float sumRadius = moverRadius + radius, sumHalf = moverHalf + half;
     auto onAxis = [&](const btVector3& p) {
-        return btVector3(centre.x(), centre.y() + std::clamp(p.y() - centre.y(), -sumHalf, sumHalf), centre.z());
+        return btVector3(centre.x(), centre.y() + std::clamp(p.y() - centre.y(), -sumHalf, sumHalf),
+                         centre.z());
     };
     auto contactAt = [&](float fraction) {
         btVector3 at = from + delta * fraction;
@@ -308,8 +311,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     bool triggers;
     std::vector<Collider*>& found;
 
-    OverlapCollector(const PhysicsWorld& w, const btCollisionObject* query, int32_t layerMask, bool hitTriggers,
-                     std::vector<Collider*>& into)
+    OverlapCollector(const PhysicsWorld& w, const btCollisionObject* query, int32_t layerMask,
+                     bool hitTriggers, std::vector<Collider*>& into)
         : world(w), probe(query), mask(layerMask), triggers(hitTriggers), found(into) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {

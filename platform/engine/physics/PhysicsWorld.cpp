@@ -75,13 +75,16 @@ void PhysicsWorld::Remove(Collider& collider) {
         movedColliders.erase(std::find(movedColliders.begin(), movedColliders.end(), &collider));
     }
     colliders.erase(std::remove(colliders.begin(), colliders.end(), &collider), colliders.end());
-    auto ends = [&collider](const Pair& pair) { return pair.a.get() == &collider || pair.b.get() == &collider; };
+    auto ends = [&collider](const Pair& pair) {
+        return pair.a.get() == &collider || pair.b.get() == &collider;
+    };
     for (const Pair& pair : touching.pairs) {
         if (ends(pair)) {
             departed.Add(pair, touching.contacts.data() + pair.firstContact, pair.contactCount);
         }
     }
-    touching.pairs.erase(std::remove_if(touching.pairs.begin(), touching.pairs.end(), ends), touching.pairs.end());
+    touching.pairs.erase(std::remove_if(touching.pairs.begin(), touching.pairs.end(), ends),
+                         touching.pairs.end());
 }
 
 void PhysicsWorld::QueueMoved(Collider& collider) {

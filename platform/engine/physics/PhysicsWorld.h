@@ -80,8 +80,8 @@ public:
         Vector3 normal;
         Collider* collider = nullptr;
     };
-    bool SweepCapsule(const btCapsuleShape& shape, const Vector3& from, const Vector3& to, const Collider& self,
-                      SweepHit& hit);
+    bool SweepCapsule(const btCapsuleShape& shape, const Vector3& from, const Vector3& to,
+                      const Collider& self, SweepHit& hit);
 
     // How many colliders are live (for tests and diagnostics).
     size_t colliderCount() const { return colliders.size(); }

@@ -27,11 +27,27 @@ TEST_F(TransformWatchTest, AWatchHearsEveryChangeOfItsTransformAndItsAncestorsUn
         bool heard; // at least once (a re-parenting changes the transform in steps)
     };
     const Row rows[] = {
-        {"its own move", [&] { child->transform()->SetLocalPosition({1, 0, 0}); }, true},
-        {"its parent's turn", [&] { parent->transform()->SetEulerAngles({0, 90, 0}); }, true},
+        {"its own move",
+         [&] {
+             child->transform()->SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"its parent's turn",
+         [&] {
+             parent->transform()->SetEulerAngles({0, 90, 0});
+         },
+         true},
         {"a re-parenting", [&] { child->transform()->SetParent(nullptr); }, true},
-        {"the old parent's move", [&] { parent->transform()->SetPosition({5, 0, 0}); }, false},
-        {"a sibling's move", [&] { GameObject::Create("other")->transform()->SetPosition({1, 1, 1}); }, false},
+        {"the old parent's move",
+         [&] {
+             parent->transform()->SetPosition({5, 0, 0});
+         },
+         false},
+        {"a sibling's move",
+         [&] {
+             GameObject::Create("other")->transform()->SetPosition({1, 1, 1});
+         },
+         false},
     };
     for (const Row& row : rows) {
         int before = watch.changes;

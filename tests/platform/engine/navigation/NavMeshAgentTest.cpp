@@ -29,29 +29,28 @@ protected:
         Solid("floor", {0, -0.5f, 0}, {30, 1, 30});
         Solid("wall", {0, 1, -3.5f}, {1, 2, 23});
         NavMesh::BuildFromStaticColliders();
-        auto object = GameObject::Create("soldier");
-        object->transform()->SetPosition({-6, 0, -6});
-        agent = object->AddComponent<NavMeshAgent>();
+        agent = Agent("soldier", {-6, 0, -6}, false);
     }
     void TearDown() override {
         Runtime::Reset();
         NavMesh::SetActive(nullptr);
     }
-    static Ref<BoxCollider> Solid(const char* name, Vector3 centre, Vector3 size) {
+    template <class T> static Ref<T> Placed(const char* name, Vector3 at) {
         auto object = GameObject::Create(name);
-        object->transform()->SetPosition(centre);
-        auto box = object->AddComponent<BoxCollider>();
+        object->transform()->SetPosition(at);
+        return object->AddComponent<T>();
+    }
+    static Ref<BoxCollider> Solid(const char* name, Vector3 centre, Vector3 size) {
+        auto box = Placed<BoxCollider>(name, centre);
         box->SetSize(size);
         return box;
     }
-    Vector3 Position() const { return agent->transform()->position(); }
     static Ref<NavMeshAgent> Agent(const char* name, Vector3 at, bool crowd) {
-        auto object = GameObject::Create(name);
-        object->transform()->SetPosition(at);
-        auto added = object->AddComponent<NavMeshAgent>();
+        auto added = Placed<NavMeshAgent>(name, at);
         added->SetUsesCrowd(crowd);
         return added;
     }
+    Vector3 Position() const { return agent->transform()->position(); }
 };
 
 // The same contract steering alone (false) and in the crowd (true).
@@ -183,7 +182,8 @@ TEST_F(NavMeshAgentTest, AgentsInTheCrowdKeepApartWhereAgentsOnTheirOwnRunThroug
         float nearest = 100.0f;
         for (int frame = 0; frame < 60 * 8; ++frame) {
             driver.RunFrames(1);
-            nearest = std::min(nearest, Vector3::Distance(west->transform()->position(), east->transform()->position()));
+            nearest = std::min(
+                nearest, Vector3::Distance(west->transform()->position(), east->transform()->position()));
         }
         EXPECT_GE(nearest, row.nearestAtLeast);
         EXPECT_LT(nearest, row.nearestBelow);

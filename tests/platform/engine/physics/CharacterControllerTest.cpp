@@ -223,5 +223,4 @@ TEST_F(CharacterControllerTest, BodiesOnLayersThatDoNotCollideWalkThroughEachOth
     EXPECT_NEAR(Position().x, 2.0f, 1e-4f);
     player->Move({-2, 0, 0});
     EXPECT_NEAR(Position().x, 1.98f, 0.01f); // 0.1 m apart, inside the skin: blocked at once
-
 }
