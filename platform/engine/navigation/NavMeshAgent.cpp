@@ -296,6 +296,23 @@ void NavMeshAgent::LeaveCrowd() {
     }
 }
 
+// Arrived or stopped, the agent keeps its path but gets no speed; it brakes to stop short.
+// Returns whether it is held.
+bool NavMeshAgent::ApplyCrowdSpeed() {
+    const float left = hasPath() && !pathPending() ? remainingDistance() : Mathf::Infinity;
+    const bool held = stopped || left <= stoppingDistance + Arrived;
+    float allowed = held ? 0.0f : speed;
+    if (!held && autoBraking && acceleration > 0.0f && left < Mathf::Infinity) {
+        allowed = std::min(allowed, std::sqrt(2.0f * acceleration * (left - stoppingDistance)));
+    }
+    const float wanted[4] = {allowed, acceleration, radius, height};
+    if (!std::equal(std::begin(wanted), std::end(wanted), std::begin(appliedParameters))) {
+        std::copy(std::begin(wanted), std::end(wanted), std::begin(appliedParameters));
+        NavMeshCrowd::Instance().UpdateParameters(membership.slot, *this, allowed);
+    }
+    return held;
+}
+
 void NavMeshAgent::UpdateInCrowd(float deltaTime) {
     NavMeshCrowd& crowd = NavMeshCrowd::Instance();
     crowd.StepOncePerFrame();
@@ -317,18 +334,7 @@ void NavMeshAgent::UpdateInCrowd(float deltaTime) {
             pathValid = false;
         }
     }
-    // Arrived or stopped, the agent keeps its path but gets no speed; it brakes to stop short.
-    const float left = hasPath() && !pathPending() ? remainingDistance() : Mathf::Infinity;
-    const bool held = stopped || left <= stoppingDistance + Arrived;
-    float allowed = held ? 0.0f : speed;
-    if (!held && autoBraking && acceleration > 0.0f && left < Mathf::Infinity) {
-        allowed = std::min(allowed, std::sqrt(2.0f * acceleration * (left - stoppingDistance)));
-    }
-    const float wanted[4] = {allowed, acceleration, radius, height};
-    if (!std::equal(std::begin(wanted), std::end(wanted), std::begin(appliedParameters))) {
-        std::copy(std::begin(wanted), std::end(wanted), std::begin(appliedParameters));
-        crowd.UpdateParameters(membership.slot, *this, allowed);
-    }
+    const bool held = ApplyCrowdSpeed();
     simulated = FromDetour(state.npos);
     currentVelocity = FromDetour(state.vel);
     wantedVelocity = hasPath() && !held ? FromDetour(state.nvel) : Vector3::zero();

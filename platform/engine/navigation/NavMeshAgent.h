@@ -95,6 +95,7 @@ private:
     bool JoinCrowd();
     void LeaveCrowd();
     void UpdateInCrowd(float deltaTime);
+    bool ApplyCrowdSpeed();
     float CrowdRemainingDistance() const;
 
     Vector3 goal;

@@ -16,7 +16,7 @@ namespace {
 // A manifold point this far apart still counts as touching (Bullet keeps points a little longer).
 constexpr float TouchingDistance = 0.005f;
 
-bool MovesByForces(const Collider& collider) {
+bool HasDynamicBody(const Collider& collider) {
     Ref<Rigidbody> body = collider.attachedRigidbody();
     return body && !body->isKinematic();
 }
@@ -43,7 +43,9 @@ void PhysicsWorld::PairList::Clear() {
     contacts.clear();
 }
 
-void PhysicsWorld::GatherPairs() {
+// Every touching manifold point of the last step between colliders whose layers collide, its
+// pair stored with a < b.
+void PhysicsWorld::CollectTouches() {
     touches.clear();
     btDispatcher& dispatcher = *bullet->world.getDispatcher();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
@@ -70,6 +72,10 @@ void PhysicsWorld::GatherPairs() {
                                {FromBullet(point.getPositionWorldOnB()), normal, point.getDistance()}});
         }
     }
+}
+
+void PhysicsWorld::GatherPairs() {
+    CollectTouches();
     std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
         return !SameKey(x.a, x.b, y.a, y.b) ? KeyBefore(x.a, x.b, y.a, y.b) : x.order < y.order;
     });
@@ -85,7 +91,7 @@ void PhysicsWorld::GatherPairs() {
         const bool trigger = a.isTrigger() || b.isTrigger();
         // Collision messages need a moving (non-kinematic) body on one side; triggers need any
         // mover, which the dispatcher already ensured.
-        if (trigger || MovesByForces(a) || MovesByForces(b)) {
+        if (trigger || HasDynamicBody(a) || HasDynamicBody(b)) {
             Pair& pair = gathered.pairs.emplace_back();
             pair.a = Ref<Collider>::From(&a);
             pair.b = Ref<Collider>::From(&b);

@@ -147,17 +147,51 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-// The first contact of an upright capsule (segment half-length `moverHalf`, radius `moverRadius`)
-// whose centre moves from `from` by `delta` with a resting upright capsule centred at `centre`.
-// In closed form: the mover's centre as a point against the two capsules' sum (one capsule of the
-// summed half-lengths and radii). A capsule overlapped at the start blocks only a move that goes
-// deeper into it; centres on one vertical line never block, so stacked bodies can part.
+// Where a moving capsule first meets a resting one.
 struct CapsuleContact {
     float fraction = 0.0f; // of delta
     btVector3 normal;      // from the resting capsule towards the mover
     btVector3 point;       // on the resting capsule
 };
 
+// The first fraction of `delta` at which a point moving from `start` (relative to the axis's
+// middle) reaches `radius` from a vertical axis of half-length `half`; above 1 when it never does.
+float FirstReach(const btVector3& start, const btVector3& delta, float half, float radius) {
+    float first = 2.0f;
+    // The side: an infinite vertical cylinder, kept where the axis is.
+    const float a = delta.x() * delta.x() + delta.z() * delta.z();
+    if (a > 1e-12f) {
+        const float b = start.x() * delta.x() + start.z() * delta.z();
+        const float c = start.x() * start.x() + start.z() * start.z() - radius * radius;
+        const float disc = b * b - a * c;
+        if (disc >= 0.0f) {
+            float t = (-b - std::sqrt(disc)) / a;
+            if (t >= 0.0f && t <= 1.0f && std::abs(start.y() + t * delta.y()) <= half) {
+                first = t;
+            }
+        }
+    }
+    // The ends: spheres at both ends of the axis.
+    const float a2 = delta.length2();
+    for (float end : {-half, half}) {
+        const btVector3 fromEnd = start - btVector3(0.0f, end, 0.0f);
+        const float b2 = fromEnd.dot(delta);
+        const float disc = b2 * b2 - a2 * (fromEnd.length2() - radius * radius);
+        if (a2 > 1e-12f && disc >= 0.0f) {
+            float t = (-b2 - std::sqrt(disc)) / a2;
+            if (t >= 0.0f && t < first) {
+                first = t;
+            }
+        }
+    }
+    return first;
+}
+
+// The first contact of an upright capsule (segment half-length `moverHalf`, radius `moverRadius`)
+// whose centre moves from `from` by `delta` with a resting upright capsule centred at `centre`.
+// In closed form: the mover's centre as a point against the two capsules' sum (one capsule of the
+// summed half-lengths and radii). A capsule overlapped at the start blocks only a move that goes
+// deeper into it; centres on one vertical line never block, so stacked bodies can part.
 bool SweepUprightCapsules(const btVector3& from, const btVector3& delta, float moverHalf, float moverRadius,
                           const btVector3& centre, float half, float radius, CapsuleContact& contact) {
     const float sumRadius = moverRadius + radius, sumHalf = moverHalf + half;
@@ -165,52 +199,22 @@ bool SweepUprightCapsules(const btVector3& from, const btVector3& delta, float m
         return btVector3(centre.x(), centre.y() + std::clamp(p.y() - centre.y(), -sumHalf, sumHalf),
                          centre.z());
     };
-    auto contactAt = [&](float fraction) {
-        btVector3 at = from + delta * fraction;
-        btVector3 axis = onAxis(at);
-        btVector3 normal = (at - axis).normalized();
-        contact = {fraction, normal, axis + normal * radius};
-    };
-    const btVector3 start = from - centre;
+    float fraction = 0.0f;
     btVector3 away = from - onAxis(from);
     if (away.length2() < sumRadius * sumRadius) {
         if (away.length2() < 1e-12f || away.dot(delta) >= 0.0f) {
             return false;
         }
-        contactAt(0.0f);
-        return true;
-    }
-    float best = 2.0f;
-    // The side: an infinite vertical cylinder of the summed radius, kept where the axis is.
-    const float a = delta.x() * delta.x() + delta.z() * delta.z();
-    if (a > 1e-12f) {
-        const float b = start.x() * delta.x() + start.z() * delta.z();
-        const float c = start.x() * start.x() + start.z() * start.z() - sumRadius * sumRadius;
-        const float disc = b * b - a * c;
-        if (disc >= 0.0f) {
-            float t = (-b - std::sqrt(disc)) / a;
-            if (t >= 0.0f && t <= 1.0f && std::abs(start.y() + t * delta.y()) <= sumHalf) {
-                best = t;
-            }
+    } else {
+        fraction = FirstReach(from - centre, delta, sumHalf, sumRadius);
+        if (fraction > 1.0f) {
+            return false;
         }
     }
-    // The ends: spheres of the summed radius at both ends of the axis.
-    for (float end : {-sumHalf, sumHalf}) {
-        const btVector3 fromEnd = start - btVector3(0.0f, end, 0.0f);
-        const float a2 = delta.length2();
-        const float b2 = fromEnd.dot(delta);
-        const float disc = b2 * b2 - a2 * (fromEnd.length2() - sumRadius * sumRadius);
-        if (a2 > 1e-12f && disc >= 0.0f) {
-            float t = (-b2 - std::sqrt(disc)) / a2;
-            if (t >= 0.0f && t < best) {
-                best = t;
-            }
-        }
-    }
-    if (best > 1.0f) {
-        return false;
-    }
-    contactAt(best);
+    btVector3 at = from + delta * fraction;
+    btVector3 axis = onAxis(at);
+    btVector3 normal = (at - axis).normalized();
+    contact = {fraction, normal, axis + normal * radius};
     return true;
 }
 

@@ -131,6 +131,7 @@ private:
     void SyncPoses();
     void ApplyDragAndMoves(float seconds);
     void WriteBackBodies();
+    void CollectTouches();
     void GatherPairs();
     void RaisePairCallbacks();
     void Raise(const PairCall& call);
