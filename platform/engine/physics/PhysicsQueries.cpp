@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/PhysicsBullet.h"
 #include "platform/engine/physics/PhysicsProxies.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -33,6 +34,11 @@ bool MayPassQuery(const PhysicsWorld& world, const btCollisionObject* object, in
         return false;
     }
     return triggers || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) == 0;
+}
+
+// A mesh collider is a surface: it has no inside, and its nearest point is only its bounds.
+bool IsSurface(const Collider& collider) {
+    return dynamic_cast<const MeshCollider*>(&collider) != nullptr;
 }
 
 const btCollisionObject* ObjectOf(const btBroadphaseProxy* proxy) {
@@ -128,8 +134,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
             return;
         }
         Vector3 origin = FromBullet(from);
-        if (collider->ClosestPoint(origin) == origin) {
-            return; // the ray starts inside this collider
+        if (!IsSurface(*collider) && collider->ClosestPoint(origin) == origin) {
+            return; // the ray starts inside this collider (a surface's back faces already pass)
         }
         RaycastHit hit;
         hit.point = FromBullet(from.lerp(to, fraction));
@@ -272,15 +278,17 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
             if (normal.dot(direction) > -1e-4f) {
                 return m_closestHitFraction; // touching while moving away or along: not blocking
             }
-        } else {
-            Vector3 origin = FromBullet(from);
-            if (Vector3::Distance(collider->ClosestPoint(origin), origin) < startRadius) {
-                return m_closestHitFraction; // overlapped at the start
-            }
+        } else if (IsSurface(*collider) ? result.m_hitFraction <= 0.0f : StartsWithin(*collider)) {
+            return m_closestHitFraction; // overlapped at the start
         }
         Take(*collider, result.m_hitFraction, result.m_hitPointLocal, normal);
         m_closestHitFraction = result.m_hitFraction;
         return m_closestHitFraction;
+    }
+
+    bool StartsWithin(const Collider& collider) const {
+        Vector3 origin = FromBullet(from);
+        return Vector3::Distance(collider.ClosestPoint(origin), origin) < startRadius;
     }
 
     // The set-aside character capsules against the mover's capsule, nearest first.

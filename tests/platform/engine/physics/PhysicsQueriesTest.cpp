@@ -208,3 +208,23 @@ TEST_F(PhysicsQueries, ListQueriesFillTheCallersListAfterClearingIt) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->name(), "a");
 }
+
+TEST_F(PhysicsQueries, CastsFromInsideAMeshsBoundsButOutsideItsSurfaceReportIt) {
+    // A floor quad with a wall quad standing on its far edge: the bounds hold the space above the
+    // floor, which is outside the surface.
+    auto mesh = MakeRef<Mesh>("corner");
+    mesh->vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 3, 5}, {5, 3, 5}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2};
+    mesh->RecalculateBounds();
+    auto object = GameObject::Create("level");
+    auto surface = object->AddComponent<MeshCollider>();
+    surface->SetSharedMesh(mesh);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, surface);
+    EXPECT_NEAR(hit.distance, 1.0f, 0.01f);
+    EXPECT_FALSE(Physics::Raycast({0, -1, 0}, {0, 1, 0})) << "a back face";
+    ASSERT_TRUE(Physics::SphereCast({0, 2, 0}, 0.5f, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, surface);
+    EXPECT_NEAR(hit.distance, 1.5f, 0.05f);
+}
