@@ -67,6 +67,7 @@ void NavMeshCrowd::Rebuild() {
             member = nullptr;
         }
     }
+    joined = 0;
     dtFreeCrowd(crowd);
     crowd = nullptr;
     mesh = NavMesh::active();
@@ -105,6 +106,7 @@ int32_t NavMeshCrowd::Join(NavMeshAgent& agent, const Vector3& position) {
         return -1;
     }
     members[slot] = &agent;
+    ++joined;
     return slot;
 }
 
@@ -116,11 +118,9 @@ void NavMeshCrowd::Leave(NavMeshAgent& agent) {
     crowd->removeAgent(slot);
     members[slot] = nullptr;
     agent.membership.slot = -1;
-}
-
-size_t NavMeshCrowd::memberCount() const {
-    return static_cast<size_t>(
-        std::count_if(members.begin(), members.end(), [](auto* m) { return m != nullptr; }));
+    if (--joined == 0) {
+        steppedFrame = -1; // frame numbers start again after a runtime reset
+    }
 }
 
 void NavMeshCrowd::StepOncePerFrame() {

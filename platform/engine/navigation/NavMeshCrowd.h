@@ -32,7 +32,7 @@ public:
     // The agent's slot, or -1 (and a log line) without an active mesh, off the mesh or when full.
     int32_t Join(NavMeshAgent& agent, const Vector3& position);
     void Leave(NavMeshAgent& agent);
-    size_t memberCount() const;
+    size_t memberCount() const { return joined; }
 
     // Steps every member by this frame's delta time, once per frame whichever member asks first.
     // Members moved by others since their last step (the transform moved, when the agent
@@ -59,6 +59,7 @@ private:
     std::shared_ptr<NavMeshData> mesh; // the mesh the crowd was built for
     dtCrowd* crowd = nullptr;
     std::vector<NavMeshAgent*> members; // slot -> agent, null for a free slot
+    size_t joined = 0;
     int32_t steppedFrame = -1;
 };
 
