@@ -1,5 +1,6 @@
-// The game executable: boots the game from the splash scene and runs it headless on the
-// deterministic clock, telling the game's story on standard output.
+// The game executable: boots the game from the splash scene and runs it on the fixed 1/60 s
+// step, in a window when one can be opened (and the build has the front end), otherwise
+// headless; either way it tells the game's story on standard output.
 
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/boot/Global.h"
@@ -8,8 +9,13 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/system/Log.h"
 
+#ifdef FPS_WINDOW
+#include "platform/frontend/WindowDriver.h"
+#endif
+
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,13 +29,21 @@ struct Options {
     std::filesystem::path save;
     std::string input;
     double seconds = 60.0;
+    bool secondsGiven = false;
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::filesystem::path screenshot;
 };
 
 void PrintUsage() {
     std::puts(
-        "usage: fps [--headless] [--seconds N] [--data DIR] [--save DIR] [--input FILE]\n"
-        "  --headless     run without a window on a fixed 1/60 s step (the default and only mode)\n"
-        "  --seconds N    stop after N seconds of game time (default 60)\n"
+        "usage: fps [--headless] [--window WxH] [--screenshot FILE] [--seconds N] [--data DIR] [--save DIR]\n"
+        "           [--input FILE]\n"
+        "  --headless     run without a window (the default where no window can be opened)\n"
+        "  --window WxH   the window's size in pixels (default 1280x720)\n"
+        "  --screenshot FILE  write the last frame shown as a PNG picture, then quit (needs a window)\n"
+        "  --seconds N    stop after N seconds of game time (default: 60 headless, until closed in a window)\n"
         "  --data DIR     the packaged data folder (default: the build tree's content folder)\n"
         "  --save DIR     the writable data folder (default: $XDG_DATA_HOME/fps or ~/.local/share/fps)\n"
         "  --input FILE   scripted touches (see the engine's scripted input format)\n"
@@ -56,6 +70,23 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
             return 0;
         }
         if (option == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (option == "--window" && hasValue) {
+            char* end = nullptr;
+            const long w = std::strtol(argv[++i], &end, 10);
+            const long h = (end != argv[i] && *end == 'x') ? std::strtol(end + 1, &end, 10) : 0;
+            if (*end != '\0' || w < 64 || h < 64 || w > 8192 || h > 8192) {
+                std::fprintf(stderr, "fps: --window needs a size WxH from 64x64 to 8192x8192, not '%s'\n", argv[i]);
+                return 2;
+            }
+            options.width = static_cast<int>(w);
+            options.height = static_cast<int>(h);
+            continue;
+        }
+        if (option == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
             continue;
         }
         if (option == "--seconds" && hasValue) {
@@ -66,6 +97,7 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
                 std::fprintf(stderr, "fps: --seconds needs a number >= 0, not '%s'\n", argv[i]);
                 return 2;
             }
+            options.secondsGiven = true;
             continue;
         }
         if ((option == "--data" || option == "--save" || option == "--input") && hasValue) {
@@ -98,6 +130,63 @@ void RouteLog() {
     });
 }
 
+// Game time stands still while the game is paused: a cap on frames ends such a run too.
+int64_t FrameCap(double seconds, double step) {
+    return static_cast<int64_t>(std::ceil(seconds / step)) * 4 + 60;
+}
+
+bool RunDone(const Options& options) {
+    const bool bounded = options.secondsGiven || options.headless || !options.screenshot.empty();
+    return bounded && engine::Time::timeAsDouble() >= options.seconds;
+}
+
+void RunHeadless(const Options& options) {
+    engine::HeadlessDriver driver;
+    driver.RunUntil(
+        [&options] { return engine::Time::timeAsDouble() >= options.seconds || game::GameLauncher::StartUpFailed(); },
+        FrameCap(options.seconds, driver.realStep()));
+}
+
+// Whether a window could be used; the run happens in it then.
+bool RunInWindow(const Options& options, bool scriptedInput) {
+#ifdef FPS_WINDOW
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (options.headless || ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))) {
+        return false;
+    }
+    engine::WindowDriver::Settings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.data = options.data;
+    settings.fontFile = engine::WindowDriver::DefaultFontFile();
+    settings.deviceInput = !scriptedInput; // a script drives the touches on its own
+    std::unique_ptr<engine::WindowDriver> driver;
+    try {
+        driver = std::make_unique<engine::WindowDriver>(settings);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fps: no window (%s); running headless\n", error.what());
+        return false;
+    }
+    const bool bounded = options.secondsGiven || !options.screenshot.empty();
+    const int64_t cap = bounded ? FrameCap(options.seconds, driver->realStep()) : INT64_MAX;
+    driver->RunUntil([&options] { return RunDone(options) || game::GameLauncher::StartUpFailed(); }, cap);
+    if (!options.screenshot.empty()) {
+        try {
+            driver->Screenshot().Write(options.screenshot);
+            std::printf("fps: screenshot \"%s\"\n", options.screenshot.c_str());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "fps: %s\n", error.what());
+        }
+    }
+    return true;
+#else
+    (void)options;
+    (void)scriptedInput;
+    return false;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,13 +215,14 @@ int main(int argc, char** argv) {
 
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
     game::GameLauncher::Start(folders, input);
-    engine::HeadlessDriver driver;
-    const double seconds = options.seconds;
-    // Game time stands still while the game is paused: the real-time cap ends such a run too.
-    const auto maxFrames = static_cast<int64_t>(std::ceil(seconds / driver.realStep())) * 4 + 60;
-    driver.RunUntil(
-        [seconds] { return engine::Time::timeAsDouble() >= seconds || game::GameLauncher::StartUpFailed(); },
-        maxFrames);
+    const bool windowed = RunInWindow(options, input != nullptr);
+    if (!windowed) {
+        if (!options.screenshot.empty()) {
+            std::fprintf(stderr, "fps: --screenshot needs a window, and none could be opened\n");
+            return 2;
+        }
+        RunHeadless(options);
+    }
     game::GameLauncher::Suspend();
     if (game::GameLauncher::StartUpFailed()) {
         std::fprintf(stderr, "fps: start-up failed: %s\n", game::Global::StartUpError.c_str());

@@ -5,6 +5,7 @@
 #include "core/framework/audio/AudioManager.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -41,6 +42,23 @@ void RegisterMixer(const std::filesystem::path& root, const char* path, const ch
     });
 }
 
+// The sound clips the build generated: <data>/Clips/clips.json lists their resource paths and
+// lengths (the sound files lie beside it, for the window front end).
+void RegisterClips(const std::filesystem::path& data) {
+    const std::filesystem::path file = data / "Clips" / "clips.json";
+    std::ifstream in(file);
+    if (!in) {
+        engine::Log::Game(engine::LogLevel::Warning, "no clip list \"" + file.string() + "\"; no sound clips");
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        engine::AudioClip::RegisterList(text, file.string());
+    } catch (const engine::AudioClipError& error) {
+        engine::Log::Game(engine::LogLevel::Error, error.what());
+    }
+}
+
 } // namespace
 
 std::filesystem::path GameLauncher::DefaultSaveFolder() {
@@ -61,6 +79,7 @@ void GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSo
     DataAssetDocuments::Register(folders.content);
     RegisterMixer(folders.content, AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
     RegisterMixer(folders.content, AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
+    RegisterClips(folders.data);
     GameScenes::Register(folders.content);
     AdPopupTemplates::Register();
     engine::Input::SetSource(std::move(input));

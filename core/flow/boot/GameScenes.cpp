@@ -2,8 +2,10 @@
 
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
+#include "core/flow/screens/BootScreenLayout.h"
 #include "core/flow/screens/LoadingUI.h"
 #include "core/flow/screens/MainUI.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
@@ -76,8 +78,26 @@ void GameScenes::Register(const std::filesystem::path& contentRoot) {
 
 void GameScenes::CreateBootObject() {
     // Two roots: the boot object is kept across scene loads, the splash goes with its scene.
-    engine::GameObject::Create("Global")->AddComponent<Global>();
-    engine::GameObject::Create("MainUI")->AddComponent<MainUI>();
+    // The boot object wakes once its render camera is set, as an authored one would.
+    engine::Ref<engine::GameObject> boot = engine::GameObject::Create("Global");
+    boot->SetActive(false);
+    engine::Ref<Global> global = boot->AddComponent<Global>();
+    global->RenderCamera = CreateChild(boot, "RenderCamera")->AddComponent<engine::Camera>();
+    global->RenderCamera->SetRenderSettings(RenderCameraSettings());
+    global->RenderCamera->depth = -1.0f; // beneath the scenes' own cameras
+    boot->SetActive(true);
+    engine::Ref<engine::GameObject> splash = engine::GameObject::Create("MainUI");
+    BootScreenLayout::BuildSplash(splash);
+    splash->AddComponent<MainUI>();
+}
+
+engine::CameraRenderSettings GameScenes::RenderCameraSettings() {
+    engine::CameraRenderSettings settings;
+    settings.clearFlags = engine::CameraClearFlags::SolidColor;
+    settings.backgroundColor = BootScreenLayout::Backdrop;
+    settings.cullingMask = 1 << 5; // the interface layer: screens use it as their canvas camera
+    settings.renderPostProcessing = true;
+    return settings;
 }
 
 void GameScenes::CreateSceneFlow() {
@@ -94,7 +114,7 @@ void GameScenes::CreateSceneFlow() {
 
     engine::Ref<engine::GameObject> loading = CreateChild(root, "LoadingUI");
     control->loadingUI = loading->AddComponent<LoadingUI>();
-    control->loadingUI->progressUI = CreateChild(loading, "ProgressText")->AddComponent<engine::Text>();
+    BootScreenLayout::BuildLoading(loading, *control->loadingUI);
     loading->SetActive(false);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/engine/camera/Camera.h"
+
 #include <filesystem>
 
 namespace game {
 
 // Makes the game's scenes loadable: every scene document under <content>/scenes by its name,
 // with the splash and the main scene completed by the game's own objects when their documents
-// do not place them: the splash gets the boot object ("Global", kept for the run) and the
-// splash screen ("MainUI", gone with the splash), the main scene the scene flow ("FPSGameControl" with the
+// do not place them: the splash gets the boot object ("Global", kept for the run, with the
+// camera that renders the game) and the splash screen ("MainUI", gone with the splash), the main scene the scene flow ("FPSGameControl" with the
 // menu, the showcase and the loading screen as children). The component types "Global", "MainUI" and
 // "FPSGameControl" are registered for documents that place them themselves.
 class GameScenes {
@@ -20,6 +22,8 @@ public:
     // The game's objects, made in the scene being built.
     static void CreateBootObject();
     static void CreateSceneFlow();
+    // The authored pipeline settings of the boot object's render camera.
+    static engine::CameraRenderSettings RenderCameraSettings();
 };
 
 } // namespace game

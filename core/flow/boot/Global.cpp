@@ -62,6 +62,10 @@ void Global::Awake() {
     DontDestroyOnLoad(gameObject());
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
     engine::Log::SetEnabled(false);
+    if (RenderCamera) {
+        cameraConfig = RenderCamera->renderSettings();
+        RenderCamera->renderPostProcessing = false;
+    }
     DevicePerformanceUtil::ModifySettingsBasedOnPerformance(0, 1, 2);
     AttPermissionRequest::Init();
     if (!OpenSaveStore()) {
@@ -276,6 +280,9 @@ const LevelModeConfigData& Global::GetFunData(LevelType mode) {
 // overlay stack
 
 void Global::InsertOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera, int32_t index) {
+    if (OverLayCamera) {
+        OverLayCamera->renderPostProcessing = false;
+    }
     if (!RenderCamera || !OverLayCamera) {
         return;
     }
@@ -292,6 +299,9 @@ void Global::InsertOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamer
 }
 
 void Global::PushOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera) {
+    if (OverLayCamera) {
+        OverLayCamera->renderPostProcessing = false;
+    }
     if (!RenderCamera || !OverLayCamera) {
         return;
     }

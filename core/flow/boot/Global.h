@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 #include <string>
 
 namespace engine {
-class Camera;
 class SaveStore;
 } // namespace engine
 
@@ -70,6 +70,8 @@ public:
     bool ReleaseJumpLevel = false;
     bool ReleaseIsWaitRemoteConfig = true;
     engine::Ref<engine::Camera> RenderCamera;
+    // RenderCamera's pipeline settings as they were at start (before post-processing went off).
+    engine::CameraRenderSettings cameraConfig;
     std::shared_ptr<DataAssetSet> assets; // made with the component, read-only once loaded
 
     Global();
@@ -95,7 +97,8 @@ public:
     static float GetAttributeMax(WeaponAttributeType attribute, FPSWeaponEquipState slot);
     static const LevelModeConfigData& GetFunData(LevelType mode);
 
-    // overlay stack of RenderCamera (nothing while it is not set)
+    // overlay stack of RenderCamera (nothing while it is not set); a camera put in it draws
+    // without post-processing
     void InsertOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera, int32_t index);
     void PushOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);
     void RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);

@@ -17,7 +17,20 @@ std::vector<AudioSource*>& AllSources() {
     return *all;
 }
 
+AudioSource::PlaybackObserver& Observer() {
+    static AudioSource::PlaybackObserver* observer = new AudioSource::PlaybackObserver();
+    return *observer;
+}
+
 } // namespace
+
+void AudioSource::SetPlaybackObserver(PlaybackObserver observer) {
+    Observer() = std::move(observer);
+}
+
+bool AudioSource::isPaused() const {
+    return !Running();
+}
 
 AudioSource::AudioSource() {
     AllSources().push_back(this);
@@ -103,16 +116,21 @@ void AudioSource::Play() {
     playing = true;
     paused = false;
     since = Now();
+    if (Observer()) {
+        Observer()(*this, clip, false, 1.0f);
+    }
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& oneShot, float volumeScale) {
-    (void)volumeScale; // headless: nothing is heard
     if (!oneShot) {
         Log::Warning("AudioSource '" + name() + "': PlayOneShot without a clip");
         return;
     }
     Fold();
     oneShots.push_back(Voice{oneShot, false, 0.0});
+    if (Observer()) {
+        Observer()(*this, oneShot, true, volumeScale);
+    }
 }
 
 void AudioSource::Stop() {

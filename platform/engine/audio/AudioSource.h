@@ -4,6 +4,7 @@
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/core/Behaviour.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,15 @@ public:
     void SetTime(float seconds);
     // What would be heard, 0 to 1: volume x listener volume x the output group's gain (0 muted).
     float effectiveVolume() const;
+    // Held by its own Pause or by the listener's.
+    bool isPaused() const;
+
+    // Told of every clip that starts (Play: the main clip, oneShot false; PlayOneShot: oneShot
+    // true with its volume scale), so that a front end can make it heard; the rest of a source's
+    // state it reads each frame. One observer (null: none).
+    using PlaybackObserver =
+        std::function<void(AudioSource& source, const Ref<AudioClip>& clip, bool oneShot, float volumeScale)>;
+    static void SetPlaybackObserver(PlaybackObserver observer);
 
     void OnEnable() override;
     void OnDisable() override;

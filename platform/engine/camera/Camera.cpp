@@ -52,6 +52,23 @@ Ref<Camera> Camera::main() {
     return Ref<Camera>();
 }
 
+CameraRenderSettings Camera::renderSettings() const {
+    return {renderType, clearFlags, backgroundColor, cullingMask, renderPostProcessing, renderShadows};
+}
+
+void Camera::SetRenderSettings(const CameraRenderSettings& settings) {
+    renderType = settings.renderType;
+    clearFlags = settings.clearFlags;
+    backgroundColor = settings.backgroundColor;
+    cullingMask = settings.cullingMask;
+    renderPostProcessing = settings.renderPostProcessing;
+    renderShadows = settings.renderShadows;
+}
+
+bool Camera::DrawsLayer(int32_t layer) const {
+    return layer >= 0 && layer < 32 && (static_cast<uint32_t>(cullingMask) >> layer & 1u) != 0;
+}
+
 int Camera::pixelWidth() const {
     return std::max(1, static_cast<int>(Screen::width() * rect.width));
 }

@@ -3,17 +3,35 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Ray.h"
 #include "platform/engine/math/Rect.h"
 
 namespace engine {
 
 enum class CameraRenderType : int32_t { Base = 0, Overlay = 1 };
+// What a camera clears before it draws: colour and depth (SolidColor; Skybox clears to the
+// background colour too, there is no sky), depth alone, or nothing.
+enum class CameraClearFlags : int32_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+// The rendering pipeline's settings of one camera, as a whole (kept and given back by the boot).
+struct CameraRenderSettings {
+    CameraRenderType renderType = CameraRenderType::Base;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    int32_t cullingMask = -1; // one bit per layer: all layers
+    bool renderPostProcessing = false;
+    bool renderShadows = true;
+    bool operator==(const CameraRenderSettings&) const = default;
+};
 
 // A perspective view from its object's transform (looking along +Z, Y up). Points map to the
 // viewport (0..1 from the bottom left of its `rect`, z = metres in front of the camera) and to
 // screen pixels (engine::Screen, bottom left origin). A base camera draws its `cameraStack` of
-// overlay cameras after itself, in list order. Headless nothing is drawn; the maths is exact.
+// overlay cameras after itself, in list order; an overlay camera keeps the colour below it and
+// clears depth unless its clearFlags say Nothing. It draws the objects whose layer is in its
+// cullingMask. With renderPostProcessing the window front end grades what the camera drew.
+// Headless nothing is drawn; the maths is exact.
 class Camera : public Behaviour {
 public:
     // The enabled base camera tagged "MainCamera" on an active object with the lowest depth (the
@@ -35,8 +53,19 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
-    // stack
+    // pipeline settings
     CameraRenderType renderType = CameraRenderType::Base;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor = CameraRenderSettings().backgroundColor;
+    int32_t cullingMask = -1;
+    bool renderPostProcessing = false;
+    bool renderShadows = true;
+    CameraRenderSettings renderSettings() const;
+    void SetRenderSettings(const CameraRenderSettings& settings);
+    // Whether objects on `layer` (0-31) are drawn by this camera.
+    bool DrawsLayer(int32_t layer) const;
+
+    // stack: overlay cameras drawn after this base camera, in order
     std::vector<Ref<Camera>> cameraStack;
 
     // mapping

@@ -48,7 +48,10 @@ struct SceneObjectSpec {
 // (all but "name" optional) and a component is { "type": "BoxCollider", ... } of a type with a
 // registered reader. Built in: BoxCollider ("center", "size", "isTrigger"), SphereCollider
 // ("center", "radius", "isTrigger"), CapsuleCollider ("center", "radius", "height",
-// "direction", "isTrigger"). The game registers its own component types.
+// "direction", "isTrigger"), MeshRenderer ("mesh": a primitive's name, "shader", "color":
+// [r, g, b(, a)], "texture"; its own material), Light ("lightType", "color", "intensity",
+// "range", "spotAngle"), Camera ("fieldOfView", "nearClipPlane", "farClipPlane", "depth",
+// "clearFlags", "backgroundColor"). The game registers its own component types.
 class SceneDocument {
 public:
     // Adds a component of its type to the object from the component's settings; throws

@@ -36,21 +36,22 @@ Ref<Canvas> DrawingCanvas(const Graphic& graphic) {
     return hidden ? Ref<Canvas>() : found;
 }
 
-// Adds the graphic when it takes taps and lies under the point.
-void AddIfHit(const Ref<Graphic>& graphic, const Vector2& screenPoint, int32_t hierarchyIndex,
-              std::map<const Canvas*, int32_t>& layerSeen, std::vector<Candidate>& candidates) {
-    if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget) {
+// Adds the graphic when it is drawn and `wanted` accepts it on its canvas.
+template <class Wanted>
+void AddIfDrawn(const Ref<Graphic>& graphic, const Wanted& wanted, int32_t hierarchyIndex,
+                std::map<const Canvas*, int32_t>& layerSeen, std::vector<Candidate>& candidates) {
+    if (!graphic->isActiveAndEnabled()) {
         return;
     }
     Ref<Canvas> canvas = DrawingCanvas(*graphic);
-    if (!canvas || !CanvasGroup::BlocksRaycastsAt(graphic->owner())) {
+    if (!canvas) {
         return;
     }
     Ref<Canvas> rootCanvas = canvas->rootCanvas();
     if (rootCanvas->renderMode == RenderMode::WorldSpace && !canvas->eventCamera()) {
         return; // nothing shows it
     }
-    if (!graphic->ContainsScreenPoint(screenPoint, *canvas)) {
+    if (!wanted(*graphic, *canvas)) {
         return;
     }
     Ref<Canvas> layer = canvas->sortingCanvas();
@@ -60,9 +61,8 @@ void AddIfHit(const Ref<Graphic>& graphic, const Vector2& screenPoint, int32_t h
     candidates.push_back({graphic, {overlay ? 1 : 0, layer->sortingOrder, seen->second, hierarchyIndex}});
 }
 
-} // namespace
-
-std::vector<Ref<Graphic>> WidgetRaycaster::RaycastAll(const Vector2& screenPoint) {
+// The drawn graphics that `wanted` accepts, bottom first.
+template <class Wanted> std::vector<Candidate> Collect(const Wanted& wanted) {
     std::vector<Candidate> candidates;
     std::map<const Canvas*, int32_t> layerSeen;
     int32_t hierarchyIndex = 0;
@@ -77,18 +77,38 @@ std::vector<Ref<Graphic>> WidgetRaycaster::RaycastAll(const Vector2& screenPoint
                 layerSeen.try_emplace(layer.get(), static_cast<int32_t>(layerSeen.size()));
             }
             for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>()) {
-                AddIfHit(graphic, screenPoint, hierarchyIndex, layerSeen, candidates);
+                AddIfDrawn(graphic, wanted, hierarchyIndex, layerSeen, candidates);
             }
             return false;
         });
     }
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.order > b.order; });
+                     [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
+    return candidates;
+}
+
+} // namespace
+
+std::vector<Ref<Graphic>> WidgetRaycaster::RaycastAll(const Vector2& screenPoint) {
+    std::vector<Candidate> candidates = Collect([&screenPoint](const Graphic& graphic, const Canvas& canvas) {
+        return graphic.raycastTarget && CanvasGroup::BlocksRaycastsAt(graphic.owner()) &&
+               graphic.ContainsScreenPoint(screenPoint, canvas);
+    });
     std::vector<Ref<Graphic>> hits;
-    for (Candidate& candidate : candidates) {
-        hits.push_back(std::move(candidate.graphic));
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        hits.push_back(std::move(it->graphic));
     }
     return hits;
+}
+
+std::vector<Ref<Graphic>> WidgetRaycaster::DrawingOrder() {
+    std::vector<Candidate> candidates = Collect([](const Graphic&, const Canvas&) { return true; });
+    std::vector<Ref<Graphic>> drawn;
+    drawn.reserve(candidates.size());
+    for (Candidate& candidate : candidates) {
+        drawn.push_back(std::move(candidate.graphic));
+    }
+    return drawn;
 }
 
 Ref<GameObject> WidgetRaycaster::RaycastTop(const Vector2& screenPoint) {

@@ -16,6 +16,9 @@ namespace engine {
 class WidgetRaycaster {
 public:
     static std::vector<Ref<Graphic>> RaycastAll(const Vector2& screenPoint);
+    // Every live graphic under an enabled canvas that something shows, bottom first, in the same
+    // order (what a front end draws, whether it takes taps or not).
+    static std::vector<Ref<Graphic>> DrawingOrder();
     // The object of the topmost graphic, or null.
     static Ref<GameObject> RaycastTop(const Vector2& screenPoint);
 };

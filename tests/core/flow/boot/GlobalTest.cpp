@@ -95,6 +95,17 @@ TEST_F(GlobalBootTest, TheOneSavedVolumeSetsBothTheMusicAndTheSoundChannel) {
     EXPECT_FLOAT_EQ(music, -42.0f);
 }
 
+TEST_F(GlobalBootTest, StartKeepsTheRenderCamerasSettingsAndSwitchesItsPostProcessingOff) {
+    LaunchUntilBooted();
+    const engine::Ref<engine::Camera> render = Global::instance->RenderCamera;
+    ASSERT_TRUE(render) << "the boot object holds the camera that renders the game";
+    EXPECT_TRUE(Global::instance->cameraConfig.renderPostProcessing) << "kept as authored";
+    EXPECT_FALSE(render->renderPostProcessing);
+    engine::CameraRenderSettings now = render->renderSettings();
+    now.renderPostProcessing = true;
+    EXPECT_EQ(now, Global::instance->cameraConfig) << "every other setting stays as authored";
+}
+
 TEST_F(GlobalBootTest, ThePauseHookWritesTheCloseTimeAndTheDeferredValuesOnceTheSavedGameExists) {
     Launch();
     driver.RunFrames(1); // the splash is in; the tables are being read
@@ -163,6 +174,21 @@ TEST_F(GlobalStepsTest, TheOverlayStackTakesEachCameraOnce) {
     global->RemoveOverlayCamera(a);
     global->RemoveOverlayCamera(a);
     EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{b, c}));
+}
+
+TEST_F(GlobalStepsTest, CamerasPutInTheOverlayStackDrawWithoutPostProcessing) {
+    global->RenderCamera = MakeCamera("Render");
+    const auto a = MakeCamera("A");
+    const auto b = MakeCamera("B");
+    a->renderPostProcessing = true;
+    b->renderPostProcessing = true;
+    global->InsertOverlayCamera(a, 0);
+    global->PushOverlayCamera(b);
+    EXPECT_FALSE(a->renderPostProcessing);
+    EXPECT_FALSE(b->renderPostProcessing);
+    b->renderPostProcessing = true;
+    global->PushOverlayCamera(b); // already in the stack: still switched off
+    EXPECT_FALSE(b->renderPostProcessing);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "platform/engine/scenedoc/SceneDocument.h"
 
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/render/MeshRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -93,6 +97,37 @@ TEST_F(SceneDocumentLoadTest, ALoadedDocumentBuildsItsObjectsTransformsAndCollid
     ASSERT_TRUE(site);
     EXPECT_TRUE(site->GetComponent<BoxCollider>()->isTrigger());
     EXPECT_FALSE(GameObject::Find("Hidden"));
+}
+
+TEST_F(SceneDocumentLoadTest, RenderComponentsBuildFromTheirSettingsAndABadOneIsReportedAlone) {
+    std::ofstream(folder.File("Lit.json")) << R"({"$type":"Scene","name":"Lit","objects":[
+        {"name":"Crate","components":[{"type":"MeshRenderer","mesh":"Sphere","shader":"Unlit/Color",
+                                       "color":[1,0,0,0.5],"texture":"Wood"}]},
+        {"name":"Sun","components":[{"type":"Light","lightType":"Directional","intensity":2}]},
+        {"name":"View","components":[{"type":"Camera","fieldOfView":70,"depth":3,"clearFlags":"Depth",
+                                      "backgroundColor":[0,0,1]}]},
+        {"name":"Odd","components":[{"type":"MeshRenderer","mesh":"Teapot"}]}]})";
+    SceneDocument::RegisterSceneFolder(folder.Path());
+    LogCapture log;
+    SceneManager::LoadScene("Lit");
+    HeadlessDriver().RunFrames(1);
+
+    Ref<MeshRenderer> crate = GameObject::Find("Crate")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->mesh(), Mesh::Primitive(PrimitiveType::Sphere));
+    EXPECT_EQ(crate->sharedMaterial()->shader(), "Unlit/Color");
+    EXPECT_EQ(crate->sharedMaterial()->color(), Color(1.0f, 0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(crate->sharedMaterial()->mainTexture(), "Wood");
+    Ref<Light> sun = GameObject::Find("Sun")->GetComponent<Light>();
+    EXPECT_EQ(sun->type, LightType::Directional);
+    EXPECT_FLOAT_EQ(sun->intensity, 2.0f);
+    Ref<Camera> view = GameObject::Find("View")->GetComponent<Camera>();
+    EXPECT_FLOAT_EQ(view->fieldOfView, 70.0f);
+    EXPECT_FLOAT_EQ(view->depth, 3.0f);
+    EXPECT_EQ(view->clearFlags, CameraClearFlags::Depth);
+    EXPECT_EQ(view->backgroundColor, Color(0.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(GameObject::Find("Odd")->GetComponent<MeshRenderer>());
+    EXPECT_TRUE(log.Contains("/objects/3/components/0: \"mesh\" must be one of Sphere, Capsule"));
 }
 
 TEST_F(SceneDocumentLoadTest, ABrokenDocumentIsLoggedWithItsFileAndBuildsNothing) {

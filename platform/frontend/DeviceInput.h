@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/engine/input/Touch.h"
+#include "platform/frontend/KeyTouchTable.h"
+
+#include <SDL2/SDL_events.h>
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+// The window's mouse and keyboard as touches, the engine's input source while a window is open:
+// the left mouse button is a finger (press, drag, release); the look button holds a finger on the
+// look pad that the mouse drags; stick keys push a finger from a stick's centre; every other
+// table key holds a finger on its button's point. Points of the table are scaled from its
+// reference screen to the window. Keys the keyboard does not know are left out (reported once).
+class DeviceInput : public InputSource {
+public:
+    // Finger ids: the mouse, the look pad, then the sticks and the buttons in table order.
+    static constexpr int32_t MouseFinger = 0;
+    static constexpr int32_t LookFinger = 1;
+    static constexpr int32_t FirstTableFinger = 2;
+
+    explicit DeviceInput(KeyTouchTable table);
+
+    // The window's pixel size (touch points are scaled to it; window y runs down).
+    void SetWindowSize(int width, int height);
+    // Turns one window event into finger events.
+    void Handle(const SDL_Event& event);
+
+    void Poll(double now, std::vector<TouchEvent>& into) override;
+
+    const KeyTouchTable& table() const { return keys; }
+
+private:
+    Vector2 Scaled(const Vector2& reference) const;
+    Vector2 FromWindow(int x, int y) const;
+    void Push(TouchEvent::Kind kind, int32_t finger, const Vector2& position);
+    void OnKey(SDL_Keycode key, bool down);
+    void UpdateStick(size_t index);
+
+    KeyTouchTable keys;
+    int width = 1280;
+    int height = 720;
+    double lastPoll = 0.0;
+    std::vector<TouchEvent> queued;
+    std::map<SDL_Keycode, bool> held;
+    std::vector<bool> stickDown;
+    std::vector<bool> buttonDown;
+    Vector2 lookAt;
+    bool looking = false;
+    bool mouseDown = false;
+    Uint8 lookButton = SDL_BUTTON_RIGHT;
+};
+
+} // namespace engine

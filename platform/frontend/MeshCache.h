@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/render/Mesh.h"
+#include "platform/frontend/GL.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+// GPU copies of meshes, one flat-shaded vertex buffer each (every triangle its own three corners
+// with the face's normal; texture places projected along the face's main axis). A mesh is
+// uploaded again when its vertex or triangle count changed; an entry not drawn for a while is
+// dropped, so a destroyed mesh leaves nothing behind.
+class MeshCache {
+public:
+    struct Entry {
+        GLuint vertexArray = 0;
+        GLuint buffer = 0;
+        GLsizei vertexCount = 0;
+        size_t sourceVertices = 0;
+        size_t sourceIndices = 0;
+        int64_t lastUsed = 0;
+        Ref<Mesh> mesh; // kept while cached
+    };
+
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    // The buffer of `mesh` for frame `frame`.
+    const Entry& Get(const Ref<Mesh>& mesh, int64_t frame);
+    // Drops the entries not used since `frame` - `keepFrames`.
+    void Trim(int64_t frame, int64_t keepFrames = 120);
+
+private:
+    static void Upload(const Mesh& mesh, Entry& entry);
+    static void Release(Entry& entry);
+    std::unordered_map<const Mesh*, Entry> entries;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "platform/frontend/TextureCache.h"
+
+#include "platform/engine/system/Log.h"
+#include "platform/frontend/PngImage.h"
+
+namespace engine {
+
+TextureCache::~TextureCache() {
+    for (auto& [name, texture] : textures) {
+        glDeleteTextures(1, &texture);
+    }
+}
+
+GLuint TextureCache::Get(const std::string& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    if (auto found = textures.find(name); found != textures.end()) {
+        return found->second;
+    }
+    GLuint texture = 0;
+    try {
+        const PngImage image = PngImage::Read(root / (name + ".png"));
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        // The first row read, the top of the picture, is v = 0: drawers put v = 0 at the top.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    } catch (const PngError& error) {
+        Log::Error(std::string("texture \"") + name + "\": " + error.what() + "; drawn without it");
+    }
+    textures.emplace(name, texture);
+    return texture;
+}
+
+} // namespace engine
