@@ -58,7 +58,9 @@ void DeviceInput::Handle(const SDL_Event& event) {
         if (event.button.button == lookButton && lookButton != SDL_BUTTON_LEFT) {
             if (down != looking) {
                 looking = down;
-                lookAt = Scaled(keys.look);
+                if (down) {
+                    lookAt = Scaled(keys.look);
+                }
                 Push(down ? TouchEvent::Kind::Down : TouchEvent::Kind::Up, LookFinger, lookAt);
             }
         } else if (event.button.button == SDL_BUTTON_LEFT && down != mouseDown) {

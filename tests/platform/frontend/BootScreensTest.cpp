@@ -1,0 +1,71 @@
+#include "core/boot/GameLauncher.h"
+#include "core/boot/Global.h"
+#include "core/flow/FPSGameControl.h"
+#include "core/screens/BootScreenLayout.h"
+#include "core/screens/LoadingUI.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Clock.h"
+#include "tests/platform/frontend/WindowFixture.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace engine::testing_window {
+namespace {
+
+// The game started from its splash in a window, on a fresh save folder.
+class BootScreensTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        game::Global::ResetStatics();
+        Application::SetIsEditor(true);
+        Resources::ClearRegistry();
+        SceneManager::ClearRegistry();
+        const std::filesystem::path data = std::filesystem::path(FPS_BINARY_DIR) / "content";
+        game::GameLauncher::Start({data, data, save.Path()}, nullptr);
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        game::Global::ResetStatics();
+        Application::SetIsEditor(false);
+    }
+    PngImage RunUntil(const std::function<bool()>& done) {
+        driver->RunUntil(done, 60 * 20);
+        return driver->Screenshot();
+    }
+    static std::string LoadingText() {
+        return game::FPSGameControl::Instance && game::FPSGameControl::Instance->loadingUI->isActiveAndEnabled()
+                   ? game::FPSGameControl::Instance->loadingUI->text()
+                   : std::string();
+    }
+
+    ScopedClock clock{1'700'000'000, 0};
+    testing_support::ScratchFolder save;
+};
+
+TEST_F(BootScreensTest, TheSplashDiffersFromABlankFrameAndShowsItsLogo) {
+    const PngImage splash = Frames(30);
+    EXPECT_GT(PictureCheck::Differing(splash, 30), 30000) << "the logo and the title";
+    const Color32 logo(game::BootScreenLayout::LogoColor);
+    const uint8_t rgb[3] = {logo.r, logo.g, logo.b};
+    // The logo: a square of 220 units a little above the middle, a cross cut into it.
+    EXPECT_GT(PictureCheck::CountNear(splash, 540, 190, 80, 80, rgb, 6), 80 * 80 * 9 / 10);
+}
+
+TEST_F(BootScreensTest, TheLoadingTextGrowsBetweenTwoShots) {
+    const PngImage shorter = RunUntil([] { return LoadingText() == "Loading"; });
+    ASSERT_EQ(LoadingText(), "Loading");
+    const PngImage longer = RunUntil([] { return LoadingText() == "Loading.."; });
+    ASSERT_EQ(LoadingText(), "Loading..");
+    const int before = PictureCheck::RightmostBright(shorter, 320, 80, 200);
+    const int after = PictureCheck::RightmostBright(longer, 320, 80, 200);
+    EXPECT_GT(before, 640) << "the text is drawn across the middle";
+    EXPECT_GT(after, before + 10) << "two dots further";
+}
+
+} // namespace
+} // namespace engine::testing_window

@@ -1,0 +1,152 @@
+#include "platform/frontend/DeviceInput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+namespace {
+
+KeyTouchTable SmallTable() {
+    KeyTouchTable table;
+    table.reference = {1280.0f, 720.0f};
+    table.sticks.push_back({"move", {200.0f, 180.0f}, 90.0f, "W", "S", "A", "D"});
+    table.buttons.push_back({"fire", "F", {1140.0f, 230.0f}});
+    table.buttons.push_back({"back", "Escape", {50.0f, 670.0f}});
+    table.look = {960.0f, 400.0f};
+    return table;
+}
+
+SDL_Event Key(SDL_Keycode key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event Mouse(Uint32 type, Uint8 button, int x, int y, int dx = 0, int dy = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.xrel = dx;
+        event.motion.yrel = dy;
+    } else {
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+struct Expected {
+    TouchEvent::Kind kind;
+    int32_t finger;
+    Vector2 position;
+};
+
+// A window of half the reference size: every table point is halved.
+class DeviceInputTest : public ::testing::Test {
+protected:
+    DeviceInputTest() : input(SmallTable()) { input.SetWindowSize(640, 360); }
+    void Expect(const std::vector<Expected>& expected) {
+        std::vector<TouchEvent> got;
+        input.Poll(1.0, got);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(got[i].kind, expected[i].kind);
+            EXPECT_EQ(got[i].fingerId, expected[i].finger);
+            EXPECT_NEAR(got[i].position.x, expected[i].position.x, 1e-3f);
+            EXPECT_NEAR(got[i].position.y, expected[i].position.y, 1e-3f);
+        }
+    }
+    DeviceInput input;
+};
+
+TEST_F(DeviceInputTest, StickKeysPushOneFingerFromTheSticksCentreAndLiftItWhenAllAreUp) {
+    const int32_t stick = DeviceInput::FirstTableFinger;
+    input.Handle(Key(SDLK_w, true));
+    input.Handle(Key(SDLK_d, true));
+    input.Handle(Key(SDLK_w, false));
+    input.Handle(Key(SDLK_d, false));
+    const float diagonal = 45.0f * 0.70710678f;
+    Expect({{TouchEvent::Kind::Down, stick, {100.0f, 90.0f}},
+            {TouchEvent::Kind::Move, stick, {100.0f, 135.0f}},
+            {TouchEvent::Kind::Move, stick, {100.0f + diagonal, 90.0f + diagonal}},
+            {TouchEvent::Kind::Move, stick, {145.0f, 90.0f}},
+            {TouchEvent::Kind::Up, stick, {100.0f, 90.0f}}});
+}
+
+TEST_F(DeviceInputTest, ButtonKeysHoldAFingerOnTheirPointAndEscapeTapsTheBackButton) {
+    const int32_t fire = DeviceInput::FirstTableFinger + 1;
+    input.Handle(Key(SDLK_f, true));
+    input.Handle(Key(SDLK_f, true)); // held: no second press
+    input.Handle(Key(SDLK_ESCAPE, true));
+    input.Handle(Key(SDLK_ESCAPE, false));
+    input.Handle(Key(SDLK_f, false));
+    input.Handle(Key(SDLK_z, true)); // not in the table
+    Expect({{TouchEvent::Kind::Down, fire, {570.0f, 115.0f}},
+            {TouchEvent::Kind::Down, fire + 1, {25.0f, 335.0f}},
+            {TouchEvent::Kind::Up, fire + 1, {25.0f, 335.0f}},
+            {TouchEvent::Kind::Up, fire, {570.0f, 115.0f}}});
+}
+
+TEST_F(DeviceInputTest, TheMouseIsAFingerAndTheLookButtonDragsAFingerOnTheLookPad) {
+    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20));
+    input.Handle(Mouse(SDL_MOUSEMOTION, 0, 30, 20));
+    input.Handle(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 20));
+    input.Handle(Mouse(SDL_MOUSEMOTION, 0, 40, 20)); // no button: nothing
+    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 300));
+    input.Handle(Mouse(SDL_MOUSEMOTION, 0, 310, 295, 10, -5));
+    input.Handle(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 310, 295));
+    const int32_t mouse = DeviceInput::MouseFinger, look = DeviceInput::LookFinger;
+    Expect({{TouchEvent::Kind::Down, mouse, {10.0f, 339.0f}},
+            {TouchEvent::Kind::Move, mouse, {30.0f, 339.0f}},
+            {TouchEvent::Kind::Up, mouse, {30.0f, 339.0f}},
+            {TouchEvent::Kind::Down, look, {480.0f, 200.0f}},
+            {TouchEvent::Kind::Move, look, {490.0f, 205.0f}},
+            {TouchEvent::Kind::Up, look, {490.0f, 205.0f}}});
+}
+
+TEST(KeyTouchTableTest, TheShippedTableHasEveryControlAPlayerExpects) {
+    const KeyTouchTable table =
+        KeyTouchTable::Load(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "Input" / "KeyboardTouches.json");
+    ASSERT_FALSE(table.sticks.empty());
+    for (const char* control : {"fire", "jump", "crouch", "reload", "weapon slot 1", "weapon slot 2", "grenade",
+                                "pause", "back"}) {
+        EXPECT_TRUE(std::any_of(table.buttons.begin(), table.buttons.end(),
+                                [&](const KeyTouchTable::Button& b) { return b.name == control; }))
+            << control;
+    }
+    for (const std::string& key : table.KeyNames()) {
+        EXPECT_NE(SDL_GetKeyFromName(key.c_str()), SDLK_UNKNOWN) << key;
+    }
+}
+
+TEST(KeyTouchTableTest, ABadTableIsRefusedNamingTheEntry) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"[1]", "document: must be an object"},
+        {R"({"referenceWidth":0,"referenceHeight":720})", "reference screen needs a size above 0"},
+        {R"({"referenceWidth":1280,"referenceHeight":720,"sticks":[{"name":"m","x":1,"y":1,"radius":5}],"buttons":[]})",
+         "sticks/0: \"up\" must be a name"},
+        {R"({"referenceWidth":1280,"referenceHeight":720,"sticks":[],"buttons":[{"name":"f","key":"F","x":"a"}]})",
+         "buttons/0: \"x\" must be a number"},
+        {R"({"referenceWidth":1280,"referenceHeight":720,"sticks":[],"buttons":[],"look":{"x":1,"y":1,"mouseButton":"side"}})",
+         "\"mouseButton\" must be left, middle or right"},
+    };
+    for (const auto& [text, reason] : rows) {
+        try {
+            KeyTouchTable::Parse(text, "keys.json");
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const KeyTouchTableError& error) {
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("keys.json"), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,160 @@
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scenedoc/SceneDocument.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "tests/platform/frontend/WindowFixture.h"
+
+#include <functional>
+#include <string>
+
+namespace engine::testing_window {
+namespace {
+
+constexpr uint8_t Red[3] = {255, 0, 0};
+
+// An overlay canvas covering the 1280 x 720 window, with widgets placed from its lower left.
+Ref<GameObject> OverlayCanvas(int32_t sortingOrder = 0) {
+    Ref<RectTransform> root = RectTransform::Create("Canvas");
+    root->owner().AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    return root->gameObject();
+}
+
+// A red image of w x h pixels whose top-left corner is at (x, y) from the window's top left.
+Ref<Image> RedImage(const Ref<GameObject>& parent, float x, float y, float w, float h) {
+    Ref<RectTransform> rect = RectTransform::Create("Red", RectTransform::Of(parent));
+    rect->SetAnchors(Vector2::zero(), Vector2::zero());
+    rect->SetPivot(Vector2(0.0f, 1.0f));
+    rect->SetSizeDelta(Vector2(w, h));
+    rect->SetAnchoredPosition(Vector2(x, 720.0f - y));
+    Ref<Image> image = rect->owner().AddComponent<Image>();
+    image->color = Color(1.0f, 0.0f, 0.0f);
+    return image;
+}
+
+class FrameDrawingTest : public WindowTest {};
+
+TEST_F(FrameDrawingTest, ALevelFrameShowsItsGeometryLitByItsLightAndTheInterfaceOverIt) {
+    SceneDocument::RegisterSceneFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "scenes");
+    SceneManager::LoadScene("Arena4");
+    Frames(2);
+    ASSERT_TRUE(GameObject::Find("Sun")) << "the level has its light";
+    RedImage(OverlayCanvas(), 40, 40, 200, 60); // the interface: a bar in the top left
+    const PngImage lit = Frames(2);
+    GameObject::Find("Sun")->GetComponent<Light>()->SetEnabled(false);
+    const PngImage dark = Frames(2);
+
+    // The ground fills the lower part of the view; the sun lights it.
+    EXPECT_GT(PictureCheck::Brightness(lit, 200, 560, 880, 120), PictureCheck::Brightness(dark, 200, 560, 880, 120) + 20.0);
+    EXPECT_GT(PictureCheck::Differing(lit, 40), lit.width * lit.height / 3) << "geometry, not only the sky";
+    EXPECT_GT(PictureCheck::CountNear(lit, 45, 45, 190, 50, Red, 10), 190 * 50 * 95 / 100) << "the interface is over it";
+}
+
+// One widget set-up, where its colour must show (a rectangle from the window's top left) and
+// the share of that rectangle that must (or, at 0, must not) show it.
+struct WidgetRow {
+    const char* name;
+    std::function<void()> build;
+    int x, y, w, h;
+    uint8_t expected[3];
+    int minimumPercent; // 0: none of it
+};
+
+TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
+    const WidgetRow rows[] = {
+        {"a plain image", [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); }, 105, 105, 290, 190, {255, 0, 0}, 95},
+        {"outside it nothing", [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); }, 420, 100, 200, 200, {255, 0, 0}, 0},
+        {"a canvas group at half alpha over black",
+         [] {
+             Ref<GameObject> canvas = OverlayCanvas();
+             canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
+             RedImage(canvas, 100, 100, 300, 200);
+         },
+         105, 105, 290, 190, {128, 0, 0}, 95},
+        {"a horizontal fill shows its first half",
+         [] {
+             Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 400, 200);
+             image->type = Image::Type::Filled;
+             image->fillMethod = Image::FillMethod::Horizontal;
+             image->SetFillAmount(0.5f);
+         },
+         105, 105, 190, 190, {255, 0, 0}, 95},
+        {"and not its second",
+         [] {
+             Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 400, 200);
+             image->type = Image::Type::Filled;
+             image->fillMethod = Image::FillMethod::Horizontal;
+             image->SetFillAmount(0.5f);
+         },
+         310, 105, 185, 190, {255, 0, 0}, 0},
+        {"a later sort order covers an earlier one",
+         [] {
+             Ref<Image> blue = RedImage(OverlayCanvas(5), 100, 100, 300, 200);
+             blue->color = Color(0.0f, 0.0f, 1.0f);
+             RedImage(OverlayCanvas(0), 100, 100, 300, 200);
+         },
+         105, 105, 290, 190, {0, 0, 255}, 95},
+        {"a scroll view hides content outside its viewport",
+         [] {
+             Ref<GameObject> canvas = OverlayCanvas();
+             Ref<Image> view = RedImage(canvas, 100, 100, 300, 200);
+             view->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
+             Ref<ScrollRect> scroll = view->owner().AddComponent<ScrollRect>();
+             // the content's top meets the viewport's top; its lower two thirds lie below it
+             Ref<RectTransform> content = RectTransform::Create("Content", view->rectTransform());
+             content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
+             content->SetPivot(Vector2(0.0f, 1.0f));
+             content->SetSizeDelta(Vector2(300.0f, 600.0f));
+             content->SetAnchoredPosition(Vector2::zero());
+             content->owner().AddComponent<Image>()->color = Color(1.0f, 0.0f, 0.0f);
+             scroll->content = content;
+         },
+         105, 320, 290, 200, {255, 0, 0}, 0},
+    };
+    for (const WidgetRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Runtime::Reset();
+        row.build();
+        const PngImage shot = Frames(2);
+        const int near = PictureCheck::CountNear(shot, row.x, row.y, row.w, row.h, row.expected, 12);
+        if (row.minimumPercent == 0) {
+            EXPECT_EQ(near, 0);
+        } else {
+            EXPECT_GE(near, row.w * row.h * row.minimumPercent / 100);
+        }
+    }
+}
+
+TEST_F(FrameDrawingTest, CamerasDrawInDepthOrderAndPostProcessingDarkensTheEdges) {
+    auto camera = [](const char* name, float depth, Color background) {
+        Ref<Camera> view = GameObject::Create(name)->AddComponent<Camera>();
+        view->depth = depth;
+        view->clearFlags = CameraClearFlags::SolidColor;
+        view->backgroundColor = background;
+        return view;
+    };
+    camera("Back", 0.0f, Color(1.0f, 0.0f, 0.0f));
+    Ref<Camera> front = camera("Front", 1.0f, Color(0.0f, 1.0f, 0.0f));
+    front->rect = Rect(0.0f, 0.0f, 0.5f, 1.0f); // the left half
+    const PngImage plain = Frames(2);
+    const uint8_t green[3] = {0, 255, 0};
+    EXPECT_GT(PictureCheck::CountNear(plain, 10, 300, 600, 100, green, 10), 600 * 100 * 95 / 100);
+    EXPECT_GT(PictureCheck::CountNear(plain, 660, 300, 600, 100, Red, 10), 600 * 100 * 95 / 100);
+
+    front->renderPostProcessing = true;
+    const PngImage graded = Frames(2);
+    EXPECT_LT(PictureCheck::Brightness(graded, 0, 0, 40, 40), PictureCheck::Brightness(plain, 0, 0, 40, 40) - 10.0)
+        << "its corner is darker";
+    EXPECT_NEAR(PictureCheck::Brightness(graded, 1240, 0, 40, 40), PictureCheck::Brightness(plain, 1240, 0, 40, 40), 1.0)
+        << "the other camera is untouched";
+}
+
+} // namespace
+} // namespace engine::testing_window
