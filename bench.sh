@@ -9,5 +9,10 @@ fps_build release
 for exe in "$FPS_ROOT"/build/release/bench/bench_*; do
   [ -x "$exe" ] || continue
   echo "== $(basename "$exe")"
-  "$exe" "$@"
+  # The window benchmarks need a display: their own X server where none is set.
+  if [[ "$(basename "$exe")" == bench_window_* && -z "${DISPLAY:-}" ]] && command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x720x24" "$exe" "$@"
+  else
+    "$exe" "$@"
+  fi
 done

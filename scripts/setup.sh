@@ -11,6 +11,8 @@ FPS_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
   libbullet-dev librecast-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libpng-dev fonts-dejavu-core
+  xvfb xauth
 )
 
 fps_install_packages() {
