@@ -28,12 +28,14 @@ struct ShaderLight {
     bool directional = false;
 };
 
-// The one shader program and the buffers every drawer shares: lit or unlit triangles with a
-// colour and a texture, drawn from a cached vertex buffer or from vertices made this frame.
+// The shader programs and the buffers every drawer shares: triangles with a colour, lit or
+// unlit, textured or not, drawn from a cached vertex buffer or from vertices made this frame. Each
+// combination is a program of its own, because a software rasteriser runs both sides of a branch.
 // Needs the GL context current from construction to destruction.
 class DrawContext {
 public:
     static constexpr int MaxLights = 8;
+    static constexpr int MaxKind = 4; // directional lights, and point lights, each
     static constexpr float Ambient = 0.35f;
 
     DrawContext();
@@ -43,13 +45,10 @@ public:
 
     // the view: world (or screen pixels) to clip space
     void SetViewProjection(const Matrix4x4& viewProjection);
-    // at most MaxLights are used, the first ones given
+    // the first MaxKind directional and MaxKind point (and spot) lights are used
     void SetLights(const std::vector<ShaderLight>& lights);
 
-    // One texture with no picture: draws the colour alone.
-    GLuint whiteTexture() const { return white; }
-
-    // Draws a vertex array object's triangles with the model matrix.
+    // Draws a vertex array object's triangles with the model matrix (texture 0: none).
     void DrawBuffer(GLuint vertexArray, GLsizei vertexCount, const Matrix4x4& model, const Color& tint,
                     GLuint texture, bool lit);
     // Draws triangles made this frame (world or screen space; no model matrix).
@@ -61,15 +60,37 @@ public:
     static void DescribeVertexLayout();
 
 private:
-    void Prepare(const Matrix4x4& model, const Color& tint, GLuint texture, bool lit, int mode);
+    struct Variant {
+        std::unique_ptr<GLProgram> program;
+        GLint viewProjection = -1, model = -1, normalMatrix = -1, tint = -1, picture = -1;
+        GLint ambient = -1, directionalCount = -1, directionalDirection = -1, directionalColor = -1;
+        GLint pointCount = -1, pointPosition = -1, pointColor = -1, pointRange = -1;
+        uint64_t viewSeen = 0, lightsSeen = 0; // the settings last given to this program
+    };
+    enum VariantIndex {
+        Unlit,
+        UnlitTextured,
+        Lit,
+        LitTextured,
+        LitPoints,
+        LitPointsTextured,
+        Vignette,
+        VariantCount
+    };
+    VariantIndex VariantFor(bool lit, GLuint texture) const;
+    static Variant MakeVariant(const char* name, const char* defines);
+    Variant& Prepare(VariantIndex index, const Matrix4x4& model, const Color& tint, GLuint texture);
+    void Stream(const Vertex* vertices, size_t count);
 
-    std::unique_ptr<GLProgram> program;
+    Variant variants[VariantCount];
     GLuint streamArray = 0;
     GLuint streamBuffer = 0;
-    GLuint white = 0;
-    GLint viewProjectionAt = -1, modelAt = -1, tintAt = -1, litAt = -1, modeAt = -1, lightCountAt = -1;
-    GLint lightPositionAt = -1, lightDirectionAt = -1, lightColorAt = -1, lightRangeAt = -1;
-    GLint lightDirectionalAt = -1, ambientAt = -1, textureAt = -1;
+    // the current view and lights, and how often they changed
+    Matrix4x4 view;
+    uint64_t viewVersion = 1;
+    std::vector<ShaderLight> currentLights;
+    bool hasPointLights = false;
+    uint64_t lightsVersion = 1;
 };
 
 } // namespace engine

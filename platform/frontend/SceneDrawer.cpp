@@ -94,28 +94,35 @@ void SceneDrawer::Draw(const Camera& camera, const RenderRecord& record, int64_t
     draw.SetLights(Lights(record));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
     const Vector3 eye = camera.transform()->position();
-    // The record is in queue order: opaque first, then the blended transparent queue.
+    // Opaque meshes nearest first, so that the depth test spares the shading of what they hide;
+    // the rest in the record's queue order (transparent ones blended after them).
+    opaque.clear();
     for (const RenderItem& item : record.renderers) {
-        if (!camera.DrawsLayer(item.layer)) {
+        if (camera.DrawsLayer(item.layer) && item.kind == RenderItemKind::Mesh && !IsTransparent(item)) {
+            opaque.push_back(&item);
+        }
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [&eye](const RenderItem* a, const RenderItem* b) {
+        return (a->bounds.center - eye).sqrMagnitude() < (b->bounds.center - eye).sqrMagnitude();
+    });
+    for (const RenderItem* item : opaque) {
+        DrawMesh(*item, frame);
+    }
+    for (const RenderItem& item : record.renderers) {
+        if (!camera.DrawsLayer(item.layer) || (item.kind == RenderItemKind::Mesh && !IsTransparent(item))) {
             continue;
         }
-        const bool blended = IsTransparent(item);
-        if (blended) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
         if (item.kind == RenderItemKind::Mesh) {
             DrawMesh(item, frame);
         } else {
             DrawStrip(item, eye);
         }
-        if (blended) {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
     }
     DrawParticles(camera, record);
 }
@@ -128,7 +135,13 @@ void SceneDrawer::DrawMesh(const RenderItem& item, int64_t frame) {
     const Color tint = material != nullptr ? material->color() : Color::white();
     const GLuint texture = material != nullptr ? textureCache.Get(material->mainTexture()) : 0;
     const MeshCache::Entry& buffer = meshCache.Get(item.mesh, frame);
+    // Only front faces (their corners clockwise as seen) are drawn; a mirroring transform turns
+    // the winding round.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(item.localToWorld.determinant() >= 0.0f ? GL_CW : GL_CCW);
     draw.DrawBuffer(buffer.vertexArray, buffer.vertexCount, item.localToWorld, tint, texture, IsLit(material));
+    glDisable(GL_CULL_FACE);
 }
 
 void SceneDrawer::DrawStrip(const RenderItem& item, const Vector3& eye) {

@@ -11,9 +11,10 @@
 namespace engine {
 
 // Draws what one camera sees of a frame's render record: mesh renderers with their first
-// material (lit unless its shader is an "Unlit" one; colour and main texture), trail and line
-// renderers as strips turned to the camera, particles as billboards, opaque things first and
-// the transparent queue blended after them, all lit by the record's lights.
+// material (lit unless its shader is an "Unlit" one; colour and main texture; front faces only),
+// trail and line renderers as strips turned to the camera, particles as billboards; opaque
+// meshes first, nearest first, then the rest in queue order with the transparent queue blended,
+// all lit by the record's lights.
 class SceneDrawer {
 public:
     SceneDrawer(DrawContext& context, MeshCache& meshes, TextureCache& textures)
@@ -39,6 +40,7 @@ private:
     MeshCache& meshCache;
     TextureCache& textureCache;
     std::vector<Vertex> scratch;
+    std::vector<const RenderItem*> opaque;
 };
 
 } // namespace engine
