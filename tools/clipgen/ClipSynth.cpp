@@ -120,7 +120,8 @@ std::vector<float> ClipSynth::Synthesize(const ClipRecipe& recipe) {
     float low = 0.0f;
     for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / SampleRate;
-        samples[i] = std::clamp(recipe.volume * Sample(recipe, t, noise, low), -1.0f, 1.0f);
+        // Each kind peaks near full scale; the recipe's volume is the loudest it gets.
+        samples[i] = recipe.volume * std::clamp(Sample(recipe, t, noise, low), -1.0f, 1.0f);
     }
     return samples;
 }
