@@ -2,7 +2,7 @@
 
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
-#include "core/flow/screens/BootScreenLayout.h"
+#include "core/flow/screens/GameScreenLayout.h"
 #include "core/flow/screens/LoadingUI.h"
 #include "core/flow/screens/MainUI.h"
 #include "platform/engine/camera/Camera.h"
@@ -87,14 +87,14 @@ void GameScenes::CreateBootObject() {
     global->RenderCamera->depth = -1.0f; // beneath the scenes' own cameras
     boot->SetActive(true);
     engine::Ref<engine::GameObject> splash = engine::GameObject::Create("MainUI");
-    BootScreenLayout::BuildSplash(splash);
+    GameScreenLayout::BuildSplash(splash);
     splash->AddComponent<MainUI>();
 }
 
 engine::CameraRenderSettings GameScenes::RenderCameraSettings() {
     engine::CameraRenderSettings settings;
     settings.clearFlags = engine::CameraClearFlags::SolidColor;
-    settings.backgroundColor = BootScreenLayout::Backdrop;
+    settings.backgroundColor = GameScreenLayout::Backdrop;
     settings.cullingMask = 1 << 5; // the interface layer: screens use it as their canvas camera
     settings.renderPostProcessing = true;
     return settings;
@@ -105,6 +105,7 @@ void GameScenes::CreateSceneFlow() {
     engine::Ref<FPSGameControl> control = root->AddComponent<FPSGameControl>();
 
     engine::Ref<engine::GameObject> menu = CreateChild(root, "SceneUI");
+    GameScreenLayout::BuildMenuStandIn(menu);
     control->sceneUI = menu->AddComponent<SceneUI>();
     menu->SetActive(false); // the flow shows it
 
@@ -114,7 +115,7 @@ void GameScenes::CreateSceneFlow() {
 
     engine::Ref<engine::GameObject> loading = CreateChild(root, "LoadingUI");
     control->loadingUI = loading->AddComponent<LoadingUI>();
-    BootScreenLayout::BuildLoading(loading, *control->loadingUI);
+    GameScreenLayout::BuildLoading(loading, *control->loadingUI);
     loading->SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include "core/boot/GameLauncher.h"
 #include "core/boot/Global.h"
 #include "core/flow/FPSGameControl.h"
-#include "core/screens/BootScreenLayout.h"
+#include "core/screens/GameScreenLayout.h"
 #include "core/screens/LoadingUI.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
@@ -50,7 +50,7 @@ protected:
 TEST_F(BootScreensTest, TheSplashDiffersFromABlankFrameAndShowsItsLogo) {
     const PngImage splash = Frames(30);
     EXPECT_GT(PictureCheck::Differing(splash, 30), 30000) << "the logo and the title";
-    const Color32 logo(game::BootScreenLayout::LogoColor);
+    const Color32 logo(game::GameScreenLayout::LogoColor);
     const uint8_t rgb[3] = {logo.r, logo.g, logo.b};
     // The logo: a square of 220 units a little above the middle, a cross cut into it.
     EXPECT_GT(PictureCheck::CountNear(splash, 540, 190, 80, 80, rgb, 6), 80 * 80 * 9 / 10);

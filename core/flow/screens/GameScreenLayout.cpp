@@ -1,4 +1,4 @@
-#include "core/screens/BootScreenLayout.h"
+#include "core/flow/screens/GameScreenLayout.h"
 
 #include "core/flow/screens/LoadingUI.h"
 #include "platform/engine/ui/Canvas.h"
@@ -36,14 +36,14 @@ void MakeScreen(const engine::Ref<engine::GameObject>& object, int32_t sortingOr
     engine::Ref<engine::CanvasScaler> scaler = object->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = engine::Vector2(1280.0f, 720.0f);
-    object->AddComponent<engine::Image>()->color = BootScreenLayout::Backdrop;
+    object->AddComponent<engine::Image>()->color = GameScreenLayout::Backdrop;
 }
 
 engine::Ref<engine::Text> Label(std::string name, const engine::Ref<engine::GameObject>& parent,
                                 engine::Vector2 position, std::string text) {
     engine::Ref<engine::Text> label =
         Widget(std::move(name), parent, {900.0f, 80.0f}, position)->owner().AddComponent<engine::Text>();
-    label->fontSize = BootScreenLayout::TextSize;
+    label->fontSize = GameScreenLayout::TextSize;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     label->SetText(std::move(text));
@@ -52,7 +52,7 @@ engine::Ref<engine::Text> Label(std::string name, const engine::Ref<engine::Game
 
 } // namespace
 
-void BootScreenLayout::BuildSplash(const engine::Ref<engine::GameObject>& splash) {
+void GameScreenLayout::BuildSplash(const engine::Ref<engine::GameObject>& splash) {
     MakeScreen(splash, SplashSortingOrder);
     // The logo: a cross-hair cut into a square.
     engine::Ref<engine::RectTransform> logo = Widget("Logo", splash, {220.0f, 220.0f}, {0.0f, 70.0f});
@@ -69,9 +69,15 @@ void BootScreenLayout::BuildSplash(const engine::Ref<engine::GameObject>& splash
     Label("Title", splash, {0.0f, -130.0f}, "FPS");
 }
 
-void BootScreenLayout::BuildLoading(const engine::Ref<engine::GameObject>& loading, LoadingUI& screen) {
+void GameScreenLayout::BuildLoading(const engine::Ref<engine::GameObject>& loading, LoadingUI& screen) {
     MakeScreen(loading, LoadingSortingOrder);
     screen.progressUI = Label("ProgressText", loading, {0.0f, 0.0f}, "");
+}
+
+void GameScreenLayout::BuildMenuStandIn(const engine::Ref<engine::GameObject>& menu) {
+    MakeScreen(menu, MenuSortingOrder);
+    Label("Title", menu, {0.0f, 120.0f}, "FPS");
+    Label("Start", menu, {0.0f, -60.0f}, "<color=#F08C1FFF>Tap</color> anywhere to play the campaign");
 }
 
 } // namespace game
