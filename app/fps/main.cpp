@@ -14,8 +14,8 @@
 #endif
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,7 +43,8 @@ void PrintUsage() {
         "  --headless     run without a window (the default where no window can be opened)\n"
         "  --window WxH   the window's size in pixels (default 1280x720)\n"
         "  --screenshot FILE  write the last frame shown as a PNG picture, then quit (needs a window)\n"
-        "  --seconds N    stop after N seconds of game time (default: 60 headless, until closed in a window)\n"
+        "  --seconds N    stop after N seconds of game time (default: 60 headless, until closed in a "
+        "window)\n"
         "  --data DIR     the packaged data folder (default: the build tree's content folder)\n"
         "  --save DIR     the writable data folder (default: $XDG_DATA_HOME/fps or ~/.local/share/fps)\n"
         "  --input FILE   scripted touches (see the engine's scripted input format)\n"
@@ -78,7 +79,8 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
             const long w = std::strtol(argv[++i], &end, 10);
             const long h = (end != argv[i] && *end == 'x') ? std::strtol(end + 1, &end, 10) : 0;
             if (*end != '\0' || w < 64 || h < 64 || w > 8192 || h > 8192) {
-                std::fprintf(stderr, "fps: --window needs a size WxH from 64x64 to 8192x8192, not '%s'\n", argv[i]);
+                std::fprintf(stderr, "fps: --window needs a size WxH from 64x64 to 8192x8192, not '%s'\n",
+                             argv[i]);
                 return 2;
             }
             options.width = static_cast<int>(w);
@@ -143,7 +145,9 @@ bool RunDone(const Options& options) {
 void RunHeadless(const Options& options) {
     engine::HeadlessDriver driver;
     driver.RunUntil(
-        [&options] { return engine::Time::timeAsDouble() >= options.seconds || game::GameLauncher::StartUpFailed(); },
+        [&options] {
+            return engine::Time::timeAsDouble() >= options.seconds || game::GameLauncher::StartUpFailed();
+        },
         FrameCap(options.seconds, driver.realStep()));
 }
 
@@ -152,7 +156,8 @@ bool RunInWindow(const Options& options, bool scriptedInput) {
 #ifdef FPS_WINDOW
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (options.headless || ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))) {
+    if (options.headless ||
+        ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))) {
         return false;
     }
     engine::WindowDriver::Settings settings;

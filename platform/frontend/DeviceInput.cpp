@@ -28,8 +28,9 @@ DeviceInput::DeviceInput(KeyTouchTable table)
     for (const std::string& name : keys.KeyNames()) {
         KeyFromName(name);
     }
-    lookButton = keys.lookButton == "left" ? SDL_BUTTON_LEFT : keys.lookButton == "middle" ? SDL_BUTTON_MIDDLE
-                                                                                          : SDL_BUTTON_RIGHT;
+    lookButton = keys.lookButton == "left"     ? SDL_BUTTON_LEFT
+                 : keys.lookButton == "middle" ? SDL_BUTTON_MIDDLE
+                                               : SDL_BUTTON_RIGHT;
 }
 
 void DeviceInput::SetWindowSize(int w, int h) {
@@ -75,7 +76,8 @@ void DeviceInput::Handle(const SDL_Event& event) {
             Push(TouchEvent::Kind::Move, MouseFinger, FromWindow(event.motion.x, event.motion.y));
         }
         if (looking) {
-            lookAt = lookAt + Vector2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
+            lookAt = lookAt +
+                     Vector2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel));
             Push(TouchEvent::Kind::Move, LookFinger, lookAt);
         }
         break;

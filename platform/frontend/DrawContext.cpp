@@ -94,7 +94,8 @@ void main() {
 DrawContext::Variant DrawContext::MakeVariant(const char* name, const char* defines) {
     const std::string head = std::string("#version 330 core\n") + defines;
     Variant v;
-    v.program = std::make_unique<GLProgram>(name, (head + VertexSource).c_str(), (head + FragmentSource).c_str());
+    v.program =
+        std::make_unique<GLProgram>(name, (head + VertexSource).c_str(), (head + FragmentSource).c_str());
     const GLProgram& p = *v.program;
     v.viewProjection = p.Uniform("viewProjection");
     v.model = p.Uniform("model");
@@ -118,7 +119,8 @@ DrawContext::DrawContext() {
     variants[Lit] = MakeVariant("lit", "#define LIT\n");
     variants[LitTextured] = MakeVariant("lit textured", "#define LIT\n#define TEXTURED\n");
     variants[LitPoints] = MakeVariant("lit by points", "#define LIT\n#define POINTS\n");
-    variants[LitPointsTextured] = MakeVariant("lit by points textured", "#define LIT\n#define POINTS\n#define TEXTURED\n");
+    variants[LitPointsTextured] =
+        MakeVariant("lit by points textured", "#define LIT\n#define POINTS\n#define TEXTURED\n");
     variants[Vignette] = MakeVariant("vignette", "#define VIGNETTE\n");
     glGenVertexArrays(1, &streamArray);
     glGenBuffers(1, &streamBuffer);
@@ -220,8 +222,8 @@ DrawContext::VariantIndex DrawContext::VariantFor(bool lit, GLuint texture) cons
     return texture != 0 ? LitTextured : Lit;
 }
 
-void DrawContext::DrawBuffer(GLuint vertexArray, GLsizei vertexCount, const Matrix4x4& model, const Color& tint,
-                             GLuint texture, bool lit) {
+void DrawContext::DrawBuffer(GLuint vertexArray, GLsizei vertexCount, const Matrix4x4& model,
+                             const Color& tint, GLuint texture, bool lit) {
     Prepare(VariantFor(lit, texture), model, tint, texture);
     glBindVertexArray(vertexArray);
     glDrawArrays(GL_TRIANGLES, 0, vertexCount);

@@ -9,7 +9,8 @@
 namespace engine {
 
 FrameDrawer::FrameDrawer(const std::filesystem::path& textureFolder, const std::filesystem::path& fontFile)
-    : textures(textureFolder), texts(fontFile), scene(context, meshes, textures), widgets(context, textures, texts) {}
+    : textures(textureFolder), texts(fontFile), scene(context, meshes, textures),
+      widgets(context, textures, texts) {}
 
 void FrameDrawer::DrawCamera(const Camera& camera, bool isOverlay, const std::vector<Ref<Graphic>>& order,
                              int64_t frame) {
@@ -38,7 +39,8 @@ void FrameDrawer::Draw(int64_t frame) {
         }
         DrawCamera(*base, false, order, frame);
         for (const Ref<Camera>& overlay : base->cameraStack) {
-            if (overlay && overlay->isActiveAndEnabled() && overlay->renderType == CameraRenderType::Overlay) {
+            if (overlay && overlay->isActiveAndEnabled() &&
+                overlay->renderType == CameraRenderType::Overlay) {
                 DrawCamera(*overlay, true, order, frame);
             }
         }

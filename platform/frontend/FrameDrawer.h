@@ -22,7 +22,8 @@ public:
     void Draw(int64_t frame);
 
 private:
-    void DrawCamera(const Camera& camera, bool isOverlay, const std::vector<Ref<Graphic>>& widgets, int64_t frame);
+    void DrawCamera(const Camera& camera, bool isOverlay, const std::vector<Ref<Graphic>>& widgets,
+                    int64_t frame);
 
     DrawContext context;
     MeshCache meshes;

@@ -74,15 +74,16 @@ KeyTouchTable KeyTouchTable::Parse(std::string_view text, const std::string& sou
     for (size_t i = 0; i < sticks.size(); ++i) {
         const std::string where = "sticks/" + std::to_string(i);
         const json& s = sticks[i];
-        table.sticks.push_back({read.Text(s, "name", where), read.Point(s, where), read.Number(s, "radius", where),
-                                read.Text(s, "up", where), read.Text(s, "down", where), read.Text(s, "left", where),
+        table.sticks.push_back({read.Text(s, "name", where), read.Point(s, where),
+                                read.Number(s, "radius", where), read.Text(s, "up", where),
+                                read.Text(s, "down", where), read.Text(s, "left", where),
                                 read.Text(s, "right", where)});
     }
     const json& buttons = read.List(document, "buttons");
     for (size_t i = 0; i < buttons.size(); ++i) {
         const std::string where = "buttons/" + std::to_string(i);
-        table.buttons.push_back(
-            {read.Text(buttons[i], "name", where), read.Text(buttons[i], "key", where), read.Point(buttons[i], where)});
+        table.buttons.push_back({read.Text(buttons[i], "name", where), read.Text(buttons[i], "key", where),
+                                 read.Point(buttons[i], where)});
     }
     if (!document.contains("look") || !document["look"].is_object()) {
         read.Fail("look", "must be an object");

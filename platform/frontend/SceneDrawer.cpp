@@ -41,9 +41,10 @@ bool SceneDrawer::IsLit(const Material* material) {
 Matrix4x4 SceneDrawer::ViewProjection(const Camera& camera) {
     const Transform& t = *camera.transform();
     // The engine looks along +Z; GL cameras look along -Z.
-    const Matrix4x4 view =
-        Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse();
-    return Matrix4x4::Perspective(camera.fieldOfView, camera.aspect(), camera.nearClipPlane, camera.farClipPlane) *
+    const Matrix4x4 view = Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) *
+                           Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one()).inverse();
+    return Matrix4x4::Perspective(camera.fieldOfView, camera.aspect(), camera.nearClipPlane,
+                                  camera.farClipPlane) *
            view;
 }
 
@@ -140,7 +141,8 @@ void SceneDrawer::DrawMesh(const RenderItem& item, int64_t frame) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(item.localToWorld.determinant() >= 0.0f ? GL_CW : GL_CCW);
-    draw.DrawBuffer(buffer.vertexArray, buffer.vertexCount, item.localToWorld, tint, texture, IsLit(material));
+    draw.DrawBuffer(buffer.vertexArray, buffer.vertexCount, item.localToWorld, tint, texture,
+                    IsLit(material));
     glDisable(GL_CULL_FACE);
 }
 

@@ -44,8 +44,8 @@ Mix_Chunk* SoundPlayer::Chunk(const std::string& clipName) {
     const std::filesystem::path file = folder / (clipName + ".wav");
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (chunk == nullptr) {
-        Log::Error("sound: clip \"" + clipName + "\" has no sound file \"" + file.string() + "\" (" + Mix_GetError() +
-                   "); it stays silent");
+        Log::Error("sound: clip \"" + clipName + "\" has no sound file \"" + file.string() + "\" (" +
+                   Mix_GetError() + "); it stays silent");
     }
     chunks.emplace(clipName, chunk);
     return chunk;

@@ -46,7 +46,8 @@ int TextCache::LineHeight(int pixelSize) {
     return font != nullptr ? TTF_FontLineSkip(font) : 0;
 }
 
-TextCache::Picture TextCache::Get(const std::string& text, int pixelSize, bool bold, bool italic, int64_t frame) {
+TextCache::Picture TextCache::Get(const std::string& text, int pixelSize, bool bold, bool italic,
+                                  int64_t frame) {
     TTF_Font* font = Font(pixelSize);
     if (font == nullptr) {
         return {};
@@ -70,7 +71,8 @@ TextCache::Picture TextCache::Get(const std::string& text, int pixelSize, bool b
             glGenTextures(1, &picture.texture);
             glBindTexture(GL_TEXTURE_2D, picture.texture);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba->pixels);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

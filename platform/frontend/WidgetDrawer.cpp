@@ -1,9 +1,9 @@
 #include "platform/frontend/WidgetDrawer.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/ScrollRect.h"
-#include "platform/engine/system/Screen.h"
 #include "platform/frontend/SceneDrawer.h"
 #include "platform/frontend/WidgetShapes.h"
 
@@ -20,7 +20,8 @@ const Camera* WidgetDrawer::PassCamera(const Canvas& root) {
     return camera ? camera.get() : nullptr;
 }
 
-void WidgetDrawer::DrawCameraPass(const Camera& camera, const std::vector<Ref<Graphic>>& order, int64_t frame) {
+void WidgetDrawer::DrawCameraPass(const Camera& camera, const std::vector<Ref<Graphic>>& order,
+                                  int64_t frame) {
     draw.SetViewProjection(SceneDrawer::ViewProjection(camera));
     for (const Ref<Graphic>& graphic : order) {
         Ref<Canvas> canvas = graphic ? graphic->canvas() : Ref<Canvas>();
@@ -63,8 +64,10 @@ std::optional<WidgetDrawer::Clip> WidgetDrawer::ScrollClip(const Graphic& graphi
     });
     for (const GameObject* each : above) {
         for (const Ref<ScrollRect>& scroll : each->GetComponents<ScrollRect>()) {
-            Ref<RectTransform> mask = scroll->viewport ? scroll->viewport : RectTransform::Of(scroll->gameObject());
-            if (!scroll->enabled() || !mask || std::find(above.begin(), above.end(), &mask->owner()) == above.end()) {
+            Ref<RectTransform> mask =
+                scroll->viewport ? scroll->viewport : RectTransform::Of(scroll->gameObject());
+            if (!scroll->enabled() || !mask ||
+                std::find(above.begin(), above.end(), &mask->owner()) == above.end()) {
                 continue;
             }
             Clip area{1e9f, 1e9f, -1e9f, -1e9f};

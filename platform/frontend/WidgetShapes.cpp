@@ -30,7 +30,8 @@ Vertex At(const std::array<Vector3, 4>& c, float s, float t, const Color& tint) 
 
 void AddPart(const std::array<Vector3, 4>& c, float s0, float t0, float s1, float t1, const Color& tint,
              std::vector<Vertex>& into) {
-    const Vertex a = At(c, s0, t0, tint), b = At(c, s0, t1, tint), d = At(c, s1, t1, tint), e = At(c, s1, t0, tint);
+    const Vertex a = At(c, s0, t0, tint), b = At(c, s0, t1, tint), d = At(c, s1, t1, tint),
+                 e = At(c, s1, t0, tint);
     into.insert(into.end(), {a, b, d, a, d, e});
 }
 
@@ -49,8 +50,8 @@ Vector2 Exit(const Vector2& centre, float degrees) {
 
 // A fan from `centre` over [low, high] degrees (counter-clockwise from +s), `amount` of it shown
 // from the high end when clockwise, from the low end otherwise.
-void AddFan(const std::array<Vector3, 4>& c, Vector2 centre, float low, float high, float amount, bool clockwise,
-            const Color& tint, std::vector<Vertex>& into) {
+void AddFan(const std::array<Vector3, 4>& c, Vector2 centre, float low, float high, float amount,
+            bool clockwise, const Color& tint, std::vector<Vertex>& into) {
     const float span = (high - low) * amount;
     const int steps = std::max(1, static_cast<int>(std::ceil(WidgetShapes::RadialSteps * span / 360.0f)));
     const float from = clockwise ? high : low;
@@ -72,14 +73,16 @@ void AddRadial(const std::array<Vector3, 4>& c, const engine::Image& image, cons
         // corners: bottom left, top left, top right, bottom right
         static constexpr Vector2 centres[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         static constexpr float lows[4] = {0.0f, -90.0f, 180.0f, 90.0f};
-        AddFan(c, centres[origin], lows[origin], lows[origin] + 90.0f, amount, image.fillClockwise, tint, into);
+        AddFan(c, centres[origin], lows[origin], lows[origin] + 90.0f, amount, image.fillClockwise, tint,
+               into);
         break;
     }
     case engine::Image::FillMethod::Radial180: {
         // edges: bottom, left, top, right
         static constexpr Vector2 centres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
         static constexpr float lows[4] = {0.0f, -90.0f, 180.0f, 90.0f};
-        AddFan(c, centres[origin], lows[origin], lows[origin] + 180.0f, amount, image.fillClockwise, tint, into);
+        AddFan(c, centres[origin], lows[origin], lows[origin] + 180.0f, amount, image.fillClockwise, tint,
+               into);
         break;
     }
     default: {
@@ -119,10 +122,12 @@ void WidgetShapes::Image(const std::array<Vector3, 4>& corners, const engine::Im
     }
 }
 
-void WidgetShapes::Quad(const Matrix4x4& toWorld, const Rect& area, const Color& color, std::vector<Vertex>& into) {
-    const std::array<Vector3, 4> corners = {
-        toWorld.MultiplyPoint3x4({area.xMin(), area.yMin(), 0.0f}), toWorld.MultiplyPoint3x4({area.xMin(), area.yMax(), 0.0f}),
-        toWorld.MultiplyPoint3x4({area.xMax(), area.yMax(), 0.0f}), toWorld.MultiplyPoint3x4({area.xMax(), area.yMin(), 0.0f})};
+void WidgetShapes::Quad(const Matrix4x4& toWorld, const Rect& area, const Color& color,
+                        std::vector<Vertex>& into) {
+    const std::array<Vector3, 4> corners = {toWorld.MultiplyPoint3x4({area.xMin(), area.yMin(), 0.0f}),
+                                            toWorld.MultiplyPoint3x4({area.xMin(), area.yMax(), 0.0f}),
+                                            toWorld.MultiplyPoint3x4({area.xMax(), area.yMax(), 0.0f}),
+                                            toWorld.MultiplyPoint3x4({area.xMax(), area.yMin(), 0.0f})};
     AddPart(corners, 0.0f, 0.0f, 1.0f, 1.0f, color, into);
 }
 
@@ -141,7 +146,8 @@ std::vector<WidgetShapes::TextLine> WidgetShapes::LayOutText(const Text& text, f
         size_t begin = 0;
         while (begin <= run.text.size()) {
             const size_t end = std::min(run.text.find('\n', begin), run.text.size());
-            const TextPicture shown = picture(run.text.substr(begin, end - begin), pixelSize, run.bold, run.italic);
+            const TextPicture shown =
+                picture(run.text.substr(begin, end - begin), pixelSize, run.bold, run.italic);
             const float unit = static_cast<float>(size) / static_cast<float>(pixelSize);
             lines.back().push_back({shown, shown.width * unit, shown.height * unit, run.color});
             if (end == run.text.size()) {
@@ -170,10 +176,13 @@ std::vector<WidgetShapes::TextLine> WidgetShapes::LayOutText(const Text& text, f
     float top = row == 0 ? box.yMax() : row == 1 ? box.y + (box.height + total) * 0.5f : box.yMin() + total;
     std::vector<TextLine> placed;
     for (size_t i = 0; i < lines.size(); ++i) {
-        float x = column == 0 ? box.xMin() : column == 1 ? box.x + (box.width - widths[i]) * 0.5f : box.xMax() - widths[i];
+        float x = column == 0   ? box.xMin()
+                  : column == 1 ? box.x + (box.width - widths[i]) * 0.5f
+                                : box.xMax() - widths[i];
         TextLine line;
         for (const Piece& piece : lines[i]) {
-            line.pieces.push_back({piece.shown.texture, Rect(x, top - piece.height, piece.width, piece.height), piece.color});
+            line.pieces.push_back(
+                {piece.shown.texture, Rect(x, top - piece.height, piece.width, piece.height), piece.color});
             x += piece.width;
         }
         top -= heights[i];

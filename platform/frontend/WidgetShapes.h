@@ -27,7 +27,8 @@ public:
     static void Image(const std::array<Vector3, 4>& corners, const engine::Image& image, const Color& tint,
                       std::vector<Vertex>& into);
     // A rectangle of local space through `toWorld`, showing a whole picture.
-    static void Quad(const Matrix4x4& toWorld, const Rect& area, const Color& color, std::vector<Vertex>& into);
+    static void Quad(const Matrix4x4& toWorld, const Rect& area, const Color& color,
+                     std::vector<Vertex>& into);
 
     // text
     struct TextPicture {
@@ -35,7 +36,8 @@ public:
         int width = 0;  // pixels
         int height = 0; // pixels, the line height
     };
-    using PictureSource = std::function<TextPicture(const std::string& piece, int pixelSize, bool bold, bool italic)>;
+    using PictureSource =
+        std::function<TextPicture(const std::string& piece, int pixelSize, bool bold, bool italic)>;
     struct PlacedText {
         uint32_t texture = 0;
         Rect area; // local space of the text's rectangle
@@ -46,7 +48,8 @@ public:
     };
     // The text's runs cut at line breaks and placed by its alignment; pictures are asked for at
     // `pixelsPerUnit` times each run's size.
-    static std::vector<TextLine> LayOutText(const Text& text, float pixelsPerUnit, const PictureSource& picture);
+    static std::vector<TextLine> LayOutText(const Text& text, float pixelsPerUnit,
+                                            const PictureSource& picture);
 };
 
 } // namespace engine

@@ -19,14 +19,16 @@ std::filesystem::path WindowDriver::DefaultFontFile() {
 
 WindowDriver::WindowDriver(const Settings& settings)
     : window(std::make_unique<Window>(settings.title, settings.width, settings.height)),
-      drawer(std::make_unique<FrameDrawer>(settings.data / "Textures", settings.fontFile)), paced(settings.paced) {
+      drawer(std::make_unique<FrameDrawer>(settings.data / "Textures", settings.fontFile)),
+      paced(settings.paced) {
     Screen::SetSize(window->width(), window->height());
     if (settings.sound) {
         sound = std::make_unique<SoundPlayer>(settings.data / "Clips");
     }
     if (settings.deviceInput) {
         try {
-            input = std::make_shared<DeviceInput>(KeyTouchTable::Load(settings.data / "Input" / "KeyboardTouches.json"));
+            input = std::make_shared<DeviceInput>(
+                KeyTouchTable::Load(settings.data / "Input" / "KeyboardTouches.json"));
         } catch (const KeyTouchTableError& error) {
             Log::Error(std::string(error.what()) + "; the keyboard touches nothing");
             input = std::make_shared<DeviceInput>(KeyTouchTable{});

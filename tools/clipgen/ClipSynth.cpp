@@ -42,7 +42,8 @@ float Sample(const ClipRecipe& r, float t, Noise& noise, float& low) {
     }
     if (r.kind == "reload") {
         const float second = t - r.seconds * 0.55f;
-        return noise.Next() * (Envelope(t, 0.001f, 0.012f) + (second > 0.0f ? Envelope(second, 0.001f, 0.015f) : 0.0f));
+        return noise.Next() *
+               (Envelope(t, 0.001f, 0.012f) + (second > 0.0f ? Envelope(second, 0.001f, 0.015f) : 0.0f));
     }
     if (r.kind == "explosion") {
         low += 0.03f * (noise.Next() - low);
@@ -63,7 +64,8 @@ float Sample(const ClipRecipe& r, float t, Noise& noise, float& low) {
 }
 
 const std::set<std::string>& Kinds() {
-    static const std::set<std::string> kinds = {"shot", "step", "reload", "explosion", "beep", "click", "music"};
+    static const std::set<std::string> kinds = {"shot", "step",  "reload", "explosion",
+                                                "beep", "click", "music"};
     return kinds;
 }
 

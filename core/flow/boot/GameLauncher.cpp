@@ -48,7 +48,8 @@ void RegisterClips(const std::filesystem::path& data) {
     const std::filesystem::path file = data / "Clips" / "clips.json";
     std::ifstream in(file);
     if (!in) {
-        engine::Log::Game(engine::LogLevel::Warning, "no clip list \"" + file.string() + "\"; no sound clips");
+        engine::Log::Game(engine::LogLevel::Warning,
+                          "no clip list \"" + file.string() + "\"; no sound clips");
         return;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -76,14 +76,17 @@ Color SettingColor(const json& settings, const char* key, Color fallback) {
     const bool numbers = found->is_array() && std::all_of(found->begin(), found->end(),
                                                           [](const json& v) { return v.is_number(); });
     if (!numbers || (found->size() != 3 && found->size() != 4)) {
-        throw std::invalid_argument(std::string("\"") + key + "\" must be an array [r, g, b] or [r, g, b, a]");
+        throw std::invalid_argument(std::string("\"") + key +
+                                    "\" must be an array [r, g, b] or [r, g, b, a]");
     }
     const json& c = *found;
-    return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f);
+    return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+                 c.size() == 4 ? c[3].get<float>() : 1.0f);
 }
 
 // A named setting that must be one of `names`; gives its index (`fallback` when absent).
-int SettingChoice(const json& settings, const char* key, std::initializer_list<const char*> names, int fallback) {
+int SettingChoice(const json& settings, const char* key, std::initializer_list<const char*> names,
+                  int fallback) {
     auto found = settings.find(key);
     if (found == settings.end()) {
         return fallback;
@@ -123,7 +126,8 @@ void RegisterRenderReaders(std::map<std::string, SceneDocument::ComponentReader,
     };
     readers["Light"] = [](GameObject& object, const json& s) {
         auto light = object.AddComponent<Light>();
-        light->type = static_cast<LightType>(SettingChoice(s, "lightType", {"Spot", "Directional", "Point"}, 2));
+        light->type =
+            static_cast<LightType>(SettingChoice(s, "lightType", {"Spot", "Directional", "Point"}, 2));
         light->color = SettingColor(s, "color", Color::white());
         light->intensity = Setting(s, "intensity", 1.0f);
         light->range = Setting(s, "range", 10.0f);

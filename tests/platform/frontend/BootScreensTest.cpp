@@ -38,7 +38,8 @@ protected:
         return driver->Screenshot();
     }
     static std::string LoadingText() {
-        return game::FPSGameControl::Instance && game::FPSGameControl::Instance->loadingUI->isActiveAndEnabled()
+        return game::FPSGameControl::Instance &&
+                       game::FPSGameControl::Instance->loadingUI->isActiveAndEnabled()
                    ? game::FPSGameControl::Instance->loadingUI->text()
                    : std::string();
     }

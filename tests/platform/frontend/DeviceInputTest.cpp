@@ -112,11 +112,11 @@ TEST_F(DeviceInputTest, TheMouseIsAFingerAndTheLookButtonDragsAFingerOnTheLookPa
 }
 
 TEST(KeyTouchTableTest, TheShippedTableHasEveryControlAPlayerExpects) {
-    const KeyTouchTable table =
-        KeyTouchTable::Load(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "Input" / "KeyboardTouches.json");
+    const KeyTouchTable table = KeyTouchTable::Load(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
+                                                    "Input" / "KeyboardTouches.json");
     ASSERT_FALSE(table.sticks.empty());
-    for (const char* control : {"fire", "jump", "crouch", "reload", "weapon slot 1", "weapon slot 2", "grenade",
-                                "pause", "back"}) {
+    for (const char* control :
+         {"fire", "jump", "crouch", "reload", "weapon slot 1", "weapon slot 2", "grenade", "pause", "back"}) {
         EXPECT_TRUE(std::any_of(table.buttons.begin(), table.buttons.end(),
                                 [&](const KeyTouchTable::Button& b) { return b.name == control; }))
             << control;

@@ -52,9 +52,11 @@ TEST_F(FrameDrawingTest, ALevelFrameShowsItsGeometryLitByItsLightAndTheInterface
     const PngImage dark = Frames(2);
 
     // The ground fills the lower part of the view; the sun lights it.
-    EXPECT_GT(PictureCheck::Brightness(lit, 200, 560, 880, 120), PictureCheck::Brightness(dark, 200, 560, 880, 120) + 20.0);
+    EXPECT_GT(PictureCheck::Brightness(lit, 200, 560, 880, 120),
+              PictureCheck::Brightness(dark, 200, 560, 880, 120) + 20.0);
     EXPECT_GT(PictureCheck::Differing(lit, 40), lit.width * lit.height / 3) << "geometry, not only the sky";
-    EXPECT_GT(PictureCheck::CountNear(lit, 45, 45, 190, 50, Red, 10), 190 * 50 * 95 / 100) << "the interface is over it";
+    EXPECT_GT(PictureCheck::CountNear(lit, 45, 45, 190, 50, Red, 10), 190 * 50 * 95 / 100)
+        << "the interface is over it";
 }
 
 // One widget set-up, where its colour must show (a rectangle from the window's top left) and
@@ -69,15 +71,34 @@ struct WidgetRow {
 
 TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
     const WidgetRow rows[] = {
-        {"a plain image", [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); }, 105, 105, 290, 190, {255, 0, 0}, 95},
-        {"outside it nothing", [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); }, 420, 100, 200, 200, {255, 0, 0}, 0},
+        {"a plain image",
+         [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); },
+         105,
+         105,
+         290,
+         190,
+         {255, 0, 0},
+         95},
+        {"outside it nothing",
+         [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); },
+         420,
+         100,
+         200,
+         200,
+         {255, 0, 0},
+         0},
         {"a canvas group at half alpha over black",
          [] {
              Ref<GameObject> canvas = OverlayCanvas();
              canvas->AddComponent<CanvasGroup>()->alpha = 0.5f;
              RedImage(canvas, 100, 100, 300, 200);
          },
-         105, 105, 290, 190, {128, 0, 0}, 95},
+         105,
+         105,
+         290,
+         190,
+         {128, 0, 0},
+         95},
         {"a horizontal fill shows its first half",
          [] {
              Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 400, 200);
@@ -85,7 +106,12 @@ TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
              image->fillMethod = Image::FillMethod::Horizontal;
              image->SetFillAmount(0.5f);
          },
-         105, 105, 190, 190, {255, 0, 0}, 95},
+         105,
+         105,
+         190,
+         190,
+         {255, 0, 0},
+         95},
         {"and not its second",
          [] {
              Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 400, 200);
@@ -93,14 +119,24 @@ TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
              image->fillMethod = Image::FillMethod::Horizontal;
              image->SetFillAmount(0.5f);
          },
-         310, 105, 185, 190, {255, 0, 0}, 0},
+         310,
+         105,
+         185,
+         190,
+         {255, 0, 0},
+         0},
         {"a later sort order covers an earlier one",
          [] {
              Ref<Image> blue = RedImage(OverlayCanvas(5), 100, 100, 300, 200);
              blue->color = Color(0.0f, 0.0f, 1.0f);
              RedImage(OverlayCanvas(0), 100, 100, 300, 200);
          },
-         105, 105, 290, 190, {0, 0, 255}, 95},
+         105,
+         105,
+         290,
+         190,
+         {0, 0, 255},
+         95},
         {"a scroll view hides content outside its viewport",
          [] {
              Ref<GameObject> canvas = OverlayCanvas();
@@ -116,7 +152,12 @@ TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
              content->owner().AddComponent<Image>()->color = Color(1.0f, 0.0f, 0.0f);
              scroll->content = content;
          },
-         105, 320, 290, 200, {255, 0, 0}, 0},
+         105,
+         320,
+         290,
+         200,
+         {255, 0, 0},
+         0},
     };
     for (const WidgetRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -150,9 +191,11 @@ TEST_F(FrameDrawingTest, CamerasDrawInDepthOrderAndPostProcessingDarkensTheEdges
 
     front->renderPostProcessing = true;
     const PngImage graded = Frames(2);
-    EXPECT_LT(PictureCheck::Brightness(graded, 0, 0, 40, 40), PictureCheck::Brightness(plain, 0, 0, 40, 40) - 10.0)
+    EXPECT_LT(PictureCheck::Brightness(graded, 0, 0, 40, 40),
+              PictureCheck::Brightness(plain, 0, 0, 40, 40) - 10.0)
         << "its corner is darker";
-    EXPECT_NEAR(PictureCheck::Brightness(graded, 1240, 0, 40, 40), PictureCheck::Brightness(plain, 1240, 0, 40, 40), 1.0)
+    EXPECT_NEAR(PictureCheck::Brightness(graded, 1240, 0, 40, 40),
+                PictureCheck::Brightness(plain, 1240, 0, 40, 40), 1.0)
         << "the other camera is untouched";
 }
 

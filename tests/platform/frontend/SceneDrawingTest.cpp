@@ -23,7 +23,8 @@ Ref<Camera> BlackView() {
     return view;
 }
 
-// A unit quad 3 m ahead (a quad faces -Z: towards the camera) with a material of `shader`, `color`, `texture`.
+// A unit quad 3 m ahead (a quad faces -Z: towards the camera) with a material of `shader`, `color`,
+// `texture`.
 Ref<MeshRenderer> QuadAhead(const char* shader, Color color, std::string texture = "") {
     Ref<GameObject> object = GameObject::Create("Quad");
     object->transformRef().SetPosition(Vector3(0.0f, 0.0f, 3.0f));
@@ -54,25 +55,47 @@ TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
              BlackView();
              QuadAhead("Unlit/Color", Color(0.0f, 1.0f, 0.0f));
          },
-         600, 320, 80, 80, {0, 255, 0}, 95},
+         600,
+         320,
+         80,
+         80,
+         {0, 255, 0},
+         95},
         {"a lit mesh without a light shows only the ambient share",
          [] {
              BlackView();
              QuadAhead("Standard", Color(0.0f, 1.0f, 0.0f));
          },
-         600, 320, 80, 80, {0, 89, 0}, 95},
+         600,
+         320,
+         80,
+         80,
+         {0, 89, 0},
+         95},
         {"a mesh seen from behind is not drawn",
          [] {
              BlackView();
-             QuadAhead("Unlit/Color", Color(0.0f, 1.0f, 0.0f))->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+             QuadAhead("Unlit/Color", Color(0.0f, 1.0f, 0.0f))
+                 ->transform()
+                 ->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
          },
-         600, 320, 80, 80, {0, 255, 0}, 0},
+         600,
+         320,
+         80,
+         80,
+         {0, 255, 0},
+         0},
         {"a camera does not draw layers outside its culling mask",
          [] {
              BlackView()->cullingMask = ~(1 << 4);
              QuadAhead("Unlit/Color", Color(0.0f, 1.0f, 0.0f))->owner().SetLayer(4);
          },
-         600, 320, 80, 80, {0, 255, 0}, 0},
+         600,
+         320,
+         80,
+         80,
+         {0, 255, 0},
+         0},
         {"a line renderer is a strip along its points",
          [] {
              BlackView();
@@ -81,7 +104,12 @@ TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
              line->startWidth = line->endWidth = 0.2f;
              line->startColor = line->endColor = Color(1.0f, 0.0f, 1.0f);
          },
-         500, 355, 280, 10, {255, 0, 255}, 90},
+         500,
+         355,
+         280,
+         10,
+         {255, 0, 255},
+         90},
         {"particles are squares turned to the camera",
          [] {
              BlackView();
@@ -94,7 +122,12 @@ TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
              sparks->emission.rateOverTime = 0.0f;
              sparks->Emit(1);
          },
-         620, 340, 40, 40, {255, 255, 0}, 95},
+         620,
+         340,
+         40,
+         40,
+         {255, 255, 0},
+         95},
     };
     for (const DrawnRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -21,7 +21,8 @@ protected:
         WidgetSystem::Reset();
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0') {
-            GTEST_SKIP() << "no display (DISPLAY is not set; the tests run under xvfb-run where it is installed)";
+            GTEST_SKIP()
+                << "no display (DISPLAY is not set; the tests run under xvfb-run where it is installed)";
         }
         WindowDriver::Settings settings;
         settings.data = std::filesystem::path(FPS_BINARY_DIR) / "content";
@@ -53,7 +54,8 @@ protected:
 // Counts of what a picture shows, by content rather than exact pixels.
 struct PictureCheck {
     // Pixels of the area (x, y from the top left, w x h) within `tolerance` of the colour.
-    static int CountNear(const PngImage& image, int x, int y, int w, int h, const uint8_t rgb[3], int tolerance) {
+    static int CountNear(const PngImage& image, int x, int y, int w, int h, const uint8_t rgb[3],
+                         int tolerance) {
         int count = 0;
         for (int j = y; j < y + h; ++j) {
             for (int i = x; i < x + w; ++i) {

@@ -52,8 +52,9 @@ TEST(ClipSynthTest, EveryKindSoundsForItsLengthWithinItsVolumeAndRepeatsExactly)
 
 TEST(ClipSynthTest, GenerateWritesEachClipAsAWaveAndTheListOfLengths) {
     testing_support::ScratchFolder out;
-    ClipSynth::Generate({{"Sound/Shot", "shot", 0.25f, 160.0f, 0.8f}, {"Sound/Click", "click", 0.1f, 1800.0f, 0.5f}},
-                        out.Path());
+    ClipSynth::Generate(
+        {{"Sound/Shot", "shot", 0.25f, 160.0f, 0.8f}, {"Sound/Click", "click", 0.1f, 1800.0f, 0.5f}},
+        out.Path());
     std::ifstream wave(out.File("Shot.wav"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(wave)), std::istreambuf_iterator<char>());
     ASSERT_EQ(bytes.size(), 44u + 2u * 11025u) << "a 44-byte header and 16-bit samples";
