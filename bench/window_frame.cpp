@@ -80,12 +80,7 @@ void BM_BattleFrameInTheWindow(benchmark::State& state) {
         return;
     }
     Runtime::Reset();
-    WindowDriver::Settings settings;
-    settings.data = BuildTree() / "content";
-    settings.fontFile = WindowDriver::DefaultFontFile();
-    settings.paced = false;
-    settings.sound = false;
-    settings.deviceInput = false;
+    const WindowDriver::Settings settings = WindowDriver::Settings::Quiet(BuildTree() / "content");
     std::unique_ptr<WindowDriver> driver;
     try {
         driver = std::make_unique<WindowDriver>(settings);

@@ -17,6 +17,16 @@ std::filesystem::path WindowDriver::DefaultFontFile() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
+WindowDriver::Settings WindowDriver::Settings::Quiet(std::filesystem::path data) {
+    Settings settings;
+    settings.data = std::move(data);
+    settings.fontFile = DefaultFontFile();
+    settings.paced = false;
+    settings.sound = false;
+    settings.deviceInput = false;
+    return settings;
+}
+
 WindowDriver::WindowDriver(const Settings& settings)
     : window(std::make_unique<Window>(settings.title, settings.width, settings.height)),
       drawer(std::make_unique<FrameDrawer>(settings.data / "Textures", settings.fontFile)),

@@ -29,6 +29,9 @@ public:
         bool sound = true;
         // Installs the keyboard table as the input source (otherwise input is left as it is).
         bool deviceInput = true;
+
+        // Unpaced, silent, input left alone, with the system font: tests and benchmarks.
+        static Settings Quiet(std::filesystem::path data);
     };
 
     // Throws WindowError when no window can be opened.

@@ -59,34 +59,17 @@ TEST_F(FrameDrawingTest, ALevelFrameShowsItsGeometryLitByItsLightAndTheInterface
         << "the interface is over it";
 }
 
-// One widget set-up, where its colour must show (a rectangle from the window's top left) and
-// the share of that rectangle that must (or, at 0, must not) show it.
-struct WidgetRow {
-    const char* name;
-    std::function<void()> build;
-    int x, y, w, h;
-    uint8_t expected[3];
-    int minimumPercent; // 0: none of it
-};
-
 TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
-    const WidgetRow rows[] = {
-        {"a plain image",
-         [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); },
-         105,
-         105,
-         290,
-         190,
-         {255, 0, 0},
-         95},
-        {"outside it nothing",
-         [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); },
-         420,
-         100,
-         200,
-         200,
-         {255, 0, 0},
-         0},
+    const auto plain = [] { RedImage(OverlayCanvas(), 100, 100, 300, 200); };
+    const auto halfFilled = [] {
+        Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 400, 200);
+        image->type = Image::Type::Filled;
+        image->fillMethod = Image::FillMethod::Horizontal;
+        image->SetFillAmount(0.5f);
+    };
+    ExpectShown({
+        {"a plain image", plain, 105, 105, 290, 190, {255, 0, 0}, 95},
+        {"outside it nothing", plain, 420, 100, 200, 200, {255, 0, 0}, 0},
         {"a canvas group at half alpha over black",
          [] {
              Ref<GameObject> canvas = OverlayCanvas();
@@ -99,32 +82,8 @@ TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
          190,
          {128, 0, 0},
          95},
-        {"a horizontal fill shows its first half",
-         [] {
-             Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 400, 200);
-             image->type = Image::Type::Filled;
-             image->fillMethod = Image::FillMethod::Horizontal;
-             image->SetFillAmount(0.5f);
-         },
-         105,
-         105,
-         190,
-         190,
-         {255, 0, 0},
-         95},
-        {"and not its second",
-         [] {
-             Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 400, 200);
-             image->type = Image::Type::Filled;
-             image->fillMethod = Image::FillMethod::Horizontal;
-             image->SetFillAmount(0.5f);
-         },
-         310,
-         105,
-         185,
-         190,
-         {255, 0, 0},
-         0},
+        {"a horizontal fill shows its first half", halfFilled, 105, 105, 190, 190, {255, 0, 0}, 95},
+        {"and not its second", halfFilled, 310, 105, 185, 190, {255, 0, 0}, 0},
         {"a later sort order covers an earlier one",
          [] {
              Ref<Image> blue = RedImage(OverlayCanvas(5), 100, 100, 300, 200);
@@ -158,19 +117,7 @@ TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
          200,
          {255, 0, 0},
          0},
-    };
-    for (const WidgetRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        Runtime::Reset();
-        row.build();
-        const PngImage shot = Frames(2);
-        const int near = PictureCheck::CountNear(shot, row.x, row.y, row.w, row.h, row.expected, 12);
-        if (row.minimumPercent == 0) {
-            EXPECT_EQ(near, 0);
-        } else {
-            EXPECT_GE(near, row.w * row.h * row.minimumPercent / 100);
-        }
-    }
+    });
 }
 
 TEST_F(FrameDrawingTest, CamerasDrawInDepthOrderAndPostProcessingDarkensTheEdges) {

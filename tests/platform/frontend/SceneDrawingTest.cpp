@@ -37,23 +37,15 @@ Ref<MeshRenderer> QuadAhead(const char* shader, Color color, std::string texture
     return renderer;
 }
 
-// Where one set-up shows (or, at 0 %, must not show) its colour, as seen at 1280 x 720.
-struct DrawnRow {
-    const char* name;
-    std::function<void()> build;
-    int x, y, w, h;
-    uint8_t expected[3];
-    int minimumPercent;
-};
-
 class SceneDrawingTest : public WindowTest {};
 
 TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
-    const DrawnRow rows[] = {
+    const Color green(0.0f, 1.0f, 0.0f);
+    ExpectShown({
         {"an unlit mesh shows its colour as it is",
-         [] {
+         [&] {
              BlackView();
-             QuadAhead("Unlit/Color", Color(0.0f, 1.0f, 0.0f));
+             QuadAhead("Unlit/Color", green);
          },
          600,
          320,
@@ -62,9 +54,9 @@ TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
          {0, 255, 0},
          95},
         {"a lit mesh without a light shows only the ambient share",
-         [] {
+         [&] {
              BlackView();
-             QuadAhead("Standard", Color(0.0f, 1.0f, 0.0f));
+             QuadAhead("Standard", green);
          },
          600,
          320,
@@ -73,11 +65,9 @@ TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
          {0, 89, 0},
          95},
         {"a mesh seen from behind is not drawn",
-         [] {
+         [&] {
              BlackView();
-             QuadAhead("Unlit/Color", Color(0.0f, 1.0f, 0.0f))
-                 ->transform()
-                 ->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+             QuadAhead("Unlit/Color", green)->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
          },
          600,
          320,
@@ -86,9 +76,9 @@ TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
          {0, 255, 0},
          0},
         {"a camera does not draw layers outside its culling mask",
-         [] {
+         [&] {
              BlackView()->cullingMask = ~(1 << 4);
-             QuadAhead("Unlit/Color", Color(0.0f, 1.0f, 0.0f))->owner().SetLayer(4);
+             QuadAhead("Unlit/Color", green)->owner().SetLayer(4);
          },
          600,
          320,
@@ -128,19 +118,7 @@ TEST_F(SceneDrawingTest, EachKindOfRendererShowsWhereItIs) {
          40,
          {255, 255, 0},
          95},
-    };
-    for (const DrawnRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        Runtime::Reset();
-        row.build();
-        const PngImage shot = Frames(2);
-        const int near = PictureCheck::CountNear(shot, row.x, row.y, row.w, row.h, row.expected, 12);
-        if (row.minimumPercent == 0) {
-            EXPECT_EQ(near, 0);
-        } else {
-            EXPECT_GE(near, row.w * row.h * row.minimumPercent / 100);
-        }
-    }
+    });
 }
 
 // A picture red in its left half and blue in its right, in a texture folder of the test's own.
@@ -157,12 +135,7 @@ TEST(TexturedDrawingTest, AMaterialsTextureIsDrawnOnItsMesh) {
     picture.height = 1;
     picture.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
     picture.Write(data.Path() / "Textures" / "Halves.png");
-    WindowDriver::Settings settings;
-    settings.data = data.Path();
-    settings.fontFile = WindowDriver::DefaultFontFile();
-    settings.paced = false;
-    settings.sound = false;
-    settings.deviceInput = false;
+    const WindowDriver::Settings settings = WindowDriver::Settings::Quiet(data.Path());
     std::unique_ptr<WindowDriver> driver;
     try {
         driver = std::make_unique<WindowDriver>(settings);

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine::testing_window {
 
@@ -24,12 +26,8 @@ protected:
             GTEST_SKIP()
                 << "no display (DISPLAY is not set; the tests run under xvfb-run where it is installed)";
         }
-        WindowDriver::Settings settings;
-        settings.data = std::filesystem::path(FPS_BINARY_DIR) / "content";
-        settings.fontFile = WindowDriver::DefaultFontFile();
-        settings.paced = false;
-        settings.sound = false;
-        settings.deviceInput = false;
+        const WindowDriver::Settings settings =
+            WindowDriver::Settings::Quiet(std::filesystem::path(FPS_BINARY_DIR) / "content");
         try {
             driver = std::make_unique<WindowDriver>(settings);
         } catch (const WindowError& error) {
@@ -47,6 +45,17 @@ protected:
         driver->RunUntil([] { return false; }, count);
         return driver->Screenshot();
     }
+
+    // One set-up on a fresh engine, where its colour must show (a rectangle from the window's
+    // top left) and the share of that rectangle that must show it (0: none of it may).
+    struct ShownRow {
+        const char* name;
+        std::function<void()> build;
+        int x, y, w, h;
+        uint8_t expected[3];
+        int minimumPercent;
+    };
+    void ExpectShown(const std::vector<ShownRow>& rows);
 
     std::unique_ptr<WindowDriver> driver;
 };
@@ -107,5 +116,20 @@ struct PictureCheck {
         return right;
     }
 };
+
+inline void WindowTest::ExpectShown(const std::vector<ShownRow>& rows) {
+    for (const ShownRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Runtime::Reset();
+        row.build();
+        const PngImage shot = Frames(2);
+        const int near = PictureCheck::CountNear(shot, row.x, row.y, row.w, row.h, row.expected, 12);
+        if (row.minimumPercent == 0) {
+            EXPECT_EQ(near, 0);
+        } else {
+            EXPECT_GE(near, row.w * row.h * row.minimumPercent / 100);
+        }
+    }
+}
 
 } // namespace engine::testing_window
