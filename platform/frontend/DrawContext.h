@@ -17,6 +17,20 @@ struct Vertex {
     float nx = 0.0f, ny = 1.0f, nz = 0.0f;
     float u = 0.0f, v = 0.0f;
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+
+    static Vertex At(const Vector3& position, const Color& color, float u = 0.0f, float v = 0.0f) {
+        Vertex corner;
+        corner.x = position.x;
+        corner.y = position.y;
+        corner.z = position.z;
+        corner.u = u;
+        corner.v = v;
+        corner.r = color.r;
+        corner.g = color.g;
+        corner.b = color.b;
+        corner.a = color.a;
+        return corner;
+    }
 };
 
 // A light as the shader takes it.

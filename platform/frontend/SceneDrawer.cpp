@@ -12,18 +12,6 @@ namespace engine {
 
 namespace {
 
-Vertex Corner(const Vector3& at, const Color& color) {
-    Vertex corner;
-    corner.x = at.x;
-    corner.y = at.y;
-    corner.z = at.z;
-    corner.r = color.r;
-    corner.g = color.g;
-    corner.b = color.b;
-    corner.a = color.a;
-    return corner;
-}
-
 void AddQuad(std::vector<Vertex>& into, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     into.insert(into.end(), {a, b, c, a, c, d});
 }
@@ -164,8 +152,8 @@ void SceneDrawer::DrawStrip(const RenderItem& item, const Vector3& eye) {
         const float wb = 0.5f * (item.startWidth + (item.endWidth - item.startWidth) * tb);
         const Color ca = Color::Lerp(item.startColor, item.endColor, ta) * tint;
         const Color cb = Color::Lerp(item.startColor, item.endColor, tb) * tint;
-        AddQuad(scratch, Corner(a - side * wa, ca), Corner(a + side * wa, ca), Corner(b + side * wb, cb),
-                Corner(b - side * wb, cb));
+        AddQuad(scratch, Vertex::At(a - side * wa, ca), Vertex::At(a + side * wa, ca),
+                Vertex::At(b + side * wb, cb), Vertex::At(b - side * wb, cb));
     }
     const GLuint texture = material != nullptr ? textureCache.Get(material->mainTexture()) : 0;
     glEnable(GL_BLEND);
@@ -186,8 +174,8 @@ void SceneDrawer::DrawParticles(const Camera& camera, const RenderRecord& record
         for (const Particle& p : item.system->particles()) {
             const Vector3 r = right * (0.5f * p.size);
             const Vector3 u = up * (0.5f * p.size);
-            Vertex a = Corner(p.position - r - u, p.color), b = Corner(p.position - r + u, p.color);
-            Vertex c = Corner(p.position + r + u, p.color), d = Corner(p.position + r - u, p.color);
+            Vertex a = Vertex::At(p.position - r - u, p.color), b = Vertex::At(p.position - r + u, p.color);
+            Vertex c = Vertex::At(p.position + r + u, p.color), d = Vertex::At(p.position + r - u, p.color);
             AddQuad(scratch, a, b, c, d);
         }
     }

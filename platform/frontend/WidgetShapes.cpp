@@ -14,18 +14,7 @@ namespace {
 Vertex At(const std::array<Vector3, 4>& c, float s, float t, const Color& tint) {
     const Vector3 bottom = c[0] + (c[3] - c[0]) * s;
     const Vector3 top = c[1] + (c[2] - c[1]) * s;
-    const Vector3 p = bottom + (top - bottom) * t;
-    Vertex v;
-    v.x = p.x;
-    v.y = p.y;
-    v.z = p.z;
-    v.u = s;
-    v.v = 1.0f - t;
-    v.r = tint.r;
-    v.g = tint.g;
-    v.b = tint.b;
-    v.a = tint.a;
-    return v;
+    return Vertex::At(bottom + (top - bottom) * t, tint, s, 1.0f - t);
 }
 
 void AddPart(const std::array<Vector3, 4>& c, float s0, float t0, float s1, float t1, const Color& tint,
