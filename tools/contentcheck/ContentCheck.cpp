@@ -15,6 +15,7 @@
 #include "data/assets/WeaponInfo.h"
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/input/KeyTouchTable.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "tools/contentcheck/ContentTables.h"
 
@@ -76,6 +77,7 @@ struct Checker {
     void CheckWeapons();
     void CheckPlayer();
     void CheckMixer(const char* resourcePath, const char* volumeParameter);
+    void CheckKeyTable();
 };
 
 bool MaskNamesAreas(int32_t mask, const LevelSingleData& level, std::string& missing) {
@@ -387,6 +389,18 @@ void Checker::CheckMixer(const char* resourcePath, const char* volumeParameter) 
     }
 }
 
+// The keyboard's touches for the window: the table reads (key names are the window system's and
+// are checked when a window opens).
+void Checker::CheckKeyTable() {
+    const fs::path file = root / "Input" / "KeyboardTouches.json";
+    ++result.documentsChecked;
+    try {
+        engine::KeyTouchTable::Load(file);
+    } catch (const engine::KeyTouchTableError& error) {
+        Error(file, "/", error.what());
+    }
+}
+
 std::string ContentIssue::ToString() const {
     return file + ": " + jsonPath + ": " + message;
 }
@@ -420,6 +434,7 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     checker.CheckPlayer();
     checker.CheckMixer(AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
     checker.CheckMixer(AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
+    checker.CheckKeyTable();
     const fs::path propsFile = checker.DataFile("PropInfo");
     if (engine::Ref<PropInfo> props = checker.Read<PropInfo>(propsFile)) {
         for (std::size_t i = 0; i < props->props.size(); ++i) {

@@ -45,6 +45,7 @@ protected:
         fs::copy(ShippedContent() / "scenes", folder.Path() / "scenes", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "tables", folder.Path() / "tables", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "Sound", folder.Path() / "Sound", fs::copy_options::recursive);
+        fs::copy(ShippedContent() / "Input", folder.Path() / "Input", fs::copy_options::recursive);
     }
     void Edit(const std::string& relative, const std::function<void(json&)>& change) {
         const fs::path file = folder.Path() / relative;
@@ -102,6 +103,8 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
          [](json& d) { d["buffIconDatas"].erase(0); }, "LocalData/Data/PlayerInfo.json", "/buffIconDatas"},
         {"a mixer that does not expose its volume", "Sound/BackgroundControll.json",
          [](json& d) { d["exposed"] = json::array(); }, "Sound/BackgroundControll.json", "/exposed"},
+        {"a keyboard stick without its up key", "Input/KeyboardTouches.json",
+         [](json& d) { d["sticks"][0].erase("up"); }, "Input/KeyboardTouches.json", "/"},
         {"an arena mode without maps", "LocalData/Data/LevelInfoPVPModeData.json",
          [](json& d) { d["sniperMaps"] = json::array(); }, "LocalData/Data/LevelInfoPVPModeData.json",
          "/pvpTypes/2"},

@@ -1,4 +1,4 @@
-#include "platform/frontend/KeyTouchTable.h"
+#include "platform/engine/input/KeyTouchTable.h"
 
 #include <nlohmann/json.hpp>
 
