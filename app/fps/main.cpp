@@ -151,14 +151,16 @@ void RunHeadless(const Options& options) {
         FrameCap(options.seconds, driver.realStep()));
 }
 
-// Whether a window could be used; the run happens in it then.
-bool RunInWindow(const Options& options, bool scriptedInput) {
+enum class WindowRun { NoWindow, Done, ScreenshotFailed };
+
 #ifdef FPS_WINDOW
+// The game's window, or null (and a line saying why, when one was wanted) where none opens.
+std::unique_ptr<engine::WindowDriver> OpenWindow(const Options& options, bool scriptedInput) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (options.headless ||
         ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))) {
-        return false;
+        return nullptr;
     }
     engine::WindowDriver::Settings settings;
     settings.width = options.width;
@@ -166,29 +168,40 @@ bool RunInWindow(const Options& options, bool scriptedInput) {
     settings.data = options.data;
     settings.fontFile = engine::WindowDriver::DefaultFontFile();
     settings.deviceInput = !scriptedInput; // a script drives the touches on its own
-    std::unique_ptr<engine::WindowDriver> driver;
     try {
-        driver = std::make_unique<engine::WindowDriver>(settings);
+        return std::make_unique<engine::WindowDriver>(settings);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "fps: no window (%s); running headless\n", error.what());
-        return false;
+        return nullptr;
+    }
+}
+#endif
+
+// Runs the game in a window when one opens.
+WindowRun RunInWindow(const Options& options, bool scriptedInput) {
+#ifdef FPS_WINDOW
+    std::unique_ptr<engine::WindowDriver> driver = OpenWindow(options, scriptedInput);
+    if (!driver) {
+        return WindowRun::NoWindow;
     }
     const bool bounded = options.secondsGiven || !options.screenshot.empty();
     const int64_t cap = bounded ? FrameCap(options.seconds, driver->realStep()) : INT64_MAX;
     driver->RunUntil([&options] { return RunDone(options) || game::GameLauncher::StartUpFailed(); }, cap);
-    if (!options.screenshot.empty()) {
-        try {
-            driver->Screenshot().Write(options.screenshot);
-            std::printf("fps: screenshot \"%s\"\n", options.screenshot.c_str());
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "fps: %s\n", error.what());
-        }
+    if (options.screenshot.empty()) {
+        return WindowRun::Done;
     }
-    return true;
+    try {
+        driver->Screenshot().Write(options.screenshot);
+        std::printf("fps: screenshot \"%s\"\n", options.screenshot.c_str());
+        return WindowRun::Done;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fps: %s\n", error.what());
+        return WindowRun::ScreenshotFailed;
+    }
 #else
     (void)options;
     (void)scriptedInput;
-    return false;
+    return WindowRun::NoWindow;
 #endif
 }
 
@@ -199,6 +212,10 @@ int main(int argc, char** argv) {
     bool helpShown = false;
     if (int status = ParseOptions(argc, argv, options, helpShown); status != 0 || helpShown) {
         return status;
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        std::fprintf(stderr, "fps: --screenshot needs a window, and --headless asks for none\n");
+        return 2;
     }
     if (options.data.empty()) {
         options.data = ExecutableFolder(argv[0]).parent_path() / "content";
@@ -220,8 +237,8 @@ int main(int argc, char** argv) {
 
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
     game::GameLauncher::Start(folders, input);
-    const bool windowed = RunInWindow(options, input != nullptr);
-    if (!windowed) {
+    const WindowRun windowed = RunInWindow(options, input != nullptr);
+    if (windowed == WindowRun::NoWindow) {
         if (!options.screenshot.empty()) {
             std::fprintf(stderr, "fps: --screenshot needs a window, and none could be opened\n");
             return 2;
@@ -234,5 +251,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("fps: stopped after %.3f s of game time\n", engine::Time::timeAsDouble());
-    return 0;
+    return windowed == WindowRun::ScreenshotFailed ? 1 : 0;
 }
