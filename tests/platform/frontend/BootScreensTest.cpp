@@ -1,3 +1,4 @@
+#include "battle/FPSBattleControlStandIn.h"
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
@@ -66,6 +67,18 @@ TEST_F(BootScreensTest, TheLoadingTextGrowsBetweenTwoShots) {
     const int after = PictureCheck::RightmostBright(longer, 320, 80, 200);
     EXPECT_GT(before, 640) << "the text is drawn across the middle";
     EXPECT_GT(after, before + 10) << "two dots further";
+}
+
+TEST_F(BootScreensTest, TheFirstBattleIsSeenThroughItsLevelsCamera) {
+    RunUntil([] { return game::FPSBattleControlStandIn::Instance()->IsRunning(); });
+    ASSERT_TRUE(game::FPSBattleControlStandIn::Instance()->IsRunning());
+    const PngImage later = Frames(5);
+    // Sky above the horizon, the lit ground below it: two different colours, and no screen over
+    // them any more.
+    const uint8_t* sky = later.At(640, 40);
+    const uint8_t* ground = later.At(640, 680);
+    EXPECT_GT(std::abs(sky[2] - ground[2]) + std::abs(sky[0] - ground[0]), 60);
+    EXPECT_GT(PictureCheck::Differing(later, 30), later.width * later.height / 3);
 }
 
 } // namespace
