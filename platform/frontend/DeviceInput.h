@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/input/Touch.h"
 #include "platform/engine/input/KeyTouchTable.h"
+#include "platform/engine/input/Touch.h"
 
 #include <SDL2/SDL_events.h>
 
