@@ -45,9 +45,9 @@ std::vector<uint8_t> LargeFileBytes() {
         config.Bots.push_back(std::move(bot));
     }
     for (int32_t id = 1; id <= 20000; ++id) {
-        const std::vector<game::ConfigValue> rewards{
-            static_cast<int32_t>(game::GoodsType::Gold), static_cast<int32_t>(game::GoodsType::Grenade),
-            static_cast<int32_t>(game::GoodsType::AK47)};
+        const std::vector<game::ConfigValue> rewards{static_cast<int32_t>(game::GoodsType::Gold),
+                                                     static_cast<int32_t>(game::GoodsType::Grenade),
+                                                     static_cast<int32_t>(game::GoodsType::AK47)};
         const std::vector<game::ConfigValue> values{100 + id, 2, 1};
         game::ConfigCells cells{{id}, rewards, values, {}};
         game::FindConfigTable("TowerReward")->appendRow(config, std::move(cells));
@@ -61,8 +61,8 @@ const std::filesystem::path& LargeFile() {
         const std::filesystem::path file = BuildTree() / "bench-scratch" / "config_read" / "config.bin";
         std::filesystem::create_directories(file.parent_path());
         const std::vector<uint8_t> bytes = LargeFileBytes();
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return file;
     }();
     return path;

@@ -60,46 +60,37 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-// Nanoseconds per listener call over the timed loop that began at `started`; with 4
-// listeners it is the goal's figure (an absolute time: printed, not checked).
-void ReportPerListener(benchmark::State& state, int listeners, Clock::time_point started) {
+// Sends `name` to state.range(0) listeners and reports nanoseconds per listener call; the
+// figure of the goal is the bus's own cost with 4 listeners (an absolute time: printed only).
+template <typename Name> void SendToListeners(benchmark::State& state, Name name, bool shared) {
+    const int count = static_cast<int>(state.range(0));
+    ListenerSet set(name, count, shared);
+    int num = 0;
+    const Clock::time_point started = Clock::now();
+    for (auto _ : state) {
+        vp_GlobalEvent<int>::Send(name, ++num);
+    }
     const std::chrono::duration<double, std::nano> spent = Clock::now() - started;
-    const double perListener = spent.count() / static_cast<double>(state.iterations() * listeners);
+    const double perListener = spent.count() / static_cast<double>(state.iterations() * count);
     state.counters["ns_per_listener"] = perListener;
-    if (listeners == 4) {
+    if (count == 4 && !shared) {
         state.counters["figure"] = perListener;
         state.counters["goal"] = 5;
         state.counters["checked"] = 0;
         state.SetLabel("ns per listener, 4 listeners");
     }
+    benchmark::DoNotOptimize(set.Sum());
 }
 
 // Listeners held by raw pointer (not owned by the bus): the bus's own cost.
 void BM_EventSend(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    ListenerSet set(EventData::BATTLE_UpdateReviveCountDown, count, false);
-    int num = 0;
-    const Clock::time_point started = Clock::now();
-    for (auto _ : state) {
-        vp_GlobalEvent<int>::Send(EventData::BATTLE_UpdateReviveCountDown, ++num);
-    }
-    ReportPerListener(state, count, started);
-    benchmark::DoNotOptimize(set.Sum());
+    SendToListeners(state, EventData::BATTLE_UpdateReviveCountDown, false);
 }
 BENCHMARK(BM_EventSend)->Arg(1)->Arg(4)->Arg(16);
 
 // Listeners whose targets the bus keeps alive, as the game's components are registered.
 void BM_EventSendToSharedTargets(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    ListenerSet set(EventData::BATTLE_UpdateZombieCountDown, count, true);
-    int num = 0;
-    const Clock::time_point started = Clock::now();
-    for (auto _ : state) {
-        vp_GlobalEvent<int>::Send(EventData::BATTLE_UpdateZombieCountDown, ++num);
-    }
-    const std::chrono::duration<double, std::nano> spent = Clock::now() - started;
-    state.counters["ns_per_listener"] = spent.count() / static_cast<double>(state.iterations() * count);
-    benchmark::DoNotOptimize(set.Sum());
+    SendToListeners(state, EventData::BATTLE_UpdateZombieCountDown, true);
 }
 BENCHMARK(BM_EventSendToSharedTargets)->Arg(1)->Arg(4)->Arg(16);
 

@@ -107,7 +107,8 @@ struct FullGame {
     }
 
     std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bench-scratch" / "save";
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bench-scratch" /
+        "save";
     std::string file = (folder / "save.db").string();
     Config config;
     LocalDataContent content;
@@ -176,7 +177,8 @@ template <typename Save> void SaveBesideBareCommit(benchmark::State& state, Full
 
 void BM_TypedSave(benchmark::State& state) {
     FullGame game;
-    SaveBesideBareCommit(state, game, [&](int32_t gold) { game.store->Save(LocalData::ZQ_PlayerGold, gold); });
+    SaveBesideBareCommit(state, game,
+                         [&](int32_t gold) { game.store->Save(LocalData::ZQ_PlayerGold, gold); });
     state.counters["goal"] = 1.5;
     state.SetLabel("typed save / bare commit");
 }

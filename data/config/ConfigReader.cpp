@@ -43,13 +43,14 @@ float ConfigReader::ReadFloat() {
     return std::bit_cast<float>(ReadRaw32());
 }
 
-std::string ConfigReader::ReadString() {
+std::string_view ConfigReader::ReadString() {
     const int64_t start = *position;
     const int32_t length = ReadInt32();
     if (length < 0 || bound - *position < length) {
         throw ConfigBoundError(start);
     }
-    std::string text(reinterpret_cast<const char*>(bytes.data() + *position), static_cast<size_t>(length));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data() + *position),
+                                static_cast<size_t>(length));
     *position += length;
     return text;
 }

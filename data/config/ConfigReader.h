@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace game {
 
-// Bounded little-endian reader over the bytes of a table file. The body has
-// the end of the file as its bound; a row reader shares the position with its
-// parent and has the end of the row as its bound, so after a row the parent
-// continues where the row's reader stopped. Lives only during one load.
+// Bounded little-endian reader over the bytes of a table file (the header check's; the
+// body has ReadConfigBody). The body has the end of the file as its bound; a row reader
+// shares the position with its parent and has the end of the row as its bound, so after a
+// row the parent continues where the row's reader stopped. Lives only during one load.
 class ConfigReader {
 public:
     explicit ConfigReader(std::span<const uint8_t> bytes);
@@ -22,8 +22,8 @@ public:
     // These throw ConfigBoundError when the value would pass the bound.
     int32_t ReadInt32();
     float ReadFloat();
-    // A length-prefixed UTF-8 string; a negative length is out of bounds.
-    std::string ReadString();
+    // A length-prefixed UTF-8 string, viewing the bytes; a negative length is out of bounds.
+    std::string_view ReadString();
     // Reads a row's byte count L and returns a reader bounded at the row's end.
     // A negative L or one passing this reader's bound is out of bounds.
     ConfigReader ReadRow();
