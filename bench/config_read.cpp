@@ -1,10 +1,13 @@
 // Reading a 12 MB "config.bin" from the file on disk (open, read, header check with its MD5,
 // body, ID dictionaries) beside the MD5 of the same bytes alone, in one run. The figure is the
-// ratio of the two (goal: 1.5); the table set is released outside the timing.
+// ratio of the two (goal: 1.5), both in the thread's CPU time; the table set is released
+// outside the timing.
 #include "data/config/Config.h"
 #include "data/config/ConfigChecksum.h"
 #include "data/config/ConfigSchema.h"
 #include "tools/ConfigWriter.h"
+
+#include "bench/support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,7 +75,7 @@ void BM_ReadTableFileBesideMd5(benchmark::State& state) {
     const std::filesystem::path& file = LargeFile();
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    using Clock = std::chrono::steady_clock;
+    using Clock = bench::ThreadClock;
     std::chrono::duration<double> read{};
     std::chrono::duration<double> md5{};
     for (auto _ : state) {

@@ -162,60 +162,70 @@ template <class Row> void CountRow(Cursor& body, int64_t rowBound, Counts& count
     body.position = rowBound;
 }
 
+// Where the elements of each list column of one row go: one run of the arena per list,
+// sized by a walk of the row before it is decoded.
+struct RowLists {
+    std::array<std::size_t, kMaxLists> size{};
+    std::array<std::byte*, kMaxLists> room{};
+
+    template <class Row>
+    void MakeRoom(const TablePlan<Row>& plan, const uint8_t* bytes, int64_t position, int64_t rowBound,
+                  ConfigStorage& storage) {
+        Cursor counting{bytes, position, rowBound};
+        WalkRow(counting, plan, [&](const ColumnPlan& column, int64_t, int32_t) {
+            size[column.list] += column.kind == FieldKind::ListElement ? 1 : 0;
+        });
+        for (std::size_t list = 0; list < plan.listCount; ++list) {
+            room[list] = size[list] == 0 ? nullptr : storage.Allocate(4 * size[list], 4);
+            size[list] = 0; // counts again as the elements are stored
+        }
+    }
+};
+
+// Stores one value at its field (or its list's next element) by the column's type.
+inline void StoreValue(const ColumnPlan& column, const uint8_t* value, int32_t length, std::byte* row,
+                       RowLists& lists) {
+    switch (column.kind) {
+    case FieldKind::Number: {
+        // 4-byte fields (int32, float, enumeration) hold the file's value bits.
+        const uint32_t bits = Load32(value);
+        std::memcpy(row + column.offset, &bits, 4);
+        break;
+    }
+    case FieldKind::Text: {
+        const std::string_view text(reinterpret_cast<const char*>(value), static_cast<std::size_t>(length));
+        std::memcpy(row + column.offset, &text, sizeof(text));
+        break;
+    }
+    case FieldKind::ListElement: {
+        const uint32_t bits = Load32(value);
+        std::memcpy(lists.room[column.list] + 4 * lists.size[column.list]++, &bits, 4);
+        break;
+    }
+    }
+}
+
 template <class Row> void ReadRow(Config& config, Cursor& body, ConfigStorage& storage) {
     const int64_t rowBound = body.Row();
     const TablePlan<Row>& plan = TablePlan<Row>::Get();
     Row& row = (config.*ConfigTableMembers<Row>::list).emplace_back();
     auto* const base = reinterpret_cast<std::byte*>(&row);
     const uint8_t* const bytes = body.bytes;
-
-    // Each list's elements go to one run of the arena, sized by a walk of the row first.
-    std::array<std::size_t, kMaxLists> listSize{};
-    std::array<std::byte*, kMaxLists> listRoom{};
+    RowLists lists;
     if (plan.listCount > 0) {
-        int64_t position = body.position;
-        Cursor counting{bytes, position, rowBound};
-        WalkRow(counting, plan, [&](const ColumnPlan& column, int64_t, int32_t) {
-            listSize[column.list] += column.kind == FieldKind::ListElement ? 1 : 0;
-        });
-        for (std::size_t list = 0; list < plan.listCount; ++list) {
-            listRoom[list] = listSize[list] == 0 ? nullptr : storage.Allocate(4 * listSize[list], 4);
-            listSize[list] = 0;
-        }
+        lists.MakeRoom(plan, bytes, body.position, rowBound, storage);
     }
-
     Cursor cursor{bytes, body.position, rowBound};
     const int64_t failedAt = WalkRow(cursor, plan, [&](const ColumnPlan& column, int64_t at, int32_t length) {
-        switch (column.kind) {
-        case FieldKind::Number:
-            // 4-byte fields (int32, float, enumeration): the file's little-endian bytes.
-            if constexpr (std::endian::native == std::endian::little) {
-                std::memcpy(base + column.offset, bytes + at, 4);
-            } else {
-                const uint32_t value = Load32(bytes + at);
-                std::memcpy(base + column.offset, &value, 4);
-            }
-            break;
-        case FieldKind::Text: {
-            const std::string_view text(reinterpret_cast<const char*>(bytes + at),
-                                        static_cast<std::size_t>(length));
-            std::memcpy(base + column.offset, &text, sizeof(text));
-            break;
-        }
-        case FieldKind::ListElement: {
-            const uint32_t value = Load32(bytes + at);
-            std::memcpy(listRoom[column.list] + 4 * listSize[column.list]++, &value, 4);
-            break;
-        }
-        }
+        StoreValue(column, bytes + at, length, base, lists);
     });
     if (failedAt >= 0) {
         throw ConfigBoundError(failedAt);
     }
     const auto& columns = Row::Columns();
     for (std::size_t list = 0; list < plan.listCount; ++list) {
-        if (listSize[list] > 0) {
-            columns[plan.listColumns[list]].setList(row, listRoom[list], listSize[list]);
+        if (lists.size[list] > 0) {
+            columns[plan.listColumns[list]].setList(row, lists.room[list], lists.size[list]);
         }
     }
 }

@@ -117,56 +117,66 @@ template <class Row, class Field> std::size_t FieldOffset(Field Row::*member) {
                                     reinterpret_cast<const std::byte*>(&probe));
 }
 
+// The typed accessors of the field `Member` (see ConfigColumn).
+template <auto Member> struct FieldAccess {
+    using Row = typename MemberTraits<decltype(Member)>::Row;
+    using Field = FieldTraits<typename MemberTraits<decltype(Member)>::Field>;
+    using Element = typename Field::Element;
+
+    static void SetList(Row& row, const std::byte* elements, std::size_t count) {
+        row.*Member = {reinterpret_cast<const Element*>(elements), count};
+    }
+    static void Assign(Row& row, std::vector<ConfigValue>&& values, ConfigStorage& storage) {
+        if constexpr (Field::isList) {
+            std::vector<Element> elements;
+            elements.reserve(values.size());
+            for (const ConfigValue& value : values) {
+                elements.push_back(FromValue<Element>(value, storage));
+            }
+            row.*Member = storage.KeepList(std::span<const Element>(elements));
+        } else if (!values.empty()) {
+            row.*Member = FromValue<Element>(values.back(), storage);
+        }
+    }
+    static std::vector<ConfigValue> Values(const Row& row) {
+        std::vector<ConfigValue> out;
+        if constexpr (Field::isList) {
+            out.reserve((row.*Member).size());
+            for (const Element& element : row.*Member) {
+                out.push_back(ToValue(element));
+            }
+        } else {
+            out.push_back(ToValue(row.*Member));
+        }
+        return out;
+    }
+};
+
 } // namespace config_detail
 
 // The column bound to `Member`; its type code and list flag follow the field's type.
 template <auto Member>
 ConfigColumn<typename config_detail::MemberTraits<decltype(Member)>::Row>
 MakeConfigColumn(std::string_view name, const ConfigEnumNames* enumNames = nullptr) {
-    using Traits = config_detail::MemberTraits<decltype(Member)>;
-    using Row = typename Traits::Row;
-    using Field = config_detail::FieldTraits<typename Traits::Field>;
-    using Element = typename Field::Element;
-    static_assert(std::is_trivially_copyable_v<typename Traits::Field>,
+    using Access = config_detail::FieldAccess<Member>;
+    using Field = typename Access::Field;
+    using Element = typename Access::Element;
+    static_assert(std::is_trivially_copyable_v<typename config_detail::MemberTraits<decltype(Member)>::Field>,
                   "row fields are numbers, enumeration values, text views or spans");
     static_assert(!Field::isList || sizeof(Element) == 4, "list elements are 4-byte numbers or enumerations");
     static_assert(Field::isList || std::is_same_v<Element, std::string_view> || sizeof(Element) == 4,
                   "scalar fields are 4-byte numbers or enumerations, or texts");
-    ConfigColumn<Row> column{};
+    ConfigColumn<typename Access::Row> column{};
     column.name = name;
     column.type = config_detail::ElementTraits<Element>::code;
     column.isList = Field::isList;
     column.enumNames = enumNames;
     column.offset = config_detail::FieldOffset(Member);
     if constexpr (Field::isList) {
-        column.setList = [](Row& row, const std::byte* elements, std::size_t count) {
-            row.*Member = {reinterpret_cast<const Element*>(elements), count};
-        };
+        column.setList = &Access::SetList;
     }
-    column.assign = [](Row& row, std::vector<ConfigValue>&& values, ConfigStorage& storage) {
-        if constexpr (Field::isList) {
-            std::vector<Element> elements;
-            elements.reserve(values.size());
-            for (const ConfigValue& value : values) {
-                elements.push_back(config_detail::FromValue<Element>(value, storage));
-            }
-            row.*Member = storage.KeepList(std::span<const Element>(elements));
-        } else if (!values.empty()) {
-            row.*Member = config_detail::FromValue<Element>(values.back(), storage);
-        }
-    };
-    column.values = [](const Row& row) {
-        std::vector<ConfigValue> out;
-        if constexpr (Field::isList) {
-            out.reserve((row.*Member).size());
-            for (const Element& element : row.*Member) {
-                out.push_back(config_detail::ToValue(element));
-            }
-        } else {
-            out.push_back(config_detail::ToValue(row.*Member));
-        }
-        return out;
-    };
+    column.assign = &Access::Assign;
+    column.values = &Access::Values;
     return column;
 }
 
