@@ -5,6 +5,7 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/ThreadClock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ private:
     std::vector<Callback> callbacks;
 };
 
-using Clock = std::chrono::steady_clock;
+using Clock = bench::ThreadClock; // CPU time: a busy machine preempts the thread
 
 // Sends `name` to state.range(0) listeners and reports nanoseconds per listener call; the
 // figure of the goal is the bus's own cost with 4 listeners (an absolute time: printed only).

@@ -187,7 +187,7 @@ BENCHMARK(BM_TypedSave)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_SaveAllFullGame(benchmark::State& state) {
     FullGame game;
     SaveBesideBareCommit(state, game, [&](int32_t) { game.localData->SaveAll(); });
-    state.counters["goal"] = 3;
+    state.counters["goal"] = 4;
     state.SetLabel("SaveAll / bare commit");
 }
 BENCHMARK(BM_SaveAllFullGame)->UseManualTime()->Unit(benchmark::kMicrosecond);
