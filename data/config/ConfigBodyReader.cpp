@@ -1,6 +1,7 @@
 #include "data/config/ConfigBodyReader.h"
 
 #include "data/config/Config.h"
+#include "platform/engine/system/Assert.h"
 
 #include <array>
 #include <bit>
@@ -50,7 +51,8 @@ template <class Row> struct TablePlan {
                 if (columns[i].isList) {
                     column.kind = FieldKind::ListElement;
                     column.list = static_cast<uint8_t>(made.listCount);
-                    made.listColumns.at(made.listCount++) = i;
+                    FPS_ASSERT(made.listCount < kMaxLists, "a table has at most kMaxLists list columns");
+                    made.listColumns[made.listCount++] = i;
                 } else if (columns[i].type == ConfigTypeCode::String) {
                     column.kind = FieldKind::Text;
                 }
