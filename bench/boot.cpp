@@ -1,8 +1,9 @@
-// Start-up cost: from the splash scene to the main scene's hand-over, headless, with the
+// Start-up cost of a later launch: from the splash scene to the main menu, headless, with the
 // authored waits (logo time, remote-settings wait) set to zero, so what is measured is the
 // boot itself: the table read, the seven data assets, the saved game, the services and the
-// main scene's load. Reports process time per start (the benchmark's time) and the game time
-// the start took (counter game_seconds).
+// main scene's load. The first launch (a new saved game, straight into campaign level 1) runs
+// once before the timing. Reports time per start (the benchmark's time) and the game time the
+// start took (counter game_seconds).
 #include <benchmark/benchmark.h>
 
 #include "core/flow/boot/GameLauncher.h"
@@ -37,8 +38,9 @@ void ResetGame() {
     engine::SceneManager::ClearRegistry();
 }
 
-// One start; returns the game seconds it took, or -1 when it did not reach the main scene.
-double StartToMainScene(const GameLauncher::Folders& folders) {
+// One start; returns the game seconds it took, or -1 when it did not hand over (the menu is
+// shown, or the first battle is asked for). `menu` tells which of the two it was.
+double StartToMainScene(const GameLauncher::Folders& folders, bool& menu) {
     ResetGame();
     GameLauncher::Start(folders, nullptr);
     engine::HeadlessDriver driver;
@@ -55,20 +57,26 @@ double StartToMainScene(const GameLauncher::Folders& folders) {
             return flow && (flow->sceneUI->isShown() || flow->currentMode != LevelType::None);
         },
         6000);
-    return FPSGameControl::Instance ? engine::Time::timeAsDouble() - start : -1.0;
+    const engine::Ref<FPSGameControl>& flow = FPSGameControl::Instance;
+    if (!flow) {
+        return -1.0;
+    }
+    menu = flow->sceneUI->isShown() && flow->currentMode == LevelType::None;
+    return engine::Time::timeAsDouble() - start;
 }
 
-void BM_BootToMainScene(benchmark::State& state) {
+void BM_BootToMenu(benchmark::State& state) {
     const std::filesystem::path save = BuildTree() / "bench-scratch" / "boot";
     std::filesystem::remove_all(save);
     const std::filesystem::path data = BuildTree() / "content";
     const GameLauncher::Folders folders{data, data, save};
     engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
-    double gameSeconds = 0.0;
+    bool menu = false;
+    double gameSeconds = StartToMainScene(folders, menu); // the first launch makes the saved game
     for (auto _ : state) {
-        gameSeconds = StartToMainScene(folders);
-        if (gameSeconds < 0.0) {
-            state.SkipWithError("the game did not reach the main scene");
+        gameSeconds = StartToMainScene(folders, menu);
+        if (gameSeconds < 0.0 || !menu) {
+            state.SkipWithError("a later launch did not reach the main menu");
             break;
         }
     }
@@ -76,7 +84,7 @@ void BM_BootToMainScene(benchmark::State& state) {
     ResetGame();
     engine::Log::SetSink(nullptr);
 }
-BENCHMARK(BM_BootToMainScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToMenu)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

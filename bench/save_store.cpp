@@ -1,7 +1,13 @@
-// The save store's costs: one durable typed save, `SaveAll` of a full saved game (one batch),
-// and reading a full saved game at start-up (`LocalData::Init` on an existing store).
+// The save store's costs: one durable typed save and `SaveAll` of a full saved game (one
+// batch), each timed beside a bare SQLite commit of one row on the same disk with the same
+// journal settings (WAL, full sync); the ratio is the figure, since the commit's sync time
+// varies with the disk. Also reading a full saved game at start-up (`LocalData::Init` on an
+// existing store).
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <sqlite3.h>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
@@ -100,7 +106,9 @@ struct FullGame {
         std::filesystem::remove_all(folder);
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "fps-bench-save";
+    std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bench-scratch" /
+        "save";
     std::string file = (folder / "save.db").string();
     Config config;
     LocalDataContent content;
@@ -109,22 +117,80 @@ struct FullGame {
     std::unique_ptr<LocalData> localData;
 };
 
+// One row written and committed by SQLite alone, in a database beside the save store's.
+class BareCommit {
+public:
+    explicit BareCommit(const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        if (sqlite3_open(file.string().c_str(), &database) != SQLITE_OK) {
+            throw std::runtime_error("cannot open " + file.string());
+        }
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=FULL");
+        Execute("CREATE TABLE bare (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+        sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO bare (key, value) VALUES ('gold', ?1)", -1,
+                           &insert, nullptr);
+    }
+    ~BareCommit() {
+        sqlite3_finalize(insert);
+        sqlite3_close(database);
+    }
+    void Commit(int value) {
+        sqlite3_bind_int(insert, 1, value);
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            throw std::runtime_error(sqlite3_errmsg(database));
+        }
+        sqlite3_reset(insert);
+    }
+
+private:
+    void Execute(const char* sql) {
+        if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(database));
+        }
+    }
+    sqlite3* database = nullptr;
+    sqlite3_stmt* insert = nullptr;
+};
+
+// Times `save` and one bare commit alternately; the benchmark's time is the save's.
+template <typename Save> void SaveBesideBareCommit(benchmark::State& state, FullGame& game, Save save) {
+    using Clock = std::chrono::steady_clock;
+    BareCommit bare(game.folder / "bare.db");
+    std::chrono::duration<double> saving{};
+    std::chrono::duration<double> committing{};
+    int value = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        save(++value);
+        const Clock::time_point saved = Clock::now();
+        bare.Commit(value);
+        const Clock::time_point committed = Clock::now();
+        saving += saved - start;
+        committing += committed - saved;
+        state.SetIterationTime(std::chrono::duration<double>(saved - start).count());
+    }
+    state.counters["bare_commit_us"] = committing.count() * 1e6 / static_cast<double>(state.iterations());
+    state.counters["figure"] = saving / committing;
+    state.counters["checked"] = 1;
+}
+
 void BM_TypedSave(benchmark::State& state) {
     FullGame game;
-    int32_t gold = 0;
-    for (auto _ : state) {
-        game.store->Save(LocalData::ZQ_PlayerGold, ++gold);
-    }
+    SaveBesideBareCommit(state, game,
+                         [&](int32_t gold) { game.store->Save(LocalData::ZQ_PlayerGold, gold); });
+    state.counters["goal"] = 1.5;
+    state.SetLabel("typed save / bare commit");
 }
-BENCHMARK(BM_TypedSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypedSave)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAllFullGame(benchmark::State& state) {
     FullGame game;
-    for (auto _ : state) {
-        game.localData->SaveAll();
-    }
+    SaveBesideBareCommit(state, game, [&](int32_t) { game.localData->SaveAll(); });
+    state.counters["goal"] = 4;
+    state.SetLabel("SaveAll / bare commit");
 }
-BENCHMARK(BM_SaveAllFullGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAllFullGame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFullGameAtStart(benchmark::State& state) {
     FullGame game;

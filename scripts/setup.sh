@@ -9,7 +9,7 @@ FPS_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FPS_PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev jq
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libpng-dev fonts-dejavu-core
   xvfb xauth
@@ -38,5 +38,5 @@ fps_install_packages() {
 fps_build() {
   local preset="$1"
   cmake --preset "$preset" -S "$FPS_ROOT" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "${FPS_JOBS:-$(nproc)}"
 }

@@ -8,7 +8,7 @@ namespace {
 
 std::shared_ptr<const game::Config> tableSet;
 
-const std::string& Column(const LanguageDefine& row, SystemLanguage language) {
+std::string_view Column(const LanguageDefine& row, SystemLanguage language) {
     switch (language) {
     case SystemLanguage::Arabic:
         return row.Arabic;
@@ -99,7 +99,7 @@ std::string MultiLanguage::GetLangData(const LanguageDefine* row) const {
     if (row == nullptr) {
         return "Error";
     }
-    return Column(*row, currentLanguage);
+    return std::string(Column(*row, currentLanguage));
 }
 
 CountryType MultiLanguage::GetCountryType() const {

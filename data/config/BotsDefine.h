@@ -15,7 +15,7 @@ namespace game {
 // Fields are the columns in column order (the column index is the tag index).
 struct BotsDefine {
     int32_t ID = 0;
-    std::string RobotName;
+    std::string_view RobotName = "";
     int32_t RobotSerNum = 0;
     CountryType RobotCountry{};
     PlayerIconType RobotIcon{};

@@ -17,7 +17,7 @@ namespace game {
 struct CharacterDefine {
     int32_t ID = 0;
     CharacterType Type{};
-    std::string Name;
+    std::string_view Name = "";
     int32_t DescLangID = 0;
     int32_t AttributeLangID = 0;
     CharacterUnlockType UnlockType{};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/config/ConfigFormat.h"
+#include "data/config/ConfigIndex.h"
 #include "data/config/ConfigReader.h"
+#include "data/config/ConfigStorage.h"
 #include "data/config/ConfigTableLogger.h"
 #include "platform/engine/routine/Routine.h"
 
@@ -37,7 +39,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -46,8 +47,10 @@ template <class Row> struct ConfigTableMembers;
 
 // The design tables read from "config.bin": one public row list per table in
 // file order, and one private ID dictionary per table filled once at the end
-// of reading. One instance per successful load; the boot keeps it for the run
-// and nothing changes it afterwards.
+// of reading. The rows' texts and lists view into the table set's storage (the
+// file's bytes and one arena), which copies of the set share, so a row lives no
+// longer than the last set that holds it. One instance per successful load; the
+// boot keeps it for the run and nothing changes it afterwards.
 class Config {
 public:
     // The table set's error log: no output attached unless a test attaches one.
@@ -120,9 +123,11 @@ public:
     // Header check, then the body. A header that fails a check yields nothing and a
     // game log line naming the check; a damaged body or a repeated ID throws a
     // ConfigError after logging it. `sourceName` names the file in those lines.
+    // The table set keeps a copy of the bytes for its texts.
     static std::shared_ptr<Config> Stream2Config(std::span<const uint8_t> bytes,
                                                  std::string_view sourceName = "config.bin");
-    // Reads the body from the reader's position to its bound into `config`, then fills the dictionaries.
+    // Reads the body from the reader's position to its bound into `config`, then fills the
+    // dictionaries. The reader's bytes are the ones config's storage keeps: texts view them.
     static void Deserialize(Config& config, ConfigReader& reader);
     // Timed routine (hosted by the boot): fetches `filePath` whole (a web request for an
     // http(s) address, else the packaged file, read in the frame after the start), then
@@ -131,7 +136,8 @@ public:
     // the engine) and `OnLoaded` is not called.
     static engine::Routine LoadConfigByWWW(std::string filePath,
                                            std::function<void(std::shared_ptr<Config>)> OnLoaded);
-    // Reads the whole file, then Stream2Config; a missing file throws ConfigError.
+    // Reads the whole file in one read sized from its length, then as Stream2Config;
+    // a missing file throws ConfigError.
     static std::shared_ptr<Config> LoadConfigByFile(const std::string& cfgPath);
     // The build identifier that ties a file to these table and column declarations.
     static const std::string& GetBuildID();
@@ -142,34 +148,42 @@ public:
     // Empties the 24 lists and dictionaries.
     void Clear();
 
+    // What the rows' texts and lists view into; code that makes rows keeps their texts and
+    // lists here (KeepText, KeepList).
+    ConfigStorage& Storage() { return *storage; }
+
 private:
     template <class Row> friend struct ConfigTableMembers;
     template <class Row> const Row* Lookup(int32_t ID, const Row* def, std::string_view lookupName) const;
+    // Stream2Config on bytes the table set takes over.
+    static std::shared_ptr<Config> Read(ConfigFileBytes bytes, std::string_view sourceName);
 
-    std::unordered_map<int32_t, std::size_t> gameConstByID;
-    std::unordered_map<int32_t, std::size_t> levelsByID;
-    std::unordered_map<int32_t, std::size_t> botsByID;
-    std::unordered_map<int32_t, std::size_t> propsByID;
-    std::unordered_map<int32_t, std::size_t> botWeaponsByID;
-    std::unordered_map<int32_t, std::size_t> signInRewardsByID;
-    std::unordered_map<int32_t, std::size_t> functionUnlockByID;
-    std::unordered_map<int32_t, std::size_t> weaponsByID;
-    std::unordered_map<int32_t, std::size_t> meleeWeaponByID;
-    std::unordered_map<int32_t, std::size_t> starRewardByID;
-    std::unordered_map<int32_t, std::size_t> starRewardItemByID;
-    std::unordered_map<int32_t, std::size_t> goodsConfigByID;
-    std::unordered_map<int32_t, std::size_t> playerAttributeByID;
-    std::unordered_map<int32_t, std::size_t> playerAttributeLevelByID;
-    std::unordered_map<int32_t, std::size_t> taskByID;
-    std::unordered_map<int32_t, std::size_t> militaryRankByID;
-    std::unordered_map<int32_t, std::size_t> killWeaponTypeConfigByID;
-    std::unordered_map<int32_t, std::size_t> battleBuffByID;
-    std::unordered_map<int32_t, std::size_t> towerRewardByID;
-    std::unordered_map<int32_t, std::size_t> weaponUpgradeByID;
-    std::unordered_map<int32_t, std::size_t> characterFactionByID;
-    std::unordered_map<int32_t, std::size_t> characterByID;
-    std::unordered_map<int32_t, std::size_t> storeRewardByID;
-    std::unordered_map<int32_t, std::size_t> languageByID;
+    std::shared_ptr<ConfigStorage> storage = std::make_shared<ConfigStorage>();
+
+    ConfigIndex gameConstByID;
+    ConfigIndex levelsByID;
+    ConfigIndex botsByID;
+    ConfigIndex propsByID;
+    ConfigIndex botWeaponsByID;
+    ConfigIndex signInRewardsByID;
+    ConfigIndex functionUnlockByID;
+    ConfigIndex weaponsByID;
+    ConfigIndex meleeWeaponByID;
+    ConfigIndex starRewardByID;
+    ConfigIndex starRewardItemByID;
+    ConfigIndex goodsConfigByID;
+    ConfigIndex playerAttributeByID;
+    ConfigIndex playerAttributeLevelByID;
+    ConfigIndex taskByID;
+    ConfigIndex militaryRankByID;
+    ConfigIndex killWeaponTypeConfigByID;
+    ConfigIndex battleBuffByID;
+    ConfigIndex towerRewardByID;
+    ConfigIndex weaponUpgradeByID;
+    ConfigIndex characterFactionByID;
+    ConfigIndex characterByID;
+    ConfigIndex storeRewardByID;
+    ConfigIndex languageByID;
 };
 
 // The row records in table index order.

@@ -2,9 +2,12 @@
 
 #include "core/framework/utils/EnumNames.h"
 #include "data/config/ConfigFormat.h"
+#include "data/config/ConfigStorage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,14 +44,21 @@ template <NamedEnum E> const ConfigEnumNames& ConfigEnumNamesOf(std::string_view
 }
 
 // One column of a row record: its name, its tag's type code, whether it is a
-// list, and how a value gets into and out of the row's field.
+// list, where its field lies in the row, and how values get into and out of the field.
+// Text fields are views and list fields spans into the table set's ConfigStorage.
 template <class Row> struct ConfigColumn {
     std::string_view name;
     ConfigTypeCode type;
     bool isList;
     const ConfigEnumNames* enumNames; // only for enumeration columns
-    // Scalar: replaces the field (the last value wins). List: appends an element.
-    void (*store)(Row& row, ConfigValue&& value);
+    // Byte offset of the field in Row: the file reader writes a decoded value there by the
+    // column's type (a 4-byte number or enumeration value, or a text view).
+    std::size_t offset;
+    // List columns: points the field at `count` elements of 4 bytes held in storage.
+    void (*setList)(Row& row, const std::byte* elements, std::size_t count);
+    // Replaces the field with `values`: a scalar takes the last one (none leaves it as it
+    // is), a list all of them in order; texts and elements are copied into `storage`.
+    void (*assign)(Row& row, std::vector<ConfigValue>&& values, ConfigStorage& storage);
     // The field's values in element order (one for a scalar).
     std::vector<ConfigValue> (*values)(const Row& row);
 };
@@ -58,7 +68,7 @@ namespace config_detail {
 template <class T> struct ElementTraits;
 template <> struct ElementTraits<int32_t> { static constexpr ConfigTypeCode code = ConfigTypeCode::Int32; };
 template <> struct ElementTraits<float> { static constexpr ConfigTypeCode code = ConfigTypeCode::Float; };
-template <> struct ElementTraits<std::string> {
+template <> struct ElementTraits<std::string_view> {
     static constexpr ConfigTypeCode code = ConfigTypeCode::String;
 };
 template <NamedEnum E> struct ElementTraits<E> {
@@ -69,7 +79,7 @@ template <class T> struct FieldTraits {
     using Element = T;
     static constexpr bool isList = false;
 };
-template <class T> struct FieldTraits<std::vector<T>> {
+template <class T> struct FieldTraits<std::span<const T>> {
     using Element = T;
     static constexpr bool isList = true;
 };
@@ -83,18 +93,64 @@ template <class R, class F> struct MemberTraits<F R::*> {
 template <class T> ConfigValue ToValue(const T& element) {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<int32_t>(element);
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        return std::string(element);
     } else {
         return element;
     }
 }
 
-template <class T> T FromValue(ConfigValue&& value) {
+template <class T> T FromValue(const ConfigValue& value, ConfigStorage& storage) {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(std::get<int32_t>(value));
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        return storage.KeepText(std::get<std::string>(value));
     } else {
-        return std::get<T>(std::move(value));
+        return std::get<T>(value);
     }
 }
+
+// The field's offset in its row record, measured on a default row.
+template <class Row, class Field> std::size_t FieldOffset(Field Row::*member) {
+    const Row probe{};
+    return static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&(probe.*member)) -
+                                    reinterpret_cast<const std::byte*>(&probe));
+}
+
+// The typed accessors of the field `Member` (see ConfigColumn).
+template <auto Member> struct FieldAccess {
+    using Row = typename MemberTraits<decltype(Member)>::Row;
+    using Field = FieldTraits<typename MemberTraits<decltype(Member)>::Field>;
+    using Element = typename Field::Element;
+
+    static void SetList(Row& row, const std::byte* elements, std::size_t count) {
+        row.*Member = {reinterpret_cast<const Element*>(elements), count};
+    }
+    static void Assign(Row& row, std::vector<ConfigValue>&& values, ConfigStorage& storage) {
+        if constexpr (Field::isList) {
+            std::vector<Element> elements;
+            elements.reserve(values.size());
+            for (const ConfigValue& value : values) {
+                elements.push_back(FromValue<Element>(value, storage));
+            }
+            row.*Member = storage.KeepList(std::span<const Element>(elements));
+        } else if (!values.empty()) {
+            row.*Member = FromValue<Element>(values.back(), storage);
+        }
+    }
+    static std::vector<ConfigValue> Values(const Row& row) {
+        std::vector<ConfigValue> out;
+        if constexpr (Field::isList) {
+            out.reserve((row.*Member).size());
+            for (const Element& element : row.*Member) {
+                out.push_back(ToValue(element));
+            }
+        } else {
+            out.push_back(ToValue(row.*Member));
+        }
+        return out;
+    }
+};
 
 } // namespace config_detail
 
@@ -102,34 +158,25 @@ template <class T> T FromValue(ConfigValue&& value) {
 template <auto Member>
 ConfigColumn<typename config_detail::MemberTraits<decltype(Member)>::Row>
 MakeConfigColumn(std::string_view name, const ConfigEnumNames* enumNames = nullptr) {
-    using Traits = config_detail::MemberTraits<decltype(Member)>;
-    using Row = typename Traits::Row;
-    using Field = config_detail::FieldTraits<typename Traits::Field>;
-    using Element = typename Field::Element;
-    ConfigColumn<Row> column{};
+    using Access = config_detail::FieldAccess<Member>;
+    using Field = typename Access::Field;
+    using Element = typename Access::Element;
+    static_assert(std::is_trivially_copyable_v<typename config_detail::MemberTraits<decltype(Member)>::Field>,
+                  "row fields are numbers, enumeration values, text views or spans");
+    static_assert(!Field::isList || sizeof(Element) == 4, "list elements are 4-byte numbers or enumerations");
+    static_assert(Field::isList || std::is_same_v<Element, std::string_view> || sizeof(Element) == 4,
+                  "scalar fields are 4-byte numbers or enumerations, or texts");
+    ConfigColumn<typename Access::Row> column{};
     column.name = name;
     column.type = config_detail::ElementTraits<Element>::code;
     column.isList = Field::isList;
     column.enumNames = enumNames;
-    column.store = [](Row& row, ConfigValue&& value) {
-        if constexpr (Field::isList) {
-            (row.*Member).push_back(config_detail::FromValue<Element>(std::move(value)));
-        } else {
-            row.*Member = config_detail::FromValue<Element>(std::move(value));
-        }
-    };
-    column.values = [](const Row& row) {
-        std::vector<ConfigValue> out;
-        if constexpr (Field::isList) {
-            out.reserve((row.*Member).size());
-            for (const Element& element : row.*Member) {
-                out.push_back(config_detail::ToValue(element));
-            }
-        } else {
-            out.push_back(config_detail::ToValue(row.*Member));
-        }
-        return out;
-    };
+    column.offset = config_detail::FieldOffset(Member);
+    if constexpr (Field::isList) {
+        column.setList = &Access::SetList;
+    }
+    column.assign = &Access::Assign;
+    column.values = &Access::Values;
     return column;
 }
 

@@ -4,8 +4,9 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/web/WebRequest.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace game {
 
@@ -15,33 +16,51 @@ bool IsWebAddress(std::string_view path) {
     return path.starts_with("http://") || path.starts_with("https://");
 }
 
-std::vector<uint8_t> ReadPackagedFile(const std::string& path) {
+void LogRefusal(const std::string& path, std::string_view reason) {
+    engine::Log::Game(engine::LogLevel::Error,
+                      "Design tables \"" + path + "\" refused: the file " + std::string(reason));
+}
+
+// The whole file in one read, sized from its length.
+ConfigFileBytes ReadPackagedFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        engine::Log::Game(engine::LogLevel::Error,
-                          "Design tables \"" + path + "\" refused: the file cannot be opened");
+        LogRefusal(path, "cannot be opened");
         throw ConfigError("Cannot open \"" + path + "\"");
     }
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure); // fails for a folder
+    ConfigFileBytes bytes(failure ? 0 : static_cast<std::size_t>(size));
+    const auto wanted = static_cast<std::streamsize>(size);
+    if (failure || !file.read(reinterpret_cast<char*>(bytes.Data()), wanted) || file.gcount() != wanted) {
+        LogRefusal(path, "cannot be read");
+        throw ConfigError("Cannot read \"" + path + "\"");
+    }
+    return bytes;
 }
 
 } // namespace
 
 engine::Routine Config::LoadConfigByWWW(std::string filePath,
                                         std::function<void(std::shared_ptr<Config>)> OnLoaded) {
-    std::vector<uint8_t> bytes;
+    ConfigFileBytes bytes;
     if (IsWebAddress(filePath)) {
         // The request's own success is not checked: a failed download reads as a damaged file.
         const std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(filePath);
         request->SendWebRequest();
         co_await engine::WaitUntil([request] { return request->isDone(); });
-        bytes.assign(request->text().begin(), request->text().end());
+        const std::string& text = request->text();
+        bytes = ConfigFileBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } else {
         co_await engine::NextFrame();
         bytes = ReadPackagedFile(filePath);
     }
-    std::shared_ptr<Config> config = Stream2Config(bytes, filePath);
+    std::shared_ptr<Config> config = Read(std::move(bytes), filePath);
     OnLoaded(std::move(config));
+}
+
+std::shared_ptr<Config> Config::LoadConfigByFile(const std::string& cfgPath) {
+    return Read(ReadPackagedFile(cfgPath), cfgPath);
 }
 
 } // namespace game

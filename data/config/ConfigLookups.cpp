@@ -1,5 +1,6 @@
 #include "data/config/Config.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -7,8 +8,8 @@ namespace game {
 template <class Row>
 const Row* Config::Lookup(int32_t ID, const Row* def, std::string_view lookupName) const {
     const auto& index = this->*ConfigTableMembers<Row>::byID;
-    if (const auto found = index.find(ID); found != index.end()) {
-        return &(this->*ConfigTableMembers<Row>::list)[found->second];
+    if (const std::optional<std::size_t> found = index.Find(ID)) {
+        return &(this->*ConfigTableMembers<Row>::list)[*found];
     }
     if (def != nullptr) {
         return def;

@@ -27,9 +27,7 @@ template <class Row> ConfigTableInfo MakeTableInfo() {
         const auto& columns = Row::Columns();
         Row record;
         for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
-            for (ConfigValue& value : cells[i]) {
-                columns[i].store(record, std::move(value));
-            }
+            columns[i].assign(record, std::move(cells[i]), config.Storage());
         }
         (config.*ConfigTableMembers<Row>::list).push_back(std::move(record));
     };

@@ -31,7 +31,8 @@ struct ConfigTableInfo {
     std::vector<ConfigColumnInfo> columns;
     std::size_t (*rowCount)(const Config& config);
     ConfigCells (*rowCells)(const Config& config, std::size_t row);
-    // Appends a row built from `cells`, whose values must have the columns' types.
+    // Appends a row built from `cells`, whose values must have the columns' types; its texts
+    // and lists are kept in the config's storage.
     void (*appendRow)(Config& config, ConfigCells&& cells);
 
     // The column's position, or -1.

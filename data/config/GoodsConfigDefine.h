@@ -17,7 +17,7 @@ namespace game {
 // Fields are the columns in column order (the column index is the tag index).
 struct GoodsConfigDefine {
     int32_t ID = 0;
-    std::string Name;
+    std::string_view Name = "";
     GoodsClassType Type{};
     FPSShooterWeaponType WeaponType{};
     FPSPropType PropType{};

@@ -13,24 +13,24 @@ namespace game {
 // Fields are the columns in column order (the column index is the tag index).
 struct LanguageDefine {
     int32_t ID = 0;
-    std::string English;
-    std::string CN;
-    std::string Russian;
-    std::string Portuguese;
-    std::string Spanish;
-    std::string Turkish;
-    std::string Arabic;
-    std::string Vietnamese;
-    std::string Indonesian;
-    std::string FR;
-    std::string RO;
-    std::string JP;
-    std::string DE;
-    std::string IT;
-    std::string UA;
-    std::string IN;
-    std::string TH;
-    std::string KR;
+    std::string_view English = "";
+    std::string_view CN = "";
+    std::string_view Russian = "";
+    std::string_view Portuguese = "";
+    std::string_view Spanish = "";
+    std::string_view Turkish = "";
+    std::string_view Arabic = "";
+    std::string_view Vietnamese = "";
+    std::string_view Indonesian = "";
+    std::string_view FR = "";
+    std::string_view RO = "";
+    std::string_view JP = "";
+    std::string_view DE = "";
+    std::string_view IT = "";
+    std::string_view UA = "";
+    std::string_view IN = "";
+    std::string_view TH = "";
+    std::string_view KR = "";
 
     static constexpr std::string_view tableName = "Language";
     static constexpr int32_t tableIndex = 23;

@@ -4,6 +4,7 @@
 #include "data/enums/GoodsType.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,8 @@ struct MilitaryRankDefine {
     int32_t ID = 0;
     int32_t ExpTotal = 0;
     int32_t ExpNext = 0;
-    std::vector<GoodsType> RewardTyps;
-    std::vector<int32_t> RewardValues;
+    std::span<const GoodsType> RewardTyps;
+    std::span<const int32_t> RewardValues;
 
     static constexpr std::string_view tableName = "MilitaryRank";
     static constexpr int32_t tableIndex = 15;

@@ -3,6 +3,7 @@
 #include "data/config/ConfigColumn.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,10 @@ namespace game {
 // attribute type 1 to 4. Fields are the columns in column order (the column index is the tag index).
 struct PlayerAttributeLevelDefine {
     int32_t ID = 0;
-    std::vector<float> PlayerAttributeType1;
-    std::vector<float> PlayerAttributeType2;
-    std::vector<float> PlayerAttributeType3;
-    std::vector<float> PlayerAttributeType4;
+    std::span<const float> PlayerAttributeType1;
+    std::span<const float> PlayerAttributeType2;
+    std::span<const float> PlayerAttributeType3;
+    std::span<const float> PlayerAttributeType4;
 
     static constexpr std::string_view tableName = "PlayerAttributeLevel";
     static constexpr int32_t tableIndex = 13;

@@ -16,7 +16,7 @@ namespace game {
 struct PropsDefine {
     int32_t ID = 0;
     FPSPropType Type{};
-    std::string PropName;
+    std::string_view PropName = "";
     int32_t BuyCost = 0;
     int32_t UnlockLevel = 0;
     int32_t AdRewardCount = 0;

@@ -3,6 +3,7 @@
 #include "data/config/ConfigColumn.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,11 @@ namespace game {
 // Fields are the columns in column order (the column index is the tag index).
 struct StarRewardDefine {
     int32_t ID = 0;
-    std::vector<int32_t> ItemStars;
-    std::vector<int32_t> FreeItemID;
-    std::vector<int32_t> FreeItemCount;
-    std::vector<int32_t> ADItemID;
-    std::vector<int32_t> ADItemCount;
+    std::span<const int32_t> ItemStars;
+    std::span<const int32_t> FreeItemID;
+    std::span<const int32_t> FreeItemCount;
+    std::span<const int32_t> ADItemID;
+    std::span<const int32_t> ADItemCount;
     int32_t Duration = 0;
     int32_t TotalStar = 0;
 

@@ -4,6 +4,7 @@
 #include "data/enums/GoodsType.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,8 @@ namespace game {
 // Fields are the columns in column order (the column index is the tag index).
 struct StarRewardItemDefine {
     int32_t ID = 0;
-    std::vector<GoodsType> Rewards;
-    std::vector<int32_t> ItemCount;
+    std::span<const GoodsType> Rewards;
+    std::span<const int32_t> ItemCount;
 
     static constexpr std::string_view tableName = "StarRewardItem";
     static constexpr int32_t tableIndex = 10;

@@ -5,6 +5,7 @@
 #include "data/enums/GoodsType.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,9 @@ namespace game {
 // debuffs. Fields are the columns in column order (the column index is the tag index).
 struct TowerRewardDefine {
     int32_t ID = 0;
-    std::vector<GoodsType> Round1Rewards;
-    std::vector<int32_t> Round1Values;
-    std::vector<BattleBuffType> DebuffList;
+    std::span<const GoodsType> Round1Rewards;
+    std::span<const int32_t> Round1Values;
+    std::span<const BattleBuffType> DebuffList;
 
     static constexpr std::string_view tableName = "TowerReward";
     static constexpr int32_t tableIndex = 18;

@@ -5,6 +5,7 @@
 #include "data/enums/WeaponAttributeType.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +17,10 @@ namespace game {
 struct WeaponUpgradeDefine {
     int32_t ID = 0;
     KillWeaponType Type{};
-    std::vector<int32_t> Experience;
-    std::vector<float> AddtionalValue;
-    std::vector<int32_t> GoldCost;
-    std::vector<WeaponAttributeType> Attribute;
+    std::span<const int32_t> Experience;
+    std::span<const float> AddtionalValue;
+    std::span<const int32_t> GoldCost;
+    std::span<const WeaponAttributeType> Attribute;
 
     static constexpr std::string_view tableName = "WeaponUpgrade";
     static constexpr int32_t tableIndex = 19;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace game::tools {
 namespace {
@@ -93,7 +94,7 @@ TEST(ContentTablesTest, TheCountedTablesHoldWhatTheGameNeeds) {
     for (int32_t floor = 1; floor <= constants.TowerMaxLevel; ++floor) {
         EXPECT_NE(config.GetTowerRewardByID(floor), nullptr) << "floor " << floor;
     }
-    std::set<std::string> names;
+    std::set<std::string_view> names;
     for (const BotsDefine& bot : config.Bots) {
         names.insert(bot.RobotName);
     }

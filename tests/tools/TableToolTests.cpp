@@ -6,6 +6,7 @@
 #include "tools/ConfigWriter.h"
 #include "tools/TableSources.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -78,7 +79,7 @@ TEST(TableToolTest, BuildThenDumpThenBuildGivesAByteIdenticalFile) {
     EXPECT_EQ(config->GetBotsByID(8)->RobotName, "Say \"hi\"");
     EXPECT_EQ(static_cast<int32_t>(config->GetBotsByID(8)->RobotCountry), 999);
     EXPECT_EQ(config->GetLevelsByID(2)->DamageScale, 2.25f);
-    EXPECT_EQ(config->StarReward.at(0).ItemStars, (std::vector<int32_t>{5, 10}));
+    EXPECT_THAT(config->StarReward.at(0).ItemStars, ::testing::ElementsAre(5, 10));
     EXPECT_EQ(config->GetLanguageByID(1169)->CN, "\xE7\x94\x9F\xE5\x91\xBD");
 }
 

@@ -143,17 +143,14 @@ private:
         return function(std::forward<Args>(args)...);
     }
 
-    // The method may unregister this very listener, which moves or destroys the
-    // listener object while the call runs: everything it needs is copied first,
-    // the shared reference included.
+    // The method may register or unregister under the name being sent, which moves the
+    // listener object while the call runs: what the call needs is copied first. The
+    // target itself stays alive: the bus keeps a listener removed during its send
+    // until the send ends.
     template <typename C, typename Method> static R CallMethod(const vp_GlobalListener& self, Args... args) {
         Method bound;
         std::memcpy(&bound, self.method, sizeof(Method));
         C* object = static_cast<C*>(self.target);
-        if (self.owner == nullptr) {
-            return (object->*bound)(std::forward<Args>(args)...);
-        }
-        std::shared_ptr<void> hold = self.owner;
         return (object->*bound)(std::forward<Args>(args)...);
     }
 

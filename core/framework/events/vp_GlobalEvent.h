@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/events/EventErrors.h"
+#include "core/framework/events/EventName.h"
 #include "core/framework/events/vp_GlobalCallback.h"
 #include "core/framework/events/vp_GlobalEventInternal.h"
 #include "core/framework/events/vp_GlobalEventMode.h"
@@ -47,19 +48,20 @@ public:
     using List = vp_GlobalEventInternal::ListenerList<Listener>;
 
     // Appends `callback` to the name's list; a listener registered twice is called twice.
-    static void Register(std::string_view name, Listener callback) {
-        if (name.empty()) {
+    static void Register(const EventName& name, Listener callback) {
+        if (name.Text().empty()) {
             throw ArgumentMissingError("name");
         }
         if (!callback) {
             throw ArgumentMissingError("callback");
         }
-        vp_GlobalEventInternal::CallbackTable& table = vp_GlobalEventInternal::Callbacks();
-        auto found = table.find(name);
-        if (found == table.end()) {
-            found = table.emplace(std::string(name), std::make_unique<List>()).first;
+        vp_GlobalEventInternal::ListenerListBase* entry = Find(name);
+        if (entry == nullptr) {
+            auto made = std::make_unique<List>();
+            made->name = std::string(name.Text());
+            entry = &vp_GlobalEventInternal::Callbacks().Add(std::move(made));
         }
-        List& list = Cast(name, *found->second);
+        List& list = Cast(name, *entry);
         list.listeners.push_back(std::move(callback));
         ++list.version;
     }
@@ -68,31 +70,35 @@ public:
     // The list is walked in place: a listener that registers or unregisters under
     // the name being sent ends the send with an invalid-operation error once it
     // returns. A returning form gives the last listener's result, or R{} when none ran.
-    static R Send(std::string_view name, Args... args,
+    static R Send(const EventName& name, Args... args,
                   vp_GlobalEventMode mode = vp_GlobalEventMode::DONT_REQUIRE_LISTENER) {
-        if (name.empty()) {
+        if (name.Text().empty()) {
             throw ArgumentMissingError("name");
         }
         CheckArguments(args...);
-        vp_GlobalEventInternal::CallbackTable& table = vp_GlobalEventInternal::Callbacks();
-        const auto found = table.find(name);
-        if (found == table.end()) {
+        vp_GlobalEventInternal::ListenerListBase* entry = Find(name);
+        if (entry == nullptr) {
             if (mode == vp_GlobalEventMode::REQUIRE_LISTENER) {
                 throw vp_GlobalEventInternal::ShowSendException(name);
             }
             return R();
         }
-        List& list = Cast(name, *found->second);
+        List& list = Cast(name, *entry);
+        const SendScope scope(list);
         const uint64_t version = list.version;
+        // A change of the list ends the walk before the next listener, so the bounds
+        // taken here hold for every listener called.
+        const Listener* listener = list.listeners.data();
+        const Listener* const end = listener + list.listeners.size();
         if constexpr (std::is_void_v<R>) {
-            for (std::size_t i = 0; i < list.listeners.size(); ++i) {
-                list.listeners[i](args...);
+            for (; listener != end; ++listener) {
+                (*listener)(args...);
                 ThrowIfChanged(name, list, version);
             }
         } else {
             R result{};
-            for (std::size_t i = 0; i < list.listeners.size(); ++i) {
-                result = list.listeners[i](args...);
+            for (; listener != end; ++listener) {
+                result = (*listener)(args...);
                 ThrowIfChanged(name, list, version);
             }
             return result;
@@ -100,17 +106,17 @@ public:
     }
 
     // True when the table holds an entry for the name, also one whose listeners are all gone.
-    static bool HasEvent(std::string_view name) {
-        if (name.data() == nullptr) {
+    static bool HasEvent(const EventName& name) {
+        if (name.Text().data() == nullptr) {
             throw ArgumentMissingError("name");
         }
-        return vp_GlobalEventInternal::Callbacks().contains(name);
+        return Find(name) != nullptr;
     }
 
 protected:
     // An empty name or a name never registered is an error; a listener not in the list is not.
-    static void UnregisterStrict(std::string_view name, const Listener& callback) {
-        if (name.empty()) {
+    static void UnregisterStrict(const EventName& name, const Listener& callback) {
+        if (name.Text().empty()) {
             throw ArgumentMissingError("name");
         }
         if (!callback) {
@@ -123,12 +129,16 @@ protected:
         RemoveFirst(name, *entry, callback);
     }
 
-    // Removes the first listener equal to `callback`; none equal is no error.
-    static void RemoveFirst(std::string_view name, vp_GlobalEventInternal::ListenerListBase& entry,
+    // Removes the first listener equal to `callback`; none equal is no error. During a
+    // send of the name the removed listener is retired, not destroyed (see ListenerList).
+    static void RemoveFirst(const EventName& name, vp_GlobalEventInternal::ListenerListBase& entry,
                             const Listener& callback) {
         List& list = Cast(name, entry);
         for (auto it = list.listeners.begin(); it != list.listeners.end(); ++it) {
             if (*it == callback) {
+                if (list.sending > 0) {
+                    list.retired.push_back(std::move(*it));
+                }
                 list.listeners.erase(it);
                 ++list.version;
                 return;
@@ -136,14 +146,30 @@ protected:
         }
     }
 
-    static vp_GlobalEventInternal::ListenerListBase* Find(std::string_view name) {
-        vp_GlobalEventInternal::CallbackTable& table = vp_GlobalEventInternal::Callbacks();
-        const auto found = table.find(name);
-        return found == table.end() ? nullptr : found->second.get();
+    static vp_GlobalEventInternal::ListenerListBase* Find(const EventName& name) {
+        return vp_GlobalEventInternal::Callbacks().Find(name);
     }
 
 private:
-    static List& Cast(std::string_view name, vp_GlobalEventInternal::ListenerListBase& entry) {
+    // Counts the sends of one list under way; the outermost one releases the retired listeners.
+    class SendScope {
+    public:
+        explicit SendScope(List& list) : list(list) { ++list.sending; }
+        SendScope(const SendScope&) = delete;
+        SendScope& operator=(const SendScope&) = delete;
+        ~SendScope() {
+            if (--list.sending == 0 && !list.retired.empty()) {
+                // Moved out first: a target's destructor may use the bus.
+                const std::vector<Listener> released = std::move(list.retired);
+                list.retired.clear();
+            }
+        }
+
+    private:
+        List& list;
+    };
+
+    static List& Cast(const EventName& name, vp_GlobalEventInternal::ListenerListBase& entry) {
         if (*entry.listenerType != typeid(Listener)) {
             vp_GlobalEventInternal::ThrowInvalidCast(name, *entry.listenerType, typeid(Listener));
         }
@@ -163,7 +189,7 @@ private:
         }
     }
 
-    static void ThrowIfChanged(std::string_view name, const List& list, uint64_t version) {
+    static void ThrowIfChanged(const EventName& name, const List& list, uint64_t version) {
         if (list.version != version) {
             vp_GlobalEventInternal::ThrowChangedDuringSend(name);
         }
@@ -173,7 +199,8 @@ private:
 } // namespace detail
 
 // The event bus: names to listeners, shared by every form through
-// vp_GlobalEventInternal::Callbacks(). `vp_GlobalEvent<>` carries no argument,
+// vp_GlobalEventInternal::Callbacks(). A name is an EventName: the EventData constants
+// carry their hash, a name given as text is hashed at the call. `vp_GlobalEvent<>` carries no argument,
 // `vp_GlobalEvent<T>` .. `vp_GlobalEvent<T, U, V>` one to three; each name is used
 // with one argument list for the whole run (another one is an invalid-cast error
 // that changes nothing). Main thread only; nothing is locked.
@@ -189,15 +216,19 @@ public:
 
     // Without argument: a name with no entry (also the empty name) is ignored.
     // With arguments: an empty name or a name never registered is an error.
-    static void Unregister(std::string_view name, const Callback& callback) {
+    static void Unregister(const EventName& name, const Callback& callback) {
         if constexpr (sizeof...(Args) == 0) {
-            if (!Form::HasEvent(name)) {
+            if (name.Text().data() == nullptr) {
+                throw ArgumentMissingError("name");
+            }
+            vp_GlobalEventInternal::ListenerListBase* entry = Form::Find(name);
+            if (entry == nullptr) {
                 return;
             }
             if (!callback) {
                 throw ArgumentMissingError("callback");
             }
-            Form::RemoveFirst(name, *Form::Find(name), callback);
+            Form::RemoveFirst(name, *entry, callback);
         } else {
             Form::UnregisterStrict(name, callback);
         }
@@ -216,7 +247,7 @@ public:
     using Callback = vp_GlobalCallbackReturn<R, Args...>;
 
     // An empty name or a name never registered is an error, with or without arguments.
-    static void Unregister(std::string_view name, const Callback& callback) {
+    static void Unregister(const EventName& name, const Callback& callback) {
         Form::UnregisterStrict(name, callback);
     }
 };

@@ -22,11 +22,35 @@ std::string ReadableTypeName(const std::type_info& type) {
 
 } // namespace
 
-vp_GlobalEventInternal::CallbackTable& vp_GlobalEventInternal::Callbacks() {
-    // Never destroyed: listeners hold shared references to engine objects, which
-    // must not be released during static destruction at exit.
-    static CallbackTable* table = new CallbackTable();
-    return *table;
+vp_GlobalEventInternal::ListenerListBase&
+vp_GlobalEventInternal::CallbackTable::Add(std::unique_ptr<ListenerListBase> list) {
+    if (2 * (lists.size() + 1) > slots.size()) {
+        Grow();
+    }
+    const uint64_t hash = HashEventName(list->name);
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots[i].list != nullptr) {
+        i = (i + 1) & mask;
+    }
+    slots[i] = {hash, list.get()};
+    lists.push_back(std::move(list));
+    return *lists.back();
+}
+
+void vp_GlobalEventInternal::CallbackTable::Grow() {
+    std::vector<Slot> grown(slots.empty() ? 64 : 2 * slots.size());
+    const std::size_t mask = grown.size() - 1;
+    for (const Slot& slot : slots) {
+        if (slot.list != nullptr) {
+            std::size_t i = slot.hash & mask;
+            while (grown[i].list != nullptr) {
+                i = (i + 1) & mask;
+            }
+            grown[i] = slot;
+        }
+    }
+    slots = std::move(grown);
 }
 
 vp_GlobalEventInternal::SendException vp_GlobalEventInternal::ShowSendException(std::string_view name) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/framework/events/EventName.h"
+
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -26,24 +26,74 @@ public:
         virtual ~ListenerListBase() = default;
         virtual std::size_t Count() const = 0;
 
+        std::string name;
+        // The text of a compile-time name already found equal to `name`, so the next
+        // lookup by that constant compares a pointer, not the text.
+        const char* constantText = nullptr;
         const std::type_info* listenerType;
         uint64_t version = 0;
+        // Sends of this name under way (a listener may send it again).
+        uint32_t sending = 0;
     };
 
+    // `retired` keeps the listeners removed while the name is being sent, and with them
+    // their targets, until the outermost send of the name ends: a listener that
+    // unregisters itself is still running.
     template <typename Listener> struct ListenerList final : ListenerListBase {
         ListenerList() : ListenerListBase(typeid(Listener)) {}
         std::size_t Count() const override { return listeners.size(); }
 
         std::vector<Listener> listeners;
+        std::vector<Listener> retired;
     };
 
-    // Names compare ordinally (case-sensitive); lookups by string_view make no key.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    // Names to lists: open addressing on the names' hashes, so a lookup by an EventName
+    // hashes nothing; names compare ordinally (case-sensitive). Lists are never taken out.
+    class CallbackTable {
+    public:
+        // The list of the name, or null.
+        ListenerListBase* Find(const EventName& name) const {
+            if (slots.empty()) {
+                return nullptr;
+            }
+            const std::size_t mask = slots.size() - 1;
+            for (std::size_t i = name.Hash() & mask;; i = (i + 1) & mask) {
+                const Slot& slot = slots[i];
+                if (slot.list == nullptr) {
+                    return nullptr;
+                }
+                if (slot.hash == name.Hash() && Matches(*slot.list, name)) {
+                    return slot.list;
+                }
+            }
+        }
+        // Adds `list` under its name, which has no entry yet.
+        ListenerListBase& Add(std::unique_ptr<ListenerListBase> list);
+        std::size_t Size() const { return lists.size(); }
+
+    private:
+        struct Slot {
+            uint64_t hash = 0;
+            ListenerListBase* list = nullptr;
+        };
+        static bool Matches(ListenerListBase& list, const EventName& name) {
+            const std::string_view text = name.Text();
+            if (text.data() == list.constantText && text.size() == list.name.size()) {
+                return true;
+            }
+            if (text != list.name) {
+                return false;
+            }
+            if (name.IsConstant()) {
+                list.constantText = text.data();
+            }
+            return true;
+        }
+        void Grow();
+
+        std::vector<Slot> slots; // a power of two long, at most half full
+        std::vector<std::unique_ptr<ListenerListBase>> lists;
     };
-    using CallbackTable =
-        std::unordered_map<std::string, std::unique_ptr<ListenerListBase>, NameHash, std::equal_to<>>;
 
     class SendException : public std::runtime_error {
     public:
@@ -55,7 +105,12 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    static CallbackTable& Callbacks();
+    // Never destroyed: listeners hold shared references to engine objects, which
+    // must not be released during static destruction at exit.
+    static CallbackTable& Callbacks() {
+        static CallbackTable* const table = new CallbackTable();
+        return *table;
+    }
 
     // Make (do not raise) the error for a name that has no entry.
     static SendException ShowSendException(std::string_view name);

@@ -3,12 +3,18 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "tests/data/config/ConfigTestBytes.h"
+#include "tests/support/ScratchFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <functional>
+#include <span>
+#include <string>
+#include <utility>
 
 namespace game {
 namespace {
@@ -145,9 +151,51 @@ TEST(ConfigTest, ListColumnsCollectOneElementPerFieldInFileOrder) {
     const auto config = Config::Stream2Config(MakeFile(Bytes{}.Row(towerReward, tower)));
     ASSERT_NE(config, nullptr);
     const TowerRewardDefine& floor = config->TowerReward.at(0);
-    EXPECT_EQ(floor.Round1Rewards, (std::vector<GoodsType>{GoodsType::Gold, GoodsType::Grenade}));
-    EXPECT_EQ(floor.Round1Values, (std::vector<int32_t>{300, 2}));
-    EXPECT_EQ(floor.DebuffList, std::vector<BattleBuffType>{BattleBuffType::BanRPGBulletDebuff});
+    EXPECT_THAT(floor.Round1Rewards, ::testing::ElementsAre(GoodsType::Gold, GoodsType::Grenade));
+    EXPECT_THAT(floor.Round1Values, ::testing::ElementsAre(300, 2));
+    EXPECT_THAT(floor.DebuffList, ::testing::ElementsAre(BattleBuffType::BanRPGBulletDebuff));
+}
+
+// The counting pass skips rows by their byte count; a row ended early by a -1 tag hands its
+// remaining bytes to the body, so the decode meets rows and list elements the count did not.
+TEST(ConfigTest, ARowEndedByAnEndTagLeavesItsRestToTheBody) {
+    Bytes inner = Bytes{}.IntField(0, 2);
+    inner.EnumField(1, static_cast<int32_t>(GoodsType::Gold)).IntField(2, 5);
+    Bytes outer = Bytes{}.IntField(0, 1).EnumField(1, static_cast<int32_t>(GoodsType::Grenade));
+    outer.Int(config_format::endTag).Row(towerReward, inner);
+    Bytes body = Bytes{}.Row(towerReward, outer);
+    for (int32_t id = 3; id <= 40; ++id) { // enough lists to pass the counted room
+        Bytes floor = Bytes{}.IntField(0, id);
+        for (int32_t element = 0; element < id; ++element) {
+            floor.IntField(2, element);
+        }
+        body.Row(towerReward, floor);
+    }
+    const auto config = Config::Stream2Config(MakeFile(body));
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->TowerReward.size(), 40u);
+    EXPECT_THAT(config->GetTowerRewardByID(1)->Round1Rewards, ::testing::ElementsAre(GoodsType::Grenade));
+    EXPECT_THAT(config->GetTowerRewardByID(2)->Round1Rewards, ::testing::ElementsAre(GoodsType::Gold));
+    EXPECT_THAT(config->GetTowerRewardByID(2)->Round1Values, ::testing::ElementsAre(5));
+    for (int32_t id = 3; id <= 40; ++id) {
+        const std::span<const int32_t> values = config->GetTowerRewardByID(id)->Round1Values;
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(id));
+        EXPECT_EQ(values.back(), id - 1) << id;
+    }
+}
+
+// Texts and lists view the table set's storage, which its copies share.
+TEST(ConfigTest, ACopyOfATableSetKeepsItsTextsAndListsAfterTheOriginalIsGone) {
+    Bytes tower = Bytes{}.IntField(0, 1).IntField(2, 300).IntField(2, 2);
+    auto config = Config::Stream2Config(
+        MakeFile(Bytes{}
+                     .Row(props, Bytes{}.IntField(0, 10).StringField(2, "a prop name past any buffer"))
+                     .Row(towerReward, tower)));
+    ASSERT_NE(config, nullptr);
+    const Config copy = *config;
+    config.reset();
+    EXPECT_EQ(copy.GetPropsByID(10)->PropName, "a prop name past any buffer");
+    EXPECT_THAT(copy.GetTowerRewardByID(1)->Round1Values, ::testing::ElementsAre(300, 2));
 }
 
 TEST(ConfigTest, InterleavedRowsOfSeveralTablesKeepTheirFileOrderPerTable) {
@@ -244,10 +292,28 @@ TEST(ConfigTest, TheConfigPathPicksTheControlGroupFolder) {
     engine::Application::SetStreamingAssetsPath(previous);
 }
 
-TEST(ConfigTest, LoadingAMissingFileFailsWithALogLine) {
-    engine::LogCapture log;
-    EXPECT_THROW(Config::LoadConfigByFile("/nonexistent/config.bin"), ConfigError);
-    EXPECT_TRUE(log.Contains("\"/nonexistent/config.bin\" refused: the file cannot be opened"));
+TEST(ConfigTest, LoadingAMissingOrUnreadableFileFailsWithALogLine) {
+    const testing_support::ScratchFolder scratch;
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/config.bin", "refused: the file cannot be opened"},
+        {scratch.Path().string(), "refused: the file cannot be"}, // a folder
+    };
+    for (const auto& [path, logged] : cases) {
+        engine::LogCapture log;
+        EXPECT_THROW(Config::LoadConfigByFile(path), ConfigError) << path;
+        EXPECT_TRUE(log.Contains("\"" + path + "\" " + logged)) << path;
+    }
+}
+
+TEST(ConfigTest, LoadingAFileReadsItWhole) {
+    const testing_support::ScratchFolder scratch;
+    const std::vector<uint8_t> file =
+        MakeFile(Bytes{}.Row(bots, Bytes{}.IntField(0, 7).StringField(1, std::string(5000, 'x'))));
+    std::ofstream(scratch.File("config.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    const auto config = Config::LoadConfigByFile(scratch.File("config.bin"));
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GetBotsByID(7)->RobotName, std::string(5000, 'x'));
 }
 
 } // namespace

@@ -114,6 +114,29 @@ TEST(EventBusListener, EqualityComparesTargetAndMethod) {
     EXPECT_FALSE(Listener(static_cast<void (*)()>(nullptr)));
 }
 
+// A compile-time name is found by its text pointer once its text matched; a name that views
+// only the start of the same text is another name.
+TEST_F(EventBus, ANameIsOneEntryWhetherGivenAsAConstantOrAsText) {
+    static constexpr std::string_view text = "EventBus.ANameIsOneEntry.constant";
+    static constexpr game::EventName whole{text};
+    static constexpr game::EventName start{text.substr(0, text.size() - 9)};
+    static_assert(whole.IsConstant() && whole.Hash() == HashEventName(text));
+    vp_GlobalEvent<int>::Register(whole, {&first, &Recorder::OnInt});
+    vp_GlobalEvent<int>::Register(std::string(text), {&second, &Recorder::OnInt});
+
+    for (int round = 1; round <= 2; ++round) { // the second round takes the pointer path
+        journal.clear();
+        vp_GlobalEvent<int>::Send(whole, round);
+        EXPECT_EQ(journal, (std::vector<std::string>{"first:" + std::to_string(round),
+                                                     "second:" + std::to_string(round)}));
+        EXPECT_FALSE(vp_GlobalEvent<int>::HasEvent(start)) << round;
+        EXPECT_TRUE(vp_GlobalEvent<int>::HasEvent(std::string(text))) << round;
+    }
+
+    vp_GlobalEvent<int>::Unregister(std::string(text), {&first, &Recorder::OnInt});
+    vp_GlobalEvent<int>::Unregister(whole, {&second, &Recorder::OnInt});
+}
+
 TEST_F(EventBus, SendingANameWithNoListenersDoesNothing) {
     const std::string never = EventName("never");
     EXPECT_NO_THROW(vp_GlobalEvent<>::Send(never));
