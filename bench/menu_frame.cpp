@@ -1,0 +1,82 @@
+// The game standing on its main menu, headless: the cost and the heap allocations of one frame
+// once the menu has settled. Goal: no allocation per frame.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCount.h"
+#include "bench/support/Goal.h"
+#include "core/boot/GameLauncher.h"
+#include "core/boot/Global.h"
+#include "core/flow/FPSGameControl.h"
+#include "core/standins/FPSBattleControlStandIn.h"
+#include "core/standins/FPSUIControlStandIn.h"
+#include "core/standins/MenuStandIns.h"
+#include "data/preload/AssetsData.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/frame/Runtime.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Log.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace game;
+
+std::filesystem::path BuildTree() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+void ResetGame() {
+    engine::Runtime::Reset();
+    Global::ResetStatics();
+    FPSGameControl::Instance = nullptr;
+    AssetsData::Reset();
+    FPSUIControlStandIn::Reset();
+}
+
+void Launch(const GameLauncher::Folders& folders) {
+    engine::Resources::ClearRegistry();
+    engine::SceneManager::ClearRegistry();
+    GameLauncher::Start(folders, nullptr);
+}
+
+bool MenuShown() {
+    return FPSGameControl::Instance && FPSGameControl::Instance->sceneUI->isShown();
+}
+
+void BM_MenuFrame(benchmark::State& state) {
+    const std::filesystem::path save = BuildTree() / "bench-scratch" / "menu";
+    std::filesystem::remove_all(save);
+    const std::filesystem::path data = BuildTree() / "content";
+    const GameLauncher::Folders folders{data, data, save};
+    engine::HeadlessDriver driver;
+    // A first launch goes straight into a battle; the launch after it shows the menu.
+    ResetGame();
+    Launch(folders);
+    driver.RunUntil([] { return FPSBattleControlStandIn::Instance()->IsRunning(); }, 1200);
+    GameLauncher::Suspend();
+    ResetGame();
+    Launch(folders);
+    driver.RunUntil(MenuShown, 1200);
+    if (!MenuShown()) {
+        state.SkipWithError("the game did not reach the main menu");
+    }
+    driver.RunSeconds(5.0); // the menu's opening animations and first-frame work are over
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        driver.RunFrames(1);
+    }
+    const double perFrame = static_cast<double>(bench::AllocationCount() - before) /
+                            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.SetLabel("figure: allocations per frame");
+    bench::ReportGoal(state, perFrame, 0.0, true);
+    GameLauncher::Suspend();
+    ResetGame();
+    engine::Log::SetSink(nullptr);
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
