@@ -50,6 +50,7 @@ void BM_MenuFrame(benchmark::State& state) {
     std::filesystem::remove_all(save);
     const std::filesystem::path data = BuildTree() / "content";
     const GameLauncher::Folders folders{data, data, save};
+    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
     engine::HeadlessDriver driver;
     // A first launch goes straight into a battle; the launch after it shows the menu.
     ResetGame();

@@ -89,7 +89,7 @@ private:
     // engine bookkeeping (not copied)
     bool isAwake = false;
     bool isLive = false;
-    bool isPlaced = false;    // in the passes' lists (a behaviour going live during a pass waits)
+    bool isPlaced = false; // in the passes' lists (a behaviour going live during a pass waits)
     bool isStarted = false;
     bool isDestroyCalled = false;
     uint64_t enableOrder = 0; // when it last went live
@@ -100,16 +100,20 @@ private:
 // that T hides, overloads or makes private counts as overridden, so no callback is ever lost.
 namespace behaviour_type {
 template <class C> C* DeclaringClass(void (C::*)());
-template <class T> concept InheritsFixedUpdate = requires {
+template <class T>
+concept InheritsFixedUpdate = requires {
     { DeclaringClass(&T::FixedUpdate) } -> std::same_as<Behaviour*>;
 };
-template <class T> concept InheritsUpdate = requires {
+template <class T>
+concept InheritsUpdate = requires {
     { DeclaringClass(&T::Update) } -> std::same_as<Behaviour*>;
 };
-template <class T> concept InheritsLateUpdate = requires {
+template <class T>
+concept InheritsLateUpdate = requires {
     { DeclaringClass(&T::LateUpdate) } -> std::same_as<Behaviour*>;
 };
-template <class T> concept InheritsOnGUI = requires {
+template <class T>
+concept InheritsOnGUI = requires {
     { DeclaringClass(&T::OnGUI) } -> std::same_as<Behaviour*>;
 };
 template <class T> constexpr uint8_t PassesOf() {

@@ -50,8 +50,9 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         AnimationEventRegistry::Register<Feet>("Step", &Feet::Step);
-        hooks.push_back(Frame::AddHook(FrameHook::InputSample, "trace",
-                                       [] { Calls().push_back("frame " + std::to_string(Time::frameCount())); }));
+        hooks.push_back(Frame::AddHook(FrameHook::InputSample, "trace", [] {
+            Calls().push_back("frame " + std::to_string(Time::frameCount()));
+        }));
         for (FrameHook point : {FrameHook::PhysicsStep, FrameHook::Animation, FrameHook::Render}) {
             hooks.push_back(Frame::AddHook(point, "trace", [point] {
                 Calls().push_back("hook " + std::to_string(static_cast<int32_t>(point)));
@@ -96,7 +97,10 @@ protected:
         auto waver = GameObject::Create("Waver");
         waver->AddComponent<Feet>();
         auto clip = waver->AddComponent<Animation>();
-        clip->AddClip({"Wave", 0.4f, WrapMode::Loop, {AnimationEvent{0.2f, "Step"}}});
+        AnimationEvent step;
+        step.time = 0.2f;
+        step.functionName = "Step";
+        clip->AddClip({"Wave", 0.4f, WrapMode::Loop, {step}});
         clip->Play("Wave");
 
         GameObject::Create("Host")->AddComponent<Recorder>()->StartCoroutine(Tick("Host"));
@@ -120,9 +124,8 @@ TEST_F(FrameReplayTest, AScriptedRunRepeatsFrameForFrame) {
     }
     ASSERT_EQ(first.size(), second.size());
     auto differ = std::mismatch(first.begin(), first.end(), second.begin());
-    EXPECT_EQ(differ.first, first.end()) << "first difference at call "
-                                         << (differ.first - first.begin()) << ": " << *differ.first
-                                         << " / " << *differ.second;
+    EXPECT_EQ(differ.first, first.end()) << "first difference at call " << (differ.first - first.begin())
+                                         << ": " << *differ.first << " / " << *differ.second;
 }
 
 } // namespace

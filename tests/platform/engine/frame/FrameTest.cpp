@@ -90,7 +90,7 @@ TEST_F(FrameTest, AnEarlierExecutionOrderRunsFirstInEveryPassWhateverTheEnableOr
     auto weapons = GameObject::Create("Weapons")->AddComponent<Recorder>();
     GameObject::Create("Last")->AddComponent<LastRunner>();
     auto overlay = GameObject::Create("Overlay")->AddComponent<InputWriter>(); // enabled after its readers
-    Object::Instantiate(overlay->gameObject());                                // a copy keeps its type's order
+    Object::Instantiate(overlay->gameObject()); // a copy keeps its type's order
     controller->SetEnabled(false);
     controller->SetEnabled(true);
     HeadlessDriver driver(0.02); // one fixed step per frame
@@ -99,7 +99,8 @@ TEST_F(FrameTest, AnEarlierExecutionOrderRunsFirstInEveryPassWhateverTheEnableOr
     driver.RunFrames(1);
     const std::vector<std::string> calls = TakeCalls();
     for (const char* pass : {"FixedUpdate", "Update", "LateUpdate", "OnGUI"}) {
-        EXPECT_THAT(CallsOf(pass, calls), ElementsAre("Overlay", "Overlay(Clone)", "Weapons", "Controller", "Last"))
+        EXPECT_THAT(CallsOf(pass, calls),
+                    ElementsAre("Overlay", "Overlay(Clone)", "Weapons", "Controller", "Last"))
             << pass;
     }
 
