@@ -2,20 +2,15 @@
 // once the menu has settled. Goal: no allocation per frame.
 #include <benchmark/benchmark.h>
 
+#include "battle/FPSBattleControlStandIn.h"
 #include "bench/support/AllocationCount.h"
+#include "bench/support/GameSession.h"
 #include "bench/support/Goal.h"
-#include "core/boot/GameLauncher.h"
-#include "core/boot/Global.h"
-#include "core/flow/FPSGameControl.h"
-#include "core/standins/FPSBattleControlStandIn.h"
-#include "core/standins/FPSUIControlStandIn.h"
-#include "core/standins/MenuStandIns.h"
-#include "data/preload/AssetsData.h"
+#include "core/flow/boot/GameLauncher.h"
+#include "core/flow/control/FPSGameControl.h"
 #include "platform/engine/frame/HeadlessDriver.h"
-#include "platform/engine/frame/Runtime.h"
-#include "platform/engine/scene/Resources.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Log.h"
+#include "ui/menu/MenuStandIns.h"
 
 #include <filesystem>
 
@@ -23,21 +18,11 @@ namespace {
 
 using namespace game;
 
-std::filesystem::path BuildTree() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-void ResetGame() {
-    engine::Runtime::Reset();
-    Global::ResetStatics();
-    FPSGameControl::Instance = nullptr;
-    AssetsData::Reset();
-    FPSUIControlStandIn::Reset();
-}
+using bench::BuildTree;
+using bench::ResetGame;
 
 void Launch(const GameLauncher::Folders& folders) {
-    engine::Resources::ClearRegistry();
-    engine::SceneManager::ClearRegistry();
+    ResetGame();
     GameLauncher::Start(folders, nullptr);
 }
 
@@ -53,11 +38,9 @@ void BM_MenuFrame(benchmark::State& state) {
     engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
     engine::HeadlessDriver driver;
     // A first launch goes straight into a battle; the launch after it shows the menu.
-    ResetGame();
     Launch(folders);
     driver.RunUntil([] { return FPSBattleControlStandIn::Instance()->IsRunning(); }, 1200);
     GameLauncher::Suspend();
-    ResetGame();
     Launch(folders);
     driver.RunUntil(MenuShown, 1200);
     if (!MenuShown()) {
