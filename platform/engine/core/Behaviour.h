@@ -34,7 +34,7 @@ class Behaviour : public Component {
 public:
     Behaviour() = default;
     Behaviour(const Behaviour& other)
-        : Component(other), isEnabled(other.isEnabled), order(other.order), passes(other.passes) {}
+        : Component(other), isEnabled(other.isEnabled), typeOrder(other.typeOrder), typePasses(other.typePasses) {}
 
     // The order of the type's behaviours in every pass against other types. A type that must run
     // before (or after) others declares its own, e.g. one that writes a per-frame input record
@@ -84,8 +84,8 @@ private:
 
     bool isEnabled = true;
     // from the type, noted when it is added (a behaviour made another way runs in every pass)
-    int32_t order = executionOrder;
-    uint8_t passes = 0xF; // bit FramePass: the passes it overrides
+    int32_t typeOrder = executionOrder;
+    uint8_t typePasses = 0xF; // bit FramePass: the passes it overrides
     // engine bookkeeping (not copied)
     bool isAwake = false;
     bool isLive = false;
@@ -129,8 +129,8 @@ template <class T> constexpr uint8_t PassesOf() {
 // AddComponent and Instantiate before the behaviour is attached).
 template <class T> void NoteBehaviourType(T& behaviour) {
     Behaviour& base = behaviour;
-    base.order = T::executionOrder;
-    base.passes = behaviour_type::PassesOf<T>();
+    base.typeOrder = T::executionOrder;
+    base.typePasses = behaviour_type::PassesOf<T>();
 }
 
 } // namespace engine

@@ -116,7 +116,7 @@ void Lifecycle::GoLive(Behaviour& behaviour) {
 }
 
 bool Lifecycle::HasPass(const Behaviour& behaviour, size_t pass) {
-    return (behaviour.passes & (1u << pass)) != 0;
+    return (behaviour.typePasses & (1u << pass)) != 0;
 }
 
 void Lifecycle::Place(Behaviour& behaviour) {
@@ -127,7 +127,7 @@ void Lifecycle::Place(Behaviour& behaviour) {
             continue;
         }
         std::vector<PassEntry>& entries = s.passes[pass].entries;
-        PassEntry entry{behaviour.order, behaviour.enableOrder, Ref<Behaviour>::From(&behaviour)};
+        PassEntry entry{behaviour.typeOrder, behaviour.enableOrder, Ref<Behaviour>::From(&behaviour)};
         if (entries.empty() || RunsBefore(entries.back(), entry.order, entry.enableOrder)) {
             entries.push_back(std::move(entry)); // the usual case: the latest of its order or a later one
             continue;
@@ -154,7 +154,7 @@ void Lifecycle::LeaveLive(Behaviour& behaviour) {
         PassList& list = s.passes[pass];
         auto at = std::lower_bound(list.entries.begin(), list.entries.end(), behaviour,
                                    [](const PassEntry& entry, const Behaviour& b) {
-                                       return RunsBefore(entry, b.order, b.enableOrder);
+                                       return RunsBefore(entry, b.typeOrder, b.enableOrder);
                                    });
         FPS_ASSERT(at != list.entries.end() && at->behaviour.get() == &behaviour,
                    "a placed behaviour has its entry in every pass it overrides");
