@@ -23,7 +23,8 @@ enum class FramePass : int32_t { FixedUpdate = 0, Update = 1, LateUpdate = 2, On
 // - OnEnable runs each time the behaviour becomes enabled and active in the hierarchy, OnDisable
 //   each time it stops being so (disabled, deactivated, or before OnDestroy). Going disabled
 //   stops all its routines.
-// - Start runs once, in the frame step after its first OnEnable, before its first Update.
+// - Start runs once, in the frame step after its first OnEnable, before its first Update (by the
+//   type's execution order, then in the order the behaviours were enabled).
 // - FixedUpdate, Update, LateUpdate and OnGUI run each frame while enabled and started, by the
 //   type's execution order (lower first), then in the order in which the behaviours were enabled.
 //   A pass skips the behaviours whose type does not override its callback.
@@ -34,7 +35,8 @@ class Behaviour : public Component {
 public:
     Behaviour() = default;
     Behaviour(const Behaviour& other)
-        : Component(other), isEnabled(other.isEnabled), typeOrder(other.typeOrder), typePasses(other.typePasses) {}
+        : Component(other), isEnabled(other.isEnabled), typeOrder(other.typeOrder),
+          typePasses(other.typePasses) {}
 
     // The order of the type's behaviours in every pass against other types. A type that must run
     // before (or after) others declares its own, e.g. one that writes a per-frame input record

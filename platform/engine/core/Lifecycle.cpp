@@ -270,7 +270,13 @@ void Lifecycle::HoldTemplatePart(Ref<GameObject> part) {
 
 void Lifecycle::RunStarts() {
     LifecycleState& s = L();
-    // Behaviours that go live during a Start are started in this same step.
+    // By execution order, then the order they went live, like the passes; behaviours that go
+    // live during a Start are started in this same step, after those queued before.
+    std::sort(s.startQueue.begin(), s.startQueue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        const Behaviour& x = *a.get();
+        const Behaviour& y = *b.get();
+        return x.typeOrder < y.typeOrder || (x.typeOrder == y.typeOrder && x.enableOrder < y.enableOrder);
+    });
     for (size_t i = 0; i < s.startQueue.size(); ++i) {
         Ref<Behaviour> behaviour = s.startQueue[i];
         Behaviour& b = *behaviour.get();

@@ -18,7 +18,7 @@ enum class FrameHook : int32_t {
 //   1. input: the engine's "widgets and input" (touches sampled, root canvases laid out, pointer
 //      events routed) and "web requests" (finished requests delivered), then InputSample hooks;
 //   2. pending scene activation; Awake/OnEnable of objects made active since the last frame;
-//      Start of behaviours not yet started, in the order they went live;
+//      Start of behaviours not yet started, by execution order, then the order they went live;
 //   3. fixed steps while the accumulator allows: FixedUpdate, then the engine's "physics step"
 //      (trigger and collision callbacks), then PhysicsStep hooks;
 //   4. Update;

@@ -85,7 +85,7 @@ struct LastRunner : Recorder {
     static constexpr int32_t executionOrder = 50;
 };
 
-TEST_F(FrameTest, AnEarlierExecutionOrderRunsFirstInEveryPassWhateverTheEnableOrder) {
+TEST_F(FrameTest, AnEarlierExecutionOrderStartsAndRunsFirstInEveryPassWhateverTheEnableOrder) {
     auto controller = GameObject::Create("Controller")->AddComponent<Recorder>();
     auto weapons = GameObject::Create("Weapons")->AddComponent<Recorder>();
     GameObject::Create("Last")->AddComponent<LastRunner>();
@@ -94,8 +94,10 @@ TEST_F(FrameTest, AnEarlierExecutionOrderRunsFirstInEveryPassWhateverTheEnableOr
     controller->SetEnabled(false);
     controller->SetEnabled(true);
     HeadlessDriver driver(0.02); // one fixed step per frame
-    driver.RunFrames(1);
     TakeCalls();
+    driver.RunFrames(1);
+    EXPECT_THAT(CallsOf("Start", TakeCalls()),
+                ElementsAre("Overlay", "Overlay(Clone)", "Weapons", "Controller", "Last"));
     driver.RunFrames(1);
     const std::vector<std::string> calls = TakeCalls();
     for (const char* pass : {"FixedUpdate", "Update", "LateUpdate", "OnGUI"}) {
