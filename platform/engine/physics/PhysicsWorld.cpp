@@ -27,10 +27,10 @@ PhysicsWorld*& PhysicsWorld::Made() {
 }
 
 PhysicsWorld& PhysicsWorld::Instance() {
+    // Kept to the end of the process: colliders destroyed at exit still find it.
     PhysicsWorld*& instance = Made();
     if (instance == nullptr) {
-        instance =
-            new PhysicsWorld(); // kept to the end of the process: colliders destroyed at exit still find it
+        instance = new PhysicsWorld();
     }
     return *instance;
 }
