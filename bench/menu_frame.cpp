@@ -9,6 +9,7 @@
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/control/FPSGameControl.h"
 #include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "ui/menu/MenuStandIns.h"
 
@@ -21,8 +22,11 @@ using namespace game;
 using bench::BuildTree;
 using bench::ResetGame;
 
+// In the editor the publisher's kit and its thread are not started: their simulated network
+// delays run on the wall clock, and what is measured here is the frame alone.
 void Launch(const GameLauncher::Folders& folders) {
     ResetGame();
+    engine::Application::SetIsEditor(true);
     GameLauncher::Start(folders, nullptr);
 }
 
@@ -57,6 +61,7 @@ void BM_MenuFrame(benchmark::State& state) {
     bench::ReportGoal(state, perFrame, 0.0, true);
     GameLauncher::Suspend();
     ResetGame();
+    engine::Application::SetIsEditor(false);
     engine::Log::SetSink(nullptr);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
