@@ -6,16 +6,12 @@
 // start took (counter game_seconds).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/GameSession.h"
 #include "core/flow/boot/GameLauncher.h"
-#include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
 #include "core/flow/screens/MainUI.h"
-#include "data/preload/AssetsData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
-#include "platform/engine/frame/Runtime.h"
-#include "platform/engine/scene/Resources.h"
-#include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Log.h"
 #include "ui/menu/MenuStandIns.h"
 
@@ -25,18 +21,8 @@ namespace {
 
 using namespace game;
 
-std::filesystem::path BuildTree() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-void ResetGame() {
-    engine::Runtime::Reset();
-    Global::ResetStatics();
-    FPSGameControl::Instance = nullptr;
-    AssetsData::Reset();
-    engine::Resources::ClearRegistry();
-    engine::SceneManager::ClearRegistry();
-}
+using bench::BuildTree;
+using bench::ResetGame;
 
 // One start; returns the game seconds it took, or -1 when it did not hand over (the menu is
 // shown, or the first battle is asked for). `menu` tells which of the two it was.

@@ -5,8 +5,8 @@
 
 #include "platform/engine/animation/AnimationEventRegistry.h"
 #include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Time.h"
-#include "platform/engine/frame/Frame.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {
@@ -18,8 +18,11 @@ std::vector<Animation*>& LivePlayers() {
     return live;
 }
 
-void AdvanceLivePlayers() {
-    std::vector<Ref<Animation>> snapshot;
+} // namespace
+
+void Animation::AdvanceLive() {
+    auto lease = ScratchLists<Ref<Animation>>::Shared().Take(); // an event may enable or destroy players
+    std::vector<Ref<Animation>>& snapshot = *lease;
     for (Animation* a : LivePlayers()) {
         snapshot.push_back(Ref<Animation>::From(a));
     }
@@ -30,8 +33,6 @@ void AdvanceLivePlayers() {
     }
 }
 
-} // namespace
-
 Animation::Animation(const Animation& other)
     : Behaviour(other), states(other.states), defaultName(other.defaultName) {}
 
@@ -40,8 +41,6 @@ Animation::~Animation() {
 }
 
 void Animation::OnEnable() {
-    static const int32_t hook = Frame::AddHook(FrameHook::Animation, "legacy animation", AdvanceLivePlayers);
-    (void)hook;
     if (std::find(LivePlayers().begin(), LivePlayers().end(), this) == LivePlayers().end()) {
         LivePlayers().push_back(this);
     }

@@ -63,6 +63,8 @@ public:
     void Sample();
     // Advances playing clips by `deltaTime` seconds; the frame calls it for live components.
     void Advance(float deltaTime);
+    // The frame's legacy animation step: every live player, in the order they went live.
+    static void AdvanceLive();
 
     void OnEnable() override;
     void OnDisable() override;

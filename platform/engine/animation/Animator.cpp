@@ -7,8 +7,8 @@
 
 #include "platform/engine/animation/AnimationEventRegistry.h"
 #include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Time.h"
-#include "platform/engine/frame/Frame.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {
@@ -26,8 +26,11 @@ std::vector<Animator*>& LiveAnimators() {
     return live;
 }
 
-void AdvanceLiveAnimators() {
-    std::vector<Ref<Animator>> snapshot;
+} // namespace
+
+void Animator::AdvanceLive() {
+    auto lease = ScratchLists<Ref<Animator>>::Shared().Take(); // a step may enable or destroy animators
+    std::vector<Ref<Animator>>& snapshot = *lease;
     for (Animator* a : LiveAnimators()) {
         snapshot.push_back(Ref<Animator>::From(a));
     }
@@ -39,8 +42,6 @@ void AdvanceLiveAnimators() {
         }
     }
 }
-
-} // namespace
 
 void StateMachineBehaviour::Register(const std::string& type, Factory factory) {
     Factories()[type] = std::move(factory);
@@ -102,8 +103,6 @@ Animator::~Animator() {
 }
 
 void Animator::OnEnable() {
-    static const int32_t hook = Frame::AddHook(FrameHook::Animation, "animation", AdvanceLiveAnimators);
-    (void)hook;
     LiveAnimators().push_back(this);
 }
 

@@ -42,6 +42,8 @@ public:
     void SetUpdateMode(AnimatorUpdateMode value) { mode = value; }
     // Advances by `deltaTime` seconds (before speed) now; the frame calls it for live animators.
     void Update(float deltaTime);
+    // The frame's animation step: every live animator, in the order they went live.
+    static void AdvanceLive();
 
     // parameters
     void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }

@@ -61,6 +61,8 @@ struct AnimationEvent {
     std::string stringParameter;
     float floatParameter = 0.0f;
     int32_t intParameter = 0;
+    // The registry's slot for `functionName`, found on the first send (slots are never reused).
+    mutable int32_t methodSlot = -1;
 };
 
 // A state behaviour attached in the document: a registered type name and its settings.

@@ -3,14 +3,19 @@
 #include "platform/engine/core/Component.h"
 #include "platform/engine/routine/Routine.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace engine {
 
+class Behaviour;
 class Collider;
 class Collision;
+
+// The frame's behaviour passes.
+enum class FramePass : int32_t { FixedUpdate = 0, Update = 1, LateUpdate = 2, OnGUI = 3 };
 
 // A component with an enabled flag and the engine's callbacks. The engine guarantees:
 // - Awake runs once, the first time the object is active in the hierarchy (even when the
@@ -18,16 +23,25 @@ class Collision;
 // - OnEnable runs each time the behaviour becomes enabled and active in the hierarchy, OnDisable
 //   each time it stops being so (disabled, deactivated, or before OnDestroy). Going disabled
 //   stops all its routines.
-// - Start runs once, in the frame step after its first OnEnable, before its first Update.
-// - FixedUpdate, Update, LateUpdate and OnGUI run each frame while enabled and started, in the
-//   order in which the behaviours were enabled.
+// - Start runs once, in the frame step after its first OnEnable, before its first Update (by the
+//   type's execution order, then in the order the behaviours were enabled).
+// - FixedUpdate, Update, LateUpdate and OnGUI run each frame while enabled and started, by the
+//   type's execution order (lower first), then in the order in which the behaviours were enabled.
+//   A pass skips the behaviours whose type does not override its callback.
 // - OnDestroy runs once when the object or the component is destroyed, if Awake ran.
 // Every callback runs inside the engine's exception boundary: an exception is logged with the
 // object's name and the frame goes on.
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), isEnabled(other.isEnabled) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), isEnabled(other.isEnabled), typeOrder(other.typeOrder),
+          typePasses(other.typePasses) {}
+
+    // The order of the type's behaviours in every pass against other types. A type that must run
+    // before (or after) others declares its own, e.g. one that writes a per-frame input record
+    // read by others: `static constexpr int32_t executionOrder = -100;`.
+    static constexpr int32_t executionOrder = 0;
 
     // enabled flag
     bool enabled() const { return isEnabled; }
@@ -68,17 +82,57 @@ public:
 private:
     friend class Lifecycle;
     friend class RoutineScheduler;
-    friend class Frame;
+    template <class T> friend void NoteBehaviourType(T& behaviour);
 
     bool isEnabled = true;
+    // from the type, noted when it is added (a behaviour made another way runs in every pass)
+    int32_t typeOrder = executionOrder;
+    uint8_t typePasses = 0xF; // bit FramePass: the passes it overrides
     // engine bookkeeping (not copied)
     bool isAwake = false;
     bool isLive = false;
+    bool isPlaced = false; // in the passes' lists (a behaviour going live during a pass waits)
     bool isStarted = false;
     bool isDestroyCalled = false;
-    int32_t liveIndex = -1;   // slot in the frame's ordered list while live
     uint64_t enableOrder = 0; // when it last went live
     std::vector<std::shared_ptr<RoutineState>> routines;
 };
+
+// Whether T takes a pass's callback from Behaviour: only then is the pass skipped. A callback
+// that T hides, overloads or makes private counts as overridden, so no callback is ever lost.
+namespace behaviour_type {
+template <class C> C* DeclaringClass(void (C::*)());
+template <class T>
+concept InheritsFixedUpdate = requires {
+    { DeclaringClass(&T::FixedUpdate) } -> std::same_as<Behaviour*>;
+};
+template <class T>
+concept InheritsUpdate = requires {
+    { DeclaringClass(&T::Update) } -> std::same_as<Behaviour*>;
+};
+template <class T>
+concept InheritsLateUpdate = requires {
+    { DeclaringClass(&T::LateUpdate) } -> std::same_as<Behaviour*>;
+};
+template <class T>
+concept InheritsOnGUI = requires {
+    { DeclaringClass(&T::OnGUI) } -> std::same_as<Behaviour*>;
+};
+template <class T> constexpr uint8_t PassesOf() {
+    auto bit = [](FramePass pass) { return static_cast<uint8_t>(1u << static_cast<int32_t>(pass)); };
+    return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : bit(FramePass::FixedUpdate)) |
+                                (InheritsUpdate<T> ? 0 : bit(FramePass::Update)) |
+                                (InheritsLateUpdate<T> ? 0 : bit(FramePass::LateUpdate)) |
+                                (InheritsOnGUI<T> ? 0 : bit(FramePass::OnGUI)));
+}
+} // namespace behaviour_type
+
+// Notes T's execution order and the passes T overrides on a new behaviour of type T (called by
+// AddComponent and Instantiate before the behaviour is attached).
+template <class T> void NoteBehaviourType(T& behaviour) {
+    Behaviour& base = behaviour;
+    base.typeOrder = T::executionOrder;
+    base.typePasses = behaviour_type::PassesOf<T>();
+}
 
 } // namespace engine

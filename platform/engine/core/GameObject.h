@@ -15,7 +15,9 @@
 
 namespace engine {
 
+class Behaviour;
 class Transform;
+template <class T> void NoteBehaviourType(T& behaviour); // Behaviour.h
 
 // An object of a scene: a name, a tag, a layer (0-31), its own active flag and the one it has in
 // the hierarchy, a Transform (always its first component) and its other components, which it
@@ -101,7 +103,11 @@ private:
     friend class SceneManager;
     friend class SceneRegistry;
     template <class T> static void CopyComponent(const Component& source, GameObject& target) {
-        target.Attach(Ref<Component>(std::make_shared<T>(static_cast<const T&>(source))), &CopyComponent<T>);
+        auto copy = std::make_shared<T>(static_cast<const T&>(source));
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            NoteBehaviourType(*copy);
+        }
+        target.Attach(Ref<Component>(std::move(copy)), &CopyComponent<T>);
     }
     // Copies a transform of type T for Instantiate (a detached copy: pose and settings only).
     using TransformCopier = std::shared_ptr<Transform> (*)(const Transform&);
@@ -159,6 +165,9 @@ template <class T, class... Args> Ref<T> GameObject::AddComponent(Args&&... args
         return Cast<T>(ReplaceTransform(std::make_shared<T>(), &CopyTransform<T>));
     } else {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            NoteBehaviourType(*component);
+        }
         void (*copier)(const Component&, GameObject&) = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) {
             copier = &CopyComponent<T>;

@@ -3,14 +3,16 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/routine/RoutineScheduler.h"
 #include "platform/engine/scene/SceneRegistry.h"
+#include "platform/engine/system/Assert.h"
 #include "platform/engine/system/Log.h"
 
 #include <algorithm>
-#include <deque>
+#include <array>
 
 namespace engine {
 
@@ -24,11 +26,30 @@ struct Deferred {
     double due; // scaled time
 };
 
+// A live behaviour's place in a pass: sorted by (order, enableOrder). One that stops being live
+// leaves a hole (null, its keys kept, so the list stays sorted) until the list is compacted
+// outside any pass.
+struct PassEntry {
+    int32_t order;
+    uint64_t enableOrder;
+    Ref<Behaviour> behaviour;
+};
+
+bool RunsBefore(const PassEntry& entry, int32_t order, uint64_t enableOrder) {
+    return entry.order < order || (entry.order == order && entry.enableOrder < enableOrder);
+}
+
+struct PassList {
+    std::vector<PassEntry> entries;
+    int32_t holes = 0;
+};
+
+constexpr size_t passCount = 4;
+
 struct LifecycleState {
-    // Live behaviours in the order they went live; one that stops being live leaves a hole
-    // (null) until the list is compacted outside any pass.
-    std::vector<Ref<Behaviour>> live;
-    int32_t liveHoles = 0;
+    std::array<PassList, passCount> passes;
+    // Went live while a pass ran (its list must not move): placed once the passes are over.
+    std::vector<Ref<Behaviour>> arriving;
     int32_t passDepth = 0;
     uint64_t enableCounter = 0;
     std::vector<Ref<Behaviour>> startQueue;
@@ -38,49 +59,6 @@ struct LifecycleState {
     std::vector<Ref<Behaviour>> pendingActivation;
     std::vector<Deferred> destroyQueue;
 };
-
-// Reusable lists for the activation walk, one per nesting depth (an OnEnable or OnDisable
-// may activate another object), each keeping its capacity so a warm walk allocates nothing.
-// A deque, so taking a deeper list never moves the ones already lent out.
-template <class T> class ScratchLists {
-public:
-    class Lease {
-    public:
-        Lease(ScratchLists& owner, std::vector<T>& list) : owner(owner), list(list) {}
-        ~Lease() {
-            list.clear();
-            --owner.depth;
-        }
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
-        std::vector<T>& operator*() { return list; }
-
-    private:
-        ScratchLists& owner;
-        std::vector<T>& list;
-    };
-
-    Lease Take() {
-        if (depth == lists.size()) {
-            lists.emplace_back();
-        }
-        return Lease(*this, lists[depth++]);
-    }
-
-private:
-    std::deque<std::vector<T>> lists;
-    size_t depth = 0;
-};
-
-ScratchLists<Ref<GameObject>>& ChangedObjectLists() {
-    static auto* lists = new ScratchLists<Ref<GameObject>>(); // never destroyed, like the state
-    return *lists;
-}
-
-ScratchLists<Ref<Component>>& ComponentLists() {
-    static auto* lists = new ScratchLists<Ref<Component>>();
-    return *lists;
-}
 
 LifecycleState& L() {
     static LifecycleState* state = new LifecycleState(); // never destroyed: outlives static objects
@@ -127,42 +105,87 @@ void Lifecycle::GoLive(Behaviour& behaviour) {
     LifecycleState& s = L();
     behaviour.isLive = true;
     behaviour.enableOrder = ++s.enableCounter;
-    behaviour.liveIndex = static_cast<int32_t>(s.live.size());
-    s.live.push_back(Ref<Behaviour>::From(&behaviour));
+    if (s.passDepth > 0) {
+        s.arriving.push_back(Ref<Behaviour>::From(&behaviour));
+    } else {
+        Place(behaviour);
+    }
     if (!behaviour.isStarted) {
         s.startQueue.push_back(Ref<Behaviour>::From(&behaviour));
+    }
+}
+
+bool Lifecycle::HasPass(const Behaviour& behaviour, size_t pass) {
+    return (behaviour.typePasses & (1u << pass)) != 0;
+}
+
+void Lifecycle::Place(Behaviour& behaviour) {
+    LifecycleState& s = L();
+    behaviour.isPlaced = true;
+    for (size_t pass = 0; pass < passCount; ++pass) {
+        if (!HasPass(behaviour, pass)) {
+            continue;
+        }
+        std::vector<PassEntry>& entries = s.passes[pass].entries;
+        PassEntry entry{behaviour.typeOrder, behaviour.enableOrder, Ref<Behaviour>::From(&behaviour)};
+        if (entries.empty() || RunsBefore(entries.back(), entry.order, entry.enableOrder)) {
+            entries.push_back(std::move(entry)); // the usual case: the latest of its order or a later one
+            continue;
+        }
+        auto at = std::upper_bound(
+            entries.begin(), entries.end(), entry,
+            [](const PassEntry& a, const PassEntry& b) { return RunsBefore(a, b.order, b.enableOrder); });
+        entries.insert(at, std::move(entry));
     }
 }
 
 void Lifecycle::LeaveLive(Behaviour& behaviour) {
     LifecycleState& s = L();
     behaviour.isLive = false;
-    if (behaviour.liveIndex >= 0) {
-        s.live[static_cast<size_t>(behaviour.liveIndex)].reset();
-        ++s.liveHoles;
-        behaviour.liveIndex = -1;
-    }
-    CompactLive();
-}
-
-void Lifecycle::CompactLive() {
-    LifecycleState& s = L();
-    if (s.passDepth > 0 || s.liveHoles == 0) {
+    if (!behaviour.isPlaced) {
+        std::erase_if(s.arriving, [&](const Ref<Behaviour>& each) { return each.get() == &behaviour; });
         return;
     }
-    size_t kept = 0;
-    for (size_t i = 0; i < s.live.size(); ++i) {
-        if (s.live[i].get() != nullptr) {
-            s.live[i].get()->liveIndex = static_cast<int32_t>(kept);
-            s.live[kept++] = std::move(s.live[i]);
+    behaviour.isPlaced = false;
+    for (size_t pass = 0; pass < passCount; ++pass) {
+        if (!HasPass(behaviour, pass)) {
+            continue;
+        }
+        PassList& list = s.passes[pass];
+        auto at = std::lower_bound(list.entries.begin(), list.entries.end(), behaviour,
+                                   [](const PassEntry& entry, const Behaviour& b) {
+                                       return RunsBefore(entry, b.typeOrder, b.enableOrder);
+                                   });
+        FPS_ASSERT(at != list.entries.end() && at->behaviour.get() == &behaviour,
+                   "a placed behaviour has its entry in every pass it overrides");
+        at->behaviour.reset();
+        ++list.holes;
+    }
+    SettlePasses();
+}
+
+// Outside any pass: holes are dropped and behaviours that went live during the passes placed.
+void Lifecycle::SettlePasses() {
+    LifecycleState& s = L();
+    if (s.passDepth > 0) {
+        return;
+    }
+    for (PassList& list : s.passes) {
+        if (list.holes > 0) {
+            std::erase_if(list.entries,
+                          [](const PassEntry& entry) { return entry.behaviour.get() == nullptr; });
+            list.holes = 0;
         }
     }
-    s.live.resize(kept);
-    s.liveHoles = 0;
+    for (const Ref<Behaviour>& behaviour : s.arriving) {
+        Place(*behaviour.get());
+    }
+    s.arriving.clear();
 }
 
 void Lifecycle::RefreshComponents(GameObject& object) {
-    auto lease = ComponentLists().Take(); // a callback may add or remove components meanwhile
+    auto lease =
+        ScratchLists<Ref<Component>>::Shared().Take(); // a callback may add or remove components meanwhile
     std::vector<Ref<Component>>& components = *lease;
     components.assign(object.componentList.begin(), object.componentList.end());
     for (const Ref<Component>& component : components) {
@@ -188,7 +211,7 @@ void Lifecycle::SetHierarchyFlags(GameObject& object, bool parentActive,
 void Lifecycle::UpdateHierarchyActive(GameObject& object) {
     Transform* parent = object.transformPtr->parentTransform;
     bool parentActive = parent == nullptr || parent->ownerObject->hierarchyActive;
-    auto lease = ChangedObjectLists().Take();
+    auto lease = ScratchLists<Ref<GameObject>>::Shared().Take();
     std::vector<Ref<GameObject>>& changed = *lease;
     SetHierarchyFlags(object, parentActive, changed);
     for (const Ref<GameObject>& each : changed) {
@@ -247,7 +270,13 @@ void Lifecycle::HoldTemplatePart(Ref<GameObject> part) {
 
 void Lifecycle::RunStarts() {
     LifecycleState& s = L();
-    // Behaviours that go live during a Start are started in this same step.
+    // By execution order, then the order they went live, like the passes; behaviours that go
+    // live during a Start are started in this same step, after those queued before.
+    std::sort(s.startQueue.begin(), s.startQueue.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        const Behaviour& x = *a.get();
+        const Behaviour& y = *b.get();
+        return x.typeOrder < y.typeOrder || (x.typeOrder == y.typeOrder && x.enableOrder < y.enableOrder);
+    });
     for (size_t i = 0; i < s.startQueue.size(); ++i) {
         Ref<Behaviour> behaviour = s.startQueue[i];
         Behaviour& b = *behaviour.get();
@@ -265,10 +294,11 @@ void Lifecycle::RunPass(Pass pass) {
     LifecycleState& s = L();
     static constexpr const char* names[] = {"FixedUpdate", "Update", "LateUpdate", "OnGUI"};
     const char* name = names[static_cast<int32_t>(pass)];
+    std::vector<PassEntry>& entries = s.passes[static_cast<size_t>(pass)].entries;
     ++s.passDepth;
-    const size_t count = s.live.size(); // behaviours that go live during the pass are not started yet
+    const size_t count = entries.size(); // behaviours that go live during the pass wait in `arriving`
     for (size_t i = 0; i < count; ++i) {
-        Ref<Behaviour> behaviour = s.live[i];
+        Ref<Behaviour> behaviour = entries[i].behaviour;
         Behaviour* b = behaviour.get();
         if (b == nullptr || !b->isLive || !b->isStarted) {
             continue;
@@ -291,12 +321,7 @@ void Lifecycle::RunPass(Pass pass) {
         });
     }
     --s.passDepth;
-    CompactLive();
-}
-
-int32_t Lifecycle::liveCount() {
-    LifecycleState& s = L();
-    return static_cast<int32_t>(s.live.size()) - s.liveHoles;
+    SettlePasses();
 }
 
 // destruction
@@ -452,8 +477,11 @@ void Lifecycle::DestroyComponent(Component& component) {
 
 void Lifecycle::Reset() {
     LifecycleState& s = L();
-    s.live.clear();
-    s.liveHoles = 0;
+    for (PassList& list : s.passes) {
+        list.entries.clear();
+        list.holes = 0;
+    }
+    s.arriving.clear();
     s.passDepth = 0;
     s.startQueue.clear();
     s.pendingActivation.clear();

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
-class Behaviour;
 class Component;
 class GameObject;
 class Object;
 
-// The engine side of object lifetime: when callbacks are due, the ordered list of live
-// behaviours the frame passes walk, the Start queue and deferred destruction. Internal to the
+// The engine side of object lifetime: when callbacks are due, the ordered lists of live
+// behaviours the frame passes walk (one per pass), the Start queue and deferred destruction. Internal to the
 // engine; game code uses GameObject, Behaviour and Object.
 class Lifecycle {
 public:
@@ -50,10 +51,11 @@ public:
     static void HoldTemplatePart(Ref<GameObject> part);
 
     // frame passes
-    enum class Pass : int32_t { FixedUpdate, Update, LateUpdate, OnGUI };
+    using Pass = FramePass;
     static void RunStarts();
+    // The live, started behaviours that override the pass, by execution order, then by the
+    // order they went live.
     static void RunPass(Pass pass);
-    static int32_t liveCount();
 
     // destruction
     static void QueueDestroy(const Ref<Object>& object, double delaySeconds);
@@ -71,7 +73,9 @@ private:
     static bool WantsLive(const Behaviour& behaviour);
     static void GoLive(Behaviour& behaviour);
     static void LeaveLive(Behaviour& behaviour);
-    static void CompactLive();
+    static bool HasPass(const Behaviour& behaviour, size_t pass);
+    static void Place(Behaviour& behaviour);
+    static void SettlePasses();
     static void FlushPendingActivation();
     static void CollectTree(GameObject& object, std::vector<Ref<GameObject>>& into);
     static void SetHierarchyFlags(GameObject& object, bool parentActive,

@@ -19,7 +19,7 @@ public:
     static float pixelDragThreshold();
     static void SetPixelDragThreshold(float pixels);
 
-    // Frame step 1, after the touches are sampled (run by the widget system's input hook).
+    // Frame step 1, after the touches are sampled (run by the widget system's input step).
     static void Process(const std::vector<Touch>& touches);
     // The state of a pointer that is down, or null.
     static const PointerEventData* pointer(int32_t pointerId);

@@ -115,7 +115,6 @@ float Input::screenDpi() {
 }
 
 void Input::SetSource(std::shared_ptr<InputSource> source) {
-    WidgetSystem::EnsureInstalled();
     InputState& s = S();
     s.source = std::move(source);
     s.installedAt = Time::realtimeSinceStartupAsDouble();

@@ -28,7 +28,7 @@ public:
     static void SetSource(std::shared_ptr<InputSource> source);
     static const std::shared_ptr<InputSource>& source();
 
-    // Frame step 1 (run by the widget system's input hook).
+    // Frame step 1 (run by the widget system's input step).
     static void Sample();
     // No source, no touches, nothing pending (test fixtures).
     static void Reset();

@@ -5,7 +5,6 @@
 #include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Frame.h"
 #include "platform/engine/physics/PhysicsBullet.h"
 #include "platform/engine/physics/PhysicsProxies.h"
 #include "platform/engine/system/Log.h"
@@ -22,15 +21,24 @@ GameObject* OwnerOf(const Collider& collider) {
 
 } // namespace
 
+PhysicsWorld*& PhysicsWorld::Made() {
+    static PhysicsWorld* instance = nullptr;
+    return instance;
+}
+
 PhysicsWorld& PhysicsWorld::Instance() {
     // Kept to the end of the process: colliders destroyed at exit still find it.
-    static PhysicsWorld* instance = [] {
-        auto* world = new PhysicsWorld();
-        Frame::AddHook(FrameHook::PhysicsStep, "physics step",
-                       [] { Instance().Step(Time::fixedDeltaTime()); });
-        return world;
-    }();
+    PhysicsWorld*& instance = Made();
+    if (instance == nullptr) {
+        instance = new PhysicsWorld();
+    }
     return *instance;
+}
+
+void PhysicsWorld::RunFixedStep() {
+    if (PhysicsWorld* world = Made()) {
+        world->Step(Time::fixedDeltaTime());
+    }
 }
 
 PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>(this)) {}

@@ -22,11 +22,14 @@ class Transform;
 // collision matrix, the step with its contact callbacks, and the queries. Colliders and bodies
 // join and leave it from OnEnable/OnDisable. Their transforms are watched: a transform that
 // changes puts its colliders and body on a moved list, and the next step or query mirrors only
-// those. Made on first use (which hooks the frame's physics step) and kept for the whole run.
+// those. Made on first use and kept for the whole run.
 // Steps, queries and moves reuse the world's scratch storage: warm, they allocate nothing.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Instance();
+    // The frame's physics step, once after each FixedUpdate pass; a run that never made the
+    // world has nothing to step.
+    static void RunFixedStep();
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -94,6 +97,7 @@ public:
     bool MayHoldTrigger(const btCollisionObject* object) const;
 
 private:
+    static PhysicsWorld*& Made(); // null until the first Instance()
     // Two touching colliders and their contacts (a range of their list's contacts).
     struct Pair {
         Ref<Collider> a, b; // a < b by address

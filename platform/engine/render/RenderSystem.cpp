@@ -54,13 +54,7 @@ const RenderRecord& RenderSystem::lastFrame() {
     return M().last;
 }
 
-void RenderSystem::EnsureHooked() {
-    static const int32_t hook = Frame::AddHook(FrameHook::Render, "render", &RenderSystem::RunRenderStep);
-    (void)hook;
-}
-
 void RenderSystem::Add(Renderer& renderer) {
-    EnsureHooked();
     AddOnce(M().renderers, renderer);
 }
 
@@ -69,7 +63,6 @@ void RenderSystem::Remove(Renderer& renderer) {
 }
 
 void RenderSystem::Add(Light& light) {
-    EnsureHooked();
     AddOnce(M().lights, light);
 }
 
@@ -78,7 +71,6 @@ void RenderSystem::Remove(Light& light) {
 }
 
 void RenderSystem::Add(ParticleSystem& system) {
-    EnsureHooked();
     AddOnce(M().systems, system);
 }
 

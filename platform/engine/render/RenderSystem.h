@@ -30,9 +30,8 @@ public:
     static void Add(ParticleSystem& system);
     static void Remove(ParticleSystem& system);
 
-private:
+    // The frame's render step (before OnGUI).
     static void RunRenderStep();
-    static void EnsureHooked();
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/system/Log.h"
 
@@ -65,8 +66,8 @@ Coroutine RoutineScheduler::Adopt(Behaviour& host, Routine::Handle handle) {
     return Coroutine(state);
 }
 
-void RoutineScheduler::Step(const std::shared_ptr<RoutineState>& state) {
-    std::shared_ptr<RoutineState> hold = state; // a stop inside the step must not free it
+void RoutineScheduler::Step(std::shared_ptr<RoutineState> state) {
+    // `state` is held by value: a stop inside the step must not free it.
     Ref<Behaviour> host = Ref<Behaviour>::From(state->host);
     state->wait = nullptr;
     state->running = true;
@@ -127,7 +128,9 @@ void RoutineScheduler::Stop(Behaviour& host, const Coroutine& routine) {
 }
 
 void RoutineScheduler::StopAll(Behaviour& host) {
-    std::vector<std::shared_ptr<RoutineState>> routines = host.routines;
+    auto lease = ScratchLists<std::shared_ptr<RoutineState>>::Shared().Take(); // End edits the host's list
+    std::vector<std::shared_ptr<RoutineState>>& routines = *lease;
+    routines.assign(host.routines.begin(), host.routines.end());
     for (const auto& state : routines) {
         if (state->running) {
             state->stopRequested = true;
@@ -162,7 +165,9 @@ void RoutineScheduler::ResumeWaiting() {
     const int32_t frame = Time::frameCount();
     const size_t count = s.routines.size(); // routines started during the pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = s.routines[i];
+        // The list holds the state through the pass (no compaction meanwhile); only a resumed
+        // routine takes a reference of its own, since its body may start routines that move the list.
+        RoutineState* state = s.routines[i].get();
         if (!state || state->ended || state->running || state->wait == nullptr || state->waitFrame >= frame) {
             continue;
         }
@@ -172,7 +177,7 @@ void RoutineScheduler::ResumeWaiting() {
             continue;
         }
         if (over) {
-            Step(state);
+            Step(s.routines[i]);
         }
     }
     --s.passDepth;

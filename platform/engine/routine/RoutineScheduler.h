@@ -44,7 +44,7 @@ public:
 
 private:
     static Coroutine Adopt(Behaviour& host, Routine::Handle handle);
-    static void Step(const std::shared_ptr<RoutineState>& state);
+    static void Step(std::shared_ptr<RoutineState> state);
     static void End(RoutineState& state, bool finished);
     static bool IsOver(RoutineState& state);
 };

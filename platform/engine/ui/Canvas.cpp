@@ -148,7 +148,6 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    WidgetSystem::EnsureInstalled();
     Live().push_back(this);
     UpdateLayout();
 }

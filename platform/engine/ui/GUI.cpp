@@ -1,6 +1,5 @@
 #include "platform/engine/ui/GUI.h"
 
-#include "platform/engine/frame/Frame.h"
 #include "platform/engine/system/Screen.h"
 
 namespace engine {
@@ -10,7 +9,6 @@ namespace {
 struct GUIState {
     std::vector<GUILabel> labels;
     float layoutY = 0.0f;
-    bool hookInstalled = false;
 };
 
 GUIState& State() {
@@ -18,28 +16,18 @@ GUIState& State() {
     return *state;
 }
 
-// The render hook runs just before the interface pass, so each pass records afresh.
-void EnsurePassReset() {
-    GUIState& state = State();
-    if (state.hookInstalled) {
-        return;
-    }
-    state.hookInstalled = true;
-    Frame::AddHook(FrameHook::Render, "GUI pass", [] {
-        State().labels.clear();
-        State().layoutY = 0.0f;
-    });
-}
-
 } // namespace
 
+void GUI::BeginPass() {
+    State().labels.clear();
+    State().layoutY = 0.0f;
+}
+
 void GUI::Label(const Rect& position, std::string_view text, const GUIStyle& style) {
-    EnsurePassReset();
     State().labels.push_back({position, std::string(text), style});
 }
 
 void GUI::LayoutLabel(std::string_view text, const GUIStyle& style) {
-    EnsurePassReset();
     GUIState& state = State();
     const float lineHeight = static_cast<float>(style.fontSize) * 1.25f;
     state.labels.push_back({Rect(0.0f, state.layoutY, static_cast<float>(Screen::width()), lineHeight),

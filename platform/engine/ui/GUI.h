@@ -34,6 +34,9 @@ public:
     // one line of its font size high and as wide as the screen.
     static void LayoutLabel(std::string_view text, const GUIStyle& style = {});
 
+    // The frame's render step, just before the interface pass: the record starts empty.
+    static void BeginPass();
+
     // The labels of the current (or, between frames, the last) interface pass, in drawing order.
     static const std::vector<GUILabel>& drawnLabels();
 };

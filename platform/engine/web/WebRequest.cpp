@@ -71,10 +71,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 std::shared_ptr<WebRequestAsyncOperation>
 WebRequest::SendWebRequest(std::function<void(WebRequest&)> onCompleted) {
     FPS_ASSERT(transfer == nullptr, "a web request is sent once");
-    // Outcomes are delivered once per frame, at its input step.
-    static const int32_t pollHook =
-        Frame::AddHook(FrameHook::InputSample, "web requests", [] { WebRequests::Poll(); });
-    (void)pollHook;
+    // Outcomes are delivered once per frame, at its input step (WebRequests::Poll).
     operation = std::make_shared<WebRequestAsyncOperation>(shared_from_this());
     completed = std::move(onCompleted);
     transfer = std::make_shared<WebTransfer>();
@@ -116,6 +113,9 @@ const std::string& WebRequest::text() const {
 }
 
 void WebRequests::Poll() {
+    if (pendingRequests == 0) {
+        return; // nothing sent: the transport and its worker are not started for nothing
+    }
     for (const auto& transfer : WebTransport::Instance().TakeFinished()) {
         std::shared_ptr<WebRequest> request = std::move(transfer->owner);
         --pendingRequests;

@@ -101,6 +101,27 @@ TEST_F(AnimatorTest, AnEventWithoutAReceiverIsReported) {
     EXPECT_TRUE(log.Contains("animation event 'Shot' on 'arms' has no receiver"));
 }
 
+// An event keeps the registry's slot for its name from its first send on.
+TEST_F(AnimatorTest, AMethodRegisteredAfterItsEventWasFirstSentIsCalledFromThenOn) {
+    struct Holster : Behaviour {
+        int calls = 0;
+        void Put() { ++calls; }
+    };
+    auto holster = animator->owner().AddComponent<Holster>();
+    AnimationEvent event;
+    event.functionName = "Holster";
+    LogCapture log;
+    AnimationEventRegistry::Send(animator->owner(), event);
+    EXPECT_TRUE(log.Contains("animation event 'Holster' on 'arms' has no receiver"));
+
+    AnimationEventRegistry::Register<Holster>("Holster", &Holster::Put);
+    AnimationEventRegistry::Send(animator->owner(), event);
+    AnimationEvent fresh;
+    fresh.functionName = "Holster";
+    AnimationEventRegistry::Send(animator->owner(), fresh);
+    EXPECT_EQ(holster->calls, 2);
+}
+
 TEST_F(AnimatorTest, UnknownParametersAndStatesAreReportedAndIgnored) {
     LogCapture log;
     animator->SetFloat("Speed", 1.0f);

@@ -24,6 +24,16 @@ protected:
     void Hook(FrameHook point, std::string name) {
         hooks.push_back(Frame::AddHook(point, name, [name] { Calls().push_back("hook." + name); }));
     }
+    // The objects whose `pass` callback is among `calls`, in order.
+    static std::vector<std::string> CallsOf(const std::string& pass, const std::vector<std::string>& calls) {
+        std::vector<std::string> objects;
+        for (const std::string& call : calls) {
+            if (call.ends_with("." + pass)) {
+                objects.push_back(call.substr(0, call.size() - pass.size() - 1));
+            }
+        }
+        return objects;
+    }
     std::vector<int32_t> hooks;
 };
 
@@ -54,7 +64,7 @@ TEST_F(FrameTest, AFrameRunsItsStepsInTheFixedOrder) {
                                          "A.OnGUI", "A.endOfFrame", "A.OnDisable", "A.OnDestroy"));
 }
 
-TEST_F(FrameTest, UpdatesRunInTheOrderBehavioursWereEnabled) {
+TEST_F(FrameTest, WithinOneExecutionOrderUpdatesRunInTheOrderBehavioursWereEnabled) {
     auto a = GameObject::Create("A")->AddComponent<Recorder>();
     auto b = GameObject::Create("B")->AddComponent<Recorder>();
     auto c = GameObject::Create("C")->AddComponent<Recorder>();
@@ -64,13 +74,85 @@ TEST_F(FrameTest, UpdatesRunInTheOrderBehavioursWereEnabled) {
     driver.RunFrames(1);
     TakeCalls();
     driver.RunFrames(1);
-    std::vector<std::string> updates;
-    for (const std::string& call : TakeCalls()) {
-        if (call.ends_with(".Update")) {
-            updates.push_back(call);
-        }
+    EXPECT_THAT(CallsOf("Update", TakeCalls()), ElementsAre("B", "C", "A"));
+}
+
+// A type that writes a per-frame input record, and one that must run after everything else.
+struct InputWriter : Recorder {
+    static constexpr int32_t executionOrder = -100;
+};
+struct LastRunner : Recorder {
+    static constexpr int32_t executionOrder = 50;
+};
+
+TEST_F(FrameTest, AnEarlierExecutionOrderStartsAndRunsFirstInEveryPassWhateverTheEnableOrder) {
+    auto controller = GameObject::Create("Controller")->AddComponent<Recorder>();
+    auto weapons = GameObject::Create("Weapons")->AddComponent<Recorder>();
+    GameObject::Create("Last")->AddComponent<LastRunner>();
+    auto overlay = GameObject::Create("Overlay")->AddComponent<InputWriter>(); // enabled after its readers
+    Object::Instantiate(overlay->gameObject()); // a copy keeps its type's order
+    controller->SetEnabled(false);
+    controller->SetEnabled(true);
+    HeadlessDriver driver(0.02); // one fixed step per frame
+    TakeCalls();
+    driver.RunFrames(1);
+    EXPECT_THAT(CallsOf("Start", TakeCalls()),
+                ElementsAre("Overlay", "Overlay(Clone)", "Weapons", "Controller", "Last"));
+    driver.RunFrames(1);
+    const std::vector<std::string> calls = TakeCalls();
+    for (const char* pass : {"FixedUpdate", "Update", "LateUpdate", "OnGUI"}) {
+        EXPECT_THAT(CallsOf(pass, calls),
+                    ElementsAre("Overlay", "Overlay(Clone)", "Weapons", "Controller", "Last"))
+            << pass;
     }
-    EXPECT_THAT(updates, ElementsAre("B.Update", "C.Update", "A.Update"));
+
+    // Re-enabled inside a pass: it waits for the pass to end, then takes its place by order.
+    weapons->actions["Update"] = [&](Recorder&) {
+        overlay->SetEnabled(false);
+        overlay->SetEnabled(true);
+        weapons->actions.clear();
+    };
+    driver.RunFrames(1);
+    EXPECT_THAT(CallsOf("LateUpdate", TakeCalls()),
+                ElementsAre("Overlay(Clone)", "Overlay", "Weapons", "Controller", "Last"));
+}
+
+struct UpdateOnly : Behaviour {
+    void Update() override {}
+};
+struct DerivedFromUpdateOnly : UpdateOnly {};
+struct LateAndInterface : Behaviour {
+    void LateUpdate() override {}
+    void OnGUI() override {}
+};
+struct HidesUpdate : Behaviour {
+    void Update(float) {}
+};
+struct PrivateFixedUpdate : Behaviour {
+private:
+    void FixedUpdate() override {}
+};
+
+TEST_F(FrameTest, APassIsSkippedOnlyForTypesThatTakeItsCallbackFromBehaviour) {
+    constexpr uint8_t fixed = 1, update = 2, late = 4, gui = 8;
+    struct Row {
+        const char* type;
+        uint8_t passes;
+        uint8_t expected;
+    };
+    const Row rows[] = {
+        {"overriding none", behaviour_type::PassesOf<Behaviour>(), 0},
+        {"overriding Update", behaviour_type::PassesOf<UpdateOnly>(), update},
+        {"inheriting an override", behaviour_type::PassesOf<DerivedFromUpdateOnly>(), update},
+        {"overriding two", behaviour_type::PassesOf<LateAndInterface>(), late | gui},
+        {"overriding all four", behaviour_type::PassesOf<Recorder>(), fixed | update | late | gui},
+        // Neither can be told from an override from outside: both run, so no callback is lost.
+        {"hiding Update with an overload", behaviour_type::PassesOf<HidesUpdate>(), update},
+        {"overriding privately", behaviour_type::PassesOf<PrivateFixedUpdate>(), fixed},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.passes, row.expected) << row.type;
+    }
 }
 
 // Three behaviours updated in order First, Second, Third; First's Update acts on the others.
