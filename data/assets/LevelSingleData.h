@@ -45,6 +45,8 @@ struct LevelSingleData {
 
     // Keeps the level's numbers in range (counts, spawn pacing, the campaign clock).
     void ClampData();
+
+    bool operator==(const LevelSingleData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, LevelSingleData& record);

@@ -31,6 +31,8 @@ struct AISingleBaseData {
     void ClampData();
     // A uniformly drawn weapon from `AK47` to `C4`.
     static AIWeaponType RandomWeapon();
+
+    bool operator==(const AISingleBaseData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, AISingleBaseData& record);

@@ -17,6 +17,8 @@ struct AISingleTData {
     int32_t area = 0;          // AISpecialAreaType mask of the spawn area
     int32_t waypoint = 0;      // AIWayPoint mask of the patrol area
     int32_t specialArea = 0;   // AISpecialAreaType mask of the custom start point
+
+    bool operator==(const AISingleTData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, AISingleTData& record);

@@ -39,6 +39,8 @@ struct LevelAreaData {
     static AISpecialAreaType GetArea(int32_t mask);
     // Whether bit (id mod 32) of mask is set.
     static bool IsInMask(AISpecialAreaType id, int32_t mask);
+
+    bool operator==(const LevelAreaData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, LevelAreaData& record);

@@ -19,6 +19,8 @@ struct LevelCameraData {
     engine::Vector3 animStart;    // start position
     engine::Vector3 animEnd;      // end of the move or rotation target
     float animDelay = 0.0f;       // seconds before the animation
+
+    bool operator==(const LevelCameraData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, LevelCameraData& record);

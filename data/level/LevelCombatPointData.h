@@ -38,6 +38,8 @@ struct LevelCombatPointData {
     void RandomCheckState();
     // The eye of a body standing on the point.
     engine::Vector3 EyePosition() const { return position + engine::Vector3::up() * 1.6f; }
+
+    bool operator==(const LevelCombatPointData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, LevelCombatPointData& record);

@@ -31,6 +31,8 @@ struct LevelObstacleData {
     float delay = 0.0f;          // trap start delay, seconds
     std::vector<TrapAnimatorData> animators;
     std::vector<TrapTransformData> transforms;
+
+    bool operator==(const LevelObstacleData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, LevelObstacleData& record);

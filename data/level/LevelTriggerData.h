@@ -16,6 +16,8 @@ struct LevelTriggerData {
     float jumpSpeed = 0.5f; // seconds a jump through it lasts
     float jumpHeight = 0.5f;
     engine::Vector3 targetPosition; // landing point of a jump or aim point of a roll
+
+    bool operator==(const LevelTriggerData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, LevelTriggerData& record);

@@ -22,6 +22,8 @@ struct LevelWaypointData {
     static AIWayPoint GetWaypoint(int32_t mask);
     // Whether bit (id mod 32) of mask is set.
     static bool IsInMask(AIWayPoint id, int32_t mask);
+
+    bool operator==(const LevelWaypointData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, LevelWaypointData& record);

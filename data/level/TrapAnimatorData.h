@@ -18,6 +18,8 @@ struct TrapAnimatorData {
     engine::Vector3 end;         // point in the animator's anchor space
     engine::Vector3 targetAngle; // Euler degrees
     engine::Vector3 targetScale;
+
+    bool operator==(const TrapAnimatorData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, TrapAnimatorData& record);

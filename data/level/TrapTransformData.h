@@ -11,6 +11,8 @@ struct TrapTransformData {
     engine::Vector3 localPos;
     engine::Vector3 localAngle; // Euler degrees
     engine::Vector3 localScale;
+
+    bool operator==(const TrapTransformData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, TrapTransformData& record);

@@ -21,6 +21,8 @@ struct WaypointItemData {
     bool triggerCrouch = false;
     bool triggerJump = false;
     bool triggerRoll = false;
+
+    bool operator==(const WaypointItemData&) const = default;
 };
 
 void ReadJson(ObjectReader& in, WaypointItemData& record);
