@@ -26,7 +26,11 @@ constexpr const char* EveryLevelField = R"({
                        "attackDistance": 20, "combatDistance": 10, "loseTargetDistance": 6,
                        "loseTargetTime": 2, "fieldOfView": 120, "getDamgeAndSetTarget": false},
          "weight": 3, "sortIndex": 2, "triggerRound": 1, "area": 8, "waypoint": 4, "specialArea": 16}],
-  "vb": [{"weight": 5, "mouldData": {"modelType": 11}}],
+  "vb": [{"mouldData": {"modelType": 11, "patrolAction": 1, "battleAction": 1, "weapon": 2,
+                       "proficiencyScale": 0.5, "headshotRateScale": 0.25, "detectDistance": 30,
+                       "attackDistance": 20, "combatDistance": 10, "loseTargetDistance": 6,
+                       "loseTargetTime": 2, "fieldOfView": 120, "getDamgeAndSetTarget": false},
+         "weight": 3, "sortIndex": 2, "triggerRound": 1, "area": 8, "waypoint": 4, "specialArea": 16}],
   "obstacles": [{"objType": 8, "position": [1, 2, 3], "rotate": [0, 90, 0], "scale": [2, 2, 2],
                  "type": 4, "mergeGroup": 2, "round": 3, "explodDamage": 50, "cooldownDamage": 0.5,
                  "health": 20, "progress": -0.5, "maxDistance": 4, "sync": true, "delay": 1.5,
@@ -41,7 +45,7 @@ constexpr const char* EveryLevelField = R"({
                  "areaRadius": 1.5, "rotateTo": true, "triggerCrouch": true, "triggerJump": true,
                  "triggerRoll": true}]}],
   "combatPoint": [{"pointID": 9, "position": [3, 0, 3], "eulerAngles": [0, 270, 0], "pointType": 2,
-                   "speed": 0, "postureType": 1, "checkFOV": 60, "checkDistance": 25,
+                   "speed": 2, "postureType": 1, "checkFOV": 60, "checkDistance": 25,
                    "triggerCheckRate": 90}],
   "cameras": [{"animType": 1, "forward": [0, 0, 1], "priority": 2, "switchNextDelay": 1.5,
                "animSpeed": 2, "animStart": [0, 5, 0], "animEnd": [5, 5, 0], "animDelay": 0.5}],
@@ -53,6 +57,29 @@ LevelSingleData ReadLevel(const char* text) {
     LevelSingleData level;
     ReadAssetDocument(nlohmann::json::parse(text), level);
     return level;
+}
+
+// Adds the path of every stored field of `record` (records in lists by their first element) that
+// holds its default value.
+template <class T>
+void CollectDefaultFields(const T& record, const std::string& path, std::vector<std::string>& out) {
+    const T fresh{};
+    engine::ForEachStoredField<T>([&](const auto& field) {
+        using Value = typename std::remove_cvref_t<decltype(field)>::Value;
+        const std::string at = path + "/" + std::string(field.name);
+        if (field.Get(record) == field.Get(fresh)) {
+            out.push_back(at);
+        }
+        if constexpr (engine::HasFields<Value>) {
+            CollectDefaultFields(field.Get(record), at, out);
+        } else if constexpr (requires { typename Value::value_type; }) {
+            if constexpr (engine::HasFields<typename Value::value_type>) {
+                if (!field.Get(record).empty()) {
+                    CollectDefaultFields(field.Get(record).front(), at + "/0", out);
+                }
+            }
+        }
+    });
 }
 
 class LevelInfoTest : public ::testing::Test {
@@ -160,6 +187,12 @@ TEST_F(LevelInfoTest, TheCopyKeepsTrapListsAsNewLists) {
     EXPECT_FLOAT_EQ(copy.obstacles[0].animators[1].duration, 4.0f);
     EXPECT_EQ(copy.obstacles[0].transforms[0].localScale, engine::Vector3(2.0f, 2.0f, 2.0f));
     EXPECT_EQ(copy.obstacles[0].explodDamage, 999);
+}
+
+TEST(LevelDocumentTest, EveryStoredFieldOfALevelIsReadFromItsOwnKey) {
+    std::vector<std::string> unread;
+    CollectDefaultFields(ReadLevel(EveryLevelField), "", unread);
+    EXPECT_TRUE(unread.empty()) << "fields left at their defaults: " << testing::PrintToString(unread);
 }
 
 TEST_F(LevelInfoTest, TheCopyEqualsTheAuthoredLevelButForWorkingFieldsAndTheCombatPointReset) {
