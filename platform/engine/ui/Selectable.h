@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/Graphic.h"
 
@@ -29,6 +30,12 @@ public:
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
     void OnDisable() override;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&Selectable::interactable>("interactable"),
+                          Field<&Selectable::targetGraphic>("targetGraphic")};
+    }
 
 protected:
     Selectable() = default;
