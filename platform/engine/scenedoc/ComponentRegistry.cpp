@@ -12,8 +12,12 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
+#include "platform/engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -40,6 +44,11 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
     ComponentRegistry::Register<Animation>("Animation");
     RegisterRenderReaders();
 }

@@ -39,7 +39,9 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& other) : Behaviour(other), interactable(other.interactable) {}
+    // A copy takes the settings (its link is remapped into the copied tree), not the press state.
+    Selectable(const Selectable& other)
+        : Behaviour(other), interactable(other.interactable), targetGraphic(other.targetGraphic) {}
     void RemapReferences(const CloneMap& map) override;
 
 private:
