@@ -19,21 +19,13 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scenedoc/SettingJson.h"
 
 namespace game {
 
 // A data asset document that does not fit its record: names the JSON path of the bad value
 // ("/items/3/data/killCount") and why. The loader adds the file name in front.
-class AssetFormatError : public std::runtime_error {
-public:
-    AssetFormatError(std::string jsonPath, std::string reason);
-    const std::string& jsonPath() const { return path; }
-    const std::string& reason() const { return why; }
-
-private:
-    std::string path;
-    std::string why;
-};
+using AssetFormatError = engine::SettingError;
 
 // Told about every resource path met while reading (the content validator resolves them).
 struct AssetReadContext {
@@ -71,23 +63,16 @@ template <engine::HasFields T> void ReadFields(ObjectReader& in, T& record) {
         [&](const auto& field) { field.Visit(record, [&](auto& value) { in.Field(field.name, value); }); });
 }
 
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               bool& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               int32_t& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               float& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               std::string& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               engine::Vector2& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               engine::Vector3& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               engine::Color& out);
+// The plain forms (bool, whole numbers, floats, strings, vectors, colours) as every document reads them.
+template <class T>
+requires requires(const nlohmann::json& json, const std::string& path, T& out) {
+    engine::ReadPlainValue(json, path, out);
+}
+void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext*, T& out) {
+    engine::ReadPlainValue(json, path, out);
+}
 
-[[noreturn]] void ThrowWrongType(const nlohmann::json& json, const std::string& path,
-                                 std::string_view wanted);
+using engine::ThrowWrongType;
 
 template <NamedEnum E>
 void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext*, E& out) {

@@ -62,7 +62,7 @@ template <class T> void ComponentRegistry::Register(std::string type) {
             if constexpr (HasFields<T>) {
                 ReadComponentSettings(object.AddComponent<T>(), settings, jsonPath, links);
             } else {
-                settings_detail::ExpectKnownKeys(settings, jsonPath, {"$type"});
+                ExpectKnownKeys(settings, jsonPath, {"$type"});
                 object.AddComponent<T>();
             }
         },

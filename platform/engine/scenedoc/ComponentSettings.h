@@ -18,21 +18,9 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scenedoc/SettingJson.h"
 
 namespace engine {
-
-// A component setting that does not fit its field: the JSON path of the bad value in the
-// document and why.
-class SettingError : public std::invalid_argument {
-public:
-    SettingError(std::string jsonPath, const std::string& reason);
-    const std::string& jsonPath() const { return path; }
-    const std::string& reason() const { return why; }
-
-private:
-    std::string path;
-    std::string why;
-};
 
 // The links of one document being built: each names an object by its path from the document's
 // top ("Popup/Root/Loading": a top object's name first, then its descendants' names) and is set
@@ -75,14 +63,6 @@ template <class T> struct RefTarget<Ref<T>> { using type = T; };
 // A link names a part of the document; any other Ref names an asset.
 template <class T> constexpr bool IsLink = std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject>;
 
-[[noreturn]] void WrongType(const nlohmann::json& json, const std::string& path, std::string_view wanted);
-void ReadNumber(const nlohmann::json& json, const std::string& path, bool& out);
-void ReadNumber(const nlohmann::json& json, const std::string& path, int32_t& out);
-void ReadNumber(const nlohmann::json& json, const std::string& path, float& out);
-void ReadFloats(const nlohmann::json& json, const std::string& path, float* out, std::size_t count);
-void ExpectKnownKeys(const nlohmann::json& object, const std::string& path,
-                     const std::vector<std::string_view>& known);
-
 // The component or object a link wants on the named object.
 template <class T> Ref<T> LinkTarget(GameObject& object) {
     if constexpr (std::is_same_v<T, GameObject>) {
@@ -100,7 +80,7 @@ template <HasFields T>
 void ReadSettingFields(const nlohmann::json& json, const std::string& path, T& out,
                        std::vector<std::string_view> known = {}) {
     if (!json.is_object()) {
-        settings_detail::WrongType(json, path, "an object");
+        ThrowWrongType(json, path, "an object");
     }
     ForEachStoredField<T>([&](const auto& field) {
         known.push_back(field.name);
@@ -110,39 +90,22 @@ void ReadSettingFields(const nlohmann::json& json, const std::string& path, T& o
                 out, [&](auto& value) { ReadSetting(*found, path + "/" + std::string(field.name), value); });
         }
     });
-    settings_detail::ExpectKnownKeys(json, path, known);
+    ExpectKnownKeys(json, path, known);
 }
 
 template <class T> void ReadSetting(const nlohmann::json& json, const std::string& path, T& out) {
     using namespace settings_detail;
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, float>) {
-        ReadNumber(json, path, out);
+    if constexpr (requires { ReadPlainValue(json, path, out); }) {
+        ReadPlainValue(json, path, out);
     } else if constexpr (std::is_enum_v<T>) {
         int32_t number = 0;
-        ReadNumber(json, path, number);
+        ReadPlainValue(json, path, number);
         out = static_cast<T>(number);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) {
-            WrongType(json, path, "a string");
-        }
-        out = json.get<std::string>();
-    } else if constexpr (std::is_same_v<T, Vector2>) {
-        float v[2];
-        ReadFloats(json, path, v, 2);
-        out = Vector2(v[0], v[1]);
-    } else if constexpr (std::is_same_v<T, Vector3>) {
-        float v[3];
-        ReadFloats(json, path, v, 3);
-        out = Vector3(v[0], v[1], v[2]);
-    } else if constexpr (std::is_same_v<T, Color>) {
-        float v[4];
-        ReadFloats(json, path, v, 4);
-        out = Color(v[0], v[1], v[2], v[3]);
     } else if constexpr (HasFields<T>) {
         ReadSettingFields(json, path, out);
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) {
-            WrongType(json, path, "an array");
+            ThrowWrongType(json, path, "an array");
         }
         out.clear();
         for (std::size_t i = 0; i < json.size(); ++i) {
@@ -159,7 +122,7 @@ template <class T> void ReadSetting(const nlohmann::json& json, const std::strin
             return;
         }
         if (!json.is_string()) {
-            WrongType(json, path, "a resource path");
+            ThrowWrongType(json, path, "a resource path");
         }
         out = Resources::Load<Target>(json.get<std::string>());
         if (!out) {
@@ -189,7 +152,7 @@ void ReadComponentSettings(const Ref<T>& component, const nlohmann::json& json, 
             if (found->is_null()) {
                 field.Set(*component, nullptr);
             } else if (!found->is_string()) {
-                WrongType(*found, at, "an object path");
+                ThrowWrongType(*found, at, "an object path");
             } else {
                 links.Add(found->template get<std::string>(), at, TypeName(typeid(Target)),
                           [component, field](GameObject& object) {
