@@ -42,6 +42,11 @@ template <class R, class F> struct MemberTraits<F R::*> {
     using Value = F;
 };
 
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+template <class T> struct IsRef : std::false_type {};
+template <class T> struct IsRef<Ref<T>> : std::true_type {};
+
 template <class G> struct GetterTraits;
 template <class R, class C> struct GetterTraits<R (C::*)() const> {
     using Owner = C;
@@ -109,11 +114,6 @@ template <HasFields T, class Visit> void ForEachStoredField(Visit&& visit) {
 
 template <HasFields T> T CopyFields(const T& source);
 
-namespace field_detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type {};
-} // namespace field_detail
-
 // A copy of a value: a record by its field list (CopyFields), a list element by element, anything
 // else as it copies.
 template <class T> T DeepCopy(const T& value) {
@@ -130,13 +130,6 @@ template <class T> T DeepCopy(const T& value) {
         return value;
     }
 }
-
-namespace field_detail {
-
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type {};
-
-} // namespace field_detail
 
 // A new T holding the stored fields of `source`, nested records and lists of them copied the same
 // way; run-time fields (and members the list leaves out) keep a new T's values.

@@ -51,17 +51,26 @@ private:
 };
 
 // The value forms of component settings: bool, whole numbers, floats, strings, vectors [x, y] and
-// [x, y, z], colours [r, g, b, a], enumerations as their number, lists as arrays, records with a
+// [x, y, z], colours [r, g, b, a], enumerations as their number (or their member name,
+// when the enumeration has names: HasSettingNames), lists as arrays, records with a
 // field list as objects, a link to an object or component of the same document as its path
 // (null: none), an asset (a sprite, a clip) as its resource path.
 namespace settings_detail {
 
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+using field_detail::IsVector;
 template <class T> struct RefTarget { using type = void; };
 template <class T> struct RefTarget<Ref<T>> { using type = T; };
 // A link names a part of the document; any other Ref names an asset.
 template <class T> constexpr bool IsLink = std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject>;
+
+// An enumeration whose members have names: its namespace declares, for argument-dependent lookup,
+// SettingMemberOf(E*, std::string_view) -> std::optional<E> (a member name) and
+// SettingNameOf(E) -> std::string (the member's name, or the number for no member).
+template <class E>
+concept HasSettingNames = std::is_enum_v<E> && requires(E value, std::string_view name) {
+    {SettingMemberOf(static_cast<E*>(nullptr), name)};
+    { SettingNameOf(value) } -> std::convertible_to<std::string>;
+};
 
 // The component or object a link wants on the named object.
 template <class T> Ref<T> LinkTarget(GameObject& object) {
@@ -76,12 +85,11 @@ template <class T> Ref<T> LinkTarget(GameObject& object) {
 
 template <class T> void ReadSetting(const nlohmann::json& json, const std::string& path, T& out);
 
-template <HasFields T>
-void ReadSettingFields(const nlohmann::json& json, const std::string& path, T& out,
-                       std::vector<std::string_view> known = {}) {
+template <HasFields T> void ReadSettingFields(const nlohmann::json& json, const std::string& path, T& out) {
     if (!json.is_object()) {
         ThrowWrongType(json, path, "an object");
     }
+    std::vector<std::string_view> known;
     ForEachStoredField<T>([&](const auto& field) {
         known.push_back(field.name);
         auto found = json.find(std::string(field.name));
@@ -98,6 +106,16 @@ template <class T> void ReadSetting(const nlohmann::json& json, const std::strin
     if constexpr (requires { ReadPlainValue(json, path, out); }) {
         ReadPlainValue(json, path, out);
     } else if constexpr (std::is_enum_v<T>) {
+        if constexpr (HasSettingNames<T>) {
+            if (json.is_string()) {
+                const auto member = SettingMemberOf(static_cast<T*>(nullptr), json.get<std::string>());
+                if (!member) {
+                    throw SettingError(path, json.dump() + " is no member of this enumeration");
+                }
+                out = *member;
+                return;
+            }
+        }
         int32_t number = 0;
         ReadPlainValue(json, path, number);
         out = static_cast<T>(number);
@@ -172,7 +190,9 @@ void ReadComponentSettings(const Ref<T>& component, const nlohmann::json& json, 
 // it leads out of `top`'s tree), an asset as its name.
 template <class T> nlohmann::json WriteSetting(const T& value, const GameObject& top) {
     using namespace settings_detail;
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (HasSettingNames<T>) {
+        return SettingNameOf(value);
+    } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int32_t>(value);
     } else if constexpr (std::is_same_v<T, Vector2>) {
         return {value.x, value.y};
