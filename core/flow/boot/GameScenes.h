@@ -11,7 +11,8 @@ namespace game {
 // do not place them: the splash gets the boot object ("Global", kept for the run, with the
 // camera that renders the game) and the splash screen ("MainUI", gone with the splash), the main scene the
 // scene flow ("FPSGameControl" with the menu, the showcase and the loading screen as children). Documents
-// that place them themselves use the component types "Global", "MainUI" and "FPSGameControl" (FlowComponents).
+// that place them themselves use the component types "Global", "MainUI" and "FPSGameControl"
+// (FlowComponents).
 class GameScenes {
 public:
     static constexpr const char* SplashScene = "Splash";
