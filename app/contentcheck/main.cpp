@@ -1,4 +1,4 @@
-// contentcheck: validates a content folder (data assets, scene documents and their
+// contentcheck: validates a content folder (data assets, scene and template documents and their
 // references to the design tables) and exits non-zero on any problem.
 
 #include <cstdio>
@@ -11,11 +11,13 @@ namespace {
 
 void PrintUsage() {
     std::printf("usage: contentcheck <content folder> [--strict-templates]\n"
-                "  Reads every data asset under LocalData/Data and every scene document under scenes/,\n"
-                "  and checks their references to the design tables under tables/. Each problem is\n"
+                "  Reads every data asset under LocalData/Data, every scene document under scenes/ and\n"
+                "  every template document under templates/, and checks their references to the design\n"
+                "  tables under tables/ and to each other. Each problem is\n"
                 "  printed as <file>: <JSON path>: <reason>; the exit status is 1 when there is any.\n"
                 "  --strict-templates  object template names must resolve to a template document\n"
-                "                      (<content>/<name>.json); otherwise they are only counted.\n");
+                "                      (<content>/templates/<name>.json); otherwise those that do not\n"
+                "                      are only counted.\n");
 }
 
 } // namespace
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     game::tools::ContentCheckOptions options;
     if (strictTemplates) {
         options.templateExists = [root](const std::string& name) {
-            return std::filesystem::exists(root / (name + ".json"));
+            return std::filesystem::exists(root / "templates" / (name + ".json"));
         };
     }
     const game::tools::ContentCheckResult result = game::tools::CheckContent(root, options);

@@ -15,24 +15,17 @@
 
 #include "core/framework/utils/EnumNames.h"
 #include "data/assets/ResourceRef.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scenedoc/SettingJson.h"
 
 namespace game {
 
 // A data asset document that does not fit its record: names the JSON path of the bad value
 // ("/items/3/data/killCount") and why. The loader adds the file name in front.
-class AssetFormatError : public std::runtime_error {
-public:
-    AssetFormatError(std::string jsonPath, std::string reason);
-    const std::string& jsonPath() const { return path; }
-    const std::string& reason() const { return why; }
-
-private:
-    std::string path;
-    std::string why;
-};
+using AssetFormatError = engine::SettingError;
 
 // Told about every resource path met while reading (the content validator resolves them).
 struct AssetReadContext {
@@ -41,10 +34,10 @@ struct AssetReadContext {
 };
 
 // Reads one JSON object into a record. The document form of the records: an object of the
-// record's fields under their code names; a field left out keeps the record's default; a
-// key the record does not have is an error (it is nearly always a typo). Vectors are arrays
-// [x, y, z], colours [r, g, b, a], enumerations a member name (or a number naming a
-// member), lists arrays, resources their path as a string.
+// fields of the record's field list (engine/core/FieldList.h) under their names; a field left out keeps the
+// record's default; a key the record does not have is an error (it is nearly always a typo). Vectors are
+// arrays [x, y, z], colours [r, g, b, a], enumerations a member name (or a number naming a member), lists
+// arrays, resources their path as a string.
 class ObjectReader {
 public:
     ObjectReader(const nlohmann::json& node, std::string path, const AssetReadContext* context);
@@ -64,29 +57,22 @@ private:
     std::vector<std::string> seen;
 };
 
-// A record type is readable when `ReadJson(ObjectReader&, T&)` is found for it.
+// Reads the stored fields of T's field list from the reader's object (the caller finishes it).
+template <engine::HasFields T> void ReadFields(ObjectReader& in, T& record) {
+    engine::ForEachStoredField<T>(
+        [&](const auto& field) { field.Visit(record, [&](auto& value) { in.Field(field.name, value); }); });
+}
+
+// The plain forms (bool, whole numbers, floats, strings, vectors, colours) as every document reads them.
 template <class T>
-concept JsonRecord = requires(ObjectReader& in, T& record) {
-    ReadJson(in, record);
-};
+requires requires(const nlohmann::json& json, const std::string& path, T& out) {
+    engine::ReadPlainValue(json, path, out);
+}
+void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext*, T& out) {
+    engine::ReadPlainValue(json, path, out);
+}
 
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               bool& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               int32_t& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               float& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               std::string& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               engine::Vector2& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               engine::Vector3& out);
-void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
-               engine::Color& out);
-
-[[noreturn]] void ThrowWrongType(const nlohmann::json& json, const std::string& path,
-                                 std::string_view wanted);
+using engine::ThrowWrongType;
 
 template <NamedEnum E>
 void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext*, E& out) {
@@ -125,10 +111,10 @@ void ReadValue(const nlohmann::json& json, const std::string& path, const AssetR
     }
 }
 
-template <JsonRecord T>
+template <engine::HasFields T>
 void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context, T& out) {
     ObjectReader in(json, path, context);
-    ReadJson(in, out);
+    ReadFields(in, out);
     in.Finish();
 }
 
@@ -148,7 +134,7 @@ void ReadValue(const nlohmann::json& json, const std::string& path, const AssetR
 }
 
 // A shared record (an asset of its own inside another asset); null leaves it empty.
-template <JsonRecord T>
+template <engine::HasFields T>
 void ReadValue(const nlohmann::json& json, const std::string& path, const AssetReadContext* context,
                std::shared_ptr<T>& out) {
     if (json.is_null()) {
@@ -170,7 +156,7 @@ template <class T> void ObjectReader::Field(std::string_view name, T& value) {
 }
 
 // Reads a whole document into a record; the document must be one JSON object.
-template <JsonRecord T>
+template <engine::HasFields T>
 void ReadAssetDocument(const nlohmann::json& document, T& out, const AssetReadContext* context = nullptr) {
     ReadValue(document, "", context, out);
 }

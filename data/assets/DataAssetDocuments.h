@@ -53,7 +53,7 @@ engine::Ref<T> DataAssetDocuments::Parse(const nlohmann::json& document, const A
     ObjectReader in(document, "", context);
     std::string declared;
     in.Field(TypeKey, declared);
-    ReadJson(in, *asset);
+    ReadFields(in, *asset);
     in.Finish();
     return asset;
 }

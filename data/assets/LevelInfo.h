@@ -6,11 +6,10 @@
 
 #include "data/assets/LevelItem.h"
 #include "data/assets/LevelSingleData.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Object.h"
 
 namespace game {
-
-class ObjectReader;
 
 // The campaign levels and tower floors data asset (a control-group copy exists for the A/B
 // test). Loaded once, read-only: every battle gets its own deep copy of a level.
@@ -36,8 +35,14 @@ public:
     static AISingleBaseData CopyAIData(const AISingleBaseData& source);
     static std::vector<TrapAnimatorData> CopyTrapAnimatorData(const std::vector<TrapAnimatorData>& source);
     static std::vector<TrapTransformData> CopyTrapTransformData(const std::vector<TrapTransformData>& source);
-};
 
-void ReadJson(ObjectReader& in, LevelInfo& asset);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelInfo::levelMax>("levelMax"),
+                          engine::Field<&LevelInfo::items>("items"),
+                          engine::Field<&LevelInfo::SkyscraperLevelMax>("SkyscraperLevelMax"),
+                          engine::Field<&LevelInfo::floorItems>("floorItems")};
+    }
+};
 
 } // namespace game

@@ -146,32 +146,4 @@ std::vector<AIWeaponType> LevelInfoPVPModeData::GetRandomWeapons(int32_t count) 
     return weapons;
 }
 
-void ReadJson(ObjectReader& in, LevelInfoPVPModeData& a) {
-    in.Field("pvpTypes", a.pvpTypes);
-    in.Field("damageTargets", a.damageTargets);
-    in.Field("pvpMaps", a.pvpMaps);
-    in.Field("pvpTMoudles", a.pvpTMoudles);
-    in.Field("pvpVBMoudles", a.pvpVBMoudles);
-    in.Field("zombieMaps", a.zombieMaps);
-    in.Field("zombieTMoudles", a.zombieTMoudles);
-    in.Field("zombieVBMoudles", a.zombieVBMoudles);
-    in.Field("zombieMoudles", a.zombieMoudles);
-    in.Field("meleeMaps", a.meleeMaps);
-    in.Field("meleeTMoudles", a.meleeTMoudles);
-    in.Field("meleeVBMoudles", a.meleeVBMoudles);
-    in.Field("sniperMaps", a.sniperMaps);
-    in.Field("sniperTMoudles", a.sniperTMoudles);
-    in.Field("sniperVBMoudles", a.sniperVBMoudles);
-    in.Field("eliminationMaps", a.eliminationMaps);
-    in.Field("eliminationTMoudles", a.eliminationTMoudles);
-    in.Field("eliminationVBMoudles", a.eliminationVBMoudles);
-    in.Field("eliminationWeapons", a.eliminationWeapons);
-    in.Field("personalMaps", a.personalMaps);
-    in.Field("personalTMoudles", a.personalTMoudles);
-    in.Field("personalVBMoudles", a.personalVBMoudles);
-    in.Field("blastingMaps", a.blastingMaps);
-    in.Field("blastingTMoudles", a.blastingTMoudles);
-    in.Field("blastingVBMoudles", a.blastingVBMoudles);
-}
-
 } // namespace game

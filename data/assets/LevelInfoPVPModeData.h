@@ -12,11 +12,10 @@
 #include "data/level/LevelAIMoudleItem.h"
 #include "data/level/LevelDamageData.h"
 #include "data/level/LevelPVPData.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Object.h"
 
 namespace game {
-
-class ObjectReader;
 
 // The arena modes data asset: the arena modes, their damage tables, and per mode its maps
 // and the T and VB AI template lists (the team-fight lists serve every mode without lists of
@@ -74,8 +73,35 @@ public:
     // The weapons to lay out on an elimination map for `count` places (none when nothing is
     // authored).
     std::vector<AIWeaponType> GetRandomWeapons(int32_t count) const;
-};
 
-void ReadJson(ObjectReader& in, LevelInfoPVPModeData& asset);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelInfoPVPModeData::pvpTypes>("pvpTypes"),
+                          engine::Field<&LevelInfoPVPModeData::damageTargets>("damageTargets"),
+                          engine::Field<&LevelInfoPVPModeData::pvpMaps>("pvpMaps"),
+                          engine::Field<&LevelInfoPVPModeData::pvpTMoudles>("pvpTMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::pvpVBMoudles>("pvpVBMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::zombieMaps>("zombieMaps"),
+                          engine::Field<&LevelInfoPVPModeData::zombieTMoudles>("zombieTMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::zombieVBMoudles>("zombieVBMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::zombieMoudles>("zombieMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::meleeMaps>("meleeMaps"),
+                          engine::Field<&LevelInfoPVPModeData::meleeTMoudles>("meleeTMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::meleeVBMoudles>("meleeVBMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::sniperMaps>("sniperMaps"),
+                          engine::Field<&LevelInfoPVPModeData::sniperTMoudles>("sniperTMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::sniperVBMoudles>("sniperVBMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::eliminationMaps>("eliminationMaps"),
+                          engine::Field<&LevelInfoPVPModeData::eliminationTMoudles>("eliminationTMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::eliminationVBMoudles>("eliminationVBMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::eliminationWeapons>("eliminationWeapons"),
+                          engine::Field<&LevelInfoPVPModeData::personalMaps>("personalMaps"),
+                          engine::Field<&LevelInfoPVPModeData::personalTMoudles>("personalTMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::personalVBMoudles>("personalVBMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::blastingMaps>("blastingMaps"),
+                          engine::Field<&LevelInfoPVPModeData::blastingTMoudles>("blastingTMoudles"),
+                          engine::Field<&LevelInfoPVPModeData::blastingVBMoudles>("blastingVBMoudles")};
+    }
+};
 
 } // namespace game

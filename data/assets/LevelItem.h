@@ -1,17 +1,17 @@
 #pragma once
 
 #include "data/assets/LevelSingleData.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // A data asset of its own holding one level; campaign levels, tower floors and arena maps
 // refer to these.
 struct LevelItem {
     LevelSingleData data;
-};
 
-void ReadJson(ObjectReader& in, LevelItem& record);
+    // The record's fields in document order.
+    static constexpr auto Fields() { return std::tuple{engine::Field<&LevelItem::data>("data")}; }
+};
 
 } // namespace game

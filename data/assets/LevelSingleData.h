@@ -13,10 +13,9 @@
 #include "data/level/LevelObstacleData.h"
 #include "data/level/LevelTriggerData.h"
 #include "data/level/LevelWaypointData.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One level: its rules and its layout. The asset's records are read-only; every battle works
 // on its own deep copy (LevelInfo::CopyData).
@@ -45,8 +44,33 @@ struct LevelSingleData {
 
     // Keeps the level's numbers in range (counts, spawn pacing, the campaign clock).
     void ClampData();
-};
 
-void ReadJson(ObjectReader& in, LevelSingleData& record);
+    bool operator==(const LevelSingleData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelSingleData::scene>("scene"),
+                          engine::Field<&LevelSingleData::mode>("mode"),
+                          engine::Field<&LevelSingleData::playerArea>("playerArea"),
+                          engine::Field<&LevelSingleData::killCount>("killCount"),
+                          engine::Field<&LevelSingleData::pvpGameTime>("pvpGameTime"),
+                          engine::Field<&LevelSingleData::tCount>("tCount"),
+                          engine::Field<&LevelSingleData::vbCount>("vbCount"),
+                          engine::Field<&LevelSingleData::tCountMax>("tCountMax"),
+                          engine::Field<&LevelSingleData::vbCountMax>("vbCountMax"),
+                          engine::Field<&LevelSingleData::tSpawnDuration>("tSpawnDuration"),
+                          engine::Field<&LevelSingleData::vbSpawnDuration>("vbSpawnDuration"),
+                          engine::Field<&LevelSingleData::isApplyWeightRandom>("isApplyWeightRandom"),
+                          engine::Field<&LevelSingleData::isApplySortList>("isApplySortList"),
+                          engine::Field<&LevelSingleData::t>("t"),
+                          engine::Field<&LevelSingleData::vb>("vb"),
+                          engine::Field<&LevelSingleData::obstacles>("obstacles"),
+                          engine::Field<&LevelSingleData::areas>("areas"),
+                          engine::Field<&LevelSingleData::waypoints>("waypoints"),
+                          engine::Field<&LevelSingleData::combatPoint>("combatPoint"),
+                          engine::Field<&LevelSingleData::cameras>("cameras"),
+                          engine::Field<&LevelSingleData::triggers>("triggers")};
+    }
+};
 
 } // namespace game

@@ -14,36 +14,63 @@
 #include "data/enums/PlayerIconType.h"
 #include "data/enums/WeaponAttributeType.h"
 #include "data/weapons/WeaponRecords.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/math/Color.h"
 
 namespace game {
 
-class ObjectReader;
-
 struct IconInfo {
     PlayerIconType type = PlayerIconType::Icon1;
     SpriteRef icon;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&IconInfo::type>("type"), engine::Field<&IconInfo::icon>("icon")};
+    }
 };
 
 struct CountryInfo {
     CountryType type = CountryType::UN;
     SpriteRef icon;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&CountryInfo::type>("type"),
+                          engine::Field<&CountryInfo::icon>("icon")};
+    }
 };
 
 struct KillWeaponIconInfo {
     KillWeaponType type = KillWeaponType::None;
     SpriteRef sprite;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&KillWeaponIconInfo::type>("type"),
+                          engine::Field<&KillWeaponIconInfo::sprite>("sprite")};
+    }
 };
 
 struct PlayerAttributeInfo {
     PlayerAttributeType type = PlayerAttributeType::None;
     SpriteRef sprite;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&PlayerAttributeInfo::type>("type"),
+                          engine::Field<&PlayerAttributeInfo::sprite>("sprite")};
+    }
 };
 
 struct BuffIconData {
     int32_t id = 0;
     SpriteRef icon;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&BuffIconData::id>("id"), engine::Field<&BuffIconData::icon>("icon")};
+    }
 };
 
 // The settings of one play mode: its functions, texts, colours and advertisement reasons.
@@ -62,6 +89,20 @@ struct LevelModeConfigData {
 
     // Bit (func mod 32) of selectTypes.
     bool IsEnable(ModeFunctionType func) const;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelModeConfigData::mode>("mode"),
+                          engine::Field<&LevelModeConfigData::selectTypes>("selectTypes"),
+                          engine::Field<&LevelModeConfigData::descLanguageID>("descLanguageID"),
+                          engine::Field<&LevelModeConfigData::winLanguageID>("winLanguageID"),
+                          engine::Field<&LevelModeConfigData::loseLanguageID>("loseLanguageID"),
+                          engine::Field<&LevelModeConfigData::winTxtColor>("winTxtColor"),
+                          engine::Field<&LevelModeConfigData::loseTxtColor>("loseTxtColor"),
+                          engine::Field<&LevelModeConfigData::startAdType>("startAdType"),
+                          engine::Field<&LevelModeConfigData::endAdType>("endAdType"),
+                          engine::Field<&LevelModeConfigData::quitAdType>("quitAdType")};
+    }
 };
 
 // The player settings data asset: avatars, flags, kill-feed and attribute icons, the mode
@@ -98,14 +139,19 @@ public:
 
     // Where `LevelType::None` finds the mode being played (the battle state sets it).
     static void SetPlayingModeSource(std::function<LevelType()> source);
-};
 
-void ReadJson(ObjectReader& in, IconInfo& record);
-void ReadJson(ObjectReader& in, CountryInfo& record);
-void ReadJson(ObjectReader& in, KillWeaponIconInfo& record);
-void ReadJson(ObjectReader& in, PlayerAttributeInfo& record);
-void ReadJson(ObjectReader& in, BuffIconData& record);
-void ReadJson(ObjectReader& in, LevelModeConfigData& record);
-void ReadJson(ObjectReader& in, PlayerInfo& asset);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&PlayerInfo::icons>("icons"),
+            engine::Field<&PlayerInfo::countrys>("countrys"),
+            engine::Field<&PlayerInfo::killIcons>("killIcons"),
+            engine::Field<&PlayerInfo::abIcons>("abIcons"),
+            engine::Field<&PlayerInfo::modes>("modes"),
+            engine::Field<&PlayerInfo::militiaryIcons>("militiaryIcons"),
+            engine::Field<&PlayerInfo::buffIconDatas>("buffIconDatas"),
+            engine::Field<&PlayerInfo::weaponTypeAttributeMaxeData>("weaponTypeAttributeMaxeData")};
+    }
+};
 
 } // namespace game

@@ -7,13 +7,12 @@
 
 #include "data/assets/ResourceRef.h"
 #include "data/enums/FPSPropType.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Object.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One prop's presentation: names, icons, showcase model and light.
 struct PropItemData {
@@ -28,6 +27,21 @@ struct PropItemData {
     engine::Vector3 modelEulerAngles;
     engine::Color modelColor;
     float modelIntensity = 1.0f;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&PropItemData::type>("type"),
+                          engine::Field<&PropItemData::show2WeaponUI>("show2WeaponUI"),
+                          engine::Field<&PropItemData::propName>("propName"),
+                          engine::Field<&PropItemData::descID>("descID"),
+                          engine::Field<&PropItemData::uiModel>("uiModel"),
+                          engine::Field<&PropItemData::uiSprite>("uiSprite"),
+                          engine::Field<&PropItemData::uiShadow>("uiShadow"),
+                          engine::Field<&PropItemData::value>("value"),
+                          engine::Field<&PropItemData::modelEulerAngles>("modelEulerAngles"),
+                          engine::Field<&PropItemData::modelColor>("modelColor"),
+                          engine::Field<&PropItemData::modelIntensity>("modelIntensity")};
+    }
 };
 
 // The props data asset. Loaded once at start, read-only.
@@ -40,9 +54,9 @@ public:
 
     // The first entry of that type, or null.
     const PropItemData* GetPropData(FPSPropType type) const;
-};
 
-void ReadJson(ObjectReader& in, PropItemData& record);
-void ReadJson(ObjectReader& in, PropInfo& asset);
+    // The record's fields in document order.
+    static constexpr auto Fields() { return std::tuple{engine::Field<&PropInfo::props>("props")}; }
+};
 
 } // namespace game

@@ -13,18 +13,4 @@ const SceneItemData* SceneInfo::GetSceneData(SceneType type) const {
     return nullptr;
 }
 
-void ReadJson(ObjectReader& in, SceneItemData& r) {
-    in.Field("type", r.type);
-    in.Field("sceneDisplayName", r.sceneDisplayName);
-    in.Field("sceneIcon", r.sceneIcon);
-    in.Field("sceneName", r.sceneName);
-    in.Field("weaponModleEulerAngles", r.weaponModleEulerAngles);
-    in.Field("weaponModleColor", r.weaponModleColor);
-    in.Field("weaponModleIntensity", r.weaponModleIntensity);
-}
-
-void ReadJson(ObjectReader& in, SceneInfo& asset) {
-    in.Field("scenes", asset.scenes);
-}
-
 } // namespace game

@@ -52,10 +52,4 @@ const WeaponBaseItem* WeaponInfo::GetBaseData(KillWeaponType type) const {
     return GetThrowWeaponData(type);
 }
 
-void ReadJson(ObjectReader& in, WeaponInfo& asset) {
-    in.Field("shooterWeapons", asset.shooterWeapons);
-    in.Field("meleeWeapons", asset.meleeWeapons);
-    in.Field("throwWeapons", asset.throwWeapons);
-}
-
 } // namespace game

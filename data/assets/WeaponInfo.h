@@ -6,11 +6,10 @@
 #include "data/weapons/MeleeWeaponItem.h"
 #include "data/weapons/ShooterWeaponItem.h"
 #include "data/weapons/ThrowWeaponItem.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Object.h"
 
 namespace game {
-
-class ObjectReader;
 
 // The weapons data asset: every weapon definition the player can hold. List order matters:
 // the saved weapon states are built and the equipment rules walk the lists in this order.
@@ -33,8 +32,13 @@ public:
     const ThrowWeaponItem* GetThrowWeaponData(KillWeaponType type) const;
     // Firearms first, then melee weapons, then throwing weapons.
     const WeaponBaseItem* GetBaseData(KillWeaponType type) const;
-};
 
-void ReadJson(ObjectReader& in, WeaponInfo& asset);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WeaponInfo::shooterWeapons>("shooterWeapons"),
+                          engine::Field<&WeaponInfo::meleeWeapons>("meleeWeapons"),
+                          engine::Field<&WeaponInfo::throwWeapons>("throwWeapons")};
+    }
+};
 
 } // namespace game

@@ -4,10 +4,9 @@
 #include "data/enums/AIWeaponType.h"
 #include "data/level/vAIBattleActionType.h"
 #include "data/level/vAIPatrolActionType.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // An AI template: which body, behaviours and weapon a spawned character gets, and how well
 // it sees and fights. Distances in metres, times in seconds, the field of view in degrees.
@@ -31,8 +30,25 @@ struct AISingleBaseData {
     void ClampData();
     // A uniformly drawn weapon from `AK47` to `C4`.
     static AIWeaponType RandomWeapon();
-};
 
-void ReadJson(ObjectReader& in, AISingleBaseData& record);
+    bool operator==(const AISingleBaseData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AISingleBaseData::modelType>("modelType"),
+                          engine::Field<&AISingleBaseData::patrolAction>("patrolAction"),
+                          engine::Field<&AISingleBaseData::battleAction>("battleAction"),
+                          engine::Field<&AISingleBaseData::weapon>("weapon"),
+                          engine::Field<&AISingleBaseData::proficiencyScale>("proficiencyScale"),
+                          engine::Field<&AISingleBaseData::headshotRateScale>("headshotRateScale"),
+                          engine::Field<&AISingleBaseData::detectDistance>("detectDistance"),
+                          engine::Field<&AISingleBaseData::attackDistance>("attackDistance"),
+                          engine::Field<&AISingleBaseData::combatDistance>("combatDistance"),
+                          engine::Field<&AISingleBaseData::loseTargetDistance>("loseTargetDistance"),
+                          engine::Field<&AISingleBaseData::loseTargetTime>("loseTargetTime"),
+                          engine::Field<&AISingleBaseData::fieldOfView>("fieldOfView"),
+                          engine::Field<&AISingleBaseData::getDamgeAndSetTarget>("getDamgeAndSetTarget")};
+    }
+};
 
 } // namespace game

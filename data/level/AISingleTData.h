@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "data/level/AISingleBaseData.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One AI spawn entry of a level or of an arena side.
 struct AISingleTData {
@@ -17,8 +16,19 @@ struct AISingleTData {
     int32_t area = 0;          // AISpecialAreaType mask of the spawn area
     int32_t waypoint = 0;      // AIWayPoint mask of the patrol area
     int32_t specialArea = 0;   // AISpecialAreaType mask of the custom start point
-};
 
-void ReadJson(ObjectReader& in, AISingleTData& record);
+    bool operator==(const AISingleTData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AISingleTData::mouldData>("mouldData"),
+                          engine::Field<&AISingleTData::weight>("weight"),
+                          engine::Field<&AISingleTData::sortIndex>("sortIndex"),
+                          engine::Field<&AISingleTData::triggerRound>("triggerRound"),
+                          engine::Field<&AISingleTData::area>("area"),
+                          engine::Field<&AISingleTData::waypoint>("waypoint"),
+                          engine::Field<&AISingleTData::specialArea>("specialArea")};
+    }
+};
 
 } // namespace game

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One waypoint of a scripted ride (the helicopter).
 struct CustomWaypointData {
@@ -15,8 +14,15 @@ struct CustomWaypointData {
     bool isBattlePoint = false;
     int32_t battleRoundID = 0;
     bool isRotateTo = false;
-};
 
-void ReadJson(ObjectReader& in, CustomWaypointData& record);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&CustomWaypointData::position>("position"),
+                          engine::Field<&CustomWaypointData::eulerAngle>("eulerAngle"),
+                          engine::Field<&CustomWaypointData::isBattlePoint>("isBattlePoint"),
+                          engine::Field<&CustomWaypointData::battleRoundID>("battleRoundID"),
+                          engine::Field<&CustomWaypointData::isRotateTo>("isRotateTo")};
+    }
+};
 
 } // namespace game

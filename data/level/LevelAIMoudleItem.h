@@ -1,16 +1,16 @@
 #pragma once
 
 #include "data/level/AISingleBaseData.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // A data asset holding one AI template; the arena data lists these per side and mode.
 struct LevelAIMoudleItem {
     AISingleBaseData data;
-};
 
-void ReadJson(ObjectReader& in, LevelAIMoudleItem& record);
+    // The record's fields in document order.
+    static constexpr auto Fields() { return std::tuple{engine::Field<&LevelAIMoudleItem::data>("data")}; }
+};
 
 } // namespace game

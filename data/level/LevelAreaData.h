@@ -5,11 +5,10 @@
 
 #include "data/level/AISpecialAreaType.h"
 #include "data/level/Random2D.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // A spawn or special area of a level: a grid of 0.5-unit cells around a centre. The battle's
 // deep copy hands out spawn points from it; the authored asset never deals any.
@@ -39,8 +38,20 @@ struct LevelAreaData {
     static AISpecialAreaType GetArea(int32_t mask);
     // Whether bit (id mod 32) of mask is set.
     static bool IsInMask(AISpecialAreaType id, int32_t mask);
-};
 
-void ReadJson(ObjectReader& in, LevelAreaData& record);
+    bool operator==(const LevelAreaData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelAreaData::area>("area"),
+                          engine::Field<&LevelAreaData::areaLength>("areaLength"),
+                          engine::Field<&LevelAreaData::areaWidth>("areaWidth"),
+                          engine::Field<&LevelAreaData::areaHeight>("areaHeight"),
+                          engine::Field<&LevelAreaData::position>("position"),
+                          engine::Field<&LevelAreaData::eAngle>("eAngle"),
+                          engine::Field<&LevelAreaData::random2d, engine::FieldUse::RunTime>("random2d"),
+                          engine::Field<&LevelAreaData::tempV3, engine::FieldUse::RunTime>("tempV3")};
+    }
+};
 
 } // namespace game

@@ -4,11 +4,10 @@
 
 #include "data/level/AICombatPointType.h"
 #include "data/level/AIPostureType.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // An ambush or bunker point of a level. The authored part says where and how a body uses
 // it; the run-time part (reset by ClampData) lives only in the battle's copy.
@@ -38,8 +37,29 @@ struct LevelCombatPointData {
     void RandomCheckState();
     // The eye of a body standing on the point.
     engine::Vector3 EyePosition() const { return position + engine::Vector3::up() * 1.6f; }
-};
 
-void ReadJson(ObjectReader& in, LevelCombatPointData& record);
+    bool operator==(const LevelCombatPointData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&LevelCombatPointData::pointID>("pointID"),
+            engine::Field<&LevelCombatPointData::position>("position"),
+            engine::Field<&LevelCombatPointData::eulerAngles>("eulerAngles"),
+            engine::Field<&LevelCombatPointData::pointType>("pointType"),
+            engine::Field<&LevelCombatPointData::speed>("speed"),
+            engine::Field<&LevelCombatPointData::postureType>("postureType"),
+            engine::Field<&LevelCombatPointData::checkFOV>("checkFOV"),
+            engine::Field<&LevelCombatPointData::checkDistance>("checkDistance"),
+            engine::Field<&LevelCombatPointData::triggerCheckRate>("triggerCheckRate"),
+            engine::Field<&LevelCombatPointData::tempV3, engine::FieldUse::RunTime>("tempV3"),
+            engine::Field<&LevelCombatPointData::isTriggerCrouch, engine::FieldUse::RunTime>(
+                "isTriggerCrouch"),
+            engine::Field<&LevelCombatPointData::isTriggerStand, engine::FieldUse::RunTime>("isTriggerStand"),
+            engine::Field<&LevelCombatPointData::isTriggerCheck, engine::FieldUse::RunTime>("isTriggerCheck"),
+            engine::Field<&LevelCombatPointData::isCheckLeft, engine::FieldUse::RunTime>("isCheckLeft"),
+            engine::Field<&LevelCombatPointData::isAble, engine::FieldUse::RunTime>("isAble")};
+    }
+};
 
 } // namespace game

@@ -5,10 +5,9 @@
 
 #include "data/enums/LevelType.h"
 #include "data/level/LevelFactionData.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // A mode's damage table, held by the arena data asset.
 struct LevelDamageData {
@@ -21,8 +20,12 @@ struct LevelDamageData {
     // The first row of the faction: its targets, plus the player bit when the row forces it
     // or when addPlayer is asked and the row allows it; no row: the player only.
     int32_t GetDamageTarget(FactionType faction, bool addPlayer) const;
-};
 
-void ReadJson(ObjectReader& in, LevelDamageData& record);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelDamageData::mode>("mode"),
+                          engine::Field<&LevelDamageData::factions>("factions")};
+    }
+};
 
 } // namespace game

@@ -7,11 +7,10 @@
 #include "data/level/ObstacleType.h"
 #include "data/level/TrapAnimatorData.h"
 #include "data/level/TrapTransformData.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One dynamic obstacle of a level: which template, where, and how it behaves.
 struct LevelObstacleData {
@@ -31,8 +30,28 @@ struct LevelObstacleData {
     float delay = 0.0f;          // trap start delay, seconds
     std::vector<TrapAnimatorData> animators;
     std::vector<TrapTransformData> transforms;
-};
 
-void ReadJson(ObjectReader& in, LevelObstacleData& record);
+    bool operator==(const LevelObstacleData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelObstacleData::objType>("objType"),
+                          engine::Field<&LevelObstacleData::position>("position"),
+                          engine::Field<&LevelObstacleData::rotate>("rotate"),
+                          engine::Field<&LevelObstacleData::scale>("scale"),
+                          engine::Field<&LevelObstacleData::type>("type"),
+                          engine::Field<&LevelObstacleData::mergeGroup>("mergeGroup"),
+                          engine::Field<&LevelObstacleData::round>("round"),
+                          engine::Field<&LevelObstacleData::explodDamage>("explodDamage"),
+                          engine::Field<&LevelObstacleData::cooldownDamage>("cooldownDamage"),
+                          engine::Field<&LevelObstacleData::health>("health"),
+                          engine::Field<&LevelObstacleData::progress>("progress"),
+                          engine::Field<&LevelObstacleData::maxDistance>("maxDistance"),
+                          engine::Field<&LevelObstacleData::sync>("sync"),
+                          engine::Field<&LevelObstacleData::delay>("delay"),
+                          engine::Field<&LevelObstacleData::animators>("animators"),
+                          engine::Field<&LevelObstacleData::transforms>("transforms")};
+    }
+};
 
 } // namespace game

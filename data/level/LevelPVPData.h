@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "data/enums/SceneType.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
-class ObjectReader;
 struct LevelItem;
 
 // One arena map: its scene, its level, its unlock price, and per side the spawn area, the
@@ -26,8 +26,23 @@ struct LevelPVPData {
     int32_t zombieArea = 0;
     int32_t zombieWaypoint = 0;
     int32_t zombieSpecialArea = 0;
-};
 
-void ReadJson(ObjectReader& in, LevelPVPData& record);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelPVPData::sceneType>("sceneType"),
+                          engine::Field<&LevelPVPData::levelData>("levelData"),
+                          engine::Field<&LevelPVPData::UnlcokGoldCount>("UnlcokGoldCount"),
+                          engine::Field<&LevelPVPData::UnlcokMainTaskLevel>("UnlcokMainTaskLevel"),
+                          engine::Field<&LevelPVPData::vbArea>("vbArea"),
+                          engine::Field<&LevelPVPData::vbWaypoint>("vbWaypoint"),
+                          engine::Field<&LevelPVPData::vbSpecialArea>("vbSpecialArea"),
+                          engine::Field<&LevelPVPData::tArea>("tArea"),
+                          engine::Field<&LevelPVPData::tWaypoint>("tWaypoint"),
+                          engine::Field<&LevelPVPData::tSpecialArea>("tSpecialArea"),
+                          engine::Field<&LevelPVPData::zombieArea>("zombieArea"),
+                          engine::Field<&LevelPVPData::zombieWaypoint>("zombieWaypoint"),
+                          engine::Field<&LevelPVPData::zombieSpecialArea>("zombieSpecialArea")};
+    }
+};
 
 } // namespace game

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "data/level/TriggerActionType.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One AI action trigger volume: bodies passing through it jump or roll.
 struct LevelTriggerData {
@@ -16,8 +15,19 @@ struct LevelTriggerData {
     float jumpSpeed = 0.5f; // seconds a jump through it lasts
     float jumpHeight = 0.5f;
     engine::Vector3 targetPosition; // landing point of a jump or aim point of a roll
-};
 
-void ReadJson(ObjectReader& in, LevelTriggerData& record);
+    bool operator==(const LevelTriggerData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelTriggerData::position>("position"),
+                          engine::Field<&LevelTriggerData::rotate>("rotate"),
+                          engine::Field<&LevelTriggerData::scale>("scale"),
+                          engine::Field<&LevelTriggerData::type>("type"),
+                          engine::Field<&LevelTriggerData::jumpSpeed>("jumpSpeed"),
+                          engine::Field<&LevelTriggerData::jumpHeight>("jumpHeight"),
+                          engine::Field<&LevelTriggerData::targetPosition>("targetPosition")};
+    }
+};
 
 } // namespace game

@@ -5,10 +5,9 @@
 
 #include "data/level/AIWayPoint.h"
 #include "data/level/WaypointItemData.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One waypoint area of a level: its id and its waypoints in patrol order.
 struct LevelWaypointData {
@@ -22,8 +21,14 @@ struct LevelWaypointData {
     static AIWayPoint GetWaypoint(int32_t mask);
     // Whether bit (id mod 32) of mask is set.
     static bool IsInMask(AIWayPoint id, int32_t mask);
-};
 
-void ReadJson(ObjectReader& in, LevelWaypointData& record);
+    bool operator==(const LevelWaypointData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&LevelWaypointData::waypoint>("waypoint"),
+                          engine::Field<&LevelWaypointData::waypoints>("waypoints")};
+    }
+};
 
 } // namespace game

@@ -25,6 +25,7 @@ public:
 
     const std::vector<engine::Vector2>& centers() const { return centerPoints; }
     float cellSize() const { return itemSize; }
+    bool operator==(const Random2D&) const = default;
 
 private:
     engine::Vector2 Jittered(engine::Vector2 center) const;

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // Settings of one trap animator of a trap obstacle (applied by the obstacle set-up).
 struct TrapAnimatorData {
@@ -18,8 +17,20 @@ struct TrapAnimatorData {
     engine::Vector3 end;         // point in the animator's anchor space
     engine::Vector3 targetAngle; // Euler degrees
     engine::Vector3 targetScale;
-};
 
-void ReadJson(ObjectReader& in, TrapAnimatorData& record);
+    bool operator==(const TrapAnimatorData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&TrapAnimatorData::mode>("mode"),
+                          engine::Field<&TrapAnimatorData::loopMode>("loopMode"),
+                          engine::Field<&TrapAnimatorData::cooldown>("cooldown"),
+                          engine::Field<&TrapAnimatorData::duration>("duration"),
+                          engine::Field<&TrapAnimatorData::start>("start"),
+                          engine::Field<&TrapAnimatorData::end>("end"),
+                          engine::Field<&TrapAnimatorData::targetAngle>("targetAngle"),
+                          engine::Field<&TrapAnimatorData::targetScale>("targetScale")};
+    }
+};
 
 } // namespace game

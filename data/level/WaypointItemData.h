@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // One waypoint of a waypoint area, in patrol order.
 struct WaypointItemData {
@@ -21,8 +20,23 @@ struct WaypointItemData {
     bool triggerCrouch = false;
     bool triggerJump = false;
     bool triggerRoll = false;
-};
 
-void ReadJson(ObjectReader& in, WaypointItemData& record);
+    bool operator==(const WaypointItemData&) const = default;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WaypointItemData::position>("position"),
+                          engine::Field<&WaypointItemData::rotate>("rotate"),
+                          engine::Field<&WaypointItemData::forwardDirection>("forwardDirection"),
+                          engine::Field<&WaypointItemData::timeToStay>("timeToStay"),
+                          engine::Field<&WaypointItemData::maxVisitors>("maxVisitors"),
+                          engine::Field<&WaypointItemData::isValid>("isValid"),
+                          engine::Field<&WaypointItemData::areaRadius>("areaRadius"),
+                          engine::Field<&WaypointItemData::rotateTo>("rotateTo"),
+                          engine::Field<&WaypointItemData::triggerCrouch>("triggerCrouch"),
+                          engine::Field<&WaypointItemData::triggerJump>("triggerJump"),
+                          engine::Field<&WaypointItemData::triggerRoll>("triggerRoll")};
+    }
+};
 
 } // namespace game

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -36,14 +38,10 @@ struct AchievementData {
         }
     }
     bool operator==(const AchievementData&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const AchievementData& data) {
-    json = {{"achievementDatasDic", records::ToJsonValue(data.achievementDatasDic)}};
-}
-inline void from_json(const nlohmann::json& json, AchievementData& data) {
-    records::ExpectObject(json, "AchievementData");
-    records::ReadField(json, "achievementDatasDic", data.achievementDatasDic);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AchievementData::achievementDatasDic>("achievementDatasDic")};
+    }
+};
 
 } // namespace game

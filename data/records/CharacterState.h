@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "data/enums/CharacterModeType.h"
 #include "data/enums/CharacterType.h"
 #include "data/enums/FactionType.h"
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -31,20 +33,13 @@ struct CharacterState {
         return found != newCharcterUnlockState.end() && found->second;
     }
     bool operator==(const CharacterState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const CharacterState& state) {
-    json = {{"characterUnlockState", records::ToJsonValue(state.characterUnlockState)},
-            {"currentEquipModeType", records::ToJsonValue(state.currentEquipModeType)},
-            {"newCharcterUnlockState", records::ToJsonValue(state.newCharcterUnlockState)},
-            {"isUpdatedData", state.isUpdatedData}};
-}
-inline void from_json(const nlohmann::json& json, CharacterState& state) {
-    records::ExpectObject(json, "CharacterState");
-    records::ReadField(json, "characterUnlockState", state.characterUnlockState);
-    records::ReadField(json, "currentEquipModeType", state.currentEquipModeType);
-    records::ReadField(json, "newCharcterUnlockState", state.newCharcterUnlockState);
-    records::ReadField(json, "isUpdatedData", state.isUpdatedData);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&CharacterState::characterUnlockState>("characterUnlockState"),
+                          engine::Field<&CharacterState::currentEquipModeType>("currentEquipModeType"),
+                          engine::Field<&CharacterState::newCharcterUnlockState>("newCharcterUnlockState"),
+                          engine::Field<&CharacterState::isUpdatedData>("isUpdatedData")};
+    }
+};
 
 } // namespace game

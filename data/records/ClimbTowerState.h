@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -17,15 +19,11 @@ struct ClimbTowerState {
         canAwardState.assign(towerMaxLevel > 0 ? towerMaxLevel : 0, false);
     }
     bool operator==(const ClimbTowerState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const ClimbTowerState& state) {
-    json = {{"currentTurn", state.currentTurn}, {"canAwardState", records::ToJsonValue(state.canAwardState)}};
-}
-inline void from_json(const nlohmann::json& json, ClimbTowerState& state) {
-    records::ExpectObject(json, "ClimbTowerState");
-    records::ReadField(json, "currentTurn", state.currentTurn);
-    records::ReadField(json, "canAwardState", state.canAwardState);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&ClimbTowerState::currentTurn>("currentTurn"),
+                          engine::Field<&ClimbTowerState::canAwardState>("canAwardState")};
+    }
+};
 
 } // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -14,15 +16,11 @@ struct FPSPropState {
     void SetCount(int32_t value) { count = value; }
     void SetLockState(bool value) { isLock = value; }
     bool operator==(const FPSPropState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const FPSPropState& state) {
-    json = {{"count", state.count}, {"isLock", state.isLock}};
-}
-inline void from_json(const nlohmann::json& json, FPSPropState& state) {
-    records::ExpectObject(json, "FPSPropState");
-    records::ReadField(json, "count", state.count);
-    records::ReadField(json, "isLock", state.isLock);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FPSPropState::count>("count"),
+                          engine::Field<&FPSPropState::isLock>("isLock")};
+    }
+};
 
 } // namespace game

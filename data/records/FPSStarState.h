@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -18,15 +20,11 @@ struct FPSStarState {
         isCrown = isCrown || crown;
     }
     bool operator==(const FPSStarState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const FPSStarState& state) {
-    json = {{"starCount", state.starCount}, {"isCrown", state.isCrown}};
-}
-inline void from_json(const nlohmann::json& json, FPSStarState& state) {
-    records::ExpectObject(json, "FPSStarState");
-    records::ReadField(json, "starCount", state.starCount);
-    records::ReadField(json, "isCrown", state.isCrown);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FPSStarState::starCount>("starCount"),
+                          engine::Field<&FPSStarState::isCrown>("isCrown")};
+    }
+};
 
 } // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -16,15 +18,11 @@ struct FPSWeaponState {
     void SetEquip(bool value) { equiped = value; }
     void SetEnergy(int32_t value) { energy = value; }
     bool operator==(const FPSWeaponState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const FPSWeaponState& state) {
-    json = {{"energy", state.energy}, {"equiped", state.equiped}};
-}
-inline void from_json(const nlohmann::json& json, FPSWeaponState& state) {
-    records::ExpectObject(json, "FPSWeaponState");
-    records::ReadField(json, "energy", state.energy);
-    records::ReadField(json, "equiped", state.equiped);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FPSWeaponState::energy>("energy"),
+                          engine::Field<&FPSWeaponState::equiped>("equiped")};
+    }
+};
 
 } // namespace game

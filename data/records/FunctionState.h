@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -12,14 +14,10 @@ namespace game {
 struct FunctionState {
     std::map<int32_t, bool> firstOpenState;
     bool operator==(const FunctionState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const FunctionState& state) {
-    json = {{"firstOpenState", records::ToJsonValue(state.firstOpenState)}};
-}
-inline void from_json(const nlohmann::json& json, FunctionState& state) {
-    records::ExpectObject(json, "FunctionState");
-    records::ReadField(json, "firstOpenState", state.firstOpenState);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FunctionState::firstOpenState>("firstOpenState")};
+    }
+};
 
 } // namespace game

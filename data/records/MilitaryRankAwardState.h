@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -14,15 +16,11 @@ struct MilitaryRankAwardState {
     std::map<int32_t, int32_t> awardState;
     int32_t previousLevel = 1; // the rank at the last update
     bool operator==(const MilitaryRankAwardState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const MilitaryRankAwardState& state) {
-    json = {{"awardState", records::ToJsonValue(state.awardState)}, {"previousLevel", state.previousLevel}};
-}
-inline void from_json(const nlohmann::json& json, MilitaryRankAwardState& state) {
-    records::ExpectObject(json, "MilitaryRankAwardState");
-    records::ReadField(json, "awardState", state.awardState);
-    records::ReadField(json, "previousLevel", state.previousLevel);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&MilitaryRankAwardState::awardState>("awardState"),
+                          engine::Field<&MilitaryRankAwardState::previousLevel>("previousLevel")};
+    }
+};
 
 } // namespace game

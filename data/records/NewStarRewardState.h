@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -18,20 +20,13 @@ struct NewStarRewardState {
     NewStarRewardState() = default;
     explicit NewStarRewardState(int32_t starCount) : CurrentStarCount(starCount) {}
     bool operator==(const NewStarRewardState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const NewStarRewardState& state) {
-    json = {{"CurrentStarCount", state.CurrentStarCount},
-            {"freeAwardState", records::ToJsonValue(state.freeAwardState)},
-            {"adAwardState", records::ToJsonValue(state.adAwardState)},
-            {"currentUnLock", records::ToJsonValue(state.currentUnLock)}};
-}
-inline void from_json(const nlohmann::json& json, NewStarRewardState& state) {
-    records::ExpectObject(json, "NewStarRewardState");
-    records::ReadField(json, "CurrentStarCount", state.CurrentStarCount);
-    records::ReadField(json, "freeAwardState", state.freeAwardState);
-    records::ReadField(json, "adAwardState", state.adAwardState);
-    records::ReadField(json, "currentUnLock", state.currentUnLock);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&NewStarRewardState::CurrentStarCount>("CurrentStarCount"),
+                          engine::Field<&NewStarRewardState::freeAwardState>("freeAwardState"),
+                          engine::Field<&NewStarRewardState::adAwardState>("adAwardState"),
+                          engine::Field<&NewStarRewardState::currentUnLock>("currentUnLock")};
+    }
+};
 
 } // namespace game

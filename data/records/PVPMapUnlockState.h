@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "data/enums/LevelType.h"
 #include "data/enums/SceneType.h"
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -14,16 +16,11 @@ struct PVPMapUnlockState {
     std::map<SceneType, bool> sceneTypeUnlockState;
     LevelType levelType = LevelType::None;
     bool operator==(const PVPMapUnlockState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const PVPMapUnlockState& state) {
-    json = {{"sceneTypeUnlockState", records::ToJsonValue(state.sceneTypeUnlockState)},
-            {"levelType", records::ToJsonValue(state.levelType)}};
-}
-inline void from_json(const nlohmann::json& json, PVPMapUnlockState& state) {
-    records::ExpectObject(json, "PVPMapUnlockState");
-    records::ReadField(json, "sceneTypeUnlockState", state.sceneTypeUnlockState);
-    records::ReadField(json, "levelType", state.levelType);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&PVPMapUnlockState::sceneTypeUnlockState>("sceneTypeUnlockState"),
+                          engine::Field<&PVPMapUnlockState::levelType>("levelType")};
+    }
+};
 
 } // namespace game

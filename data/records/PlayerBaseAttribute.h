@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "data/enums/PlayerAttributeType.h"
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -29,15 +31,11 @@ struct PlayerBaseAttribute {
         return found == attributesData.end() ? 0 : found->second;
     }
     bool operator==(const PlayerBaseAttribute&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const PlayerBaseAttribute& state) {
-    json = {{"attributesData", records::ToJsonValue(state.attributesData)}};
-}
-// A stored record keeps exactly the attributes it holds (a missing one reads as level 0).
-inline void from_json(const nlohmann::json& json, PlayerBaseAttribute& state) {
-    records::ExpectObject(json, "PlayerBaseAttribute");
-    records::ReadField(json, "attributesData", state.attributesData);
-}
+    // A stored record keeps exactly the attributes it holds (a missing one reads as level 0).
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&PlayerBaseAttribute::attributesData>("attributesData")};
+    }
+};
 
 } // namespace game

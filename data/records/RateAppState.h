@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -17,14 +19,10 @@ struct RateAppState {
     }
     void SetRate(int32_t level) { rateState[level] = true; }
     bool operator==(const RateAppState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const RateAppState& state) {
-    json = {{"rateState", records::ToJsonValue(state.rateState)}};
-}
-inline void from_json(const nlohmann::json& json, RateAppState& state) {
-    records::ExpectObject(json, "RateAppState");
-    records::ReadField(json, "rateState", state.rateState);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&RateAppState::rateState>("rateState")};
+    }
+};
 
 } // namespace game

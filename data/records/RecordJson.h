@@ -12,10 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/core/FieldList.h"
+#include "platform/engine/core/TypeName.h"
+
 namespace game::records {
 
-// The JSON shape of the saved records: an object of the record's fields under their code
-// names; enumerations as their integer (a value that names no member survives); dictionaries
+// The JSON shape of the saved records: an object of the fields of the record's field list
+// under their names; enumerations as their integer (a value that names no member survives); dictionaries
 // as objects keyed by the decimal text of their integer or enumeration key; lists as arrays.
 // Reading is strict about types and lenient about absence: a field missing from an older
 // save keeps its default, a field of the wrong type is an error naming it.
@@ -142,4 +145,31 @@ inline void ExpectObject(const nlohmann::json& json, const char* recordName) {
     }
 }
 
+// A record as a JSON object of its stored fields.
+template <engine::HasFields T> nlohmann::json WriteRecord(const T& record) {
+    nlohmann::json json = nlohmann::json::object();
+    engine::ForEachStoredField<T>(
+        [&](const auto& field) { json[std::string(field.name)] = ToJsonValue(field.Get(record)); });
+    return json;
+}
+
+template <engine::HasFields T> void ReadRecord(const nlohmann::json& json, T& record) {
+    ExpectObject(json, engine::TypeName(typeid(T)).c_str());
+    engine::ForEachStoredField<T>([&](const auto& field) {
+        field.Visit(record, [&](auto& value) { ReadField(json, std::string(field.name).c_str(), value); });
+    });
+}
+
 } // namespace game::records
+
+namespace game {
+
+// Every record with a field list is saved in the shape above (found by nlohmann through ADL).
+template <engine::HasFields T> void to_json(nlohmann::json& json, const T& record) {
+    json = records::WriteRecord(record);
+}
+template <engine::HasFields T> void from_json(const nlohmann::json& json, T& record) {
+    records::ReadRecord(json, record);
+}
+
+} // namespace game

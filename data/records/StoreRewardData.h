@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "data/config/StoreRewardDefine.h"
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -26,14 +28,10 @@ struct StoreRewardData {
         InitData(storeRewardRows);
     }
     bool operator==(const StoreRewardData&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const StoreRewardData& data) {
-    json = {{"rewardState", records::ToJsonValue(data.rewardState)}};
-}
-inline void from_json(const nlohmann::json& json, StoreRewardData& data) {
-    records::ExpectObject(json, "StoreRewardData");
-    records::ReadField(json, "rewardState", data.rewardState);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&StoreRewardData::rewardState>("rewardState")};
+    }
+};
 
 } // namespace game

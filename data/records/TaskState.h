@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -19,6 +21,14 @@ struct TaskStateData {
     explicit TaskStateData(int32_t id) : id(id) {}
     TaskStateData Copy() const { return *this; }
     bool operator==(const TaskStateData&) const = default;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&TaskStateData::id>("id"),
+                          engine::Field<&TaskStateData::currentProgress>("currentProgress"),
+                          engine::Field<&TaskStateData::taskCompleteState>("taskCompleteState"),
+                          engine::Field<&TaskStateData::awardState>("awardState"),
+                          engine::Field<&TaskStateData::times>("times")};
+    }
 };
 
 // The player's daily, weekly and permanent tasks, saved whole under "ZQ_TaskData".
@@ -29,35 +39,13 @@ struct TaskState {
     std::vector<TaskStateData> permanentTaskState;
     bool redPointState = false;
     bool operator==(const TaskState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const TaskStateData& data) {
-    json = {{"id", data.id},
-            {"currentProgress", data.currentProgress},
-            {"taskCompleteState", data.taskCompleteState},
-            {"awardState", data.awardState},
-            {"times", data.times}};
-}
-inline void from_json(const nlohmann::json& json, TaskStateData& data) {
-    records::ExpectObject(json, "TaskStateData");
-    records::ReadField(json, "id", data.id);
-    records::ReadField(json, "currentProgress", data.currentProgress);
-    records::ReadField(json, "taskCompleteState", data.taskCompleteState);
-    records::ReadField(json, "awardState", data.awardState);
-    records::ReadField(json, "times", data.times);
-}
-inline void to_json(nlohmann::json& json, const TaskState& state) {
-    json = {{"dailyTaskState", records::ToJsonValue(state.dailyTaskState)},
-            {"weeklyTaskState", records::ToJsonValue(state.weeklyTaskState)},
-            {"permanentTaskState", records::ToJsonValue(state.permanentTaskState)},
-            {"redPointState", state.redPointState}};
-}
-inline void from_json(const nlohmann::json& json, TaskState& state) {
-    records::ExpectObject(json, "TaskState");
-    records::ReadField(json, "dailyTaskState", state.dailyTaskState);
-    records::ReadField(json, "weeklyTaskState", state.weeklyTaskState);
-    records::ReadField(json, "permanentTaskState", state.permanentTaskState);
-    records::ReadField(json, "redPointState", state.redPointState);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&TaskState::dailyTaskState>("dailyTaskState"),
+                          engine::Field<&TaskState::weeklyTaskState>("weeklyTaskState"),
+                          engine::Field<&TaskState::permanentTaskState>("permanentTaskState"),
+                          engine::Field<&TaskState::redPointState>("redPointState")};
+    }
+};
 
 } // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -15,15 +17,11 @@ struct UserActionState {
     void AddRewardAdCount() { ++rewardAdCount; }
     int32_t GetAdTotal() const { return interAdCount + rewardAdCount; }
     bool operator==(const UserActionState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const UserActionState& state) {
-    json = {{"interAdCount", state.interAdCount}, {"rewardAdCount", state.rewardAdCount}};
-}
-inline void from_json(const nlohmann::json& json, UserActionState& state) {
-    records::ExpectObject(json, "UserActionState");
-    records::ReadField(json, "interAdCount", state.interAdCount);
-    records::ReadField(json, "rewardAdCount", state.rewardAdCount);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&UserActionState::interAdCount>("interAdCount"),
+                          engine::Field<&UserActionState::rewardAdCount>("rewardAdCount")};
+    }
+};
 
 } // namespace game

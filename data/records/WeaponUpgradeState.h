@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 
 #include "data/enums/KillWeaponType.h"
 #include "data/records/RecordJson.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -19,33 +21,23 @@ struct WeaponUpgradeSingleData {
     WeaponUpgradeSingleData() = default;
     explicit WeaponUpgradeSingleData(KillWeaponType type) : type(type) {}
     bool operator==(const WeaponUpgradeSingleData&) const = default;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WeaponUpgradeSingleData::totalKillCount>("totalKillCount"),
+                          engine::Field<&WeaponUpgradeSingleData::currentLevel>("currentLevel"),
+                          engine::Field<&WeaponUpgradeSingleData::currentExp>("currentExp"),
+                          engine::Field<&WeaponUpgradeSingleData::type>("type")};
+    }
 };
 
 // Every weapon's upgrade record, saved whole under "ZQ_WeaponUpgradeData".
 struct WeaponUpgradeState {
     std::map<KillWeaponType, WeaponUpgradeSingleData> weaponUpgradeDatas;
     bool operator==(const WeaponUpgradeState&) const = default;
-};
 
-inline void to_json(nlohmann::json& json, const WeaponUpgradeSingleData& data) {
-    json = {{"totalKillCount", data.totalKillCount},
-            {"currentLevel", data.currentLevel},
-            {"currentExp", data.currentExp},
-            {"type", records::ToJsonValue(data.type)}};
-}
-inline void from_json(const nlohmann::json& json, WeaponUpgradeSingleData& data) {
-    records::ExpectObject(json, "WeaponUpgradeSingleData");
-    records::ReadField(json, "totalKillCount", data.totalKillCount);
-    records::ReadField(json, "currentLevel", data.currentLevel);
-    records::ReadField(json, "currentExp", data.currentExp);
-    records::ReadField(json, "type", data.type);
-}
-inline void to_json(nlohmann::json& json, const WeaponUpgradeState& state) {
-    json = {{"weaponUpgradeDatas", records::ToJsonValue(state.weaponUpgradeDatas)}};
-}
-inline void from_json(const nlohmann::json& json, WeaponUpgradeState& state) {
-    records::ExpectObject(json, "WeaponUpgradeState");
-    records::ReadField(json, "weaponUpgradeDatas", state.weaponUpgradeDatas);
-}
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WeaponUpgradeState::weaponUpgradeDatas>("weaponUpgradeDatas")};
+    }
+};
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "data/enums/FPSMeleeWeaponType.h"
 #include "data/weapons/WeaponBaseItem.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
@@ -28,8 +29,28 @@ struct MeleeWeaponItem : WeaponBaseItem {
     std::string decalTag2;
     float decalEAngle2 = 0.0f;
     engine::Vector3 decalScale2;
-};
 
-void ReadJson(ObjectReader& in, MeleeWeaponItem& item);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            WeaponBaseItem::Fields(),
+            std::tuple{engine::Field<&MeleeWeaponItem::attackTime>("attackTime"),
+                       engine::Field<&MeleeWeaponItem::thumpAttackTime>("thumpAttackTime"),
+                       engine::Field<&MeleeWeaponItem::idleTime>("idleTime"),
+                       engine::Field<&MeleeWeaponItem::readyTime>("readyTime"),
+                       engine::Field<&MeleeWeaponItem::type>("type"),
+                       engine::Field<&MeleeWeaponItem::thumpAttackMut>("thumpAttackMut"),
+                       engine::Field<&MeleeWeaponItem::idleDuration>("idleDuration"),
+                       engine::Field<&MeleeWeaponItem::idleDurationFirst>("idleDurationFirst"),
+                       engine::Field<&MeleeWeaponItem::health>("health"),
+                       engine::Field<&MeleeWeaponItem::attackDistance>("attackDistance"),
+                       engine::Field<&MeleeWeaponItem::decalTag1>("decalTag1"),
+                       engine::Field<&MeleeWeaponItem::decalEAngle1>("decalEAngle1"),
+                       engine::Field<&MeleeWeaponItem::decalScale1>("decalScale1"),
+                       engine::Field<&MeleeWeaponItem::decalTag2>("decalTag2"),
+                       engine::Field<&MeleeWeaponItem::decalEAngle2>("decalEAngle2"),
+                       engine::Field<&MeleeWeaponItem::decalScale2>("decalScale2")});
+    }
+};
 
 } // namespace game

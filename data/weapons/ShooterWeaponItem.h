@@ -5,6 +5,7 @@
 #include "data/enums/FPSLevelWeaponType.h"
 #include "data/enums/FPSShooterWeaponType.h"
 #include "data/weapons/WeaponBaseItem.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -44,8 +45,45 @@ struct ShooterWeaponItem : WeaponBaseItem {
     float aimPointShakeSpeed = 30.0f;
     float aimPointRestoreSpeed = 2.0f;
     bool applyToPVPMode = true; // offered in the arena weapon pre-selection
-};
 
-void ReadJson(ObjectReader& in, ShooterWeaponItem& item);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            WeaponBaseItem::Fields(),
+            std::tuple{engine::Field<&ShooterWeaponItem::fireTime>("fireTime"),
+                       engine::Field<&ShooterWeaponItem::fireIdleTime>("fireIdleTime"),
+                       engine::Field<&ShooterWeaponItem::pullBlotTime>("pullBlotTime"),
+                       engine::Field<&ShooterWeaponItem::reloadTime>("reloadTime"),
+                       engine::Field<&ShooterWeaponItem::readyTime>("readyTime"),
+                       engine::Field<&ShooterWeaponItem::type>("type"),
+                       engine::Field<&ShooterWeaponItem::weaponClassType>("weaponClassType"),
+                       engine::Field<&ShooterWeaponItem::dispersion>("dispersion"),
+                       engine::Field<&ShooterWeaponItem::clipSize>("clipSize"),
+                       engine::Field<&ShooterWeaponItem::ammoCount>("ammoCount"),
+                       engine::Field<&ShooterWeaponItem::isEntity>("isEntity"),
+                       engine::Field<&ShooterWeaponItem::velocity>("velocity"),
+                       engine::Field<&ShooterWeaponItem::dropOffStart>("dropOffStart"),
+                       engine::Field<&ShooterWeaponItem::dropOffEnd>("dropOffEnd"),
+                       engine::Field<&ShooterWeaponItem::isPenetrate>("isPenetrate"),
+                       engine::Field<&ShooterWeaponItem::isBeatBack>("isBeatBack"),
+                       engine::Field<&ShooterWeaponItem::canThreeAmmoMode>("canThreeAmmoMode"),
+                       engine::Field<&ShooterWeaponItem::threeAmmoModeSingleShotFireTime>(
+                           "threeAmmoModeSingleShotFireTime"),
+                       engine::Field<&ShooterWeaponItem::threeAmmoModeSingleAmmoFireTime>(
+                           "threeAmmoModeSingleAmmoFireTime"),
+                       engine::Field<&ShooterWeaponItem::applyRecoil>("applyRecoil"),
+                       engine::Field<&ShooterWeaponItem::recoilLeft>("recoilLeft"),
+                       engine::Field<&ShooterWeaponItem::recoilRight>("recoilRight"),
+                       engine::Field<&ShooterWeaponItem::recoilTop>("recoilTop"),
+                       engine::Field<&ShooterWeaponItem::recoilBottom>("recoilBottom"),
+                       engine::Field<&ShooterWeaponItem::recoilRecoverSpeed>("recoilRecoverSpeed"),
+                       engine::Field<&ShooterWeaponItem::isHideAimPoint>("isHideAimPoint"),
+                       engine::Field<&ShooterWeaponItem::aimPointDistanceMin>("aimPointDistanceMin"),
+                       engine::Field<&ShooterWeaponItem::aimPointDistanceMax>("aimPointDistanceMax"),
+                       engine::Field<&ShooterWeaponItem::aimPointShakeSpeed>("aimPointShakeSpeed"),
+                       engine::Field<&ShooterWeaponItem::aimPointRestoreSpeed>("aimPointRestoreSpeed"),
+                       engine::Field<&ShooterWeaponItem::applyToPVPMode>("applyToPVPMode")});
+    }
+};
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "data/enums/FPSThrowWeaponType.h"
 #include "data/weapons/WeaponBaseItem.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -13,8 +14,17 @@ struct ThrowWeaponItem : WeaponBaseItem {
     float throwForce = 0.0f;  // launch speed, metres per second
     float triggerTime = 0.0f; // fuse, seconds
     float attackDistance = 0.0f;
-};
 
-void ReadJson(ObjectReader& in, ThrowWeaponItem& item);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple_cat(WeaponBaseItem::Fields(),
+                              std::tuple{engine::Field<&ThrowWeaponItem::throwTime>("throwTime"),
+                                         engine::Field<&ThrowWeaponItem::readyTime>("readyTime"),
+                                         engine::Field<&ThrowWeaponItem::type>("type"),
+                                         engine::Field<&ThrowWeaponItem::throwForce>("throwForce"),
+                                         engine::Field<&ThrowWeaponItem::triggerTime>("triggerTime"),
+                                         engine::Field<&ThrowWeaponItem::attackDistance>("attackDistance")});
+    }
+};
 
 } // namespace game

@@ -9,12 +9,11 @@
 #include "data/enums/FPSWeaponSpecialType.h"
 #include "data/enums/FPSWeaponType.h"
 #include "data/enums/KillWeaponType.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace game {
-
-class ObjectReader;
 
 // The authored definition of a weapon the player can hold; the firearm, melee and throwing
 // definitions extend it. Read-only once loaded (the weapon components copy what they need).
@@ -57,9 +56,39 @@ struct WeaponBaseItem {
 
     // Whether the definition occupies the slot.
     bool IsEquipToSlot(FPSWeaponEquipState slot) const { return state == slot; }
-};
 
-// Reads the base fields; the derived readers call it first.
-void ReadWeaponBaseFields(ObjectReader& in, WeaponBaseItem& item);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WeaponBaseItem::weaponName>("weaponName"),
+                          engine::Field<&WeaponBaseItem::damageMin>("damageMin"),
+                          engine::Field<&WeaponBaseItem::damageMax>("damageMax"),
+                          engine::Field<&WeaponBaseItem::autoFire>("autoFire"),
+                          engine::Field<&WeaponBaseItem::specialAction>("specialAction"),
+                          engine::Field<&WeaponBaseItem::fPSWeaponSpecialType>("fPSWeaponSpecialType"),
+                          engine::Field<&WeaponBaseItem::weaponType>("weaponType"),
+                          engine::Field<&WeaponBaseItem::state>("state"),
+                          engine::Field<&WeaponBaseItem::fireMode>("fireMode"),
+                          engine::Field<&WeaponBaseItem::weaponKillType>("weaponKillType"),
+                          engine::Field<&WeaponBaseItem::weaponMoveSpeed>("weaponMoveSpeed"),
+                          engine::Field<&WeaponBaseItem::hitForce>("hitForce"),
+                          engine::Field<&WeaponBaseItem::applyFouceLayer>("applyFouceLayer"),
+                          engine::Field<&WeaponBaseItem::isIndepWeapon>("isIndepWeapon"),
+                          engine::Field<&WeaponBaseItem::weaponAnimator>("weaponAnimator"),
+                          engine::Field<&WeaponBaseItem::armAnimator>("armAnimator"),
+                          engine::Field<&WeaponBaseItem::weaponIcon>("weaponIcon"),
+                          engine::Field<&WeaponBaseItem::weaponPrefab>("weaponPrefab"),
+                          engine::Field<&WeaponBaseItem::weaponModel>("weaponModel"),
+                          engine::Field<&WeaponBaseItem::material>("material"),
+                          engine::Field<&WeaponBaseItem::mainTexture>("mainTexture"),
+                          engine::Field<&WeaponBaseItem::normalTexture>("normalTexture"),
+                          engine::Field<&WeaponBaseItem::mainColor>("mainColor"),
+                          engine::Field<&WeaponBaseItem::smoothness>("smoothness"),
+                          engine::Field<&WeaponBaseItem::scale>("scale"),
+                          engine::Field<&WeaponBaseItem::emissionColor>("emissionColor"),
+                          engine::Field<&WeaponBaseItem::modelEulerAngles>("modelEulerAngles"),
+                          engine::Field<&WeaponBaseItem::modelColor>("modelColor"),
+                          engine::Field<&WeaponBaseItem::modelIntensity>("modelIntensity")};
+    }
+};
 
 } // namespace game

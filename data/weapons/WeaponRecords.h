@@ -7,15 +7,20 @@
 #include "data/enums/FPSWeaponEquipState.h"
 #include "data/enums/FPSWeaponSpecialType.h"
 #include "data/enums/WeaponAttributeType.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
-
-class ObjectReader;
 
 // The icon of a weapon's special-function button.
 struct WeaponSpecialIconData {
     FPSWeaponSpecialType type = FPSWeaponSpecialType::None;
     SpriteRef icon;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WeaponSpecialIconData::type>("type"),
+                          engine::Field<&WeaponSpecialIconData::icon>("icon")};
+    }
 };
 
 // How a weapon attribute is labelled on the weapon screens.
@@ -23,6 +28,13 @@ struct ProtertyIconData {
     WeaponAttributeType type = WeaponAttributeType::None;
     SpriteRef icon;
     int32_t descID = 0; // text identifier
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&ProtertyIconData::type>("type"),
+                          engine::Field<&ProtertyIconData::icon>("icon"),
+                          engine::Field<&ProtertyIconData::descID>("descID")};
+    }
 };
 
 // The value at which an attribute bar of a weapon in that slot is full. The field keeps its
@@ -30,17 +42,24 @@ struct ProtertyIconData {
 struct WeaponTypeData {
     FPSWeaponEquipState attributeType = FPSWeaponEquipState::UnEquip;
     float AttributeMax = 0.0f;
+
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WeaponTypeData::attributeType>("attributeType"),
+                          engine::Field<&WeaponTypeData::AttributeMax>("AttributeMax")};
+    }
 };
 
 // The bar maxima of one weapon attribute, per slot.
 struct WeaponTypeAttributeMax {
     WeaponAttributeType attributeType = WeaponAttributeType::None;
     std::vector<WeaponTypeData> weaponTypeDatas;
-};
 
-void ReadJson(ObjectReader& in, WeaponSpecialIconData& record);
-void ReadJson(ObjectReader& in, ProtertyIconData& record);
-void ReadJson(ObjectReader& in, WeaponTypeData& record);
-void ReadJson(ObjectReader& in, WeaponTypeAttributeMax& record);
+    // The record's fields in document order.
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&WeaponTypeAttributeMax::attributeType>("attributeType"),
+                          engine::Field<&WeaponTypeAttributeMax::weaponTypeDatas>("weaponTypeDatas")};
+    }
+};
 
 } // namespace game

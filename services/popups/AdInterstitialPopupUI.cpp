@@ -111,8 +111,7 @@ void AdInterstitialPopupUI::OnDisable() {
 }
 
 void AdInterstitialPopupUI::RemapReferences(const engine::CloneMap& map) {
-    uiRoot = map.Find(uiRoot);
-    loadAni = map.Find(loadAni);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/routine/Routine.h"
 #include "services/analytics/LogAdType.h"
@@ -27,6 +28,12 @@ public:
     // widgets, wired by the template
     engine::Ref<engine::GameObject> uiRoot; // the visible part, shown only for a paused run
     engine::Ref<engine::Animation> loadAni;
+
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AdInterstitialPopupUI::uiRoot>("uiRoot"),
+                          engine::Field<&AdInterstitialPopupUI::loadAni>("loadAni")};
+    }
 
     // the run
     engine::Coroutine loadAniCor; // the real-time animation routine of a paused run

@@ -173,9 +173,7 @@ void AdRewardPopupUI::OnDisable() {
 }
 
 void AdRewardPopupUI::RemapReferences(const engine::CloneMap& map) {
-    rootBtn = map.Find(rootBtn);
-    loadingAni = map.Find(loadingAni);
-    loadingImg = map.Find(loadingImg);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

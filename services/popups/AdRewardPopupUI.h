@@ -3,6 +3,7 @@
 #include "core/framework/singletons/WaitForSecondsRealtime.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/ui/Button.h"
@@ -36,6 +37,13 @@ public:
     engine::Ref<engine::Button> rootBtn; // covers the pop-up
     engine::Ref<engine::Animation> loadingAni;
     engine::Ref<engine::Image> loadingImg;
+
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AdRewardPopupUI::rootBtn>("rootBtn"),
+                          engine::Field<&AdRewardPopupUI::loadingAni>("loadingAni"),
+                          engine::Field<&AdRewardPopupUI::loadingImg>("loadingImg")};
+    }
 
     // The caller's result: true when the advertisement paid out. Set before LoadAndPlayAd;
     // called once per run and then cleared.

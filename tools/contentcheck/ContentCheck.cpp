@@ -16,7 +16,7 @@
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/input/KeyTouchTable.h"
-#include "platform/engine/scenedoc/SceneDocument.h"
+#include "tools/contentcheck/ContentDocuments.h"
 #include "tools/contentcheck/ContentTables.h"
 
 namespace game::tools {
@@ -32,7 +32,8 @@ struct Checker {
     ContentTables tables;
     ContentTables controlGroupTables;
     engine::Ref<SceneInfo> sceneInfo;
-    std::set<std::string> sceneDocuments; // names of the documents that parse
+    std::set<std::string> sceneDocuments;    // names of the documents that parse
+    std::set<std::string> templateDocuments; // catalogue names of the template documents
 
     void Error(const fs::path& file, const std::string& path, const std::string& message) {
         result.errors.push_back({fs::relative(file, root).string(), path.empty() ? "/" : path, message});
@@ -46,7 +47,7 @@ struct Checker {
         AssetReadContext context;
         context.onReference = [this, &file](ResourceKind kind, const std::string& resource,
                                             const std::string& path) {
-            if (kind != ResourceKind::Template) {
+            if (kind != ResourceKind::Template || templateDocuments.count(resource) != 0) {
                 return;
             }
             if (!options.templateExists) {
@@ -118,23 +119,11 @@ bool MaskNamesWaypoints(int32_t mask, const LevelSingleData& level, std::string&
 }
 
 void Checker::CheckScenes() {
-    const fs::path folder = root / "scenes";
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) {
-        return;
-    }
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() != ".json") {
-            continue;
-        }
-        ++result.documentsChecked;
-        try {
-            engine::SceneDocument::ReadFile(entry.path());
-            sceneDocuments.insert(entry.path().stem().string());
-        } catch (const engine::SceneDocumentError& failure) {
-            Error(entry.path(), failure.jsonPath(), failure.what());
-        }
-    }
+    ContentDocuments documents = ContentDocuments::Check(root);
+    result.errors.insert(result.errors.end(), documents.errors.begin(), documents.errors.end());
+    result.documentsChecked += documents.documentsChecked;
+    sceneDocuments = std::move(documents.scenes);
+    templateDocuments = std::move(documents.templates);
 }
 
 void Checker::CheckSceneType(const fs::path& file, const std::string& path, SceneType type) {

@@ -17,8 +17,8 @@ struct ContentIssue {
 };
 
 struct ContentCheckOptions {
-    // Whether an object template name resolves (a registered template or a template
-    // document). Unset: template names are collected but not checked.
+    // Whether an object template name that no template document under templates/ holds
+    // resolves (say, to a registered builder). Unset: such names are collected but not checked.
     std::function<bool(const std::string& templatePath)> templateExists;
 };
 
@@ -32,12 +32,13 @@ struct ContentCheckResult {
 };
 
 // Checks a content folder: every data asset under LocalData/Data parses into its record, every
-// scene document under scenes/ parses, and every cross-reference resolves: level numbers to
+// scene document under scenes/ and template document under templates/ parses and builds with the
+// game's component types (ContentDocuments), and every cross-reference resolves: level numbers to
 // rows of the Levels table (the control-group level asset against the control-group tables),
 // weapons to their table rows and back, scene types to scene entries and scene entries to
 // scene documents, spawn masks to areas and waypoint areas the level authors, buff ids and
-// ranks to their icons, template names (when a resolver is given) to templates; and the two
-// volume mixers under Sound/ parse and expose the volumes the audio manager drives.
+// ranks to their icons, template names to template documents (or, when a resolver is given, to what it
+// accepts); and the two volume mixers under Sound/ parse and expose the volumes the audio manager drives.
 ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,
                                 const ContentCheckOptions& options = {});
 

@@ -1,5 +1,6 @@
 #include "core/flow/boot/GameLauncher.h"
 
+#include "core/flow/boot/GameComponents.h"
 #include "core/flow/boot/GameScenes.h"
 #include "core/flow/boot/Global.h"
 #include "core/framework/audio/AudioManager.h"
@@ -9,10 +10,10 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "services/abtest/ABTesting.h"
-#include "services/popups/AdPopupTemplates.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -81,8 +82,9 @@ void GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSo
     RegisterMixer(folders.content, AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
     RegisterMixer(folders.content, AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
     RegisterClips(folders.data);
+    GameComponents::Register();
     GameScenes::Register(folders.content);
-    AdPopupTemplates::Register();
+    engine::TemplateDocument::RegisterFolder(folders.content / "templates");
     engine::Input::SetSource(std::move(input));
     engine::SceneManager::LoadScene(GameScenes::SplashScene);
 }

@@ -23,7 +23,7 @@ namespace {
 bool PlacesComponent(const std::vector<engine::SceneObjectSpec>& objects, const std::string& type) {
     for (const engine::SceneObjectSpec& object : objects) {
         for (const nlohmann::json& component : object.components) {
-            if (component.value("type", "") == type) {
+            if (component.value("$type", "") == type) {
                 return true;
             }
         }
@@ -64,13 +64,6 @@ void RegisterCompletedScene(const std::filesystem::path& folder, const std::stri
 
 void GameScenes::Register(const std::filesystem::path& contentRoot) {
     const std::filesystem::path folder = contentRoot / "scenes";
-    engine::SceneDocument::RegisterComponent(
-        "Global", [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<Global>(); });
-    engine::SceneDocument::RegisterComponent(
-        "MainUI", [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<MainUI>(); });
-    engine::SceneDocument::RegisterComponent(
-        "FPSGameControl",
-        [](engine::GameObject& object, const nlohmann::json&) { object.AddComponent<FPSGameControl>(); });
     engine::SceneDocument::RegisterSceneFolder(folder);
     RegisterCompletedScene(folder, SplashScene, "Global", &CreateBootObject);
     RegisterCompletedScene(folder, MainScene, "FPSGameControl", &CreateSceneFlow);

@@ -10,8 +10,9 @@ namespace game {
 // with the splash and the main scene completed by the game's own objects when their documents
 // do not place them: the splash gets the boot object ("Global", kept for the run, with the
 // camera that renders the game) and the splash screen ("MainUI", gone with the splash), the main scene the
-// scene flow ("FPSGameControl" with the menu, the showcase and the loading screen as children). The component
-// types "Global", "MainUI" and "FPSGameControl" are registered for documents that place them themselves.
+// scene flow ("FPSGameControl" with the menu, the showcase and the loading screen as children). Documents
+// that place them themselves use the component types "Global", "MainUI" and "FPSGameControl"
+// (FlowComponents).
 class GameScenes {
 public:
     static constexpr const char* SplashScene = "Splash";

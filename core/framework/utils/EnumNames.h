@@ -111,4 +111,17 @@ template <NamedEnum E> std::optional<E> EnumParse(std::string_view text) {
     return static_cast<E>(number);
 }
 
+// The member names of the game's enumerations in document settings (the engine's component
+// settings find these by argument-dependent lookup): a member name only, and the name back.
+template <NamedEnum E> std::optional<E> SettingMemberOf(E*, std::string_view name) {
+    for (const EnumEntry<E>& entry : EnumTraits<E>::entries) {
+        if (entry.name == name)
+            return entry.value;
+    }
+    return std::nullopt;
+}
+template <NamedEnum E> std::string SettingNameOf(E value) {
+    return EnumName(value);
+}
+
 } // namespace game

@@ -51,6 +51,26 @@ void Animation::OnDisable() {
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
+std::vector<AnimationClip> Animation::clips() const {
+    std::vector<AnimationClip> list;
+    list.reserve(states.size());
+    for (const Entry& entry : states) {
+        list.push_back(entry.clip);
+    }
+    return list;
+}
+
+void Animation::SetClips(const std::vector<AnimationClip>& list) {
+    states.clear();
+    if (std::none_of(list.begin(), list.end(),
+                     [&](const AnimationClip& clip) { return clip.name == defaultName; })) {
+        defaultName.clear();
+    }
+    for (const AnimationClip& clip : list) {
+        AddClip(clip);
+    }
+}
+
 void Animation::AddClip(const AnimationClip& clip) {
     Entry entry{clip, {}, 0.0f};
     entry.state.name = clip.name;

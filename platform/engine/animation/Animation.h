@@ -6,6 +6,7 @@
 
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace engine {
 
@@ -17,6 +18,13 @@ struct AnimationClip {
     float length = 1.0f; // seconds
     WrapMode wrapMode = WrapMode::Default;
     std::vector<AnimationEvent> events; // `time` in seconds here, as clip events are authored
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&AnimationClip::name>("name"), Field<&AnimationClip::length>("length"),
+                          Field<&AnimationClip::wrapMode>("wrapMode"),
+                          Field<&AnimationClip::events>("events")};
+    }
 };
 
 // The play state of one clip on one Animation component.
@@ -44,6 +52,9 @@ public:
 
     // clips
     void AddClip(const AnimationClip& clip);
+    // Every clip in the order added; SetClips replaces them (and a default no longer among them).
+    std::vector<AnimationClip> clips() const;
+    void SetClips(const std::vector<AnimationClip>& list);
     // The clip played by Play() without a name (the first added unless set).
     const std::string& defaultClip() const { return defaultName; }
     void SetDefaultClip(std::string name) { defaultName = std::move(name); }
@@ -68,6 +79,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Property<&Animation::clips, &Animation::SetClips>("clips"),
+                          Property<&Animation::defaultClip, &Animation::SetDefaultClip>("defaultClip")};
+    }
 
 private:
     struct Entry {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/FieldList.h"
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
@@ -63,6 +64,15 @@ struct AnimationEvent {
     int32_t intParameter = 0;
     // The registry's slot for `functionName`, found on the first send (slots are never reused).
     mutable int32_t methodSlot = -1;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&AnimationEvent::time>("time"),
+                          Field<&AnimationEvent::functionName>("functionName"),
+                          Field<&AnimationEvent::stringParameter>("stringParameter"),
+                          Field<&AnimationEvent::floatParameter>("floatParameter"),
+                          Field<&AnimationEvent::intParameter>("intParameter")};
+    }
 };
 
 // A state behaviour attached in the document: a registered type name and its settings.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,13 @@ public:
     void SetCenter(const Vector3& value);
     Vector3 size() const { return boxSize; }
     void SetSize(const Vector3& value);
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Property<&BoxCollider::center, &BoxCollider::SetCenter>("center"),
+                          Property<&BoxCollider::size, &BoxCollider::SetSize>("size"),
+                          Property<&BoxCollider::isTrigger, &BoxCollider::SetIsTrigger>("isTrigger")};
+    }
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/physics/Collider.h"
 
 namespace engine {
@@ -16,6 +17,15 @@ public:
     void SetHeight(float value);
     int32_t direction() const { return axis; }
     void SetDirection(int32_t value);
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Property<&CapsuleCollider::center, &CapsuleCollider::SetCenter>("center"),
+                          Property<&CapsuleCollider::radius, &CapsuleCollider::SetRadius>("radius"),
+                          Property<&CapsuleCollider::height, &CapsuleCollider::SetHeight>("height"),
+                          Property<&CapsuleCollider::direction, &CapsuleCollider::SetDirection>("direction"),
+                          Property<&CapsuleCollider::isTrigger, &CapsuleCollider::SetIsTrigger>("isTrigger")};
+    }
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;

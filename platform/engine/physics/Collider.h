@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/physics/PhysicsTypes.h"
 
@@ -41,6 +42,11 @@ public:
 
     // world bookkeeping (used only inside the physics folder)
     struct Proxy;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Property<&Collider::isTrigger, &Collider::SetIsTrigger>("isTrigger")};
+    }
 
 protected:
     friend class PhysicsWorld;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,13 @@ public:
     void SetCenter(const Vector3& value);
     float radius() const { return sphereRadius; }
     void SetRadius(float value);
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Property<&SphereCollider::center, &SphereCollider::SetCenter>("center"),
+                          Property<&SphereCollider::radius, &SphereCollider::SetRadius>("radius"),
+                          Property<&SphereCollider::isTrigger, &SphereCollider::SetIsTrigger>("isTrigger")};
+    }
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;

@@ -7,15 +7,10 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/navigation/NavMesh.h"
-#include "platform/engine/physics/BoxCollider.h"
-#include "platform/engine/physics/CapsuleCollider.h"
-#include "platform/engine/physics/SphereCollider.h"
-#include "platform/engine/render/Light.h"
-#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {
@@ -23,8 +18,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-std::map<std::string, SceneDocument::ComponentReader, std::less<>>& Readers();
 
 [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& reason) {
     throw SceneDocumentError(file, path, reason);
@@ -36,146 +29,6 @@ Vector3 ReadVector(const json& value, const std::string& file, const std::string
         Fail(file, path, "expected an array [x, y, z], found " + value.dump());
     }
     return Vector3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
-}
-
-// Vector settings of a component ("center", "size").
-Vector3 SettingVector(const json& settings, const char* key, Vector3 fallback) {
-    auto found = settings.find(key);
-    if (found == settings.end()) {
-        return fallback;
-    }
-    if (!found->is_array() || found->size() != 3 || !(*found)[0].is_number() || !(*found)[1].is_number() ||
-        !(*found)[2].is_number()) {
-        throw std::invalid_argument(std::string("\"") + key + "\" must be an array [x, y, z]");
-    }
-    return Vector3((*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>());
-}
-
-template <class T> T Setting(const json& settings, const char* key, T fallback) {
-    auto found = settings.find(key);
-    if (found == settings.end()) {
-        return fallback;
-    }
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!found->is_boolean()) {
-            throw std::invalid_argument(std::string("\"") + key + "\" must be true or false");
-        }
-    } else {
-        if (!found->is_number()) {
-            throw std::invalid_argument(std::string("\"") + key + "\" must be a number");
-        }
-    }
-    return found->get<T>();
-}
-
-Color SettingColor(const json& settings, const char* key, Color fallback) {
-    auto found = settings.find(key);
-    if (found == settings.end()) {
-        return fallback;
-    }
-    const bool numbers = found->is_array() && std::all_of(found->begin(), found->end(),
-                                                          [](const json& v) { return v.is_number(); });
-    if (!numbers || (found->size() != 3 && found->size() != 4)) {
-        throw std::invalid_argument(std::string("\"") + key +
-                                    "\" must be an array [r, g, b] or [r, g, b, a]");
-    }
-    const json& c = *found;
-    return Color(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-                 c.size() == 4 ? c[3].get<float>() : 1.0f);
-}
-
-// A named setting that must be one of `names`; gives its index (`fallback` when absent).
-int SettingChoice(const json& settings, const char* key, std::initializer_list<const char*> names,
-                  int fallback) {
-    auto found = settings.find(key);
-    if (found == settings.end()) {
-        return fallback;
-    }
-    std::string list;
-    int index = 0;
-    for (const char* name : names) {
-        if (found->is_string() && found->get<std::string>() == name) {
-            return index;
-        }
-        list += (index++ == 0 ? "" : ", ") + std::string(name);
-    }
-    throw std::invalid_argument(std::string("\"") + key + "\" must be one of " + list);
-}
-
-std::string SettingText(const json& settings, const char* key, std::string fallback) {
-    auto found = settings.find(key);
-    if (found == settings.end()) {
-        return fallback;
-    }
-    if (!found->is_string()) {
-        throw std::invalid_argument(std::string("\"") + key + "\" must be a string");
-    }
-    return found->get<std::string>();
-}
-
-void RegisterRenderReaders(std::map<std::string, SceneDocument::ComponentReader, std::less<>>& readers) {
-    readers["MeshRenderer"] = [](GameObject& object, const json& s) {
-        const int mesh =
-            SettingChoice(s, "mesh", {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"}, 3);
-        auto material = MakeRef<Material>(SettingText(s, "shader", "Standard"), object.name());
-        material->SetColor(SettingColor(s, "color", Color::white()));
-        material->SetMainTexture(SettingText(s, "texture", ""));
-        auto renderer = object.AddComponent<MeshRenderer>();
-        renderer->SetMesh(static_cast<PrimitiveType>(mesh));
-        renderer->SetSharedMaterial(material);
-    };
-    readers["Light"] = [](GameObject& object, const json& s) {
-        auto light = object.AddComponent<Light>();
-        light->type =
-            static_cast<LightType>(SettingChoice(s, "lightType", {"Spot", "Directional", "Point"}, 2));
-        light->color = SettingColor(s, "color", Color::white());
-        light->intensity = Setting(s, "intensity", 1.0f);
-        light->range = Setting(s, "range", 10.0f);
-        light->spotAngle = Setting(s, "spotAngle", 30.0f);
-    };
-    readers["Camera"] = [](GameObject& object, const json& s) {
-        auto camera = object.AddComponent<Camera>();
-        camera->fieldOfView = Setting(s, "fieldOfView", 60.0f);
-        camera->nearClipPlane = Setting(s, "nearClipPlane", 0.3f);
-        camera->farClipPlane = Setting(s, "farClipPlane", 1000.0f);
-        camera->depth = Setting(s, "depth", 0.0f);
-        camera->clearFlags = static_cast<CameraClearFlags>(
-            1 + SettingChoice(s, "clearFlags", {"Skybox", "SolidColor", "Depth", "Nothing"}, 0));
-        camera->backgroundColor = SettingColor(s, "backgroundColor", camera->backgroundColor);
-    };
-}
-
-void RegisterBuiltIns(std::map<std::string, SceneDocument::ComponentReader, std::less<>>& readers) {
-    RegisterRenderReaders(readers);
-    readers["BoxCollider"] = [](GameObject& object, const json& s) {
-        auto box = object.AddComponent<BoxCollider>();
-        box->SetCenter(SettingVector(s, "center", Vector3::zero()));
-        box->SetSize(SettingVector(s, "size", Vector3::one()));
-        box->SetIsTrigger(Setting(s, "isTrigger", false));
-    };
-    readers["SphereCollider"] = [](GameObject& object, const json& s) {
-        auto sphere = object.AddComponent<SphereCollider>();
-        sphere->SetCenter(SettingVector(s, "center", Vector3::zero()));
-        sphere->SetRadius(Setting(s, "radius", 0.5f));
-        sphere->SetIsTrigger(Setting(s, "isTrigger", false));
-    };
-    readers["CapsuleCollider"] = [](GameObject& object, const json& s) {
-        auto capsule = object.AddComponent<CapsuleCollider>();
-        capsule->SetCenter(SettingVector(s, "center", Vector3::zero()));
-        capsule->SetRadius(Setting(s, "radius", 0.5f));
-        capsule->SetHeight(Setting(s, "height", 2.0f));
-        capsule->SetDirection(Setting(s, "direction", 1));
-        capsule->SetIsTrigger(Setting(s, "isTrigger", false));
-    };
-}
-
-std::map<std::string, SceneDocument::ComponentReader, std::less<>>& Readers() {
-    static std::map<std::string, SceneDocument::ComponentReader, std::less<>> readers = [] {
-        std::map<std::string, SceneDocument::ComponentReader, std::less<>> initial;
-        RegisterBuiltIns(initial);
-        return initial;
-    }();
-    return readers;
 }
 
 // name, tag, layer, active and the pose.
@@ -220,26 +73,27 @@ void ParseComponents(const json& list, const std::string& file, const std::strin
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string componentPath = path + "/" + std::to_string(i);
         const json& component = list[i];
-        if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) {
+        if (!component.is_object() || !component.contains("$type") || !component["$type"].is_string()) {
             Fail(file, componentPath, "a component is an object with a \"type\"");
         }
-        const std::string type = component["type"].get<std::string>();
-        if (!SceneDocument::IsComponentRegistered(type)) {
-            Fail(file, componentPath + "/type", "no component type \"" + type + "\" is registered");
+        const std::string type = component["$type"].get<std::string>();
+        if (!ComponentRegistry::IsRegistered(type)) {
+            Fail(file, componentPath + "/$type", "no component type \"" + type + "\" is registered");
         }
         spec.components.push_back(component);
         spec.componentPaths.push_back(componentPath);
     }
 }
 
-SceneObjectSpec ParseObject(const json& node, const std::string& file, const std::string& path) {
+SceneObjectSpec ParseObject(const json& node, const std::string& file, const std::string& path,
+                            std::string_view extraKey) {
     static const char* const keys[] = {"name",     "tag",   "layer",      "active",  "position",
                                        "rotation", "scale", "components", "children"};
     if (!node.is_object()) {
         Fail(file, path, "an object must be a JSON object");
     }
     for (const auto& [key, value] : node.items()) {
-        if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) {
+        if (key != extraKey && std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) {
             Fail(file, path + "/" + key, "unknown field \"" + key + "\"");
         }
     }
@@ -254,13 +108,14 @@ SceneObjectSpec ParseObject(const json& node, const std::string& file, const std
             Fail(file, path + "/children", "children are an array");
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
-            spec.children.push_back(ParseObject(list[i], file, path + "/children/" + std::to_string(i)));
+            spec.children.push_back(ParseObject(list[i], file, path + "/children/" + std::to_string(i), {}));
         }
     }
     return spec;
 }
 
-void BuildObject(const SceneObjectSpec& spec, const Ref<Transform>& parent, const std::string& file) {
+Ref<GameObject> BuildObject(const SceneObjectSpec& spec, const Ref<Transform>& parent, DocumentLinks& links,
+                            const SceneDocument::ErrorHandler& onError) {
     Ref<GameObject> object = GameObject::Create(spec.name);
     object->SetTag(spec.tag);
     object->SetLayer(spec.layer);
@@ -272,21 +127,43 @@ void BuildObject(const SceneObjectSpec& spec, const Ref<Transform>& parent, cons
     transform->SetLocalEulerAngles(spec.rotation);
     transform->SetLocalScale(spec.scale);
     for (std::size_t i = 0; i < spec.components.size(); ++i) {
-        const json& component = spec.components[i];
-        const std::string type = component["type"].get<std::string>();
         try {
-            Readers().find(type)->second(*object, component);
+            ComponentRegistry::Read(*object, spec.components[i], spec.componentPaths[i], links);
+        } catch (const SettingError& error) {
+            onError(error);
         } catch (const std::exception& error) {
-            Log::Write(LogLevel::Error, "content",
-                       "scene document \"" + file + "\": " + spec.componentPaths[i] + ": " + error.what());
+            onError(SettingError(spec.componentPaths[i], error.what()));
         }
     }
     for (const SceneObjectSpec& child : spec.children) {
-        BuildObject(child, transform, file);
+        BuildObject(child, object->transform(), links, onError);
     }
     if (!spec.active) {
         object->SetActive(false);
     }
+    return object;
+}
+
+json WriteObjectTree(const GameObject& object, const GameObject& top) {
+    const Transform& transform = object.transformRef();
+    json node = {{"name", object.name()},
+                 {"tag", object.tag()},
+                 {"layer", object.layer()},
+                 {"active", object.activeSelf()},
+                 {"position", WriteSetting(transform.localPosition(), top)},
+                 {"rotation", WriteSetting(transform.localEulerAngles(), top)},
+                 {"scale", WriteSetting(transform.localScale(), top)}};
+    json components = json::array();
+    for (const Ref<Component>& component : object.components()) {
+        components.push_back(ComponentRegistry::Write(*component.get(), top));
+    }
+    node["components"] = std::move(components);
+    json children = json::array();
+    for (int32_t i = 0; i < transform.childCount(); ++i) {
+        children.push_back(WriteObjectTree(*transform.GetChild(i)->gameObject().get(), top));
+    }
+    node["children"] = std::move(children);
+    return node;
 }
 
 } // namespace
@@ -296,12 +173,9 @@ SceneDocumentError::SceneDocumentError(std::string file, std::string jsonPath, s
                          reason),
       path(std::move(jsonPath)) {}
 
-void SceneDocument::RegisterComponent(std::string type, ComponentReader reader) {
-    Readers()[std::move(type)] = std::move(reader);
-}
-
-bool SceneDocument::IsComponentRegistered(std::string_view type) {
-    return Readers().find(type) != Readers().end();
+SceneObjectSpec SceneDocument::ParseObject(const json& node, const std::string& file, const std::string& path,
+                                           std::string_view extraKey) {
+    return engine::ParseObject(node, file, path, extraKey);
 }
 
 std::vector<SceneObjectSpec> SceneDocument::Parse(const json& document, const std::string& file) {
@@ -328,7 +202,7 @@ std::vector<SceneObjectSpec> SceneDocument::Parse(const json& document, const st
         Fail(file, "/objects", "objects are an array");
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        objects.push_back(ParseObject(list[i], file, "/objects/" + std::to_string(i)));
+        objects.push_back(ParseObject(list[i], file, "/objects/" + std::to_string(i), {}));
     }
     return objects;
 }
@@ -351,10 +225,22 @@ std::vector<SceneObjectSpec> SceneDocument::ReadFile(const std::filesystem::path
     return Parse(ReadJson(file), file.string());
 }
 
-void SceneDocument::Build(const std::vector<SceneObjectSpec>& objects, const std::string& file) {
+std::vector<Ref<GameObject>> SceneDocument::Build(const std::vector<SceneObjectSpec>& objects,
+                                                  const std::string& file, const ErrorHandler& onError) {
+    const ErrorHandler report = onError ? onError : [&file](const SettingError& error) {
+        Log::Write(LogLevel::Error, "content", "scene document \"" + file + "\": " + error.what());
+    };
+    DocumentLinks links;
+    std::vector<Ref<GameObject>> tops;
     for (const SceneObjectSpec& spec : objects) {
-        BuildObject(spec, nullptr, file);
+        tops.push_back(BuildObject(spec, nullptr, links, report));
     }
+    links.Resolve(tops, report);
+    return tops;
+}
+
+json SceneDocument::WriteObject(const GameObject& top) {
+    return WriteObjectTree(top, top);
 }
 
 void SceneDocument::RegisterSceneFolder(const std::filesystem::path& folder) {

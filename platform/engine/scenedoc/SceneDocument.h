@@ -12,6 +12,7 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/scenedoc/ComponentSettings.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ struct SceneObjectSpec {
     Vector3 position; // local to the parent
     Vector3 rotation; // local Euler degrees
     Vector3 scale = Vector3::one();
-    std::vector<nlohmann::json> components;  // each {"type": name, ...settings}
+    std::vector<nlohmann::json> components;  // each {"$type": name, ...settings}
     std::vector<std::string> componentPaths; // JSON path of each component, for messages
     std::vector<SceneObjectSpec> children;
 };
@@ -45,30 +46,32 @@ struct SceneObjectSpec {
 // ("navigation", optional, asks for a navigation mesh built from the scene's static colliders
 // once it has loaded) where an object is { "name", "tag", "layer", "active", "position": [x,y,z],
 // "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z], "components": [...], "children": [...] }
-// (all but "name" optional) and a component is { "type": "BoxCollider", ... } of a type with a
-// registered reader. Built in: BoxCollider ("center", "size", "isTrigger"), SphereCollider
-// ("center", "radius", "isTrigger"), CapsuleCollider ("center", "radius", "height",
-// "direction", "isTrigger"), MeshRenderer ("mesh": a primitive's name, "shader", "color":
-// [r, g, b(, a)], "texture"; its own material), Light ("lightType", "color", "intensity",
-// "range", "spotAngle"), Camera ("fieldOfView", "nearClipPlane", "farClipPlane", "depth",
-// "clearFlags", "backgroundColor"). The game registers its own component types.
+// (all but "name" optional) and a component is { "$type": "BoxCollider", ...settings } of a type
+// in the ComponentRegistry (which says how settings and links are written). Object templates are
+// documents of one object in the same format (TemplateDocument.h).
 class SceneDocument {
 public:
-    // Adds a component of its type to the object from the component's settings; throws
-    // std::invalid_argument (with the reason) for bad settings.
-    using ComponentReader = std::function<void(GameObject& object, const nlohmann::json& settings)>;
-
-    static void RegisterComponent(std::string type, ComponentReader reader);
-    static bool IsComponentRegistered(std::string_view type);
+    // Told about each component setting or link that could not be applied.
+    using ErrorHandler = std::function<void(const SettingError& error)>;
 
     // Reads a document; every component type must be registered. Throws SceneDocumentError.
     static std::vector<SceneObjectSpec> Parse(const nlohmann::json& document, const std::string& file);
     static std::vector<SceneObjectSpec> ReadFile(const std::filesystem::path& file);
     // The file's JSON, unchecked beyond being JSON. Throws SceneDocumentError.
     static nlohmann::json ReadJson(const std::filesystem::path& file);
-    // Creates the objects in the scene being loaded (a component with bad settings is
-    // reported with its path and skipped; its object is still made).
-    static void Build(const std::vector<SceneObjectSpec>& objects, const std::string& file);
+    // One object of a document at `path` (with its children); `extraKey`, when given, is allowed
+    // beside the object's own keys. Throws SceneDocumentError.
+    static SceneObjectSpec ParseObject(const nlohmann::json& node, const std::string& file,
+                                       const std::string& path, std::string_view extraKey);
+    // Creates the objects in the scene being built (or as template parts inside a template
+    // builder), then sets the links between them; answers the top objects. A component with bad
+    // settings, or a link that finds nothing, goes to `onError` (by default: logged with the file
+    // and JSON path) and is skipped; its object is still made.
+    static std::vector<Ref<GameObject>> Build(const std::vector<SceneObjectSpec>& objects,
+                                              const std::string& file, const ErrorHandler& onError = {});
+    // The object format of `top` and its subtree as it stands: every component with every setting
+    // of its registered type, links as paths from `top`.
+    static nlohmann::json WriteObject(const GameObject& top);
 
     // Makes the documents under `folder` loadable by scene name (<folder>/<name>.json) through
     // the scene manager. A document that fails to read is logged with its file and JSON path

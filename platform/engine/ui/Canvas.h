@@ -2,6 +2,7 @@
 
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/RectTransform.h"
 
 #include <array>
@@ -62,6 +63,14 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field<&Canvas::renderMode>("renderMode"), Field<&Canvas::worldCamera>("worldCamera"),
+            Field<&Canvas::planeDistance>("planeDistance"), Field<&Canvas::sortingOrder>("sortingOrder"),
+            Field<&Canvas::overrideSorting>("overrideSorting")};
+    }
 
 private:
     float scale = 1.0f;

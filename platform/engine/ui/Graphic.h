@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -27,6 +28,11 @@ public:
     bool ContainsScreenPoint(const Vector2& screenPoint, const Canvas& canvas) const;
 
     void Awake() override;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&Graphic::color>("color"), Field<&Graphic::raycastTarget>("raycastTarget")};
+    }
 };
 
 } // namespace engine

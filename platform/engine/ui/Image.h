@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Sprite.h"
 
@@ -35,6 +36,17 @@ public:
 
     // Sizes the rectangle to the sprite's pixel size (nothing without a sprite).
     void SetNativeSize();
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple_cat(Graphic::Fields(),
+                              std::tuple{Field<&Image::sprite>("sprite"), Field<&Image::type>("type"),
+                                         Field<&Image::fillMethod>("fillMethod"),
+                                         Field<&Image::fillOrigin>("fillOrigin"),
+                                         Field<&Image::fillClockwise>("fillClockwise"),
+                                         Field<&Image::preserveAspect>("preserveAspect"),
+                                         Property<&Image::fillAmount, &Image::SetFillAmount>("fillAmount")});
+    }
 
 private:
     float fill = 1.0f;

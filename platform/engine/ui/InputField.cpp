@@ -105,9 +105,7 @@ void InputField::Show() {
 }
 
 void InputField::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    textComponent = map.Find(textComponent);
-    placeholder = map.Find(placeholder);
+    RemapLinks(*this, map);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Signal.h"
 #include "platform/engine/ui/Text.h"
@@ -40,6 +41,17 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     void OnEnable() override;
     void OnDisable() override;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            Selectable::Fields(),
+            std::tuple{
+                Field<&InputField::textComponent>("textComponent"),
+                Field<&InputField::placeholder>("placeholder"),
+                Property<&InputField::text, &InputField::SetTextWithoutNotify>("text"),
+                Property<&InputField::characterLimit, &InputField::SetCharacterLimit>("characterLimit")});
+    }
 
 protected:
     void RemapReferences(const CloneMap& map) override;

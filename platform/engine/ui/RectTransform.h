@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
@@ -82,6 +83,16 @@ public:
     // Widgets move with the local layout kept by default (a plain Transform keeps the world pose).
     void SetParent(const Ref<Transform>& parent, bool worldPositionStays = false) {
         Transform::SetParent(parent, worldPositionStays);
+    }
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Property<&RectTransform::anchorMin, &RectTransform::SetAnchorMin>("anchorMin"),
+                          Property<&RectTransform::anchorMax, &RectTransform::SetAnchorMax>("anchorMax"),
+                          Property<&RectTransform::pivot, &RectTransform::SetPivot>("pivot"),
+                          Property<&RectTransform::sizeDelta, &RectTransform::SetSizeDelta>("sizeDelta"),
+                          Property<&RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>(
+                              "anchoredPosition")};
     }
 
 protected:

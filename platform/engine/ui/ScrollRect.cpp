@@ -142,8 +142,7 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
 }
 
 void ScrollRect::RemapReferences(const CloneMap& map) {
-    content = map.Find(content);
-    viewport = map.Find(viewport);
+    RemapLinks(*this, map);
 }
 
 } // namespace engine

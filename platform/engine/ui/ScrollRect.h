@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/math/Ease.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -44,6 +45,13 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
     void Update() override;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&ScrollRect::content>("content"), Field<&ScrollRect::viewport>("viewport"),
+                          Field<&ScrollRect::horizontal>("horizontal"),
+                          Field<&ScrollRect::vertical>("vertical")};
+    }
 
 protected:
     void RemapReferences(const CloneMap& map) override;

@@ -35,7 +35,7 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::RemapReferences(const CloneMap& map) {
-    targetGraphic = map.Find(targetGraphic);
+    RemapLinks(*this, map);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/Graphic.h"
 
@@ -30,9 +31,17 @@ public:
     void OnPointerExit(PointerEventData& data) override;
     void OnDisable() override;
 
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&Selectable::interactable>("interactable"),
+                          Field<&Selectable::targetGraphic>("targetGraphic")};
+    }
+
 protected:
     Selectable() = default;
-    Selectable(const Selectable& other) : Behaviour(other), interactable(other.interactable) {}
+    // A copy takes the settings (its link is remapped into the copied tree), not the press state.
+    Selectable(const Selectable& other)
+        : Behaviour(other), interactable(other.interactable), targetGraphic(other.targetGraphic) {}
     void RemapReferences(const CloneMap& map) override;
 
 private:

@@ -131,9 +131,7 @@ void Slider::OnEnable() {
 }
 
 void Slider::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    fillRect = map.Find(fillRect);
-    handleRect = map.Find(handleRect);
+    RemapLinks(*this, map);
 }
 
 } // namespace engine

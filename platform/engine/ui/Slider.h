@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Signal.h"
 
@@ -42,6 +43,18 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEnable() override;
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            Selectable::Fields(),
+            std::tuple{Field<&Slider::fillRect>("fillRect"), Field<&Slider::handleRect>("handleRect"),
+                       Field<&Slider::direction>("direction"),
+                       Property<&Slider::minValue, &Slider::SetMinValue>("minValue"),
+                       Property<&Slider::maxValue, &Slider::SetMaxValue>("maxValue"),
+                       Property<&Slider::wholeNumbers, &Slider::SetWholeNumbers>("wholeNumbers"),
+                       Property<&Slider::value, &Slider::SetValueWithoutNotify>("value")});
+    }
 
 protected:
     void RemapReferences(const CloneMap& map) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Graphic.h"
 
 #include <cstdint>
@@ -51,6 +52,15 @@ public:
     std::vector<Run> runs() const;
 
     static std::vector<Run> ParseRichText(std::string_view text, const Run& base);
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple_cat(Graphic::Fields(), std::tuple{Property<&Text::text, &Text::SetText>("text"),
+                                                            Field<&Text::supportRichText>("supportRichText"),
+                                                            Field<&Text::fontSize>("fontSize"),
+                                                            Field<&Text::alignment>("alignment"),
+                                                            Field<&Text::fontStyle>("fontStyle")});
+    }
 
 private:
     std::string content;

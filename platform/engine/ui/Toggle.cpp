@@ -76,8 +76,7 @@ void Toggle::OnDestroy() {
 }
 
 void Toggle::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    graphic = map.Find(graphic);
+    RemapLinks(*this, map);
     Ref<ToggleGroup> group = map.Find(toggleGroup);
     toggleGroup = nullptr;
     SetGroup(group);

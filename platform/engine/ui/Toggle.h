@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Selectable.h"
 #include "platform/engine/ui/Signal.h"
 
@@ -32,6 +33,13 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    // document settings (ComponentRegistry); the group is joined by code (SetGroup)
+    static constexpr auto Fields() {
+        return std::tuple_cat(Selectable::Fields(),
+                              std::tuple{Field<&Toggle::graphic>("graphic"),
+                                         Property<&Toggle::isOn, &Toggle::SetIsOnWithoutNotify>("isOn")});
+    }
+
 protected:
     void RemapReferences(const CloneMap& map) override;
 
@@ -50,6 +58,11 @@ public:
     std::vector<Ref<Toggle>> ActiveToggles() const;
     void SetAllTogglesOff(bool sendCallback = true);
     const std::vector<Ref<Toggle>>& toggles() const { return members; }
+
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&ToggleGroup::allowSwitchOff>("allowSwitchOff")};
+    }
 
 private:
     friend class Toggle;

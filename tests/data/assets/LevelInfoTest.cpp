@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/assets/AssetJson.h"
 #include "data/assets/DataAssetError.h"
 #include "platform/engine/math/Random.h"
 
@@ -13,6 +14,72 @@ LevelItem Level(int32_t killCount, SceneType scene = SceneType::Blood) {
     item.data.killCount = killCount;
     item.data.scene = scene;
     return item;
+}
+
+// One level with every authored field away from its default.
+constexpr const char* EveryLevelField = R"({
+  "scene": 2, "mode": 5, "playerArea": 3, "killCount": 7, "pvpGameTime": 90, "tCount": 4,
+  "vbCount": 2, "tCountMax": 6, "vbCountMax": 3, "tSpawnDuration": 2.5, "vbSpawnDuration": 3.5,
+  "isApplyWeightRandom": false, "isApplySortList": true,
+  "t": [{"mouldData": {"modelType": 2, "patrolAction": 1, "battleAction": 1, "weapon": 2,
+                       "proficiencyScale": 0.5, "headshotRateScale": 0.25, "detectDistance": 30,
+                       "attackDistance": 20, "combatDistance": 10, "loseTargetDistance": 6,
+                       "loseTargetTime": 2, "fieldOfView": 120, "getDamgeAndSetTarget": false},
+         "weight": 3, "sortIndex": 2, "triggerRound": 1, "area": 8, "waypoint": 4, "specialArea": 16}],
+  "vb": [{"mouldData": {"modelType": 11, "patrolAction": 1, "battleAction": 1, "weapon": 2,
+                       "proficiencyScale": 0.5, "headshotRateScale": 0.25, "detectDistance": 30,
+                       "attackDistance": 20, "combatDistance": 10, "loseTargetDistance": 6,
+                       "loseTargetTime": 2, "fieldOfView": 120, "getDamgeAndSetTarget": false},
+         "weight": 3, "sortIndex": 2, "triggerRound": 1, "area": 8, "waypoint": 4, "specialArea": 16}],
+  "obstacles": [{"objType": 8, "position": [1, 2, 3], "rotate": [0, 90, 0], "scale": [2, 2, 2],
+                 "type": 4, "mergeGroup": 2, "round": 3, "explodDamage": 50, "cooldownDamage": 0.5,
+                 "health": 20, "progress": -0.5, "maxDistance": 4, "sync": true, "delay": 1.5,
+                 "animators": [{"mode": 1, "loopMode": 2, "cooldown": 0.5, "duration": 3,
+                                "start": [1, 0, 0], "end": [2, 0, 0], "targetAngle": [0, 45, 0],
+                                "targetScale": [1, 2, 1]}],
+                 "transforms": [{"localPos": [0, 1, 0], "localAngle": [0, 0, 30], "localScale": [3, 3, 3]}]}],
+  "areas": [{"area": 3, "areaLength": 4, "areaWidth": 2, "areaHeight": 1.5, "position": [5, 1, 5],
+             "eAngle": [10, 180, 5]}],
+  "waypoints": [{"waypoint": 3, "waypoints": [{"position": [1, 0, 1], "rotate": [0, 30, 0],
+                 "forwardDirection": [0, 0, -1], "timeToStay": 2, "maxVisitors": 2, "isValid": true,
+                 "areaRadius": 1.5, "rotateTo": true, "triggerCrouch": true, "triggerJump": true,
+                 "triggerRoll": true}]}],
+  "combatPoint": [{"pointID": 9, "position": [3, 0, 3], "eulerAngles": [0, 270, 0], "pointType": 2,
+                   "speed": 2, "postureType": 1, "checkFOV": 60, "checkDistance": 25,
+                   "triggerCheckRate": 90}],
+  "cameras": [{"animType": 1, "forward": [0, 0, 1], "priority": 2, "switchNextDelay": 1.5,
+               "animSpeed": 2, "animStart": [0, 5, 0], "animEnd": [5, 5, 0], "animDelay": 0.5}],
+  "triggers": [{"position": [2, 0, 2], "rotate": [0, 45, 0], "scale": [1, 2, 1], "type": 1,
+                "jumpSpeed": 0.75, "jumpHeight": 1.25, "targetPosition": [4, 0, 4]}]
+})";
+
+LevelSingleData ReadLevel(const char* text) {
+    LevelSingleData level;
+    ReadAssetDocument(nlohmann::json::parse(text), level);
+    return level;
+}
+
+// Adds the path of every stored field of `record` (records in lists by their first element) that
+// holds its default value.
+template <class T>
+void CollectDefaultFields(const T& record, const std::string& path, std::vector<std::string>& out) {
+    const T fresh{};
+    engine::ForEachStoredField<T>([&](const auto& field) {
+        using Value = typename std::remove_cvref_t<decltype(field)>::Value;
+        const std::string at = path + "/" + std::string(field.name);
+        if (field.Get(record) == field.Get(fresh)) {
+            out.push_back(at);
+        }
+        if constexpr (engine::HasFields<Value>) {
+            CollectDefaultFields(field.Get(record), at, out);
+        } else if constexpr (requires { typename Value::value_type; }) {
+            if constexpr (engine::HasFields<typename Value::value_type>) {
+                if (!field.Get(record).empty()) {
+                    CollectDefaultFields(field.Get(record).front(), at + "/0", out);
+                }
+            }
+        }
+    });
 }
 
 class LevelInfoTest : public ::testing::Test {
@@ -120,6 +187,29 @@ TEST_F(LevelInfoTest, TheCopyKeepsTrapListsAsNewLists) {
     EXPECT_FLOAT_EQ(copy.obstacles[0].animators[1].duration, 4.0f);
     EXPECT_EQ(copy.obstacles[0].transforms[0].localScale, engine::Vector3(2.0f, 2.0f, 2.0f));
     EXPECT_EQ(copy.obstacles[0].explodDamage, 999);
+}
+
+TEST(LevelDocumentTest, EveryStoredFieldOfALevelIsReadFromItsOwnKey) {
+    std::vector<std::string> unread;
+    CollectDefaultFields(ReadLevel(EveryLevelField), "", unread);
+    EXPECT_TRUE(unread.empty()) << "fields left at their defaults: " << testing::PrintToString(unread);
+}
+
+TEST_F(LevelInfoTest, TheCopyEqualsTheAuthoredLevelButForWorkingFieldsAndTheCombatPointReset) {
+    LevelSingleData authored = ReadLevel(EveryLevelField);
+    authored.areas[0].GetRandomPos(); // working fields in use: the copy starts them afresh
+    engine::Random::InitState(5);
+    const LevelSingleData copy = LevelInfo::CopyData(authored);
+
+    LevelSingleData expected = authored;
+    expected.areas[0].random2d.reset();
+    expected.areas[0].tempV3 = engine::Vector3();
+    engine::Random::InitState(5);
+    for (LevelCombatPointData& point : expected.combatPoint) {
+        point.ClampData();
+    }
+    EXPECT_TRUE(copy == expected);
+    EXPECT_FALSE(copy == LevelSingleData()) << "the fixture sets every field";
 }
 
 TEST(LevelSingleDataClampTest, ClampingKeepsTheNumbersInRange) {

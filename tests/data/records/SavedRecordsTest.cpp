@@ -29,10 +29,12 @@ namespace {
 
 using testing_support::ScratchFolder;
 
-// Saves a filled record, reopens the store and expects it back field for field.
+// Saves a filled record, reopens the store and expects it back field for field; its saved
+// JSON is exactly `stored` (the form older saves hold).
 template <typename Record>
-void ExpectRoundTrip(const std::string& file, const char* key, const Record& record) {
+void ExpectRoundTrip(const std::string& file, const char* key, const Record& record, const char* stored) {
     SCOPED_TRACE(key);
+    EXPECT_EQ(nlohmann::json(record).dump(), stored);
     { engine::SaveStore(file).Save(key, record); }
     EXPECT_EQ(engine::SaveStore(file).Load<Record>(key), record);
 }
@@ -43,53 +45,71 @@ TEST(SavedRecords, EveryRecordShapeSurvivesTheStore) {
 
     ExpectRoundTrip(
         file, "stars",
-        records::SavedDictionary<int32_t, FPSStarState>{{1, {3, true}}, {2, {1, false}}, {60, {}}});
+        records::SavedDictionary<int32_t, FPSStarState>{{1, {3, true}}, {2, {1, false}}, {60, {}}},
+        R"({"1":{"isCrown":true,"starCount":3},"2":{"isCrown":false,"starCount":1},"60":{"isCrown":false,"starCount":0}})");
     ExpectRoundTrip(file, "props",
                     records::SavedDictionary<FPSPropType, FPSPropState>{{FPSPropType::Cartridge, {5, false}},
-                                                                        {FPSPropType::Grenade, {0, true}}});
+                                                                        {FPSPropType::Grenade, {0, true}}},
+                    R"({"1":{"count":0,"isLock":true},"5":{"count":5,"isLock":false}})");
     ExpectRoundTrip(
         file, "guns",
         records::SavedDictionary<FPSShooterWeaponType, FPSWeaponState>{
-            {FPSShooterWeaponType::MP5, {300, true}}, {static_cast<FPSShooterWeaponType>(999), {1, false}}});
+            {FPSShooterWeaponType::MP5, {300, true}}, {static_cast<FPSShooterWeaponType>(999), {1, false}}},
+        R"({"7":{"energy":300,"equiped":true},"999":{"energy":1,"equiped":false}})");
     WeaponUpgradeSingleData upgrade(KillWeaponType::None);
     upgrade.totalKillCount = 60;
     upgrade.currentLevel = 3;
     upgrade.currentExp = 12;
-    ExpectRoundTrip(file, "upgrade", WeaponUpgradeState{{{KillWeaponType::None, upgrade}}});
-    ExpectRoundTrip(file, "rate", RateAppState{{{4, true}, {9, false}}});
-    ExpectRoundTrip(file, "user", UserActionState{7, 11});
+    ExpectRoundTrip(
+        file, "upgrade", WeaponUpgradeState{{{KillWeaponType::None, upgrade}}},
+        R"({"weaponUpgradeDatas":{"0":{"currentExp":12,"currentLevel":3,"totalKillCount":60,"type":0}}})");
+    ExpectRoundTrip(file, "rate", RateAppState{{{4, true}, {9, false}}},
+                    R"({"rateState":{"4":true,"9":false}})");
+    ExpectRoundTrip(file, "user", UserActionState{7, 11}, R"({"interAdCount":7,"rewardAdCount":11})");
     CharacterState character;
     character.characterUnlockState[CharacterType::SWAT] = true;
     character.currentEquipModeType[FactionType::VB] = CharacterModeType::SAS_VB;
     character.newCharcterUnlockState[CharacterModeType::SAS_VB] = true;
     character.newCharcterUnlockState[CharacterModeType::GSG_9_T] = false;
     character.isUpdatedData = true;
-    ExpectRoundTrip(file, "character", character);
+    ExpectRoundTrip(
+        file, "character", character,
+        R"({"characterUnlockState":{"1":true},"currentEquipModeType":{"1":4},"isUpdatedData":true,"newCharcterUnlockState":{"4":true,"5":false}})");
     PlayerBaseAttribute attribute;
     attribute.attributesData[PlayerAttributeType::HeadShotDamage] = 4;
-    ExpectRoundTrip(file, "attribute", attribute);
+    ExpectRoundTrip(file, "attribute", attribute, R"({"attributesData":{"1":0,"2":0,"3":0,"4":4}})");
     TaskStateData task(1201);
     task.currentProgress = 3;
     task.taskCompleteState = true;
-    ExpectRoundTrip(file, "task", TaskState{{task}, {TaskStateData(7001)}, {TaskStateData(9), task}, true});
+    ExpectRoundTrip(
+        file, "task", TaskState{{task}, {TaskStateData(7001)}, {TaskStateData(9), task}, true},
+        R"({"dailyTaskState":[{"awardState":false,"currentProgress":3,"id":1201,"taskCompleteState":true,"times":0}],"permanentTaskState":[{"awardState":false,"currentProgress":0,"id":9,"taskCompleteState":false,"times":0},{"awardState":false,"currentProgress":3,"id":1201,"taskCompleteState":true,"times":0}],"redPointState":true,"weeklyTaskState":[{"awardState":false,"currentProgress":0,"id":7001,"taskCompleteState":false,"times":0}]})");
     NewStarRewardState stars(17);
     stars.freeAwardState = {true, false};
     stars.adAwardState = {false, false};
     stars.currentUnLock = {true, true};
-    ExpectRoundTrip(file, "newStar", stars);
-    ExpectRoundTrip(file, "rank", MilitaryRankAwardState{{{0, 0}, {1, 1}, {2, -1}}, 3});
+    ExpectRoundTrip(
+        file, "newStar", stars,
+        R"({"CurrentStarCount":17,"adAwardState":[false,false],"currentUnLock":[true,true],"freeAwardState":[true,false]})");
+    ExpectRoundTrip(file, "rank", MilitaryRankAwardState{{{0, 0}, {1, 1}, {2, -1}}, 3},
+                    R"({"awardState":{"0":0,"1":1,"2":-1},"previousLevel":3})");
     ExpectRoundTrip(
         file, "achievement",
-        AchievementData{{{AchievementEnum::TotalKill, 120}, {AchievementEnum::BlastingModeCount, 2}}});
-    ExpectRoundTrip(file, "tower", ClimbTowerState{4, {true, false, false}});
-    ExpectRoundTrip(file, "storeReward", StoreRewardData{{{1, 2}, {3, 0}}});
-    ExpectRoundTrip(file, "function", FunctionState{{{1, true}, {7, false}}});
+        AchievementData{{{AchievementEnum::TotalKill, 120}, {AchievementEnum::BlastingModeCount, 2}}},
+        R"({"achievementDatasDic":{"1":120,"11":2}})");
+    ExpectRoundTrip(file, "tower", ClimbTowerState{4, {true, false, false}},
+                    R"({"canAwardState":[true,false,false],"currentTurn":4})");
+    ExpectRoundTrip(file, "storeReward", StoreRewardData{{{1, 2}, {3, 0}}},
+                    R"({"rewardState":{"1":2,"3":0}})");
+    ExpectRoundTrip(file, "function", FunctionState{{{1, true}, {7, false}}},
+                    R"({"firstOpenState":{"1":true,"7":false}})");
     PVPMapUnlockState map;
     map.levelType = LevelType::PVPTeam;
     map.sceneTypeUnlockState[static_cast<SceneType>(3)] = true;
     map.sceneTypeUnlockState[static_cast<SceneType>(4)] = false;
     ExpectRoundTrip(file, "pvp",
-                    records::SavedDictionary<LevelType, PVPMapUnlockState>{{LevelType::PVPTeam, map}});
+                    records::SavedDictionary<LevelType, PVPMapUnlockState>{{LevelType::PVPTeam, map}},
+                    R"({"5":{"levelType":5,"sceneTypeUnlockState":{"3":true,"4":false}}})");
 }
 
 TEST(SavedRecords, TheJsonShapeUsesTheFieldNamesAndNumbersForEnumerationsAndKeys) {

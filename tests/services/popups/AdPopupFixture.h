@@ -11,14 +11,15 @@
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/engine/system/Application.h"
 #include "platform/publisher/AndroidBuild.h"
 #include "progression/SavedGameRulesStandIn.h"
+#include "services/ServiceComponents.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/QuorAdsProvider.h"
 #include "services/device/Blacklist.h"
-#include "services/popups/AdPopupTemplates.h"
 #include "services/popups/AdRewardPopupUI.h"
 #include "services/quorrel/Daemon.h"
 #include "services/quorrel/EventAgent.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -63,7 +65,9 @@ protected:
         ABTesting::SetStore(&store);
         UseTexts();
         screens.Clear();
-        AdPopupTemplates::Register();
+        ServiceComponents::Register();
+        engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
+                                                 "templates");
         kit->calls.clear();
     }
     // In TearDown, not the destructor: a run still open answers here, and its callback may

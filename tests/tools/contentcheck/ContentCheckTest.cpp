@@ -30,7 +30,7 @@ std::string Describe(const ContentCheckResult& result) {
 TEST(ContentCheckTest, TheShippedContentPasses) {
     const ContentCheckResult result = CheckContent(ShippedContent());
     EXPECT_TRUE(result.ok()) << Describe(result);
-    EXPECT_GE(result.documentsChecked, 8 + 4);
+    EXPECT_GE(result.documentsChecked, 8 + 4 + 2);
     EXPECT_FALSE(result.unresolvedTemplates.empty());
 }
 
@@ -46,6 +46,7 @@ protected:
         fs::copy(ShippedContent() / "tables", folder.Path() / "tables", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "Sound", folder.Path() / "Sound", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "Input", folder.Path() / "Input", fs::copy_options::recursive);
+        fs::copy(ShippedContent() / "templates", folder.Path() / "templates", fs::copy_options::recursive);
     }
     void Edit(const std::string& relative, const std::function<void(json&)>& change) {
         const fs::path file = folder.Path() / relative;
@@ -94,8 +95,34 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
          [](json& d) { d["items"][4]["data"]["scene"] = "TankScene"; }, "LocalData/Data/LevelInfo.json",
          "/items/4/data/scene"},
         {"a scene document with an unknown component", "scenes/Dust2.json",
-         [](json& d) { d["objects"][0]["children"][1]["components"][0]["type"] = "Glue"; },
-         "scenes/Dust2.json", "/objects/0/children/1/components/0/type"},
+         [](json& d) { d["objects"][0]["children"][1]["components"][0]["$type"] = "Glue"; },
+         "scenes/Dust2.json", "/objects/0/children/1/components/0/$type"},
+        {"a scene document that places the game's own boot object and scene flow", "scenes/Splash.json",
+         [](json& d) {
+             d["objects"].push_back({{"name", "Global"}, {"components", {{{"$type", "Global"}}}}});
+             d["objects"].push_back({{"name", "Flow"}, {"components", {{{"$type", "FPSGameControl"}}}}});
+         },
+         "(no error)", ""},
+        {"a scene component setting of the wrong type", "scenes/Dust2.json",
+         [](json& d) { d["objects"][0]["children"][1]["components"][0]["size"] = "large"; },
+         "scenes/Dust2.json", "/objects/0/children/1/components/0/size"},
+        {"a template document that is no template", "templates/UI/GlobalAdRewardPrefab.json",
+         [](json& d) { d["$type"] = "Scene"; }, "templates/UI/GlobalAdRewardPrefab.json", "/$type"},
+        {"a template setting of the wrong type", "templates/UI/GlobalAdRewardPrefab.json",
+         [](json& d) { d["components"][1]["sortingOrder"] = "top"; },
+         "templates/UI/GlobalAdRewardPrefab.json", "/components/1/sortingOrder"},
+        {"a template setting the component does not have", "templates/UI/GlobalInterAdPrefab.json",
+         [](json& d) {
+             d["children"][0]["components"][1]["colour"] = {1, 1, 1, 1};
+         },
+         "templates/UI/GlobalInterAdPrefab.json", "/children/0/components/1/colour"},
+        {"a template link to no object", "templates/UI/GlobalInterAdPrefab.json",
+         [](json& d) { d["components"][2]["uiRoot"] = "GlobalInterAdPrefab/Nowhere"; },
+         "templates/UI/GlobalInterAdPrefab.json", "/components/2/uiRoot"},
+        {"a template link to an object without the linked component",
+         "templates/UI/GlobalAdRewardPrefab.json",
+         [](json& d) { d["components"][4]["loadingAni"] = "GlobalAdRewardPrefab"; },
+         "templates/UI/GlobalAdRewardPrefab.json", "/components/4/loadingAni"},
         {"an area without cells", "LocalData/Data/LevelInfo.json",
          [](json& d) { d["floorItems"][3]["data"]["areas"][1]["areaWidth"] = 0; },
          "LocalData/Data/LevelInfo.json", "/floorItems/3/data/areas/1"},
@@ -114,7 +141,8 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
         Edit(row.file, row.change);
         const ContentCheckResult result = CheckContent(folder.Path());
         if (std::string(row.wantFile) == "(no error)") {
-            // SSG08 has a bot weapon row: the check must not invent problems.
+            // The check must not invent problems (SSG08 has a bot weapon row; the game builds
+            // documents that place its own components).
             EXPECT_TRUE(result.ok()) << row.name << "\n" << Describe(result);
         } else {
             ASSERT_FALSE(result.ok()) << row.name;

@@ -10,6 +10,8 @@
 #include "data/enums/FactionType.h"
 #include "data/enums/LevelType.h"
 #include "data/enums/WeaponUnlockType.h"
+#include "platform/engine/frame/Runtime.h"
+#include "platform/engine/scenedoc/ComponentSettings.h"
 
 namespace game {
 namespace {
@@ -104,6 +106,29 @@ TEST(EnumNames, TableCheckRejectsDisorderRepeatsAndBlankNames) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(IsValidEnumTable(row.table), row.valid);
     }
+}
+
+struct SideSetting {
+    FactionType side = FactionType::T;
+    static constexpr auto Fields() { return std::tuple{engine::Field<&SideSetting::side>("side")}; }
+};
+
+TEST(EnumNames, DocumentSettingsNameAMemberOrGiveItsNumberAndAreWrittenByName) {
+    SideSetting setting;
+    engine::ReadSetting(nlohmann::json::parse(R"({"side": "VB"})"), "", setting);
+    EXPECT_EQ(setting.side, FactionType::VB);
+    engine::ReadSetting(nlohmann::json::parse(R"({"side": 0})"), "", setting);
+    EXPECT_EQ(setting.side, FactionType::T);
+    EXPECT_THROW(engine::ReadSetting(nlohmann::json::parse(R"({"side": "Vb"})"), "", setting),
+                 engine::SettingError)
+        << "names are exact";
+    EXPECT_THROW(engine::ReadSetting(nlohmann::json::parse(R"({"side": "1"})"), "", setting),
+                 engine::SettingError)
+        << "a number is written as a number";
+    setting.side = FactionType::VB;
+    engine::Runtime::Reset();
+    EXPECT_EQ(engine::WriteSetting(setting, *engine::GameObject::Create("Top")).dump(), R"({"side":"VB"})");
+    engine::Runtime::Reset();
 }
 
 } // namespace

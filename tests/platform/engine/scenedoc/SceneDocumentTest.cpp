@@ -45,8 +45,8 @@ TEST(SceneDocumentTest, ABadDocumentIsRefusedWithTheJsonPathOfTheBadValue) {
          R"({"$type":"Scene","objects":[{"name":"a","children":[{"name":"b","scale":[1,1]}]}]})",
          "/objects/0/children/0/scale"},
         {"an unregistered component type",
-         R"({"$type":"Scene","objects":[{"name":"a","components":[{"type":"BoxCollider"},{"type":"Nope"}]}]})",
-         "/objects/0/components/1/type"},
+         R"({"$type":"Scene","objects":[{"name":"a","components":[{"$type":"BoxCollider"},{"$type":"Nope"}]}]})",
+         "/objects/0/components/1/$type"},
         {"a navigation flag that is no boolean", R"({"$type":"Scene","navigation":"yes","objects":[]})",
          "/navigation"},
         {"a layer above 31", R"({"$type":"Scene","objects":[{"name":"a","layer":40}]})", "/objects/0/layer"},
@@ -75,10 +75,10 @@ protected:
 TEST_F(SceneDocumentLoadTest, ALoadedDocumentBuildsItsObjectsTransformsAndColliders) {
     std::ofstream(folder.File("Yard.json")) << R"({"$type":"Scene","name":"Yard","objects":[
         {"name":"Geometry","children":[
-            {"name":"Ground","position":[0,-0.5,0],"components":[{"type":"BoxCollider","size":[20,1,20]}]},
+            {"name":"Ground","position":[0,-0.5,0],"components":[{"$type":"BoxCollider","size":[20,1,20]}]},
             {"name":"Ramp","position":[5,1,0],"rotation":[-20,90,0],"layer":0,
-             "components":[{"type":"BoxCollider","size":[3,0.3,8]}]}]},
-        {"name":"BombArea_A","position":[4,1,4],"components":[{"type":"BoxCollider","size":[6,2,6],"isTrigger":true}]},
+             "components":[{"$type":"BoxCollider","size":[3,0.3,8]}]}]},
+        {"name":"BombArea_A","position":[4,1,4],"components":[{"$type":"BoxCollider","size":[6,2,6],"isTrigger":true}]},
         {"name":"Hidden","active":false}]})";
     SceneDocument::RegisterSceneFolder(folder.Path());
     SceneManager::LoadScene("Yard");
@@ -101,12 +101,12 @@ TEST_F(SceneDocumentLoadTest, ALoadedDocumentBuildsItsObjectsTransformsAndCollid
 
 TEST_F(SceneDocumentLoadTest, RenderComponentsBuildFromTheirSettingsAndABadOneIsReportedAlone) {
     std::ofstream(folder.File("Lit.json")) << R"({"$type":"Scene","name":"Lit","objects":[
-        {"name":"Crate","components":[{"type":"MeshRenderer","mesh":"Sphere","shader":"Unlit/Color",
+        {"name":"Crate","components":[{"$type":"MeshRenderer","mesh":"Sphere","shader":"Unlit/Color",
                                        "color":[1,0,0,0.5],"texture":"Wood"}]},
-        {"name":"Sun","components":[{"type":"Light","lightType":"Directional","intensity":2}]},
-        {"name":"View","components":[{"type":"Camera","fieldOfView":70,"depth":3,"clearFlags":"Depth",
+        {"name":"Sun","components":[{"$type":"Light","lightType":"Directional","intensity":2}]},
+        {"name":"View","components":[{"$type":"Camera","fieldOfView":70,"depth":3,"clearFlags":"Depth",
                                       "backgroundColor":[0,0,1]}]},
-        {"name":"Odd","components":[{"type":"MeshRenderer","mesh":"Teapot"}]}]})";
+        {"name":"Odd","components":[{"$type":"MeshRenderer","mesh":"Teapot"}]}]})";
     SceneDocument::RegisterSceneFolder(folder.Path());
     LogCapture log;
     SceneManager::LoadScene("Lit");
@@ -170,7 +170,7 @@ TEST_F(SceneDocumentLoadTest, TheShippedBombMapBuildsItsGeometryAndBombSites) {
 
 TEST_F(SceneDocumentLoadTest, ASceneThatAsksForNoNavigationLeavesTheMeshAlone) {
     std::ofstream(folder.File("Menu.json")) << R"({"$type":"Scene","name":"Menu","objects":[
-        {"name":"Ground","components":[{"type":"BoxCollider","size":[20,1,20]}]}]})";
+        {"name":"Ground","components":[{"$type":"BoxCollider","size":[20,1,20]}]}]})";
     SceneDocument::RegisterSceneFolder(folder.Path());
     SceneManager::LoadScene("Menu");
     HeadlessDriver().RunFrames(1);

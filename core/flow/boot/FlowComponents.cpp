@@ -1,0 +1,16 @@
+#include "core/flow/boot/FlowComponents.h"
+
+#include "core/flow/boot/Global.h"
+#include "core/flow/control/FPSGameControl.h"
+#include "core/flow/screens/MainUI.h"
+#include "platform/engine/scenedoc/ComponentRegistry.h"
+
+namespace game {
+
+void FlowComponents::Register() {
+    engine::ComponentRegistry::Register<Global>("Global");
+    engine::ComponentRegistry::Register<MainUI>("MainUI");
+    engine::ComponentRegistry::Register<FPSGameControl>("FPSGameControl");
+}
+
+} // namespace game

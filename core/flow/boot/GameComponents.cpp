@@ -1,0 +1,13 @@
+#include "core/flow/boot/GameComponents.h"
+
+#include "core/flow/boot/FlowComponents.h"
+#include "services/ServiceComponents.h"
+
+namespace game {
+
+void GameComponents::Register() {
+    FlowComponents::Register();
+    ServiceComponents::Register();
+}
+
+} // namespace game

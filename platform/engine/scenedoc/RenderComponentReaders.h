@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+// The drawing components' readers, whose settings are choices and a material of their own rather
+// than a field list: MeshRenderer ("mesh": a primitive's name, "shader", "color": [r, g, b(, a)],
+// "texture"), Light ("lightType", "color", "intensity", "range", "spotAngle"), Camera
+// ("fieldOfView", "nearClipPlane", "farClipPlane", "depth", "clearFlags", "backgroundColor").
+// Called by the ComponentRegistry with the engine's other types.
+void RegisterRenderReaders();
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#include "services/ServiceComponents.h"
+
+#include "platform/engine/scenedoc/ComponentRegistry.h"
+#include "services/popups/AdInterstitialPopupUI.h"
+#include "services/popups/AdRewardPopupUI.h"
+
+namespace game {
+
+void ServiceComponents::Register() {
+    engine::ComponentRegistry::Register<AdRewardPopupUI>("AdRewardPopupUI");
+    engine::ComponentRegistry::Register<AdInterstitialPopupUI>("AdInterstitialPopupUI");
+}
+
+} // namespace game

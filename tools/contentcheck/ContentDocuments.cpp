@@ -1,0 +1,79 @@
+#include "tools/contentcheck/ContentDocuments.h"
+
+#include "core/flow/boot/GameComponents.h"
+#include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
+
+namespace game::tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DocumentChecker {
+    fs::path root;
+    ContentDocuments result;
+
+    std::string Relative(const fs::path& file) const { return fs::relative(file, root).string(); }
+
+    engine::SceneDocument::ErrorHandler Collect(const fs::path& file) {
+        return [this, name = Relative(file)](const engine::SettingError& error) {
+            result.errors.push_back(
+                {name, error.jsonPath().empty() ? "/" : error.jsonPath(), error.reason()});
+        };
+    }
+
+    void Fail(const fs::path& file, const engine::SceneDocumentError& failure) {
+        result.errors.push_back(
+            {Relative(file), failure.jsonPath().empty() ? "/" : failure.jsonPath(), failure.what()});
+    }
+
+    void CheckScenes() {
+        const fs::path folder = root / "scenes";
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            return;
+        }
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".json") {
+                continue;
+            }
+            ++result.documentsChecked;
+            try {
+                const auto objects = engine::SceneDocument::ReadFile(entry.path());
+                result.scenes.insert(entry.path().stem().string());
+                engine::Lifecycle::TemplateScope offScene;
+                engine::SceneDocument::Build(objects, entry.path().string(), Collect(entry.path()));
+            } catch (const engine::SceneDocumentError& failure) {
+                Fail(entry.path(), failure);
+            }
+        }
+    }
+
+    void CheckTemplates() {
+        for (const auto& [name, file] : engine::TemplateDocument::List(root / "templates")) {
+            ++result.documentsChecked;
+            result.templates.insert(name);
+            try {
+                const engine::SceneObjectSpec spec = engine::TemplateDocument::ReadFile(file);
+                engine::Lifecycle::TemplateScope offScene;
+                engine::TemplateDocument::Build(spec, file.string(), Collect(file));
+            } catch (const engine::SceneDocumentError& failure) {
+                Fail(file, failure);
+            }
+        }
+    }
+};
+
+} // namespace
+
+ContentDocuments ContentDocuments::Check(const fs::path& contentRoot) {
+    GameComponents::Register();
+    DocumentChecker checker;
+    checker.root = contentRoot;
+    checker.CheckScenes();
+    checker.CheckTemplates();
+    return checker.result;
+}
+
+} // namespace game::tools
