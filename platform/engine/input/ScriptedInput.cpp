@@ -1,4 +1,5 @@
 #include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/system/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -133,13 +134,15 @@ double NumberField(const nlohmann::json& entry, const char* key, const std::stri
     return found->get<double>();
 }
 
-std::vector<Located> ParseJson(std::string_view text, const std::string& source) {
+std::vector<Located> ParseEventList(std::string_view text, const std::string& source) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Fail(source + ":" + std::to_string(LineOfOffset(text, error.byte > 0 ? error.byte - 1 : 0)),
-             std::string("not valid JSON (") + error.what() + ")");
+        document = ParseJson(text, source);
+    } catch (const JsonParseError& error) {
+        const std::string where = error.byte() > 0
+                                      ? ":" + std::to_string(LineOfOffset(text, error.byte() - 1))
+                                      : ": " + (error.jsonPath().empty() ? "/" : error.jsonPath());
+        Fail(source + where, "not valid JSON (" + error.reason() + ")");
     }
     const nlohmann::json* list = &document;
     if (document.is_object()) {
@@ -215,7 +218,7 @@ std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::string& path) 
 std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, const std::string& sourceName) {
     size_t first = text.find_first_not_of(" \t\r\n");
     bool json = first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
-    std::vector<Located> located = json ? ParseJson(text, sourceName) : ParseText(text, sourceName);
+    std::vector<Located> located = json ? ParseEventList(text, sourceName) : ParseText(text, sourceName);
     Validate(located);
     std::vector<TouchEvent> events;
     for (Located& each : located) {

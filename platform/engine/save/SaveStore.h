@@ -9,6 +9,7 @@
 
 #include "platform/engine/save/SaveErrors.h"
 #include "platform/engine/save/SaveRecord.h"
+#include "platform/engine/system/JsonParse.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -195,7 +196,7 @@ template <SaveValue T> T SaveStore::Decode(std::string_view key, const StoredCel
     } else {
         ExpectType(key, cell, SaveValueType::Record);
         try {
-            return nlohmann::json::parse(cell.text).template get<T>();
+            return ParseJson(cell.text, key).template get<T>();
         } catch (const std::exception& error) {
             // nlohmann's parse and type errors, and a record's own shape checks.
             Damaged(key, std::string("the record does not read: ") + error.what());
