@@ -254,6 +254,24 @@ TEST(SaveStore, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(content, garbage) << "the damaged file is kept as it was";
 }
 
+TEST(SaveStore, AFileThatCannotBeOpenedForWantOfAResourceStaysInPlaceForTheNextStart) {
+    ScratchFolder folder;
+    const std::string file = folder.File("save.db");
+    { SaveStore(file).Save("ZQ_CurrentLevel", 7); }
+    // The log file cannot be made (as with a full disk or a denied permission), root or not.
+    std::filesystem::create_directory(file + "-wal");
+    try {
+        SaveStore store(file);
+        ADD_FAILURE() << "the store opened";
+    } catch (const engine::SaveStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be opened (left in place)"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+    std::filesystem::remove(file + "-wal");
+    EXPECT_EQ(SaveStore(file).Load<int32_t>("ZQ_CurrentLevel"), 7);
+}
+
 TEST(SaveStore, AStoreThatCannotBeCreatedAtAllIsAClearError) {
     ScratchFolder folder;
     EXPECT_THROW(SaveStore(folder.File("no-such-folder/save.db")), engine::SaveStoreError);
