@@ -10,6 +10,7 @@
 #include "data/save/LocalData.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
+#include "services/abtest/ABTesting.h"
 
 #include <fstream>
 
@@ -204,6 +205,43 @@ TEST_F(BrokenDataTest, ASavedGameThatCannotBeOpenedIsShownOnTheSplash) {
     std::ofstream(notAFolder) << "a file where the save folder goes";
     LaunchWith(PackagedData(), notAFolder);
     ExpectStuckOnSplashWith("saved game");
+}
+
+TEST_F(BrokenDataTest, ASavedGameLeftInPlaceForWantOfAResourceStopsStartUpAndTheNextLaunchFindsIt) {
+    const std::string file = save.File(Global::SaveFileName);
+    {
+        engine::SaveStore earlier(file);
+        earlier.Save<int32_t>(LocalData::ZQ_CurrentLevel, 3);
+        earlier.Save<int32_t>(LocalData::ZQ_PlayerGold, 600);
+        earlier.Save<bool>(LocalData::ZQ_ClearGameData, true);
+    }
+    std::filesystem::create_directory(file + "-wal"); // as a full disk would refuse the log file
+    Launch();
+    ExpectStuckOnSplashWith("left in place");
+    Stop();
+    std::filesystem::remove(file + "-wal");
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
+    EXPECT_EQ(Global::localData->currLevel, 3);
+    EXPECT_EQ(Global::localData->playerGold, 600);
+}
+
+TEST_F(BrokenDataTest, AnAbGroupSavedUnderAnotherTypeIsReadAsNoGroupAndTheBootGoesOn) {
+    {
+        engine::SaveStore earlier(save.File(Global::SaveFileName));
+        earlier.Save(ABTesting::PICKED_ID_KEY(), std::string("102101"));
+    }
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0)) << Global::StartUpError;
+    EXPECT_TRUE(log.Contains(ABTesting::PICKED_ID_KEY() + "\" holds a string, read as a int32"));
+    EXPECT_EQ(ABTesting::GetPickedId(), 102101) << "a group is picked and saved again";
+}
+
+TEST_F(BrokenDataTest, AnExceptionEscapingABootStepIsAStartUpFailureNotAStall) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Global::OnInitEndEvent); }, 1.0));
+    Global::OnInitEndEvent = [] { throw std::runtime_error("the splash hook broke"); };
+    ExpectStuckOnSplashWith("the splash hook broke");
 }
 
 } // namespace

@@ -60,6 +60,10 @@ void Global::Awake() {
     }
     instance = engine::Ref<Global>::From(this);
     DontDestroyOnLoad(gameObject());
+    RunBootStep("boot", [this] { StartBoot(); });
+}
+
+void Global::StartBoot() {
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
     engine::Log::SetEnabled(false);
     if (RenderCamera) {
@@ -76,8 +80,9 @@ void Global::Awake() {
     GameData::InitData();
     InitQuorrel();
     GameLog::Step("boot: reading design tables");
-    LoadConfig("config.bin", GameData::IsControlGrounp,
-               [](std::shared_ptr<Config> cfg) { instance->LoadConfigComplete(std::move(cfg)); });
+    LoadConfig("config.bin", GameData::IsControlGrounp, [](std::shared_ptr<Config> cfg) {
+        RunBootStep("boot after the design tables", [&cfg] { instance->LoadConfigComplete(std::move(cfg)); });
+    });
 }
 
 void Global::OnDestroy() {
@@ -149,7 +154,9 @@ void Global::LoadConfigComplete(std::shared_ptr<Config> cfg) {
     MultiLanguage::UseTables(tableData);
     FunctionStateStandIn::UseTables(tableData);
     GameLog::Step("boot: loading data assets");
-    StartCoroutine(LoadAllAssets(assets, GameData::IsControlGrounp, [] { instance->LoadAssetsComplete(); }));
+    StartCoroutine(LoadAllAssets(assets, GameData::IsControlGrounp, [] {
+        RunBootStep("boot after the data assets", [] { instance->LoadAssetsComplete(); });
+    }));
 }
 
 bool Global::HasEveryAsset() const {
@@ -242,7 +249,20 @@ bool Global::OpenSaveStore() {
     return true;
 }
 
+void Global::RunBootStep(const char* step, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        FailStartUp(std::string(step) + " stopped: " + error.what());
+    } catch (...) {
+        FailStartUp(std::string(step) + " stopped: an exception of unknown type");
+    }
+}
+
 void Global::FailStartUp(const std::string& what) {
+    // A step that failed after the loading was marked complete takes the mark back, so the
+    // splash does not go on into a half-started game.
+    InitComplete = false;
     StartUpError = what;
     GameLog::Failure("start-up failed: " + what);
     if (OnStartUpFailed) {
