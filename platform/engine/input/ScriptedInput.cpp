@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr double DragStep = 1.0 / 60.0;
+// A drag is a gesture: one of a minute already expands into 3,600 moves.
+constexpr double MaxDragSeconds = 60.0;
 
 struct Located {
     TouchEvent event;
@@ -58,8 +61,9 @@ void AddEvent(std::vector<Located>& into, const std::string& type, double time, 
         add(time, TouchEvent::Kind::Up, point(0));
     } else if (type == "drag") {
         double duration = numbers[4];
-        if (!std::isfinite(duration) || duration <= 0.0) {
-            Fail(where, "drag duration must be a number of seconds > 0");
+        if (!std::isfinite(duration) || duration <= 0.0 || duration > MaxDragSeconds) {
+            Fail(where, "drag duration must be a number of seconds > 0 and at most " +
+                            std::to_string(static_cast<int>(MaxDragSeconds)));
         }
         Vector2 from = point(0);
         Vector2 to = point(2);
@@ -206,6 +210,10 @@ ScriptedInput::ScriptedInput(std::vector<TouchEvent> events) : script(std::move(
 }
 
 std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw ScriptedInputError(path + ": is a folder, not a file of touches");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw ScriptedInputError(path + ": cannot be opened");
