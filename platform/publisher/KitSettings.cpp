@@ -72,6 +72,13 @@ KitSettings KitSettings::FromJson(const std::string& text, const std::string& so
     Read(object, "remoteConfig", settings.remoteConfig, sourceName);
     Read(object, "userId", settings.userId, sourceName);
     Read(object, "analyticsLogName", settings.analyticsLogName, sourceName);
+    // The log goes in the save folder: a path ("../x", "/tmp/x") would write outside it.
+    const std::string& logName = settings.analyticsLogName;
+    if (logName.empty() || logName == "." || logName == ".." || logName.find('/') != std::string::npos ||
+        logName.find('\\') != std::string::npos || logName.find('\0') != std::string::npos) {
+        throw KitSettingsError("Kit settings \"" + sourceName +
+                               "\": \"analyticsLogName\" must be a plain file name, not \"" + logName + "\"");
+    }
     for (double seconds :
          {settings.networkInitSeconds, settings.loadSeconds, settings.retrySeconds, settings.showSeconds}) {
         if (seconds < 0) {
