@@ -8,6 +8,7 @@
 #include "core/flow/screens/LoadingUI.h"
 #include "core/flow/screens/MainUI.h"
 #include "data/save/LocalData.h"
+#include "data/wallet/IAPHandle.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
 #include "services/abtest/ABTesting.h"
@@ -153,6 +154,19 @@ TEST_F(BootFlowTest, AScriptedTouchOnTheMenuStartsTheSavedLevelBehindTheLoadingS
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 5.0));
     EXPECT_FALSE(loading->activeSelf());
     EXPECT_EQ(BattleDataStandIn::Mode.playLevel, 1);
+}
+
+TEST_F(BootFlowTest, TheWalletGrantsAndSpendsGoldOnTheRunningGamesSavedGame) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    const int32_t before = Global::localData->playerGold;
+    IAPHandle::GetGold(500, true, true);
+    IAPHandle::CostGold(120, true);
+    EXPECT_EQ(Global::localData->playerGold, before + 380);
+    IAPHandle::GetGold(1000, false, true); // a battle's grant waits for the return
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), before + 380);
+    Stop();
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), before + 1380) << "written by the pause hook";
 }
 
 class BrokenDataTest : public BootFlowTest {

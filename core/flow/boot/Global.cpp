@@ -15,6 +15,7 @@
 #include "data/save/LocalData.h"
 #include "data/save/SavedGameRules.h"
 #include "platform/engine/camera/Camera.h"
+#include "data/wallet/IAPHandle.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
 #include "platform/engine/save/SaveStore.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,6 +53,7 @@ void Global::UseSavedGame(LocalData* saved) {
     FPSUIControl::UseSavedGame(saved, GameData::ShowInterstitialAdLevel);
     SceneUI::UseSavedGame(saved, GameData::DefaultFaction);
     FunctionStateStandIn::UseSavedGame(saved);
+    RateAppState::UseSavedGame(saved);
 }
 
 void Global::Awake() {
@@ -90,6 +93,7 @@ void Global::OnDestroy() {
         return;
     }
     ABTesting::SetStore(nullptr);
+    IAPHandle::Unbind();
     // The saved characters go with this component.
     AssetsData::BindSources(nullptr, nullptr);
     BattleData::UseAssets(nullptr);
@@ -198,6 +202,7 @@ void Global::LoadAssetsComplete() {
         return;
     }
     UseSavedGame(ownedLocalData.get());
+    BindWallet();
     CompatibleData::Check(*localData);
     AssetsData::Init(assets->preCreatedData);
     AssetsData::BindSources(assets->sceneData, &localData->characterState);
@@ -216,6 +221,21 @@ void Global::LoadAssetsComplete() {
     if (auto callback = std::exchange(OnInitEndEvent, nullptr)) {
         callback();
     }
+}
+
+// The wallet works on the saved game of this run. The subsystems it also tells (tasks, the
+// reward screens, the equipment rules) attach their hooks when they land.
+void Global::BindWallet() {
+    WalletServices services;
+    services.coinsGet = GAM::TovanCoinsGet;
+    services.coinsUse = GAM::TovanCoinsUse;
+    services.itemUse = GAM::TovanItemUse;
+    services.battleLevel = []() -> std::optional<int32_t> {
+        engine::Ref<FPSBattleControl> battle = FPSBattleControl::Instance();
+        return battle && battle->IsRunning() ? std::optional(BattleData::Mode.playLevel)
+                                             : std::nullopt;
+    };
+    IAPHandle::Bind(localData, tableData.get(), std::move(services));
 }
 
 LocalDataContent Global::MakeSavedGameContent() const {

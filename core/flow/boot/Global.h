@@ -120,6 +120,7 @@ private:
     void StartBoot();
     bool OpenSaveStore();
     LocalDataContent MakeSavedGameContent() const;
+    void BindWallet();
     bool HasEveryAsset() const;
 
     std::unique_ptr<engine::SaveStore> store;
