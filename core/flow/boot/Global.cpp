@@ -14,8 +14,8 @@
 #include "data/save/CompatibleData.h"
 #include "data/save/LocalData.h"
 #include "data/save/SavedGameRules.h"
-#include "platform/engine/camera/Camera.h"
 #include "data/wallet/IAPHandle.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
 #include "platform/engine/save/SaveStore.h"
@@ -232,8 +232,7 @@ void Global::BindWallet() {
     services.itemUse = GAM::TovanItemUse;
     services.battleLevel = []() -> std::optional<int32_t> {
         engine::Ref<FPSBattleControl> battle = FPSBattleControl::Instance();
-        return battle && battle->IsRunning() ? std::optional(BattleData::Mode.playLevel)
-                                             : std::nullopt;
+        return battle && battle->IsRunning() ? std::optional(BattleData::Mode.playLevel) : std::nullopt;
     };
     IAPHandle::Bind(localData, tableData.get(), std::move(services));
 }
