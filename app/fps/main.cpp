@@ -13,12 +13,15 @@
 #include "platform/frontend/WindowDriver.h"
 #endif
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,17 +37,23 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::filesystem::path screenshot;
+    std::optional<int32_t> seed;
 };
+
+// A run longer than this is a typing error, not a test (and its frame count would overflow).
+constexpr double MaxSeconds = 1'000'000.0;
 
 void PrintUsage() {
     std::puts(
-        "usage: fps [--headless] [--window WxH] [--screenshot FILE] [--seconds N] [--data DIR] [--save DIR]\n"
-        "           [--input FILE]\n"
+        "usage: fps [--headless] [--window WxH] [--screenshot FILE] [--seconds N] [--seed N]\n"
+        "           [--data DIR] [--save DIR] [--input FILE]\n"
         "  --headless     run without a window (the default where no window can be opened)\n"
         "  --window WxH   the window's size in pixels (default 1280x720)\n"
         "  --screenshot FILE  write the last frame shown as a PNG picture, then quit (needs a window)\n"
-        "  --seconds N    stop after N seconds of game time (default: 60 headless, until closed in a "
-        "window)\n"
+        "  --seconds N    stop after N seconds of game time, 0 to 1000000 (default: 60 headless, until\n"
+        "                 closed in a window)\n"
+        "  --seed N       start the random stream from N (default: from the clock; the log's\n"
+        "                 first lines give the seed, which replays a run with the same input)\n"
         "  --data DIR     the packaged data folder (default: the build tree's content folder)\n"
         "  --save DIR     the writable data folder (default: $XDG_DATA_HOME/fps or ~/.local/share/fps)\n"
         "  --input FILE   scripted touches (see the engine's scripted input format)\n"
@@ -94,16 +103,34 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
         if (option == "--seconds" && hasValue) {
             char* end = nullptr;
             options.seconds = std::strtod(argv[++i], &end);
-            if (end == argv[i] || *end != '\0' || !(options.seconds >= 0.0) ||
-                !std::isfinite(options.seconds)) {
-                std::fprintf(stderr, "fps: --seconds needs a number >= 0, not '%s'\n", argv[i]);
+            if (end == argv[i] || *end != '\0' ||
+                !(options.seconds >= 0.0 && options.seconds <= MaxSeconds)) {
+                std::fprintf(stderr, "fps: --seconds needs a number from 0 to %.0f, not '%s'\n", MaxSeconds,
+                             argv[i]);
                 return 2;
             }
             options.secondsGiven = true;
             continue;
         }
+        if (option == "--seed" && hasValue) {
+            char* end = nullptr;
+            errno = 0;
+            const long long seed = std::strtoll(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || errno != 0 || seed < std::numeric_limits<int32_t>::min() ||
+                seed > std::numeric_limits<int32_t>::max()) {
+                std::fprintf(stderr, "fps: --seed needs a whole number in the 32-bit range, not '%s'\n",
+                             argv[i]);
+                return 2;
+            }
+            options.seed = static_cast<int32_t>(seed);
+            continue;
+        }
         if ((option == "--data" || option == "--save" || option == "--input") && hasValue) {
             std::string value = argv[++i];
+            if (value.empty()) {
+                std::fprintf(stderr, "fps: %s needs a path, not an empty text\n", argv[i - 1]);
+                return 2;
+            }
             if (option == "--data") {
                 options.data = value;
             } else if (option == "--save") {
@@ -236,7 +263,7 @@ int main(int argc, char** argv) {
     std::printf("fps: data \"%s\", save \"%s\"\n", options.data.c_str(), options.save.c_str());
 
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
-    game::GameLauncher::Start(folders, input);
+    game::GameLauncher::Start(folders, input, options.seed);
     const WindowRun windowed = RunInWindow(options, input != nullptr);
     if (windowed == WindowRun::NoWindow) {
         if (!options.screenshot.empty()) {

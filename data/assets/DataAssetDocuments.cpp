@@ -11,6 +11,7 @@
 #include "data/assets/WeaponInfo.h"
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/JsonParse.h"
 #include "platform/engine/system/Log.h"
 
 namespace game {
@@ -54,9 +55,9 @@ nlohmann::json DataAssetDocuments::ReadFile(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        throw AssetFormatError("", std::string("is not JSON: ") + error.what());
+        return engine::ParseJson(text.str(), file.string());
+    } catch (const engine::JsonParseError& error) {
+        throw AssetFormatError(error.jsonPath(), "is not JSON: " + error.reason());
     }
 }
 

@@ -11,7 +11,9 @@ namespace game {
 
 // The stars of one campaign level, saved per level in "ZQ_LevelStarState".
 struct FPSStarState {
-    int32_t starCount = 0; // 0-3
+    static constexpr int32_t MaxStars = 3;
+
+    int32_t starCount = 0; // 0 .. MaxStars
     bool isCrown = false;
 
     // Keeps the best star count; the crown, once won, stays.

@@ -3,6 +3,7 @@
 #include "core/framework/utils/Utils.h"
 
 #include "core/framework/utils/EnumNames.h"
+#include "data/save/SavedValueRanges.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 
@@ -37,9 +38,21 @@ void LocalData::SaveDataClearn(bool isClear) {
 // answers the default, so one bad key costs that key only.
 void LocalData::ReadAll() {
     ReadSettingsAndProfile();
+    ClampToValidRanges();
     ReadCollections();
-    isClearData = store.LoadRecovering(ZQ_ClearGameData, false);
+    // A flag that is present but unreadable was written by an earlier start, so the reset has
+    // run: it reads as set (logged, the file copied aside) and the progress is kept.
+    isClearData = store.Exists(ZQ_ClearGameData) && store.LoadRecovering(ZQ_ClearGameData, true);
     rules.CheckWeaponState(*this);
+}
+
+void LocalData::ClampToValidRanges() {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    playerGold = ClampSaved<int32_t>(ZQ_PlayerGold, playerGold, 0, kMax);
+    killCount = ClampSaved<int32_t>(ZQ_KillCount, killCount, 0, kMax);
+    currLevel = ClampSaved<int32_t>(ZQ_CurrentLevel, currLevel, 1, std::max(1, content.levelCount));
+    currFloor = ClampSaved<int32_t>(ZQ_CurrentFloor, currFloor, 1, kMax);
+    lastLogTime = ClampSaved<int64_t>(ZQ_LastLogTime, lastLogTime, 0, NowSeconds());
 }
 
 void LocalData::ReadSettingsAndProfile() {
@@ -171,6 +184,9 @@ void LocalData::UpgradeLevelStarState() {
         return;
     }
     levelStarState = store.LoadRecovering(ZQ_LevelStarState, StarDictionary{});
+    for (auto& [level, state] : levelStarState) {
+        state.starCount = ClampSaved<int32_t>(ZQ_LevelStarState, state.starCount, 0, FPSStarState::MaxStars);
+    }
     // New campaign levels extend the dictionary at its end. Every missing level of 1 .. the
     // level count is added (for a dictionary of keys 1 .. n that is n+1 .. L), so a stored
     // dictionary with gaps still holds every level afterwards; present entries are kept.

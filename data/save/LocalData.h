@@ -283,6 +283,7 @@ public:
 
 private:
     void ReadSettingsAndProfile();
+    void ClampToValidRanges();
     void ReadCollections();
     void ResetScalars();
     // A record stored as JSON null reads as a new record, as do a missing or damaged one.

@@ -1,4 +1,5 @@
 #include "data/save/LocalData.h"
+#include "data/save/SavedValueRanges.h"
 
 #include "core/framework/utils/Utils.h"
 
@@ -221,11 +222,11 @@ void LocalData::InitMeleeState(FPSMeleeWeaponType type) {
 }
 
 int32_t LocalData::GetAllCurrentStar() const {
-    int32_t total = 0;
+    int64_t total = 0;
     for (const auto& [level, state] : levelStarState) {
         total += state.starCount;
     }
-    return total;
+    return SaturatedInt32(total);
 }
 
 int32_t LocalData::GetMilitaryRank(int32_t count) const {

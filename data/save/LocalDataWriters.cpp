@@ -1,4 +1,5 @@
 #include "data/save/LocalData.h"
+#include "data/save/SavedValueRanges.h"
 
 #include "core/framework/utils/Utils.h"
 
@@ -173,12 +174,12 @@ void LocalData::SaveLevelStarState(int32_t level, int32_t count, bool crown) {
 }
 
 void LocalData::SaveGold(int32_t gold, bool add) {
-    playerGold = add ? playerGold + gold : gold;
+    playerGold = add ? SaturatingAdd(playerGold, gold) : gold;
     store.Save(ZQ_PlayerGold, playerGold);
 }
 
 void LocalData::AddKillCount(int32_t count) {
-    killCount += count;
+    killCount = SaturatingAdd(killCount, count);
     rules.OnKillCountAdd(militaryRankAwardState, GetMilitaryRank(killCount));
     store.Save(ZQ_KillCount, killCount);
     SaveMilitaryRankState();
@@ -209,7 +210,7 @@ void LocalData::SaveLastLogTime() {
 
 void LocalData::SaveGoldBackScene(int32_t gold, bool add) {
     saveGoldAble = true;
-    playerGold = add ? playerGold + gold : gold;
+    playerGold = add ? SaturatingAdd(playerGold, gold) : gold;
 }
 
 void LocalData::SavePropStateBackScene(FPSPropType type, const FPSPropState& state) {

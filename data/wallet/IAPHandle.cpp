@@ -4,6 +4,7 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
+#include "data/save/SavedValueRanges.h"
 #include "platform/engine/system/Assert.h"
 #include "platform/engine/system/Log.h"
 
@@ -96,7 +97,7 @@ void IAPHandle::GetGold(int32_t count, bool saveNow, bool add) {
 
 void IAPHandle::CostGold(int32_t cost, bool saveNow) {
     Tell(W().services.coinsUse, Data().currLevel, std::string(), cost);
-    const int32_t remaining = Data().playerGold - cost;
+    const int32_t remaining = SaturatedInt32(int64_t{Data().playerGold} - cost);
     Tell(W().services.useGoldProgress, cost);
     if (saveNow) {
         Data().SaveGold(remaining, false);

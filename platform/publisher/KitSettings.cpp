@@ -1,5 +1,6 @@
 #include "platform/publisher/KitSettings.h"
 
+#include "platform/engine/system/JsonParse.h"
 #include "platform/engine/system/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -46,9 +47,10 @@ void CheckKeys(const nlohmann::json& object, const std::string& source) {
 KitSettings KitSettings::FromJson(const std::string& text, const std::string& sourceName) {
     nlohmann::json object;
     try {
-        object = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw KitSettingsError("Kit settings \"" + sourceName + "\": not JSON (" + e.what() + ")");
+        object = engine::ParseJson(text, sourceName);
+    } catch (const engine::JsonParseError& e) {
+        throw KitSettingsError("Kit settings \"" + sourceName + "\": not JSON (" + e.jsonPath() + ": " +
+                               e.reason() + ")");
     }
     if (!object.is_object()) {
         throw KitSettingsError("Kit settings \"" + sourceName + "\": not a JSON object");
@@ -70,6 +72,13 @@ KitSettings KitSettings::FromJson(const std::string& text, const std::string& so
     Read(object, "remoteConfig", settings.remoteConfig, sourceName);
     Read(object, "userId", settings.userId, sourceName);
     Read(object, "analyticsLogName", settings.analyticsLogName, sourceName);
+    // The log goes in the save folder: a path ("../x", "/tmp/x") would write outside it.
+    const std::string& logName = settings.analyticsLogName;
+    if (logName.empty() || logName == "." || logName == ".." || logName.find('/') != std::string::npos ||
+        logName.find('\\') != std::string::npos || logName.find('\0') != std::string::npos) {
+        throw KitSettingsError("Kit settings \"" + sourceName +
+                               "\": \"analyticsLogName\" must be a plain file name, not \"" + logName + "\"");
+    }
     for (double seconds :
          {settings.networkInitSeconds, settings.loadSeconds, settings.retrySeconds, settings.showSeconds}) {
         if (seconds < 0) {

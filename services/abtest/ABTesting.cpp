@@ -50,7 +50,8 @@ void ABTesting::Init() {
 }
 
 int32_t ABTesting::GetPickedId() {
-    return Store().Load<int32_t>(PICKED_ID_KEY(), 0);
+    // As every saved key is read: a value of another type is logged and reads as no group.
+    return Store().LoadRecovering<int32_t>(PICKED_ID_KEY(), 0);
 }
 
 void ABTesting::SetPickedId(int32_t id) {

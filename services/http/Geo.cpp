@@ -1,5 +1,6 @@
 #include "services/http/Geo.h"
 
+#include "platform/engine/system/JsonParse.h"
 #include "services/http/HttpClient.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,12 @@ std::string TextOf(const nlohmann::json& record, const char* key) {
 
 // The record in `text`; false when the text is not a JSON object (an error text, a broken answer).
 template <typename Record> bool ParseRecord(const std::string& text, Record& record) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json parsed;
+    try {
+        parsed = engine::ParseJson(text, "geo response");
+    } catch (const engine::JsonParseError&) {
+        return false;
+    }
     if (!parsed.is_object()) {
         return false;
     }

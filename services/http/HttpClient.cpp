@@ -1,5 +1,6 @@
 #include "services/http/HttpClient.h"
 
+#include "platform/engine/system/JsonParse.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/web/WebRequest.h"
 
@@ -54,12 +55,12 @@ void HttpClient::PostJson(const std::string& uri, const std::string& json, Respo
 
 bool HttpClient::ReadTextEnvelope(const std::string& json, int32_t& code, std::string& message) {
     try {
-        const nlohmann::json envelope = nlohmann::json::parse(json);
+        const nlohmann::json envelope = engine::ParseJson(json, "response");
         code = envelope.at("ecode").get<int32_t>();
         const nlohmann::json& data = envelope.at("data");
         message = data.is_string() ? data.get<std::string>() : data.dump();
         return true;
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/system/JsonParse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -59,7 +61,7 @@ public:
         int32_t code = UnreadableResponse;
         std::string message = json;
         try {
-            const nlohmann::json envelope = nlohmann::json::parse(json);
+            const nlohmann::json envelope = engine::ParseJson(json, "response");
             code = envelope.at("ecode").get<int32_t>();
             const nlohmann::json& data = envelope.at("data");
             if (code == 0) {
@@ -68,7 +70,7 @@ public:
                 return;
             }
             message = data.is_string() ? data.get<std::string>() : data.dump();
-        } catch (const nlohmann::json::exception&) {
+        } catch (const std::exception&) {
             if (!ReadTextEnvelope(json, code, message)) {
                 code = UnreadableResponse;
                 message = json;

@@ -8,8 +8,10 @@
 #include "core/flow/screens/LoadingUI.h"
 #include "core/flow/screens/MainUI.h"
 #include "data/save/LocalData.h"
+#include "data/wallet/IAPHandle.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
+#include "services/abtest/ABTesting.h"
 
 #include <fstream>
 
@@ -154,6 +156,19 @@ TEST_F(BootFlowTest, AScriptedTouchOnTheMenuStartsTheSavedLevelBehindTheLoadingS
     EXPECT_EQ(BattleDataStandIn::Mode.playLevel, 1);
 }
 
+TEST_F(BootFlowTest, TheWalletGrantsAndSpendsGoldOnTheRunningGamesSavedGame) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    const int32_t before = Global::localData->playerGold;
+    IAPHandle::GetGold(500, true, true);
+    IAPHandle::CostGold(120, true);
+    EXPECT_EQ(Global::localData->playerGold, before + 380);
+    IAPHandle::GetGold(1000, false, true); // a battle's grant waits for the return
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), before + 380);
+    Stop();
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), before + 1380) << "written by the pause hook";
+}
+
 class BrokenDataTest : public BootFlowTest {
 protected:
     // A packaged data folder whose table file holds `bytes` (none: no file at all).
@@ -204,6 +219,43 @@ TEST_F(BrokenDataTest, ASavedGameThatCannotBeOpenedIsShownOnTheSplash) {
     std::ofstream(notAFolder) << "a file where the save folder goes";
     LaunchWith(PackagedData(), notAFolder);
     ExpectStuckOnSplashWith("saved game");
+}
+
+TEST_F(BrokenDataTest, ASavedGameLeftInPlaceForWantOfAResourceStopsStartUpAndTheNextLaunchFindsIt) {
+    const std::string file = save.File(Global::SaveFileName);
+    {
+        engine::SaveStore earlier(file);
+        earlier.Save<int32_t>(LocalData::ZQ_CurrentLevel, 3);
+        earlier.Save<int32_t>(LocalData::ZQ_PlayerGold, 600);
+        earlier.Save<bool>(LocalData::ZQ_ClearGameData, true);
+    }
+    std::filesystem::create_directory(file + "-wal"); // as a full disk would refuse the log file
+    Launch();
+    ExpectStuckOnSplashWith("left in place");
+    Stop();
+    std::filesystem::remove(file + "-wal");
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
+    EXPECT_EQ(Global::localData->currLevel, 3);
+    EXPECT_EQ(Global::localData->playerGold, 600);
+}
+
+TEST_F(BrokenDataTest, AnAbGroupSavedUnderAnotherTypeIsReadAsNoGroupAndTheBootGoesOn) {
+    {
+        engine::SaveStore earlier(save.File(Global::SaveFileName));
+        earlier.Save(ABTesting::PICKED_ID_KEY(), std::string("102101"));
+    }
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0)) << Global::StartUpError;
+    EXPECT_TRUE(log.Contains(ABTesting::PICKED_ID_KEY() + "\" holds a string, read as a int32"));
+    EXPECT_EQ(ABTesting::GetPickedId(), 102101) << "a group is picked and saved again";
+}
+
+TEST_F(BrokenDataTest, AnExceptionEscapingABootStepIsAStartUpFailureNotAStall) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Global::OnInitEndEvent); }, 1.0));
+    Global::OnInitEndEvent = [] { throw std::runtime_error("the splash hook broke"); };
+    ExpectStuckOnSplashWith("the splash hook broke");
 }
 
 } // namespace

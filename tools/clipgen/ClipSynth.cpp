@@ -1,5 +1,7 @@
 #include "tools/clipgen/ClipSynth.h"
 
+#include "platform/engine/system/JsonParse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -77,8 +79,8 @@ std::vector<ClipRecipe> ClipSynth::ParseRecipes(std::string_view text, const std
     };
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
+        document = engine::ParseJson(text, sourceName);
+    } catch (const engine::JsonParseError& error) {
         fail("document", std::string("is not JSON: ") + error.what());
     }
     if (!document.is_object() || !document.contains("clips") || !document["clips"].is_array()) {

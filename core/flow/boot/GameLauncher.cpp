@@ -4,14 +4,17 @@
 #include "core/flow/boot/GameScenes.h"
 #include "core/flow/boot/Global.h"
 #include "core/framework/audio/AudioManager.h"
+#include "core/framework/log/GameLog.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/engine/system/Application.h"
+#include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 #include "services/abtest/ABTesting.h"
 
@@ -73,7 +76,11 @@ std::filesystem::path GameLauncher::DefaultSaveFolder() {
     return std::filesystem::current_path() / "fps-save";
 }
 
-void GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSource> input) {
+int32_t GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSource> input,
+                            std::optional<int32_t> seed) {
+    const int32_t used = seed.value_or(static_cast<int32_t>(engine::Clock::UnixMilliseconds() & 0x7fffffff));
+    engine::Random::InitState(used);
+    GameLog::Step("random seed " + std::to_string(used));
     std::error_code ignored;
     std::filesystem::create_directories(folders.save, ignored);
     engine::Application::SetStreamingAssetsPath(folders.data.string());
@@ -87,6 +94,7 @@ void GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSo
     engine::TemplateDocument::RegisterFolder(folders.content / "templates");
     engine::Input::SetSource(std::move(input));
     engine::SceneManager::LoadScene(GameScenes::SplashScene);
+    return used;
 }
 
 void GameLauncher::Suspend() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -26,9 +27,12 @@ public:
     // $XDG_DATA_HOME/fps, else $HOME/.local/share/fps, else ./fps-save.
     static std::filesystem::path DefaultSaveFolder();
 
-    // Sets the folders (the save folder is created), registers content and scenes, installs
-    // `input` (may be null) and asks for the splash scene. Call once per engine reset.
-    static void Start(const Folders& folders, std::shared_ptr<engine::InputSource> input);
+    // Seeds the engine's random stream (`seed`, else one drawn from the clock, so runs differ),
+    // logs "random seed <n>" as the run's first game line, sets the folders (the save folder is
+    // created), registers content and scenes, installs `input` (may be null) and asks for the
+    // splash scene. Call once per engine reset. Answers the seed, which replays the run.
+    static int32_t Start(const Folders& folders, std::shared_ptr<engine::InputSource> input,
+                         std::optional<int32_t> seed = std::nullopt);
 
     // The application's pause hook, as on a device going to the background or quitting: the
     // boot writes the deferred saved values and the close time.

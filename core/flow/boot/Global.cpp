@@ -14,6 +14,7 @@
 #include "data/save/CompatibleData.h"
 #include "data/save/LocalData.h"
 #include "data/save/SavedGameRules.h"
+#include "data/wallet/IAPHandle.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,6 +53,7 @@ void Global::UseSavedGame(LocalData* saved) {
     FPSUIControl::UseSavedGame(saved, GameData::ShowInterstitialAdLevel);
     SceneUI::UseSavedGame(saved, GameData::DefaultFaction);
     FunctionStateStandIn::UseSavedGame(saved);
+    RateAppState::UseSavedGame(saved);
 }
 
 void Global::Awake() {
@@ -60,6 +63,10 @@ void Global::Awake() {
     }
     instance = engine::Ref<Global>::From(this);
     DontDestroyOnLoad(gameObject());
+    RunBootStep("boot", [this] { StartBoot(); });
+}
+
+void Global::StartBoot() {
     engine::Screen::SetSleepTimeout(engine::Screen::NeverSleep);
     engine::Log::SetEnabled(false);
     if (RenderCamera) {
@@ -76,8 +83,9 @@ void Global::Awake() {
     GameData::InitData();
     InitQuorrel();
     GameLog::Step("boot: reading design tables");
-    LoadConfig("config.bin", GameData::IsControlGrounp,
-               [](std::shared_ptr<Config> cfg) { instance->LoadConfigComplete(std::move(cfg)); });
+    LoadConfig("config.bin", GameData::IsControlGrounp, [](std::shared_ptr<Config> cfg) {
+        RunBootStep("boot after the design tables", [&cfg] { instance->LoadConfigComplete(std::move(cfg)); });
+    });
 }
 
 void Global::OnDestroy() {
@@ -85,6 +93,7 @@ void Global::OnDestroy() {
         return;
     }
     ABTesting::SetStore(nullptr);
+    IAPHandle::Unbind();
     // The saved characters go with this component.
     AssetsData::BindSources(nullptr, nullptr);
     BattleData::UseAssets(nullptr);
@@ -149,7 +158,9 @@ void Global::LoadConfigComplete(std::shared_ptr<Config> cfg) {
     MultiLanguage::UseTables(tableData);
     FunctionStateStandIn::UseTables(tableData);
     GameLog::Step("boot: loading data assets");
-    StartCoroutine(LoadAllAssets(assets, GameData::IsControlGrounp, [] { instance->LoadAssetsComplete(); }));
+    StartCoroutine(LoadAllAssets(assets, GameData::IsControlGrounp, [] {
+        RunBootStep("boot after the data assets", [] { instance->LoadAssetsComplete(); });
+    }));
 }
 
 bool Global::HasEveryAsset() const {
@@ -191,6 +202,7 @@ void Global::LoadAssetsComplete() {
         return;
     }
     UseSavedGame(ownedLocalData.get());
+    BindWallet();
     CompatibleData::Check(*localData);
     AssetsData::Init(assets->preCreatedData);
     AssetsData::BindSources(assets->sceneData, &localData->characterState);
@@ -209,6 +221,20 @@ void Global::LoadAssetsComplete() {
     if (auto callback = std::exchange(OnInitEndEvent, nullptr)) {
         callback();
     }
+}
+
+// The wallet works on the saved game of this run. The subsystems it also tells (tasks, the
+// reward screens, the equipment rules) attach their hooks when they land.
+void Global::BindWallet() {
+    WalletServices services;
+    services.coinsGet = GAM::TovanCoinsGet;
+    services.coinsUse = GAM::TovanCoinsUse;
+    services.itemUse = GAM::TovanItemUse;
+    services.battleLevel = []() -> std::optional<int32_t> {
+        engine::Ref<FPSBattleControl> battle = FPSBattleControl::Instance();
+        return battle && battle->IsRunning() ? std::optional(BattleData::Mode.playLevel) : std::nullopt;
+    };
+    IAPHandle::Bind(localData, tableData.get(), std::move(services));
 }
 
 LocalDataContent Global::MakeSavedGameContent() const {
@@ -242,7 +268,20 @@ bool Global::OpenSaveStore() {
     return true;
 }
 
+void Global::RunBootStep(const char* step, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        FailStartUp(std::string(step) + " stopped: " + error.what());
+    } catch (...) {
+        FailStartUp(std::string(step) + " stopped: an exception of unknown type");
+    }
+}
+
 void Global::FailStartUp(const std::string& what) {
+    // A step that failed after the loading was marked complete takes the mark back, so the
+    // splash does not go on into a half-started game.
+    InitComplete = false;
     StartUpError = what;
     GameLog::Failure("start-up failed: " + what);
     if (OnStartUpFailed) {

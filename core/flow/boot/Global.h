@@ -108,14 +108,19 @@ public:
     static void UseSavedGame(LocalData* saved);
     // Stops start-up: logs "start-up failed: <what>", keeps it and tells OnStartUpFailed.
     static void FailStartUp(const std::string& what);
+    // Runs one step of the boot; anything it throws is a start-up failure naming the step,
+    // never a boot that silently stops half way.
+    static void RunBootStep(const char* step, const std::function<void()>& body);
     // Back to the state before any boot (tests and a fresh run of the executable).
     static void ResetStatics();
 
 private:
     static engine::Routine ReadTables(std::string path,
                                       std::function<void(std::shared_ptr<Config>)> onLoaded);
+    void StartBoot();
     bool OpenSaveStore();
     LocalDataContent MakeSavedGameContent() const;
+    void BindWallet();
     bool HasEveryAsset() const;
 
     std::unique_ptr<engine::SaveStore> store;

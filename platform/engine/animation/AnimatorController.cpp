@@ -1,4 +1,5 @@
 #include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/system/JsonParse.h"
 
 #include <algorithm>
 #include <array>
@@ -290,10 +291,10 @@ std::shared_ptr<const RuntimeAnimatorController>
 RuntimeAnimatorController::FromText(const std::string& text, const std::string& source) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AnimatorControllerError("animator controller \"" + source + "\": not valid JSON (" + e.what() +
-                                      ")");
+        doc = ParseJson(text, source);
+    } catch (const JsonParseError& e) {
+        throw AnimatorControllerError("animator controller \"" + source + "\": not valid JSON (" +
+                                      e.jsonPath() + ": " + e.reason() + ")");
     }
     return FromJson(doc, source);
 }

@@ -1,6 +1,7 @@
 #include "platform/engine/audio/AudioClip.h"
 
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +33,10 @@ void AudioClip::Register(std::string path, float lengthSeconds) {
 void AudioClip::RegisterList(std::string_view json, const std::string& sourceName) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw AudioClipError(sourceName + ": not valid JSON (" + error.what() + ")");
+        document = ParseJson(json, sourceName);
+    } catch (const JsonParseError& error) {
+        throw AudioClipError(sourceName + ": not valid JSON (" + error.jsonPath() + ": " + error.reason() +
+                             ")");
     }
     if (!document.is_object()) {
         throw AudioClipError(sourceName + ": expected an object of clip paths and lengths");

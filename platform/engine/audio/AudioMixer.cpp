@@ -1,5 +1,6 @@
 #include "platform/engine/audio/AudioMixer.h"
 
+#include "platform/engine/system/JsonParse.h"
 #include "platform/engine/system/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -86,9 +87,10 @@ namespace {
 
 nlohmann::json ParseDocument(std::string_view json, const std::string& sourceName) {
     try {
-        return nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw AudioMixerError(sourceName + ": not valid JSON (" + error.what() + ")");
+        return ParseJson(json, sourceName);
+    } catch (const JsonParseError& error) {
+        throw AudioMixerError(sourceName + ": not valid JSON (" + error.jsonPath() + ": " + error.reason() +
+                              ")");
     }
 }
 

@@ -20,7 +20,8 @@ void LogCaughtException(std::string_view callback, const Object* subject, std::e
     if (subject != nullptr) {
         line += " of " + subject->ToString();
     }
-    Log::Error(line + " threw: " + what);
+    // Not on the engine channel: switching the engine's chatter off must not hide a failure.
+    Log::Write(LogLevel::Error, ExceptionChannel, line + " threw: " + what);
 }
 
 } // namespace engine

@@ -7,8 +7,11 @@ namespace engine {
 
 class Object;
 
-// Runs `call` and logs anything it throws as an engine error naming the callback and the
-// object ("Update of 'Player' (PlayerControl): <what>"). Returns false when it threw.
+// The log channel of caught exceptions; it stays on when the engine's own log is switched off.
+inline constexpr std::string_view ExceptionChannel = "exception";
+
+// Runs `call` and logs anything it throws as an error naming the callback and the object
+// ("Update of 'Player' (PlayerControl): <what>"). Returns false when it threw.
 template <class Call> bool Guarded(std::string_view callback, const Object* subject, Call&& call);
 
 // Logs the exception now being handled.

@@ -72,7 +72,8 @@ Ref<GameObject> Object::InstantiateWithMap(const Ref<GameObject>& original, cons
     if (position != nullptr && rotation != nullptr) {
         placed.SetPositionAndRotation(*position, *rotation);
     }
-    for (const auto& [from, to] : pairs) {
+    for (const auto& pair : pairs) {
+        const auto& to = pair.second; // a plain name: clang 14 cannot capture a structured binding
         Guarded("RemapReferences", to, [&] { to->RemapReferences(map); });
     }
     if (found != nullptr && wanted != nullptr) {

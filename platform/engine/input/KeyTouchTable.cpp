@@ -1,5 +1,7 @@
 #include "platform/engine/input/KeyTouchTable.h"
 
+#include "platform/engine/system/JsonParse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -57,8 +59,8 @@ KeyTouchTable KeyTouchTable::Parse(std::string_view text, const std::string& sou
     const Reader read{sourceName};
     json document;
     try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
+        document = engine::ParseJson(text, sourceName);
+    } catch (const engine::JsonParseError& error) {
         read.Fail("document", std::string("is not JSON: ") + error.what());
     }
     if (!document.is_object()) {

@@ -1,8 +1,10 @@
 #include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/system/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr double DragStep = 1.0 / 60.0;
+// A drag is a gesture: one of a minute already expands into 3,600 moves.
+constexpr double MaxDragSeconds = 60.0;
 
 struct Located {
     TouchEvent event;
@@ -57,8 +61,9 @@ void AddEvent(std::vector<Located>& into, const std::string& type, double time, 
         add(time, TouchEvent::Kind::Up, point(0));
     } else if (type == "drag") {
         double duration = numbers[4];
-        if (!std::isfinite(duration) || duration <= 0.0) {
-            Fail(where, "drag duration must be a number of seconds > 0");
+        if (!std::isfinite(duration) || duration <= 0.0 || duration > MaxDragSeconds) {
+            Fail(where, "drag duration must be a number of seconds > 0 and at most " +
+                            std::to_string(static_cast<int>(MaxDragSeconds)));
         }
         Vector2 from = point(0);
         Vector2 to = point(2);
@@ -133,13 +138,15 @@ double NumberField(const nlohmann::json& entry, const char* key, const std::stri
     return found->get<double>();
 }
 
-std::vector<Located> ParseJson(std::string_view text, const std::string& source) {
+std::vector<Located> ParseEventList(std::string_view text, const std::string& source) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Fail(source + ":" + std::to_string(LineOfOffset(text, error.byte > 0 ? error.byte - 1 : 0)),
-             std::string("not valid JSON (") + error.what() + ")");
+        document = ParseJson(text, source);
+    } catch (const JsonParseError& error) {
+        const std::string where = error.byte() > 0
+                                      ? ":" + std::to_string(LineOfOffset(text, error.byte() - 1))
+                                      : ": " + (error.jsonPath().empty() ? "/" : error.jsonPath());
+        Fail(source + where, "not valid JSON (" + error.reason() + ")");
     }
     const nlohmann::json* list = &document;
     if (document.is_object()) {
@@ -203,6 +210,10 @@ ScriptedInput::ScriptedInput(std::vector<TouchEvent> events) : script(std::move(
 }
 
 std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw ScriptedInputError(path + ": is a folder, not a file of touches");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw ScriptedInputError(path + ": cannot be opened");
@@ -215,7 +226,7 @@ std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::string& path) 
 std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, const std::string& sourceName) {
     size_t first = text.find_first_not_of(" \t\r\n");
     bool json = first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
-    std::vector<Located> located = json ? ParseJson(text, sourceName) : ParseText(text, sourceName);
+    std::vector<Located> located = json ? ParseEventList(text, sourceName) : ParseText(text, sourceName);
     Validate(located);
     std::vector<TouchEvent> events;
     for (Located& each : located) {

@@ -68,19 +68,25 @@ SaveValueDamaged::SaveValueDamaged(const std::string& key, const std::string& re
     : SaveValueError(key, "Saved key " + Quoted(key) + " is damaged: " + reason) {}
 
 SaveStore::SaveStore(std::string path) : path(std::move(path)) {
-    std::string error;
-    if (TryOpen(error)) {
+    OpenFailure failure;
+    if (TryOpen(failure)) {
         return;
     }
     Close();
     std::error_code ignored;
     if (!std::filesystem::exists(this->path, ignored)) {
-        throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + error);
+        throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + failure.reason);
     }
-    MoveAside(error);
-    if (!TryOpen(error)) {
+    if (!failure.isDamage) {
+        // Permission, a full disk, an I/O error, a lock: the file may be sound, so it stays for
+        // the next start to find.
+        throw SaveStoreError("Save store " + Quoted(this->path) +
+                             " cannot be opened (left in place): " + failure.reason);
+    }
+    MoveAside(failure.reason);
+    if (!TryOpen(failure)) {
         Close();
-        throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + error);
+        throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + failure.reason);
     }
 }
 
@@ -88,31 +94,43 @@ SaveStore::~SaveStore() {
     Close();
 }
 
-bool SaveStore::TryOpen(std::string& error) {
+bool SaveStore::TryOpen(OpenFailure& failure) {
+    auto fail = [this, &failure](int code, std::string reason) {
+        const int primary = code & 0xff;
+        failure.isDamage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+        failure.reason = std::move(reason);
+        return false;
+    };
     if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        error = database ? sqlite3_errmsg(database) : "out of memory";
-        return false;
+        return database ? fail(sqlite3_extended_errcode(database), sqlite3_errmsg(database))
+                        : fail(SQLITE_NOMEM, "out of memory");
+    }
+    // Another process never shares the file; a busy lock means a stale one, so wait a little.
+    sqlite3_busy_timeout(database, 2000);
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        if (sqlite3_exec(database, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return fail(sqlite3_extended_errcode(database),
+                        std::string(pragma) + ": " + sqlite3_errmsg(database));
+        }
+    }
+    std::string check = IntegrityCheck();
+    if (check != "ok") {
+        // A check that ran and found faults is damage; one stopped by the disk or a lock is not.
+        const int code = sqlite3_extended_errcode(database);
+        const bool stopped = code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW &&
+                             (code & 0xff) != SQLITE_CORRUPT && (code & 0xff) != SQLITE_NOTADB;
+        return fail(stopped ? code : SQLITE_CORRUPT, "integrity check failed: " + check);
     }
     try {
-        // Another process never shares the file; a busy lock means a stale one, so wait a little.
-        sqlite3_busy_timeout(database, 2000);
-        Execute("PRAGMA journal_mode=WAL");
-        Execute("PRAGMA synchronous=FULL");
-        std::string check = IntegrityCheck();
-        if (check != "ok") {
-            error = "integrity check failed: " + check;
-            return false;
-        }
         Execute("CREATE TABLE IF NOT EXISTS save_values ("
                 "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
         insertStatement =
             Prepare("INSERT OR REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)");
         selectStatement = Prepare("SELECT type, value FROM save_values WHERE key = ?1");
         deleteStatement = Prepare("DELETE FROM save_values WHERE key = ?1");
-    } catch (const SaveStoreError& failure) {
-        error = failure.what();
-        return false;
+    } catch (const SaveStoreError& error) {
+        return fail(sqlite3_extended_errcode(database), error.what());
     }
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/engine/save/SaveErrors.h"
 #include "platform/engine/save/SaveRecord.h"
+#include "platform/engine/system/JsonParse.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,15 +30,18 @@ std::string_view SaveValueTypeName(SaveValueType type);
 // the rollback journal's several syncs per commit, and FULL (unlike NORMAL) makes the
 // last commit survive a power cut, not only a killed process.
 //
-// Damage: a file that is not a sound store at open is moved aside to
-// "<file>.damaged-<unix seconds>" (with its -wal/-shm companions) and the store starts
-// empty. A single unreadable value is the caller's to survive: `LoadRecovering` logs it,
-// copies the whole file aside once as evidence (`KeepDamagedCopy`) and answers the default;
-// the store goes on with the file in place, so every other key keeps its value.
+// Damage: a file that SQLite reports corrupt or not a database, or whose integrity check
+// fails, is moved aside to "<file>.damaged-<unix seconds>" (with its -wal/-shm companions)
+// and the store starts empty. A file that cannot be opened for another reason (permission,
+// full disk, I/O error, a lock) is left where it is and the constructor throws, so a later
+// start still finds the saved game. A single unreadable value is the caller's to survive: `LoadRecovering`
+// logs it, copies the whole file aside once as evidence (`KeepDamagedCopy`) and answers the default; the
+// store goes on with the file in place, so every other key keeps its value.
 class SaveStore {
 public:
     // Opens or creates the store at `path` (the folder must exist). Throws SaveStoreError
-    // when even a fresh store cannot be created there.
+    // when the file cannot be opened for a reason other than damage, or when even a fresh
+    // store cannot be created there.
     explicit SaveStore(std::string path);
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
@@ -99,7 +103,13 @@ private:
         std::string text;
     };
 
-    bool TryOpen(std::string& error);
+    // Why a file did not open: damage (SQLite finds it corrupt or no database, or its integrity
+    // check fails) or a resource that failed (permission, disk, I/O, lock).
+    struct OpenFailure {
+        bool isDamage = false;
+        std::string reason;
+    };
+    bool TryOpen(OpenFailure& failure);
     void Close();
     void MoveAside(const std::string& reason);
     std::string FreshAsidePath() const;
@@ -195,7 +205,7 @@ template <SaveValue T> T SaveStore::Decode(std::string_view key, const StoredCel
     } else {
         ExpectType(key, cell, SaveValueType::Record);
         try {
-            return nlohmann::json::parse(cell.text).template get<T>();
+            return ParseJson(cell.text, key).template get<T>();
         } catch (const std::exception& error) {
             // nlohmann's parse and type errors, and a record's own shape checks.
             Damaged(key, std::string("the record does not read: ") + error.what());

@@ -11,6 +11,7 @@
 #include "platform/engine/navigation/NavMesh.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
+#include "platform/engine/system/JsonParse.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {
@@ -215,9 +216,9 @@ json SceneDocument::ReadJson(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        Fail(file.string(), "", std::string("is not JSON: ") + error.what());
+        return ParseJson(text.str(), file.string());
+    } catch (const JsonParseError& error) {
+        Fail(file.string(), error.jsonPath(), "is not JSON: " + error.reason());
     }
 }
 

@@ -80,6 +80,7 @@ WebRequest::SendWebRequest(std::function<void(WebRequest&)> onCompleted) {
     transfer->body = requestBody;
     transfer->headers = headers;
     transfer->timeoutSeconds = timeout > 0 ? timeout : 0;
+    transfer->maxBodyBytes = maxBodyBytes;
     transfer->owner = shared_from_this();
     ++pendingRequests;
     WebTransport::Instance().Start(transfer);

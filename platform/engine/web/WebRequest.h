@@ -2,6 +2,7 @@
 
 #include "platform/engine/routine/AsyncOperation.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,10 @@ public:
     void SetRequestHeader(std::string name, std::string value);
     // Whole-request time-out in seconds; 0 (the default) sets none. Running out is a connection error.
     int timeout = 0;
+    // A longer response body ends the request as a connection error (a server that never stops
+    // sending must not fill the memory).
+    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+    static constexpr std::size_t DefaultMaxBodyBytes = 32u << 20;
 
     // Starts the transfer. `onCompleted` runs on the main thread, inside the poll that
     // delivers the outcome (the frame loop polls at its input step), before the returned

@@ -1,6 +1,8 @@
 #include "platform/engine/web/WebTransport.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -12,9 +14,22 @@ namespace {
 // transfer or an abort wakes it at once.
 constexpr int IdleWaitMilliseconds = 200;
 
+// A body past the transfer's cap stops the transfer (a short count is a write error to libcurl).
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<WebTransfer*>(user)->text.append(data, size * count);
+    auto& transfer = *static_cast<WebTransfer*>(user);
+    if (size * count > transfer.maxBodyBytes - std::min(transfer.maxBodyBytes, transfer.text.size())) {
+        transfer.isBodyTooLarge = true;
+        return 0;
+    }
+    transfer.text.append(data, size * count);
     return size * count;
+}
+
+// Redirects never leave https: an answer asked for over TLS must not come back in the clear.
+const char* RedirectProtocolsFor(const std::string& url) {
+    const bool isHttps = url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://",
+                                                       [](char a, char b) { return std::tolower(a) == b; });
+    return isHttps ? "https" : "http,https";
 }
 
 // Keeps the status line of the last response ("HTTP/1.1 404 Not Found"), the reason text of an HTTP error.
@@ -36,7 +51,7 @@ CURL* MakeEasy(WebTransfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Only web addresses: no file:, no other protocol, also not through a redirect.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(transfer.url));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, transfer.timeoutSeconds);
@@ -187,6 +202,9 @@ void WebTransport::Finish(const std::shared_ptr<WebTransfer>& transfer, int curl
     if (transfer->abortRequested) {
         transfer->result = WebRequestResult::ConnectionError;
         transfer->error = "Request aborted";
+    } else if (transfer->isBodyTooLarge) {
+        transfer->result = WebRequestResult::ConnectionError;
+        transfer->error = "Response body larger than " + std::to_string(transfer->maxBodyBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         transfer->result = WebRequestResult::ConnectionError;
         transfer->error = "Request timeout";

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,7 @@ struct WebTransfer {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     long timeoutSeconds = 0;
+    std::size_t maxBodyBytes = 0;
 
     // outcome
     WebRequestResult result = WebRequestResult::InProgress;
@@ -35,6 +37,7 @@ struct WebTransfer {
     void* easy = nullptr;
     void* headerList = nullptr;
     std::string statusLine;
+    bool isBodyTooLarge = false;
     std::atomic<bool> abortRequested{false};
 
     // Keeps the request alive until its outcome is delivered (main thread only).

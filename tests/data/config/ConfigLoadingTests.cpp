@@ -8,6 +8,7 @@
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/system/Log.h"
 #include "tests/data/config/ConfigTestBytes.h"
+#include "tests/platform/engine/web/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace game {
 namespace {
@@ -76,6 +79,32 @@ TEST_F(LoadConfigByWWWTest, AMissingOrDamagedFileEndsTheRoutineWithoutACallback)
     engine::LogCapture log;
     EXPECT_FALSE(Load(path).has_value());
     EXPECT_TRUE(log.Contains("Out of struct bound"));
+}
+
+TEST_F(LoadConfigByWWWTest, TablesComeOverPlainHttpOnlyFromThisMachine) {
+    const std::vector<uint8_t> bytes =
+        testing::MakeFile(testing::Bytes{}.Row(0, testing::Bytes{}.IntField(0, 1).IntField(13, 30)));
+    testing_support::LocalHttpServer server;
+    server.Set("/config.bin", {200, std::string(bytes.begin(), bytes.end()), "application/octet-stream", 0});
+    std::optional<std::shared_ptr<Config>> received;
+    auto host = engine::GameObject::Create("Global")->AddComponent<BootHost>();
+    host->StartCoroutine(
+        Config::LoadConfigByWWW(server.Url("/config.bin"), [&received](std::shared_ptr<Config> config) {
+            received = std::move(config);
+        }));
+    for (int frame = 0; frame < 500 && !received; ++frame) {
+        engine::HeadlessDriver().RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(received.has_value()) << "a local server is trusted";
+    ASSERT_NE(*received, nullptr);
+
+    for (const char* url :
+         {"http://tables.example.com/config.bin", "http://localhost.example.com/config.bin"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(Load(url).has_value()) << url;
+        EXPECT_TRUE(log.Contains("refused: plain http is only for this machine")) << url;
+    }
 }
 
 TEST(ConstDataTest, ParameterIdentifiersAreTheEnginesHashesOfTheirNames) {

@@ -2,8 +2,14 @@
 
 #include "platform/engine/system/Log.h"
 
+#include <filesystem>
+#include <functional>
+#include <limits>
+
 namespace game::testing_fixture {
 namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 // Every key `SaveAll` writes.
 const std::vector<std::string_view> kSaveAllKeys = {
@@ -130,6 +136,80 @@ TEST_F(LocalDataTest, AStoreWithALevelButNoClearFlagIsResetOnceKeepingIconAndMel
     LocalData& next = Start();
     EXPECT_FALSE(next.isNewUser) << "the next start changes nothing";
     EXPECT_EQ(next.playerGold, 120);
+}
+
+TEST_F(LocalDataTest, ADamagedClearFlagKeepsTheProgressAndTheEvidence) {
+    {
+        LocalData& first = Start();
+        first.SaveLevel(5);
+        first.SaveGold(600, false);
+        Disk().Save(LocalData::ZQ_ClearGameData, std::string("yes"));
+    }
+    engine::LogCapture log;
+    LocalData& data = Start();
+    EXPECT_TRUE(data.isClearData);
+    EXPECT_FALSE(data.isNewUser);
+    EXPECT_EQ(data.currLevel, 5);
+    EXPECT_EQ(data.playerGold, 600);
+    EXPECT_TRUE(log.Contains("\"ZQ_CLocalData71\" holds a string, read as a bool"));
+    bool hasEvidence = false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        hasEvidence = hasEvidence || entry.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_TRUE(hasEvidence) << "the store as found is copied aside";
+}
+
+TEST_F(LocalDataTest, SavedNumbersAreBroughtIntoTheirRangeAndSumsStopAtTheInt32Limit) {
+    struct Row {
+        const char* name;
+        std::function<void(engine::SaveStore&)> write;
+        std::function<void(LocalData&)> act;
+        std::function<int64_t(const LocalData&)> read;
+        int64_t expected;
+    };
+    const std::vector<Row> rows = {
+        {"gold at the limit plus a grant", [](auto& s) { s.Save(LocalData::ZQ_PlayerGold, kMax); },
+         [](LocalData& d) { d.SaveGold(500, true); }, [](const LocalData& d) { return d.playerGold; }, kMax},
+        {"a deferred grant at the limit", [](auto& s) { s.Save(LocalData::ZQ_PlayerGold, kMax - 1); },
+         [](LocalData& d) { d.SaveGoldBackScene(kMax, true); },
+         [](const LocalData& d) { return d.playerGold; }, kMax},
+        {"negative gold", [](auto& s) { s.Save(LocalData::ZQ_PlayerGold, -40); }, [](LocalData&) {},
+         [](const LocalData& d) { return d.playerGold; }, 0},
+        {"level 0", [](auto& s) { s.Save(LocalData::ZQ_CurrentLevel, 0); }, [](LocalData&) {},
+         [](const LocalData& d) { return d.currLevel; }, 1},
+        {"a negative level", [](auto& s) { s.Save(LocalData::ZQ_CurrentLevel, -7); }, [](LocalData&) {},
+         [](const LocalData& d) { return d.currLevel; }, 1},
+        {"a level past the data", [](auto& s) { s.Save(LocalData::ZQ_CurrentLevel, kMax); },
+         [](LocalData&) {}, [](const LocalData& d) { return d.currLevel; }, 5},
+        {"kills at the limit plus more", [](auto& s) { s.Save(LocalData::ZQ_KillCount, kMax); },
+         [](LocalData& d) { d.AddKillCount(3); }, [](const LocalData& d) { return d.killCount; }, kMax},
+        {"star counts past three",
+         [](auto& s) {
+             LocalData::StarDictionary stars;
+             stars[1] = FPSStarState{kMax, false};
+             stars[2] = FPSStarState{kMax, true};
+             stars[3] = FPSStarState{-9, false};
+             s.Save(LocalData::ZQ_LevelStarState, stars);
+         },
+         [](LocalData&) {}, [](const LocalData& d) { return d.GetAllCurrentStar(); }, 6},
+        {"a last log time far in the future",
+         [](auto& s) { s.Save(LocalData::ZQ_LastLogTime, std::numeric_limits<int64_t>::max()); },
+         [](LocalData&) {}, [](const LocalData& d) { return d.lastLogTime; }, 1'700'000'000},
+    };
+    for (const Row& row : rows) {
+        Start();
+        row.write(Disk());
+        localData.reset();
+        store = std::make_unique<engine::SaveStore>(file);
+        LocalData data(*store, config, content, rules);
+        data.Init();
+        row.act(data);
+        EXPECT_EQ(row.read(data), row.expected) << row.name;
+        store.reset();
+        disk.reset();
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+    }
 }
 
 TEST_F(LocalDataTest, ALoadedStoreIsBroughtUpToDateWithNewContent) {

@@ -95,7 +95,7 @@ TEST_F(LocalDataTest, ImmediateWritersStoreUnderTheirKeys) {
     data.SavePlayerIcon(PlayerIconType::Icon2);
     data.SavePlayerCountry(static_cast<CountryType>(4));
     data.SaveFirstEnter(false);
-    data.SaveLevel(6);
+    data.SaveLevel(4);
     data.SaveFloor(2);
 
     LocalData& next = Start();
@@ -112,7 +112,7 @@ TEST_F(LocalDataTest, ImmediateWritersStoreUnderTheirKeys) {
     EXPECT_EQ(next.playerIcon, PlayerIconType::Icon2);
     EXPECT_EQ(static_cast<int32_t>(next.playerCountry), 4);
     EXPECT_FALSE(next.isFirstEnter);
-    EXPECT_EQ(next.currLevel, 6);
+    EXPECT_EQ(next.currLevel, 4);
     EXPECT_EQ(next.currFloor, 2);
 }
 

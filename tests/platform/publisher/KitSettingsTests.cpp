@@ -34,6 +34,13 @@ TEST(KitSettings, BadSettingsAreRefusedWithTheFileAndTheFault) {
         {R"({"showSeconds": "long"})",
          "Kit settings \"kit.json\": key \"showSeconds\" has a value of the wrong type"},
         {R"({"loadSeconds": -1})", "Kit settings \"kit.json\": a duration is negative"},
+        {R"({"showSeconds": 1e400})", "Kit settings \"kit.json\": not JSON (/showSeconds"},
+        {R"({"analyticsLogName": "../outside.log"})",
+         "Kit settings \"kit.json\": \"analyticsLogName\" must be a plain file name, not \"../outside.log\""},
+        {R"({"analyticsLogName": "/tmp/x.log"})",
+         "Kit settings \"kit.json\": \"analyticsLogName\" must be a plain"},
+        {R"({"analyticsLogName": ".."})", "Kit settings \"kit.json\": \"analyticsLogName\" must be a plain"},
+        {R"({"analyticsLogName": ""})", "Kit settings \"kit.json\": \"analyticsLogName\" must be a plain"},
     };
     for (const Row& row : rows) {
         try {

@@ -1,6 +1,7 @@
 #include "services/quorrel/Daemon.h"
 
 #include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/frame/Runtime.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "services/AdDebugSetting.h"
@@ -58,6 +59,21 @@ TEST_F(DaemonTest, ACallbackQueuedBeforeTheDispatcherRunsIsKeptAndDelivered) {
     Daemon::Init(); // a second call changes nothing
     driver.RunFrames(1);
     EXPECT_EQ(userId, "u-1");
+    EventAgent::onUserIdAvailable.Remove(token);
+}
+
+TEST_F(DaemonTest, ACallbackArrivingBeforeAnyDispatcherExistsWaitsForTheOneCreatedLater) {
+    engine::Runtime::Reset(); // no dispatcher in this run yet, as at the start of the process
+    ASSERT_FALSE(Daemon::Instance());
+    std::string userId;
+    const auto token = EventAgent::onUserIdAvailable.Add([&userId](const std::string& id) { userId = id; });
+    std::thread([] { EventAgent::TriggerUserIdAvailable("u-early"); }).join();
+    driver.RunFrames(2);
+    EXPECT_EQ(Daemon::QueuedCount(), 1u) << "kept, not dropped, while nobody dispatches";
+    EXPECT_TRUE(userId.empty());
+    Daemon::Init();
+    driver.RunFrames(1);
+    EXPECT_EQ(userId, "u-early");
     EventAgent::onUserIdAvailable.Remove(token);
 }
 
@@ -130,6 +146,18 @@ TEST_F(DaemonTest, EightFingersHeldPastFiveSecondsOpenTheDebuggerOnlyWithTheDebu
         EXPECT_EQ(kit->CallsOf("debugAds").size(), row.debuggerOpens) << row.name;
     }
     game::AdDebugSetting::SetEnabled(false);
+    game::QuorrelProxy::SetInvoker(nullptr);
+}
+
+// Run alone (ctest starts every case in a process of its own), so nothing set it before.
+TEST_F(DaemonTest, UntilSomeoneTurnsTheDebugSettingOnTheGestureOpensNothing) {
+    auto kit = std::make_shared<testing_support::RecordingInvokerKt>();
+    game::QuorrelProxy::SetInvoker(std::make_shared<game::Invoker>(kit));
+    EXPECT_FALSE(game::AdDebugSetting::IsEnabled());
+    for (int i = 0; i < 40; ++i) {
+        Daemon::Instance()->UpdateDebugGesture(8, 0.25f);
+    }
+    EXPECT_TRUE(kit->CallsOf("debugAds").empty());
     game::QuorrelProxy::SetInvoker(nullptr);
 }
 

@@ -152,6 +152,46 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
     }
 }
 
+TEST_F(ContentCheckBreakTest, ADocumentThatDoesNotParseIsReportedWithItsFileAndJsonPath) {
+    struct Row {
+        const char* name;
+        const char* file;
+        std::function<void(json&)> mark; // puts the string "@@" where `raw` goes
+        std::string raw;
+        const char* wantPath;
+    };
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const Row rows[] = {
+        {"a data asset number past the double range", "LocalData/Data/LevelInfo.json",
+         [](json& d) { d["items"][2]["data"]["tCountMax"] = "@@"; }, "1e400", "/items/2/data/tCountMax"},
+        {"a data asset nested too deep", "LocalData/Data/WeaponInfo.json",
+         [](json& d) { d["shooterWeapons"][1]["type"] = "@@"; }, deep, "/shooterWeapons/1/type/0/0"},
+        {"a scene document number past the double range", "scenes/Dust2.json",
+         [](json& d) { d["objects"][0]["children"][1]["components"][0]["x"] = "@@"; }, "-1e400",
+         "/objects/0/children/1/components/0/x"},
+        {"a scene document nested too deep", "scenes/Blood.json",
+         [](json& d) { d["objects"][0]["deep"] = "@@"; }, deep, "/objects/0/deep/0/0/0"},
+    };
+    for (const Row& row : rows) {
+        Fresh();
+        Edit(row.file, row.mark);
+        const fs::path file = folder.Path() / row.file;
+        std::string text;
+        {
+            std::ifstream in(file);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        text.replace(text.find("\"@@\""), 4, row.raw);
+        std::ofstream(file) << text;
+        const ContentCheckResult result = CheckContent(folder.Path());
+        ASSERT_FALSE(result.ok()) << row.name;
+        EXPECT_EQ(result.errors[0].file, row.file) << row.name << "\n" << Describe(result);
+        EXPECT_EQ(result.errors[0].jsonPath.substr(0, std::string(row.wantPath).size()), row.wantPath)
+            << row.name << "\n"
+            << Describe(result);
+    }
+}
+
 TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResolve) {
     ContentCheckOptions options;
     options.templateExists = [](const std::string& name) { return name != "UI/KillItem"; };

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace game::testing_boot {
 
@@ -46,7 +47,7 @@ protected:
         engine::Resources::ClearRegistry();
         engine::SceneManager::ClearRegistry();
         GameLauncher::Folders folders{data, PackagedData(), saveFolder};
-        GameLauncher::Start(folders, input);
+        GameLauncher::Start(folders, input, seed);
     }
     // A later start of the application on the same save folder.
     void Relaunch() {
@@ -76,6 +77,7 @@ protected:
     testing_support::ScratchFolder save;
     engine::HeadlessDriver driver;
     std::shared_ptr<engine::InputSource> input;
+    std::optional<int32_t> seed; // none: drawn from the (fixed) clock
     // In the editor the publisher's kit (and its thread) is not started.
     bool inEditor = false;
     testing_support::ScreenJournal screens;

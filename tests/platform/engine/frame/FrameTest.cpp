@@ -226,14 +226,16 @@ struct Thrower : Behaviour {
     void Update() override { throw std::runtime_error("out of ammo"); }
 };
 
-TEST_F(FrameTest, AThrowingCallbackOrHookIsLoggedAndTheFrameGoesOn) {
+TEST_F(FrameTest, AThrowingCallbackOrHookIsLoggedEvenWithTheEngineLogOffAndTheFrameGoesOn) {
     GameObject::Create("Broken")->AddComponent<Thrower>();
     GameObject::Create("Fine")->AddComponent<Recorder>();
     hooks.push_back(
         Frame::AddHook(FrameHook::Render, "bad render", [] { throw std::logic_error("no canvas"); }));
     LogCapture log;
     TakeCalls();
+    Log::SetEnabled(false); // as the game runs: the engine's chatter off, not its errors
     HeadlessDriver().RunFrames(2);
+    Log::SetEnabled(true);
     EXPECT_TRUE(log.Contains("Update of 'Broken' (Thrower) threw: out of ammo"));
     EXPECT_TRUE(log.Contains("Frame hook 'bad render' threw: no canvas"));
     std::vector<std::string> calls = TakeCalls();

@@ -62,6 +62,14 @@ TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
         {"down twice", "0 down 0 1 1\n0.1 down 0 1 1\n",
          "in.txt:2: finger 0 goes down while it is already down"},
         {"bad drag", "0 drag 0 1 1 2 2 0\n", "in.txt:1: drag duration must be a number of seconds > 0"},
+        {"endless drag", "0 down 1 1 1\n0 drag 0 1 1 2 2 1e300\n",
+         "in.txt:2: drag duration must be a number"},
+        {"drag past a minute", "0 drag 0 1 1 2 2 60.5\n", "in.txt:1: drag duration must be a number"},
+        {"JSON endless drag",
+         "[{\"time\": 0, \"type\": \"drag\", \"finger\": 0, \"x\": 1, \"y\": 1, \"x1\": 2, \"y1\": 2, "
+         "\"duration\": 1e9}]",
+         "in.txt: event 0: drag duration must be a number"},
+        {"JSON number past the double range", "[{\"time\": 1e400}]", "in.txt: /0/time: not valid JSON"},
         {"broken JSON", "{\"events\": [\n{\"time\": 0,,}]}", "in.txt:2: not valid JSON"},
         {"JSON field missing", "[{\"time\": 0, \"type\": \"down\", \"finger\": 0, \"x\": 1}]",
          "in.txt: event 0: 'y' must be a number"},
@@ -94,6 +102,7 @@ TEST_F(ScriptedInputTest, AFileIsLoadedByPathAndAMissingOneNamesThePath) {
             }
         },
         ScriptedInputError);
+    EXPECT_THROW(ScriptedInput::LoadFile(folder.Path().string()), ScriptedInputError) << "a folder";
 }
 
 TEST_F(ScriptedInputTest, PlayedBackTouchesChangePhaseOnceAFrameSoATapIsNotLost) {

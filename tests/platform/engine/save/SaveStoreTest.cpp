@@ -184,6 +184,9 @@ TEST(SaveStore, DamagedValuesAreErrorsOnTheirOwnKeyOnly) {
     WriteRawRow(file, "bad-bool", "bool", "2");
     WriteRawRow(file, "text-in-int", "int32", "'12'");
     WriteRawRow(file, "unknown-tag", "decimal", "1");
+    WriteRawRow(file, "too-deep", "record",
+                "'" + std::string(100'000, '[') + std::string(100'000, ']') + "'");
+    WriteRawRow(file, "huge-number", "record", "'{\"level\": 1e400, \"marks\": [], \"title\": \"\"}'");
 
     SaveStore store(file);
     EXPECT_TRUE(store.MovedAsidePath().empty()) << "single bad values do not move the file";
@@ -193,6 +196,13 @@ TEST(SaveStore, DamagedValuesAreErrorsOnTheirOwnKeyOnly) {
     EXPECT_THROW(store.Load<bool>("bad-bool"), engine::SaveValueDamaged);
     EXPECT_THROW(store.Load<int32_t>("text-in-int"), engine::SaveValueDamaged);
     EXPECT_THROW(store.Load<int32_t>("unknown-tag", 0), engine::SaveValueDamaged);
+    EXPECT_THROW(store.Load<Badge>("huge-number"), engine::SaveValueDamaged);
+    try {
+        store.Load<std::vector<Badge>>("too-deep");
+        ADD_FAILURE() << "a record nested 100,000 deep was read";
+    } catch (const engine::SaveValueDamaged& error) {
+        EXPECT_NE(std::string(error.what()).find("nested deeper than"), std::string::npos) << error.what();
+    }
     EXPECT_EQ(store.Load<int32_t>("good"), 9);
 }
 
@@ -242,6 +252,24 @@ TEST(SaveStore, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::ifstream moved(store.MovedAsidePath(), std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(moved)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, garbage) << "the damaged file is kept as it was";
+}
+
+TEST(SaveStore, AFileThatCannotBeOpenedForWantOfAResourceStaysInPlaceForTheNextStart) {
+    ScratchFolder folder;
+    const std::string file = folder.File("save.db");
+    { SaveStore(file).Save("ZQ_CurrentLevel", 7); }
+    // The log file cannot be made (as with a full disk or a denied permission), root or not.
+    std::filesystem::create_directory(file + "-wal");
+    try {
+        SaveStore store(file);
+        ADD_FAILURE() << "the store opened";
+    } catch (const engine::SaveStoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be opened (left in place)"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(DamagedFiles(folder).empty());
+    std::filesystem::remove(file + "-wal");
+    EXPECT_EQ(SaveStore(file).Load<int32_t>("ZQ_CurrentLevel"), 7);
 }
 
 TEST(SaveStore, AStoreThatCannotBeCreatedAtAllIsAClearError) {

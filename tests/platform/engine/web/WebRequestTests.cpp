@@ -148,6 +148,25 @@ TEST(WebRequest, AbortEndsASlowRequestAsAConnectionError) {
     EXPECT_EQ(request->error(), "Request aborted");
 }
 
+TEST(WebRequest, ABodyPastItsCapEndsTheRequestAsAConnectionErrorWithNoText) {
+    LocalHttpServer server;
+    server.Set("/big", {200, std::string(1000, 'x'), "text/plain", 0});
+    server.Set("/fits", {200, std::string(100, 'y'), "text/plain", 0});
+    auto big = WebRequest::Get(server.Url("/big"));
+    big->maxBodyBytes = 100;
+    big->SendWebRequest();
+    auto fits = WebRequest::Get(server.Url("/fits"));
+    fits->maxBodyBytes = 100;
+    fits->SendWebRequest();
+    PollUntilDone(*big);
+    PollUntilDone(*fits);
+    EXPECT_EQ(big->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(big->error(), "Response body larger than 100 bytes");
+    EXPECT_EQ(big->text(), "");
+    EXPECT_EQ(fits->result(), WebRequestResult::Success);
+    EXPECT_EQ(fits->text(), std::string(100, 'y')) << "a body of exactly the cap is whole";
+}
+
 TEST(WebRequest, OnlyWebAddressesAreFetched) {
     auto request = WebRequest::Get("file:///etc/passwd");
     request->SendWebRequest();
