@@ -101,6 +101,9 @@ void FSMBehaviourController::Awake() {
 }
 
 void FSMBehaviourController::Update() {
+    if (!controller) {
+        controller = GetComponent<AIControllerBase>(); // added after the runner
+    }
     if (controller) {
         UpdateGraph(*controller);
     }

@@ -6,8 +6,6 @@
 
 namespace kit {
 
-class TimerStore;
-
 // Movement speed classes of the motor and the behaviours.
 enum class AISpeed : int32_t { Idle = 0, Walking = 1, Running = 2, Sprinting = 3 };
 
@@ -22,9 +20,8 @@ public:
     virtual engine::Vector3 BodyPosition() const = 0;
     virtual engine::Vector3 BodyForward() const = 0;
     virtual bool IsDead() const = 0;
-    // The game time the timers count in, seconds.
+    // The game time the runner's timers count in, seconds.
     virtual float GameTime() const = 0;
-    virtual TimerStore& Timers() = 0;
 
     // moving
     virtual void Stop() = 0;

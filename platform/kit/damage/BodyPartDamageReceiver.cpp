@@ -23,6 +23,9 @@ bool BodyPartDamageReceiver::isAddingDamage() const {
 }
 
 bool BodyPartDamageReceiver::Prepare(DamageInfo& damage, DamageInfo& scaled) {
+    if (!ragdoll || !character) {
+        Awake(); // a body built part by part gets its links on its first hit
+    }
     if (!ragdoll || !ragdoll->hasLivingCharacter() || !character) {
         return false;
     }

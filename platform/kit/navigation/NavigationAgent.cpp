@@ -21,6 +21,9 @@ void NavigationAgent::Awake() {
 }
 
 void NavigationAgent::OnEnable() {
+    // Enabled again after this one, the engine's agent updates later in the frame, so a plan
+    // asked for in this component's update is made in the same frame.
+    engineAgent->SetEnabled(false);
     engineAgent->SetEnabled(true);
 }
 

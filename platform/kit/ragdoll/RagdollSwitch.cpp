@@ -10,7 +10,10 @@ void RagdollSwitch::Awake() {
     }
 }
 
-bool RagdollSwitch::hasLivingCharacter() const {
+bool RagdollSwitch::hasLivingCharacter() {
+    if (!character) {
+        character = GetComponentInParent<HealthControllerBase>(true);
+    }
     return character && !character->isDead();
 }
 

@@ -18,7 +18,8 @@ public:
 
     void Awake() override;
 
-    bool hasLivingCharacter() const;
+    // Finds the character above when not set yet (bodies built part by part).
+    bool hasLivingCharacter();
     // The last hit a body part received, before its scaling.
     void OnReceiveDamage(const DamageInfo& damage) { lastDamage = damage; }
     const DamageInfo& receivedDamage() const { return lastDamage; }
