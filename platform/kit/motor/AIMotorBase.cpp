@@ -160,6 +160,8 @@ void AIMotorBase::StepJump(float deltaTime) {
     }
     jumpFrame = engine::Time::frameCount();
     if (jumpT >= 1.0f) {
+        // The arc's last placement falls a step short of the point: land on it.
+        transform()->SetPosition(jumpEnd);
         jumping = false;
         PauseNavigation(false);
         return;
