@@ -74,14 +74,11 @@ TEST_F(ShooterAIControllerBaseTest, NoShotWithoutAimingAndAnEmptyClipReloadsForT
     EXPECT_EQ(ShotsIn(1.5f), 0); // in sight, but not aiming
     shooter->AimTo(100.0f);
     gun->ammo = 2;
-    ShotsIn(1.0f);
+    driver.RunUntil([&] { return shooter->IsReloading; }, 120);
     EXPECT_EQ(gun->ammo, 0);
-    EXPECT_TRUE(shooter->IsReloading);
     const int before = shooter->shotCount;
-    driver.RunFrames(30);
-    EXPECT_TRUE(shooter->IsReloading);
-    driver.RunFrames(35);
-    EXPECT_FALSE(shooter->IsReloading);
+    const int64_t reload = driver.RunUntil([&] { return !shooter->IsReloading; }, 120);
+    EXPECT_NEAR(static_cast<float>(reload) / 60.0f, 1.0f, 0.05f);
     EXPECT_EQ(gun->ammo + (shooter->shotCount - before), 30); // a full clip, less what it fired since
 }
 
