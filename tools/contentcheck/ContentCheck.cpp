@@ -17,6 +17,8 @@
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/input/KeyTouchTable.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
+#include "platform/kit/behaviour/BehaviourRegistry.h"
+#include "tools/contentcheck/BehaviourCheck.h"
 #include "tools/contentcheck/ContentTables.h"
 
 namespace game::tools {
@@ -418,6 +420,9 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
         return checker.result;
     }
     checker.CheckScenes();
+    checker.result.documentsChecked += CheckBehaviourGraphs(
+        contentRoot, options.behaviours ? *options.behaviours : kit::BehaviourRegistry::Shared(),
+        checker.result.errors);
     const fs::path scenesFile = checker.DataFile("SceneInfo");
     checker.sceneInfo = checker.Read<SceneInfo>(scenesFile);
     if (checker.sceneInfo) {
