@@ -24,7 +24,8 @@ class Ragdoll;
 // report their death once per life through SendDeadDamage.
 class AIBody {
 public:
-    using DeadDamageCallback = std::function<void(const kit::DamageInfo&, const engine::Ref<engine::GameObject>&)>;
+    using DeadDamageCallback =
+        std::function<void(const kit::DamageInfo&, const engine::Ref<engine::GameObject>&)>;
     using ReleaseCallback = std::function<void(const engine::Ref<engine::GameObject>&)>;
 
     virtual ~AIBody() = default;

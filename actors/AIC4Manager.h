@@ -16,7 +16,7 @@ class AIC4Manager : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> backC4Root; // authored: where the carried bomb sits
     engine::Ref<engine::Transform> handC4Root; // authored: the hand
-    std::string c4AniName = "Operation Ready";  // the animator state played while operating
+    std::string c4AniName = "Operation Ready"; // the animator state played while operating
     // The C4 model's template; the catalogue's when unset.
     engine::Ref<engine::GameObject> c4Template;
 

@@ -29,8 +29,9 @@ public:
     LevelCombatPointData* combatPoint();
     LevelCombatPointData* GetCombatPoint(AICombatPointType type, bool randomFind, float maxDistance,
                                          int32_t excludePointID);
-    LevelCombatPointData* GetCombatPoint(AICombatPointType type, const engine::Vector3& targetPos, bool targetInRange,
-                                         bool randomFind, float maxDistance, int32_t excludePointID);
+    LevelCombatPointData* GetCombatPoint(AICombatPointType type, const engine::Vector3& targetPos,
+                                         bool targetInRange, bool randomFind, float maxDistance,
+                                         int32_t excludePointID);
     // The held point is no longer usable; the crouch or stand it made is undone.
     void ResetLastCombatPoint();
     void RelaseCombatPoint();

@@ -9,7 +9,8 @@ void AIShadowHandle::OnEnable() {
     selfTrans = transform();
     selfTrans->SetLocalPosition(engine::Vector3::zero());
     parentTrans = selfTrans->parent();
-    aimotor = parentTrans ? parentTrans->gameObject()->GetComponent<kit::AIMotorBase>() : engine::Ref<kit::AIMotorBase>();
+    aimotor = parentTrans ? parentTrans->gameObject()->GetComponent<kit::AIMotorBase>()
+                          : engine::Ref<kit::AIMotorBase>();
     updateAble = static_cast<bool>(aimotor);
 }
 

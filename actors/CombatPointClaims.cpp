@@ -28,8 +28,9 @@ LevelCombatPointData* CombatPointClaims::Claimed(int32_t visitorID) {
 }
 
 LevelCombatPointData* CombatPointClaims::Visit(AICombatPointType type, int32_t visitorID,
-                                               const engine::Vector3& visitorPos, const engine::Vector3* targetPos,
-                                               bool randomFind, float maxFindDis, int32_t excludePointID) {
+                                               const engine::Vector3& visitorPos,
+                                               const engine::Vector3* targetPos, bool randomFind,
+                                               float maxFindDis, int32_t excludePointID) {
     ReleaseCombatPoint(visitorID);
     candidates.clear();
     for (LevelCombatPointData& point : points) {
@@ -37,8 +38,8 @@ LevelCombatPointData* CombatPointClaims::Visit(AICombatPointType type, int32_t v
             (excludePointID >= 0 && point.pointID == excludePointID)) {
             continue;
         }
-        if (targetPos != nullptr && !Utils::InFOVAngle(*targetPos, point.position, point.eulerAngles, point.checkFOV,
-                                                       1.0f, point.checkDistance)) {
+        if (targetPos != nullptr && !Utils::InFOVAngle(*targetPos, point.position, point.eulerAngles,
+                                                       point.checkFOV, 1.0f, point.checkDistance)) {
             continue;
         }
         if (maxFindDis > 0.0f && engine::Vector3::Distance(point.position, visitorPos) >= maxFindDis) {
@@ -52,9 +53,9 @@ LevelCombatPointData* CombatPointClaims::Visit(AICombatPointType type, int32_t v
     if (candidates.empty()) {
         return nullptr;
     }
-    LevelCombatPointData* chosen =
-        randomFind ? candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(candidates.size())))]
-                   : candidates.front();
+    LevelCombatPointData* chosen = randomFind ? candidates[static_cast<size_t>(engine::Random::Range(
+                                                    0, static_cast<int32_t>(candidates.size())))]
+                                              : candidates.front();
     chosen->ClampData();
     visits[visitorID] = chosen->pointID;
     return chosen;
@@ -68,8 +69,9 @@ LevelCombatPointData* CombatPointClaims::VisitCombatPoints(AICombatPointType typ
 
 LevelCombatPointData* CombatPointClaims::VisitCombatPoints(AICombatPointType type, int32_t visitorID,
                                                            const engine::Vector3& visitorPos,
-                                                           const engine::Vector3& targetPos, bool checkInRange,
-                                                           bool randomFind, float maxFindDis, int32_t excludePointID) {
+                                                           const engine::Vector3& targetPos,
+                                                           bool checkInRange, bool randomFind,
+                                                           float maxFindDis, int32_t excludePointID) {
     return Visit(type, visitorID, visitorPos, checkInRange ? &targetPos : nullptr, randomFind, maxFindDis,
                  excludePointID);
 }

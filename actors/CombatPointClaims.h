@@ -22,13 +22,13 @@ public:
     // within `maxFindDis` of the visitor (any distance when <= 0) other than `excludePointID`
     // (when >= 0), resetting it for its new holder. Null when none qualifies.
     LevelCombatPointData* VisitCombatPoints(AICombatPointType type, int32_t visitorID,
-                                            const engine::Vector3& visitorPos, bool randomFind, float maxFindDis,
-                                            int32_t excludePointID);
+                                            const engine::Vector3& visitorPos, bool randomFind,
+                                            float maxFindDis, int32_t excludePointID);
     // The same; with `checkInRange` a point must also see `targetPos` (its view test).
     LevelCombatPointData* VisitCombatPoints(AICombatPointType type, int32_t visitorID,
-                                            const engine::Vector3& visitorPos, const engine::Vector3& targetPos,
-                                            bool checkInRange, bool randomFind, float maxFindDis,
-                                            int32_t excludePointID);
+                                            const engine::Vector3& visitorPos,
+                                            const engine::Vector3& targetPos, bool checkInRange,
+                                            bool randomFind, float maxFindDis, int32_t excludePointID);
     void ReleaseCombatPoint(int32_t visitorID) { visits.erase(visitorID); }
     void ReleaseAllCombatPoint() { visits.clear(); }
     // The point the visitor holds, or null.
@@ -40,7 +40,7 @@ private:
                                 const engine::Vector3* targetPos, bool randomFind, float maxFindDis,
                                 int32_t excludePointID);
     std::vector<LevelCombatPointData>& points;
-    std::unordered_map<int32_t, int32_t> visits; // body instance id -> point id
+    std::unordered_map<int32_t, int32_t> visits;   // body instance id -> point id
     std::vector<LevelCombatPointData*> candidates; // reused between claims
 };
 

@@ -46,7 +46,8 @@ void Ragdoll::Awake() {
                             t->localRotation()};
         };
         parts.push_back(limb(characterHips));
-        for (const auto& body : characterHips->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
+        for (const auto& body :
+             characterHips->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
             engine::Ref<engine::Transform> t = body->transform();
             if (t == characterHips || t == transform() || ignoreTags.Contains(t->gameObject()->tag())) {
                 continue;

@@ -72,8 +72,10 @@ public:
 std::shared_ptr<const kit::BehaviourGraph> Graph() {
     static kit::BehaviourRegistry registry = [] {
         kit::BehaviourRegistry r;
-        r.RegisterAction("Bench Patrol", {}, [](const kit::BehaviourParams&) { return std::make_unique<Patrol>(); });
-        r.RegisterAction("Bench Fight", {}, [](const kit::BehaviourParams&) { return std::make_unique<Fight>(); });
+        r.RegisterAction("Bench Patrol", {},
+                         [](const kit::BehaviourParams&) { return std::make_unique<Patrol>(); });
+        r.RegisterAction("Bench Fight", {},
+                         [](const kit::BehaviourParams&) { return std::make_unique<Fight>(); });
         r.RegisterDecision("Bench Has Target", {},
                            [](const kit::BehaviourParams&) { return std::make_unique<HasTarget>(); });
         return r;

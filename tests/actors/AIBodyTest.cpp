@@ -34,7 +34,8 @@ protected:
 
 TEST_F(AIBodyTest, InitAIStoresTheSideTheRowAndTheTemplatesBehaviourKinds) {
     int reports = 0;
-    soldier->InitAI(entry, &bot, FactionType::VB, [&](const kit::DamageInfo&, const Ref<engine::GameObject>&) { ++reports; });
+    soldier->InitAI(entry, &bot, FactionType::VB,
+                    [&](const kit::DamageInfo&, const Ref<engine::GameObject>&) { ++reports; });
     EXPECT_EQ(soldier->faction, FactionType::VB);
     EXPECT_EQ(soldier->botID(), 7);
     EXPECT_EQ(soldier->countryType(), static_cast<CountryType>(5));
@@ -84,7 +85,8 @@ protected:
 
     void SetUp() override {
         AIBodyTest::SetUp();
-        points = {Point(1, AICombatPointType::AmbushPoint, {2, 0, 0}), Point(2, AICombatPointType::AmbushPoint, {4, 0, 0}),
+        points = {Point(1, AICombatPointType::AmbushPoint, {2, 0, 0}),
+                  Point(2, AICombatPointType::AmbushPoint, {4, 0, 0}),
                   Point(3, AICombatPointType::BunterPoint, {6, 0, 0})};
         claims = std::make_shared<CombatPointClaims>(points);
         twin = Body<TestSoldier>("twin", {1, 0, 0});
@@ -152,7 +154,8 @@ TEST_F(CombatPointTest, WithoutAFreePointInReachTheBodyHoldsNone) {
     EXPECT_EQ(soldier->GetCombatPoint(AICombatPointType::BunterPoint, false, 5.0f, -1), nullptr); // 6 m away
     EXPECT_EQ(soldier->GetCombatPoint(AICombatPointType::BunterPoint, false, 0.0f, 3), nullptr);  // excluded
     ASSERT_NE(twin->GetCombatPoint(AICombatPointType::BunterPoint, false, 0.0f, -1), nullptr);
-    EXPECT_EQ(soldier->GetCombatPoint(AICombatPointType::BunterPoint, true, 0.0f, -1), nullptr); // held by the twin
+    EXPECT_EQ(soldier->GetCombatPoint(AICombatPointType::BunterPoint, true, 0.0f, -1),
+              nullptr); // held by the twin
     EXPECT_FALSE(soldier->HasCombatPoint(AICombatPointType::None));
 }
 

@@ -39,7 +39,8 @@ protected:
         ragdoll->autoTrigger = false;
         ragdoll->fouceMin = ragdoll->fouceMax = 30.0f;
     }
-    static Ref<engine::Rigidbody> Limb(const char* name, const Ref<engine::Transform>& parent, Vector3 local) {
+    static Ref<engine::Rigidbody> Limb(const char* name, const Ref<engine::Transform>& parent,
+                                       Vector3 local) {
         auto object = GameObject::Create(name);
         object->transform()->SetParent(parent, false);
         object->transform()->SetLocalPosition(local);

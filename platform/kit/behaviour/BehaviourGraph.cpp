@@ -29,9 +29,10 @@ private:
     void DeclareStates(const json& states, BehaviourGraph& graph) const;
     void ReadState(const json& node, const std::string& path, BehaviourGraph::State& state,
                    const BehaviourGraph& graph) const;
-    void ReadTransitions(const json& node, const std::string& path, std::vector<BehaviourGraph::Transition>& into,
-                         const BehaviourGraph& graph) const;
-    int32_t StateRef(const json& node, const char* key, const std::string& path, const BehaviourGraph& graph) const;
+    void ReadTransitions(const json& node, const std::string& path,
+                         std::vector<BehaviourGraph::Transition>& into, const BehaviourGraph& graph) const;
+    int32_t StateRef(const json& node, const char* key, const std::string& path,
+                     const BehaviourGraph& graph) const;
     // The parameter values of an action or decision node, all other keys being parameters.
     BehaviourParams ReadParams(const json& node, const std::string& path, const std::vector<ParamSpec>& specs,
                                std::initializer_list<const char*> reserved, const char* kind) const;
@@ -68,11 +69,12 @@ std::shared_ptr<BehaviourGraph> BehaviourGraphReader::Read(const json& document)
     }
     DeclareStates(states, *graph);
     for (size_t i = 0; i < states.size(); ++i) {
-        ReadState(states[i], "/states/" + std::to_string(i), graph->stateList[i + BehaviourGraph::FirstUserIndex],
-                  *graph);
+        ReadState(states[i], "/states/" + std::to_string(i),
+                  graph->stateList[i + BehaviourGraph::FirstUserIndex], *graph);
     }
     if (auto any = document.find("anyState"); any != document.end()) {
-        ReadTransitions(*any, "/anyState", graph->stateList[BehaviourGraph::AnyStateIndex].transitions, *graph);
+        ReadTransitions(*any, "/anyState", graph->stateList[BehaviourGraph::AnyStateIndex].transitions,
+                        *graph);
     }
     const std::string entry = Text(document, "entry", "");
     graph->entry = graph->FindState(entry);
@@ -126,8 +128,8 @@ void BehaviourGraphReader::ReadState(const json& node, const std::string& path, 
                 }
                 mask = m->get<int32_t>();
             }
-            state.actions.push_back({entry->make(ReadParams(action, at, entry->params, {"name", "mask"}, "action")),
-                                     mask});
+            state.actions.push_back(
+                {entry->make(ReadParams(action, at, entry->params, {"name", "mask"}, "action")), mask});
         }
     }
     if (auto transitions = node.find("transitions"); transitions != node.end()) {
@@ -171,7 +173,8 @@ void BehaviourGraphReader::ReadTransitions(const json& node, const std::string& 
                 expect = e->get<bool>();
             }
             transition.decisions.push_back(
-                {entry->make(ReadParams(decision, dat, entry->params, {"name", "expect"}, "decision")), expect});
+                {entry->make(ReadParams(decision, dat, entry->params, {"name", "expect"}, "decision")),
+                 expect});
         }
         into.push_back(std::move(transition));
     }
@@ -227,10 +230,12 @@ ParamValue Convert(const json& value, ParamType type) {
 
 BehaviourParams BehaviourGraphReader::ReadParams(const json& node, const std::string& path,
                                                  const std::vector<ParamSpec>& specs,
-                                                 std::initializer_list<const char*> reserved, const char* kind) const {
+                                                 std::initializer_list<const char*> reserved,
+                                                 const char* kind) const {
     for (const auto& [key, value] : node.items()) {
-        bool known = std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; }) ||
-                     std::any_of(specs.begin(), specs.end(), [&](const ParamSpec& s) { return s.name == key; });
+        bool known =
+            std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; }) ||
+            std::any_of(specs.begin(), specs.end(), [&](const ParamSpec& s) { return s.name == key; });
         if (!known) {
             Fail(path + "/" + key, std::string("unknown parameter of this ") + kind);
         }

@@ -62,8 +62,8 @@ public:
 
     // Throws BehaviourGraphError naming `file` and the JSON path on any unknown action,
     // decision, parameter, state name or malformed value.
-    static std::shared_ptr<const BehaviourGraph> Parse(const nlohmann::json& document, const std::string& file,
-                                                       const BehaviourRegistry& registry);
+    static std::shared_ptr<const BehaviourGraph>
+    Parse(const nlohmann::json& document, const std::string& file, const BehaviourRegistry& registry);
     static std::shared_ptr<const BehaviourGraph> ReadFile(const std::filesystem::path& file,
                                                           const BehaviourRegistry& registry);
 

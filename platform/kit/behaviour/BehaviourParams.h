@@ -24,7 +24,8 @@ struct ParamSpec {
 // programmer error (std::logic_error).
 class BehaviourParams {
 public:
-    explicit BehaviourParams(std::vector<std::pair<std::string, ParamValue>> values) : values(std::move(values)) {}
+    explicit BehaviourParams(std::vector<std::pair<std::string, ParamValue>> values)
+        : values(std::move(values)) {}
 
     float Float(std::string_view name) const { return Get<float>(name); }
     int32_t Int(std::string_view name) const { return Get<int32_t>(name); }

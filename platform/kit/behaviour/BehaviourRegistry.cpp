@@ -22,7 +22,8 @@ void BehaviourRegistry::RegisterAction(std::string name, std::vector<ParamSpec> 
     actions.emplace(std::move(name), ActionEntry{std::move(params), std::move(make)});
 }
 
-void BehaviourRegistry::RegisterDecision(std::string name, std::vector<ParamSpec> params, DecisionFactory make) {
+void BehaviourRegistry::RegisterDecision(std::string name, std::vector<ParamSpec> params,
+                                         DecisionFactory make) {
     if (decisions.contains(name)) {
         throw std::logic_error("behaviour decision \"" + name + "\" registered twice");
     }

@@ -21,8 +21,9 @@ private:
 } // namespace
 
 void RegisterKitDecisions(BehaviourRegistry& registry) {
-    registry.RegisterDecision("Check FSM State", {{"stateIndex", ParamType::Int, int32_t{0}}},
-                              [](const BehaviourParams& p) { return std::make_unique<CheckFSMState>(p.Int("stateIndex")); });
+    registry.RegisterDecision(
+        "Check FSM State", {{"stateIndex", ParamType::Int, int32_t{0}}},
+        [](const BehaviourParams& p) { return std::make_unique<CheckFSMState>(p.Int("stateIndex")); });
 }
 
 } // namespace kit

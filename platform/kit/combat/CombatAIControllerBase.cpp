@@ -48,7 +48,8 @@ bool CombatAIControllerBase::isAiming() const {
 }
 
 bool CombatAIControllerBase::CanAttack() const {
-    return !isDead() && CanSeeTarget() && TargetDistance() <= attackDistance && engine::Time::time() >= attackTimer;
+    return !isDead() && CanSeeTarget() && TargetDistance() <= attackDistance &&
+           engine::Time::time() >= attackTimer;
 }
 
 bool CombatAIControllerBase::Attack(bool strong, int32_t attackId, bool forced) {

@@ -12,7 +12,8 @@ bool ShooterWeaponBase::CanShootNow() const {
     return HasAmmo() && engine::Time::time() >= nextShotTime;
 }
 
-bool ShooterWeaponBase::Shoot(const engine::Vector3& aimPosition, const engine::Ref<engine::Transform>& shooter) {
+bool ShooterWeaponBase::Shoot(const engine::Vector3& aimPosition,
+                              const engine::Ref<engine::Transform>& shooter) {
     if (!CanShootNow()) {
         return false;
     }
@@ -32,7 +33,8 @@ void ShooterWeaponBase::ShootBullet(const engine::Vector3& aimPosition) {
     const engine::Vector3 from = MuzzlePosition();
     const engine::Vector3 direction = (aimPosition - from).normalized();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, direction, hit, range, damageLayers, engine::QueryTriggerInteraction::Ignore)) {
+    if (!engine::Physics::Raycast(from, direction, hit, range, damageLayers,
+                                  engine::QueryTriggerInteraction::Ignore)) {
         return;
     }
     auto struck = hit.gameObject();

@@ -196,8 +196,9 @@ Vector3 AIControllerBase::TargetPosition() const {
 }
 
 float AIControllerBase::TargetDistance() const {
-    return HasTarget() ? Vector3::Distance(sight.currentTarget->transform()->position(), transform()->position())
-                       : engine::Mathf::Infinity;
+    return HasTarget()
+               ? Vector3::Distance(sight.currentTarget->transform()->position(), transform()->position())
+               : engine::Mathf::Infinity;
 }
 
 bool AIControllerBase::CanSeeTarget() const {

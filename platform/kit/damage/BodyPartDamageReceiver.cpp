@@ -35,7 +35,8 @@ bool BodyPartDamageReceiver::Prepare(DamageInfo& damage, DamageInfo& scaled) {
     }
     scaled = damage;
     scaled.receiver = transform();
-    scaled.value = engine::Mathf::RoundToInt(DamageRules::GetDamageScale(damage) * static_cast<float>(damage.value));
+    scaled.value =
+        engine::Mathf::RoundToInt(DamageRules::GetDamageScale(damage) * static_cast<float>(damage.value));
     return true;
 }
 
@@ -49,7 +50,8 @@ void BodyPartDamageReceiver::TakeDamage(DamageInfo damage) {
     character->TakeDamage(scaled);
 }
 
-void BodyPartDamageReceiver::OnReceiveAttack(DamageInfo damage, const engine::Ref<engine::GameObject>& attacker) {
+void BodyPartDamageReceiver::OnReceiveAttack(DamageInfo damage,
+                                             const engine::Ref<engine::GameObject>& attacker) {
     (void)attacker;
     DamageInfo scaled;
     if (!Prepare(damage, scaled)) {

@@ -43,7 +43,8 @@ void HeadTrack::LateUpdate() {
         toPoint = engine::Vector3::Slerp(body, toPoint, maxAngle / angle);
     }
     const engine::Quaternion wanted = engine::Quaternion::LookRotation(toPoint);
-    head->SetRotation(engine::Quaternion::RotateTowards(head->rotation(), wanted, turnSpeed * engine::Time::deltaTime()));
+    head->SetRotation(
+        engine::Quaternion::RotateTowards(head->rotation(), wanted, turnSpeed * engine::Time::deltaTime()));
 }
 
 } // namespace kit

@@ -16,7 +16,7 @@ namespace kit {
 class HeadTrack : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> head;
-    float maxAngle = 80.0f;  // degrees either side of the body's facing
+    float maxAngle = 80.0f;   // degrees either side of the body's facing
     float turnSpeed = 360.0f; // degrees per second
     TagList animatorTags{"LockMovement"};
 

@@ -167,7 +167,8 @@ void AIMotorBase::StepJump(float deltaTime) {
         return;
     }
     const float arc = 4.0f * jumpHeight * (jumpT - jumpT * jumpT);
-    transform()->SetPosition(Vector3::Lerp(jumpStart, jumpEnd, engine::Mathf::Clamp01(jumpT)) + Vector3::up() * arc);
+    transform()->SetPosition(Vector3::Lerp(jumpStart, jumpEnd, engine::Mathf::Clamp01(jumpT)) +
+                             Vector3::up() * arc);
     jumpT += jumpSpeedPerMeter > 0.0f ? deltaTime / jumpSpeedPerMeter : 1.0f;
     TurnTo(jumpDirection);
     if (facing.sqrMagnitude() > 0.0f) {

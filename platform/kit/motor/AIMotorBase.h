@@ -39,7 +39,7 @@ public:
     bool isOpenJumpTrigger = false;
     bool isOpenRollTrigger = false;
     // ground
-    int32_t groundLayers = 1;         // what counts as ground (layer 0)
+    int32_t groundLayers = 1;        // what counts as ground (layer 0)
     float groundedTolerance = 0.15f; // metres above the ground that still count as grounded
 
     void Awake() override;

@@ -14,7 +14,8 @@ namespace kit {
 // declare (a body drawn without some of them stays quiet instead of logging every frame).
 class AnimatorParameters {
 public:
-    explicit AnimatorParameters(engine::Ref<engine::Animator> animator = {}) : animator(std::move(animator)) {}
+    explicit AnimatorParameters(engine::Ref<engine::Animator> animator = {})
+        : animator(std::move(animator)) {}
 
     bool Has(int32_t id) const;
     void SetFloat(int32_t id, float value) const;

@@ -16,7 +16,7 @@ void NavigationAgent::Awake() {
     if (!engineAgent) {
         engineAgent = gameObject()->AddComponent<engine::NavMeshAgent>();
     }
-    engineAgent->repathInterval = 0.0f; // this component throttles
+    engineAgent->repathInterval = 0.0f;  // this component throttles
     engineAgent->updateRotation = false; // the motor faces the body
 }
 

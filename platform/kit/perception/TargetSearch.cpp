@@ -30,10 +30,12 @@ bool TargetSearch::IsCandidate(const HealthControllerBase& target, const HealthC
         return false;
     }
     const engine::GameObject& object = target.owner();
-    return engine::LayerMask::Contains(detectionLayers, object.layer()) && tagsToDetect.Contains(object.tag());
+    return engine::LayerMask::Contains(detectionLayers, object.layer()) &&
+           tagsToDetect.Contains(object.tag());
 }
 
-bool TargetSearch::CanSee(const HealthControllerBase& target, const Vector3& eye, const Vector3& forward) const {
+bool TargetSearch::CanSee(const HealthControllerBase& target, const Vector3& eye,
+                          const Vector3& forward) const {
     const Vector3 centre = target.TargetCenter();
     Vector3 toTarget = centre - eye;
     if (toTarget.sqrMagnitude() > detectDistance * detectDistance) {

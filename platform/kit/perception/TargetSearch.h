@@ -19,9 +19,9 @@ struct TargetSearch {
     float loseTargetDistance = 5.0f;
     float loseTargetTime = 1.0f; // seconds an unseen target is kept
     int32_t findTargetUpdateQuality = 2;
-    int32_t detectionLayers = -1;   // layers of the characters looked for
-    int32_t obstacleLayers = 1;     // what blocks sight (layer 0)
-    float eyeHeight = 1.6f;         // metres above the body's feet
+    int32_t detectionLayers = -1; // layers of the characters looked for
+    int32_t obstacleLayers = 1;   // what blocks sight (layer 0)
+    float eyeHeight = 1.6f;       // metres above the body's feet
     TagList tagsToDetect;
 
     // state
@@ -36,7 +36,8 @@ struct TargetSearch {
     // Whether `target` counts for this body at all: alive, tagged, on a detection layer, not self.
     bool IsCandidate(const HealthControllerBase& target, const HealthControllerBase& self) const;
     // Within reach and field of view, and not hidden behind an obstacle from the eye.
-    bool CanSee(const HealthControllerBase& target, const engine::Vector3& eye, const engine::Vector3& forward) const;
+    bool CanSee(const HealthControllerBase& target, const engine::Vector3& eye,
+                const engine::Vector3& forward) const;
     // One search at game time `now`: keeps a seen target, drops one unseen past the lost time or
     // distance, else takes the nearest visible candidate. True when the target changed.
     bool Search(const HealthControllerBase& self, const engine::Vector3& forward, float now);

@@ -54,8 +54,8 @@ TEST(AISingleBaseDataTest, ARandomWeaponIsAlwaysAGunAndEveryGunCanBeDrawn) {
     }
     const std::set<AIWeaponType> guns(AIFirearmTypes.begin(), AIFirearmTypes.end());
     EXPECT_EQ(drawn, guns);
-    for (AIWeaponType notAGun : {AIWeaponType::Dagger, AIWeaponType::Katana, AIWeaponType::Bom, AIWeaponType::C4,
-                                 AIWeaponType::None, AIWeaponType::Random}) {
+    for (AIWeaponType notAGun : {AIWeaponType::Dagger, AIWeaponType::Katana, AIWeaponType::Bom,
+                                 AIWeaponType::C4, AIWeaponType::None, AIWeaponType::Random}) {
         EXPECT_FALSE(drawn.contains(notAGun)) << EnumName(notAGun);
     }
 }

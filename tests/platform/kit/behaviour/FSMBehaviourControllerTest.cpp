@@ -25,7 +25,8 @@ protected:
 
     class Record final : public StateAction {
     public:
-        Record(std::vector<std::string>& journal, std::string label) : journal(journal), label(std::move(label)) {}
+        Record(std::vector<std::string>& journal, std::string label)
+            : journal(journal), label(std::move(label)) {}
         void DoAction(FSMBehaviourController&, ExecutionType type) override {
             static const char* names[] = {"", "update", "enter", "", "exit"};
             journal.push_back(label + " " + names[static_cast<int>(type)]);
@@ -73,12 +74,13 @@ protected:
         return {{"name", name}, {"actions", actions}, {"transitions", transitions}};
     }
     static json Graph(json states, json any = json::array()) {
-        return {{"$type", "BehaviourGraph"}, {"name", "test"}, {"entry", states[0]["name"]},
-                {"anyState", {{"transitions", any}}}, {"states", states}};
+        return {{"$type", "BehaviourGraph"},
+                {"name", "test"},
+                {"entry", states[0]["name"]},
+                {"anyState", {{"transitions", any}}},
+                {"states", states}};
     }
-    void Update() {
-        fsm->UpdateGraph(body);
-    }
+    void Update() { fsm->UpdateGraph(body); }
 };
 
 TEST_F(FSMBehaviourControllerTest, TheFirstMatchingTransitionWinsOncePerUpdate) {
@@ -125,11 +127,13 @@ TEST_F(FSMBehaviourControllerTest, AnyStateComesFirstAndAResultNamingTheCurrentS
 }
 
 TEST_F(FSMBehaviourControllerTest, DecisionsCombineByAndAgainstTheirExpectedValueAndAFalseBranchMayLead) {
-    json transition = {{"decisions",
-                        {{{"name", "Flag"}, {"key", "a"}}, {{"name", "Flag"}, {"key", "b"}, {"expect", false}}}},
-                       {"true", "Both"},
-                       {"false", "Other"}};
-    Load(Graph({State("A", json::array(), {transition}), State("Both", json::array()), State("Other", json::array())}));
+    json transition = {
+        {"decisions",
+         {{{"name", "Flag"}, {"key", "a"}}, {{"name", "Flag"}, {"key", "b"}, {"expect", false}}}},
+        {"true", "Both"},
+        {"false", "Other"}};
+    Load(Graph({State("A", json::array(), {transition}), State("Both", json::array()),
+                State("Other", json::array())}));
     flags = {{"a", true}, {"b", true}};
     Update();
     EXPECT_EQ(fsm->currentState()->name, "Other");
@@ -175,7 +179,8 @@ TEST_F(FSMBehaviourControllerTest, ADocumentThatDoesNotLoadNamesTheFileAndTheJso
         const char* reason;
     };
     json unknownAction = Graph({State("A", {{{"name", "vPatrolAction Z"}}})});
-    json unknownDecision = Graph({State("A", json::array(), {{{"decisions", {{{"name", "Nope"}}}}, {"true", "A"}}})});
+    json unknownDecision =
+        Graph({State("A", json::array(), {{{"decisions", {{{"name", "Nope"}}}}, {"true", "A"}}})});
     json unknownParameter = Graph({State("A", {{{"name", "Record"}, {"lable", "x"}}})});
     json wrongType = Graph({State("A", {{{"name", "Record"}, {"label", 3}}})});
     json badState = Graph({State("A", json::array(), {When("x", "Missing")})});

@@ -23,7 +23,9 @@ public:
     bool IsDead() const override { return dead; }
     float GameTime() const override { return now; }
     void Stop() override { orders.push_back("Stop"); }
-    void SetSpeed(kit::AISpeed speed) override { orders.push_back("Speed " + std::to_string(static_cast<int>(speed))); }
+    void SetSpeed(kit::AISpeed speed) override {
+        orders.push_back("Speed " + std::to_string(static_cast<int>(speed)));
+    }
     void MoveTo(const engine::Vector3&) override { orders.push_back("MoveTo"); }
     void StrafeMoveTo(const engine::Vector3&, const engine::Vector3&, kit::AISpeed) override {
         orders.push_back("StrafeMoveTo look");

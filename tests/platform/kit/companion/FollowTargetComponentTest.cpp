@@ -50,7 +50,8 @@ TEST_F(FollowTargetComponentTest, AFollowerRunsWhenFarWalksWhenNearAndStopsWithi
         AISpeed speed;
         bool moving;
     };
-    const Row rows[] = {{5.0f, AISpeed::Running, true}, {2.5f, AISpeed::Walking, true}, {1.2f, AISpeed::Walking, false}};
+    const Row rows[] = {
+        {5.0f, AISpeed::Running, true}, {2.5f, AISpeed::Walking, true}, {1.2f, AISpeed::Walking, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);
         leader->transform()->SetPosition({row.x, 0, 0});

@@ -71,7 +71,8 @@ TEST_F(HealthControllerBaseTest, WhileTheBattleIsNotActiveAHitChangesNothingAndR
     EXPECT_EQ(damageEvents, 1);
 }
 
-TEST_F(HealthControllerBaseTest, AnImmortalOrDeadCharacterStillRaisesTheDamageEventAndDeathIsRaisedOncePerLife) {
+TEST_F(HealthControllerBaseTest,
+       AnImmortalOrDeadCharacterStillRaisesTheDamageEventAndDeathIsRaisedOncePerLife) {
     health->isImmortal = true;
     health->TakeDamage(Hit(500));
     EXPECT_FLOAT_EQ(health->currentHealth, 100.0f);

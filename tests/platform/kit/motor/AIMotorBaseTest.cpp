@@ -42,7 +42,7 @@ TEST_F(AIMotorBaseTest, AJumpFollowsItsArcAndLastsJumpSpeedPerMeterSecondsWhatev
         },
         600);
     EXPECT_NEAR(top - start.y, 1.0f, 0.01f); // 4 x height x (t - t²) peaks at t = 0.5
-    EXPECT_EQ(frames, 30);         // 0.5 s at 60 frames a second
+    EXPECT_EQ(frames, 30);                   // 0.5 s at 60 frames a second
     EXPECT_NEAR(Position().x, 6.0f, 0.05f);
     EXPECT_NEAR(Position().y, start.y, 0.01f);
 }

@@ -30,7 +30,8 @@ protected:
         observer->sight.detectionLayers = 1 << 10;
         observer->sight.findTargetUpdateQuality = 3;
     }
-    static Ref<HealthControllerBase> Character(const char* name, Vector3 position, const char* tag = "CompanionAI") {
+    static Ref<HealthControllerBase> Character(const char* name, Vector3 position,
+                                               const char* tag = "CompanionAI") {
         auto object = GameObject::Create(name);
         object->SetLayer(10);
         object->SetTag(tag);
@@ -107,7 +108,8 @@ TEST_F(TargetSearchTest, AHitFromAnAttackerMakesItTheTargetWhenTheTemplateSaysSo
 }
 
 TEST(TargetSearchIntervalTest, TheSearchIntervalFollowsTheQuality) {
-    const std::pair<int32_t, float> rows[] = {{0, 2.0f}, {1, 1.0f}, {2, 0.75f}, {3, 0.25f}, {4, 0.1f}, {-1, 0.1f}};
+    const std::pair<int32_t, float> rows[] = {{0, 2.0f},  {1, 1.0f}, {2, 0.75f},
+                                              {3, 0.25f}, {4, 0.1f}, {-1, 0.1f}};
     for (const auto& [quality, seconds] : rows) {
         EXPECT_FLOAT_EQ(TargetSearch::GetUpdateTimeFromQuality(quality), seconds) << "quality " << quality;
     }
