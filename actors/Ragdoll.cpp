@@ -9,19 +9,6 @@
 
 namespace game {
 
-std::string Ragdoll::FactionTag(FactionType faction) {
-    switch (faction) {
-    case FactionType::T:
-        return "Enemy";
-    case FactionType::VB:
-        return "CompanionAI";
-    case FactionType::Zombie:
-        return "Zombie";
-    default:
-        return "DeadAI";
-    }
-}
-
 void Ragdoll::RemapReferences(const engine::CloneMap& map) {
     characterHips = map.Find(characterHips);
     headBone = map.Find(headBone);
@@ -138,7 +125,7 @@ void Ragdoll::ResetRagdoll() {
 }
 
 void Ragdoll::SetBodypartTag(FactionType faction) {
-    const std::string tag = FactionTag(faction);
+    const std::string tag(AIFactionTag(faction));
     for (const BodyPart& part : parts) {
         if (part.transform) {
             part.transform->gameObject()->SetTag(tag);

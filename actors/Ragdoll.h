@@ -56,7 +56,6 @@ public:
     void SetBodypartTag(FactionType faction);
     const std::vector<BodyPart>& bodyParts() const { return parts; }
 
-    static std::string FactionTag(FactionType faction);
 
 private:
     void GoLimp();
