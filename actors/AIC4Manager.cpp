@@ -1,7 +1,7 @@
 #include "actors/AIC4Manager.h"
 
 #include "actors/AIAnimatorHash.h"
-#include "core/pool/PoolManager.h"
+#include "core/framework/pool/PoolManager.h"
 #include "data/preload/AssetsData.h"
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/animation/Animator.h"

@@ -1,7 +1,7 @@
 #include "actors/AIUseHealthPropManager.h"
 
-#include "core/objects/DelayReleaseObj.h"
-#include "core/pool/PoolManager.h"
+#include "core/framework/objects/DelayReleaseObj.h"
+#include "core/framework/pool/PoolManager.h"
 #include "data/preload/AssetsData.h"
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/core/Transform.h"

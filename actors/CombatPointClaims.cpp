@@ -1,6 +1,6 @@
 #include "actors/CombatPointClaims.h"
 
-#include "core/utils/Utils.h"
+#include "core/framework/utils/Utils.h"
 #include "platform/engine/math/Random.h"
 
 namespace game {

@@ -56,7 +56,6 @@ public:
     void SetBodypartTag(FactionType faction);
     const std::vector<BodyPart>& bodyParts() const { return parts; }
 
-
 private:
     void GoLimp();
     void SetAliveState();

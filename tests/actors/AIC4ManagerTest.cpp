@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/pool/PoolManager.h"
+#include "core/framework/pool/PoolManager.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/kit/combat/ShooterManager.h"
 #include "platform/kit/combat/ShooterWeaponBase.h"

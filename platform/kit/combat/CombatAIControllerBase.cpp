@@ -1,8 +1,8 @@
 #include "platform/kit/combat/CombatAIControllerBase.h"
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/math/Random.h"
 #include "platform/kit/companion/FollowTargetComponent.h"
 

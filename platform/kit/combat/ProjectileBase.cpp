@@ -1,7 +1,7 @@
 #include "platform/kit/combat/ProjectileBase.h"
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/physics/Physics.h"

@@ -1,7 +1,7 @@
 #include "platform/kit/combat/ShooterWeaponBase.h"
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/kit/damage/ApplyDamage.h"
 #include "platform/kit/perception/Noise.h"

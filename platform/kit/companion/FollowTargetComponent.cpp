@@ -1,7 +1,7 @@
 #include "platform/kit/companion/FollowTargetComponent.h"
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/kit/combat/CombatAIControllerBase.h"
 #include "platform/kit/perception/Targets.h"
 

@@ -1,7 +1,7 @@
 #include "platform/kit/controller/AIControllerBase.h"
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/kit/behaviour/FSMBehaviourController.h"
 #include "platform/kit/damage/DamageRules.h"

@@ -1,7 +1,7 @@
 #include "platform/kit/damage/BodyPartDamageReceiver.h"
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/kit/damage/DamageRules.h"
 #include "platform/kit/damage/HealthControllerBase.h"

@@ -1,8 +1,8 @@
 #include "platform/kit/headtrack/HeadTrack.h"
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 
 namespace kit {
 

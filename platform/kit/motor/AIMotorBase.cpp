@@ -1,8 +1,8 @@
 #include "platform/kit/motor/AIMotorBase.h"
 
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/navigation/NavMeshAgent.h"

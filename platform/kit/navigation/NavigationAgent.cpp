@@ -1,6 +1,6 @@
 #include "platform/kit/navigation/NavigationAgent.h"
 
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
 

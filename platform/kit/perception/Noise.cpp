@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/frame/Time.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/kit/combat/ShooterAIControllerBase.h"
 #include "tests/platform/kit/KitFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/frame/Time.h"
+#include "platform/engine/core/Time.h"
 #include "platform/kit/combat/ShooterManager.h"
 #include "platform/kit/combat/ShooterWeaponBase.h"
 #include "tests/platform/kit/KitFixture.h"
