@@ -3,6 +3,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/physics/CharacterController.h"
 
 namespace kit {
 
@@ -18,6 +19,11 @@ void NavigationAgent::Awake() {
     }
     engineAgent->repathInterval = 0.0f;  // this component throttles
     engineAgent->updateRotation = false; // the motor faces the body
+    if (auto capsule = GetComponent<engine::CharacterController>()) {
+        engineAgent->radius = capsule->radius();
+        engineAgent->height = capsule->height();
+    }
+    engineAgent->SetUsesCrowd(true); // bodies keep apart and steer around one another
 }
 
 void NavigationAgent::OnEnable() {

@@ -12,7 +12,8 @@ class NavMeshAgent;
 namespace kit {
 
 // A body's way through the level, on the engine's navigation agent (on the same object; added
-// when missing). The agent walks the body along the mesh; this keeps the kit's rules on top:
+// when missing) in crowd mode, so bodies keep apart (the agent's radius and height are the body
+// capsule's). The agent walks the body along the mesh; this keeps the kit's rules on top:
 // a destination is re-planned every `repathInterval` seconds (0.5 s) while it moves, at once on
 // request, and every frame while updates are forced (a moving goal); `remainingDistance` is
 // infinite without a path; arrived = not pending and remaining <= stopping distance.

@@ -57,7 +57,7 @@ TEST_F(FollowTargetComponentTest, AFollowerRunsWhenFarWalksWhenNearAndStopsWithi
         leader->transform()->SetPosition({row.x, 0, 0});
         follower->FollowTarget();
         EXPECT_EQ(follower->speed(), row.speed);
-        driver.RunFrames(1);
+        driver.RunFrames(3); // the crowd's path search may take a frame or two
         EXPECT_EQ(follower->navigationAgent()->hasPath(), row.moving);
         follower->transform()->SetPosition({0, 0, 0});
     }

@@ -66,7 +66,7 @@ TEST_F(NavigationAgentTest, AMovingGoalIsReplannedOnTheIntervalUnlessUpdatesAreF
     auto& agent = *body->navigationAgent();
     body->SetSpeed(AISpeed::Walking);
     body->MoveTo({-6, 0, 6});
-    driver.RunFrames(1);
+    driver.RunUntil([&] { return agent.hasPath(); }, 5); // the crowd's search may take a frame or two
     ASSERT_TRUE(agent.hasPath());
     body->MoveTo({-8, 0, 6}); // moved, but inside the 0.5 s interval
     driver.RunFrames(1);
@@ -77,6 +77,20 @@ TEST_F(NavigationAgentTest, AMovingGoalIsReplannedOnTheIntervalUnlessUpdatesAreF
     body->MoveTo({-9, 0, 6});
     driver.RunFrames(1);
     EXPECT_NEAR(agent.agent().destination().x, -9.0f, 1e-4f);
+}
+
+TEST_F(NavigationAgentTest, TwoBodiesSentToOnePointKeepApart) {
+    auto other = Body<AIControllerBase>("other", {-6, 0, -3});
+    other->BeginLife();
+    for (const auto& walker : {body, other}) {
+        walker->navigationAgent()->SetStoppingDistance(0.1f);
+        walker->SetSpeed(AISpeed::Running);
+        walker->MoveTo({-6, 0, 4});
+    }
+    driver.RunFrames(60 * 6);
+    const float apart = Vector3::Distance(Position(), other->transform()->position());
+    EXPECT_GT(apart, 0.6f); // two 0.4 m capsules, not on top of each other
+    EXPECT_LT(Vector3::Distance(other->transform()->position(), {-6, 0, 4}), 1.5f);
 }
 
 } // namespace
