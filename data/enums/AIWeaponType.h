@@ -65,4 +65,11 @@ template <> struct EnumTraits<AIWeaponType> {
 static_assert(IsValidEnumTable(EnumTraits<AIWeaponType>::entries),
               "AIWeaponType: values must ascend, names be unique");
 
+// The guns among the soldiers' weapons (the rest are blades, the blast and the bomb).
+inline constexpr std::array<AIWeaponType, 14> AIFirearmTypes{
+    AIWeaponType::AK47,  AIWeaponType::AWP,   AIWeaponType::P2000, AIWeaponType::S1897,   AIWeaponType::M249,
+    AIWeaponType::G3SG1, AIWeaponType::SSG08, AIWeaponType::Famas, AIWeaponType::GalilAR, AIWeaponType::M4A1,
+    AIWeaponType::MP5,   AIWeaponType::P90,   AIWeaponType::UMP,   AIWeaponType::SG553,
+};
+
 } // namespace game

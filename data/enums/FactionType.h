@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "core/framework/utils/EnumNames.h"
 
@@ -26,5 +27,20 @@ template <> struct EnumTraits<FactionType> {
 };
 static_assert(IsValidEnumTable(EnumTraits<FactionType>::entries),
               "FactionType: values must ascend, names be unique");
+
+// The tag a computer-controlled character of a side carries ("DeadAI" for any other value, which
+// dead bodies take so that neither side counts them).
+constexpr std::string_view AIFactionTag(FactionType faction) {
+    switch (faction) {
+    case FactionType::T:
+        return "Enemy";
+    case FactionType::VB:
+        return "CompanionAI";
+    case FactionType::Zombie:
+        return "Zombie";
+    default:
+        return "DeadAI";
+    }
+}
 
 } // namespace game

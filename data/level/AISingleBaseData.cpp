@@ -28,8 +28,9 @@ void AISingleBaseData::ClampData() {
 }
 
 AIWeaponType AISingleBaseData::RandomWeapon() {
-    const int32_t names = static_cast<int32_t>(EnumCount<AIWeaponType>());
-    return static_cast<AIWeaponType>(engine::Random::Range(0, names - 2) + 2);
+    // Guns only: a draw over every type could hand a gun soldier a blade, the blast or the bomb.
+    const int32_t count = static_cast<int32_t>(AIFirearmTypes.size());
+    return AIFirearmTypes[static_cast<size_t>(engine::Random::Range(0, count))];
 }
 
 } // namespace game

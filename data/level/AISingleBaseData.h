@@ -28,7 +28,7 @@ struct AISingleBaseData {
     // Normalises the template in place before a spawn: distances into range, a real field
     // of view, a drawn weapon for `Random`, and the weapon some bodies must carry.
     void ClampData();
-    // A uniformly drawn weapon from `AK47` to `C4`.
+    // A uniformly drawn gun (one of AIFirearmTypes).
     static AIWeaponType RandomWeapon();
 
     bool operator==(const AISingleBaseData&) const = default;

@@ -16,6 +16,8 @@
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/input/KeyTouchTable.h"
+#include "platform/kit/behaviour/BehaviourRegistry.h"
+#include "tools/contentcheck/BehaviourCheck.h"
 #include "tools/contentcheck/ContentDocuments.h"
 #include "tools/contentcheck/ContentTables.h"
 
@@ -407,6 +409,9 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
         return checker.result;
     }
     checker.CheckScenes();
+    checker.result.documentsChecked += CheckBehaviourGraphs(
+        contentRoot, options.behaviours ? *options.behaviours : kit::BehaviourRegistry::Shared(),
+        checker.result.errors);
     const fs::path scenesFile = checker.DataFile("SceneInfo");
     checker.sceneInfo = checker.Read<SceneInfo>(scenesFile);
     if (checker.sceneInfo) {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace kit {
+class BehaviourRegistry;
+}
+
 namespace game::tools {
 
 // One problem of the content: the file, the JSON path of the bad value and why.
@@ -20,6 +24,8 @@ struct ContentCheckOptions {
     // Whether an object template name that no template document under templates/ holds
     // resolves (say, to a registered builder). Unset: such names are collected but not checked.
     std::function<bool(const std::string& templatePath)> templateExists;
+    // The actions and decisions behaviour graphs may name; the kit's shared registry when unset.
+    const kit::BehaviourRegistry* behaviours = nullptr;
 };
 
 struct ContentCheckResult {
@@ -38,7 +44,8 @@ struct ContentCheckResult {
 // weapons to their table rows and back, scene types to scene entries and scene entries to
 // scene documents, spawn masks to areas and waypoint areas the level authors, buff ids and
 // ranks to their icons, template names to template documents (or, when a resolver is given, to what it
-// accepts); and the two volume mixers under Sound/ parse and expose the volumes the audio manager drives.
+// accepts); the two volume mixers under Sound/ parse and expose the volumes the audio manager drives;
+// and every behaviour graph under behaviours/ loads against the behaviour registry.
 ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,
                                 const ContentCheckOptions& options = {});
 

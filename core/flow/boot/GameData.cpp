@@ -52,16 +52,7 @@ bool GameData::IsShowRateApp() {
 }
 
 std::string GameData::GetAIFactionTag(FactionType faction) {
-    switch (faction) {
-    case FactionType::T:
-        return "Enemy";
-    case FactionType::VB:
-        return "CompanionAI";
-    case FactionType::Zombie:
-        return "Zombie";
-    default:
-        return "DeadAI";
-    }
+    return std::string(AIFactionTag(faction));
 }
 
 } // namespace game

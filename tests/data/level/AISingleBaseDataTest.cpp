@@ -46,15 +46,18 @@ TEST(AISingleBaseDataTest, SomeBodiesAlwaysCarryTheirOwnWeapon) {
     }
 }
 
-TEST(AISingleBaseDataTest, ARandomWeaponIsDrawnFromAK47ToC4) {
+TEST(AISingleBaseDataTest, ARandomWeaponIsAlwaysAGunAndEveryGunCanBeDrawn) {
     engine::Random::InitState(5);
     std::set<AIWeaponType> drawn;
     for (int i = 0; i < 3000; ++i) {
         drawn.insert(AISingleBaseData::RandomWeapon());
     }
-    EXPECT_EQ(drawn.size(), 21u);
-    EXPECT_EQ(*drawn.begin(), AIWeaponType::AK47);
-    EXPECT_EQ(*drawn.rbegin(), AIWeaponType::C4);
+    const std::set<AIWeaponType> guns(AIFirearmTypes.begin(), AIFirearmTypes.end());
+    EXPECT_EQ(drawn, guns);
+    for (AIWeaponType notAGun : {AIWeaponType::Dagger, AIWeaponType::Katana, AIWeaponType::Bom,
+                                 AIWeaponType::C4, AIWeaponType::None, AIWeaponType::Random}) {
+        EXPECT_FALSE(drawn.contains(notAGun)) << EnumName(notAGun);
+    }
 }
 
 TEST(AISingleBaseDataTest, ANewTemplateHasTheAuthoringDefaults) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/kit/behaviour/BehaviourRegistry.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace game::tools {
@@ -199,6 +200,23 @@ TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResol
     ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
     EXPECT_EQ(result.errors[0].file, "LocalData/Data/PreCreatedInfo.json");
     EXPECT_EQ(result.errors[0].jsonPath, "/uiAssets/killItem/prefab");
+}
+
+TEST_F(ContentCheckBreakTest, ABehaviourGraphNamingAnUnknownActionIsReportedWithItsFileAndJsonPath) {
+    kit::BehaviourRegistry registry; // the kit's own decisions only
+    fs::create_directories(folder.Path() / "behaviours");
+    std::ofstream(folder.Path() / "behaviours" / "soldier.json") << R"({
+        "$type": "BehaviourGraph", "name": "soldier", "entry": "Patrol",
+        "states": [{"name": "Patrol", "transitions": [
+            {"decisions": [{"name": "Check FSM State", "stateIndex": 0}], "true": "Patrol"}]},
+          {"name": "Fight", "actions": [{"name": "vPatrolAction Q"}]}]})";
+    ContentCheckOptions options;
+    options.behaviours = &registry;
+    const ContentCheckResult result = CheckContent(folder.Path(), options);
+    ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
+    EXPECT_EQ(result.errors[0].file, "behaviours/soldier.json");
+    EXPECT_EQ(result.errors[0].jsonPath, "/states/1/actions/0/name");
+    EXPECT_NE(result.errors[0].message.find("unknown action \"vPatrolAction Q\""), std::string::npos);
 }
 
 } // namespace

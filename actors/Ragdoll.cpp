@@ -1,0 +1,136 @@
+#include "actors/Ragdoll.h"
+
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/kit/navigation/NavigationAgent.h"
+
+namespace game {
+
+void Ragdoll::RemapReferences(const engine::CloneMap& map) {
+    characterHips = map.Find(characterHips);
+    headBone = map.Find(headBone);
+}
+
+bool Ragdoll::Skipped(const BodyPart& part) const {
+    return !part.transform || !part.rigidbody || !part.collider || part.transform == transform() ||
+           ignoreTags.Contains(part.transform->gameObject()->tag());
+}
+
+void Ragdoll::Awake() {
+    animator = GetComponent<engine::Animator>();
+    parentRigidbody = GetComponent<engine::Rigidbody>();
+    if (applyFouce && headBone) {
+        headRigidbody = headBone->gameObject()->GetComponent<engine::Rigidbody>();
+    }
+    if (characterHips) {
+        hipsParent = characterHips->parent();
+        auto limb = [](const engine::Ref<engine::Transform>& t) {
+            return BodyPart{t, t->gameObject()->GetComponent<engine::Rigidbody>(),
+                            t->gameObject()->GetComponent<engine::Collider>(), t->localPosition(),
+                            t->localRotation()};
+        };
+        parts.push_back(limb(characterHips));
+        for (const auto& body :
+             characterHips->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
+            engine::Ref<engine::Transform> t = body->transform();
+            if (t == characterHips || t == transform() || ignoreTags.Contains(t->gameObject()->tag())) {
+                continue;
+            }
+            body->SetIsKinematic(true);
+            t->gameObject()->SetTag(gameObject()->tag());
+            parts.push_back(limb(t));
+        }
+        SetAliveState();
+    }
+    if (autoTrigger && !active) {
+        ActivateRagdoll();
+    }
+}
+
+void Ragdoll::SetAliveState() {
+    for (const BodyPart& part : parts) {
+        if (Skipped(part)) {
+            continue;
+        }
+        part.rigidbody->SetIsKinematic(true);
+        if (disableColliders) {
+            part.collider->SetEnabled(false);
+        } else {
+            part.collider->SetEnabled(true);
+            part.collider->SetIsTrigger(true);
+        }
+    }
+}
+
+void Ragdoll::ActivateRagdoll() {
+    if (active) {
+        return;
+    }
+    active = true;
+    GoLimp();
+}
+
+void Ragdoll::GoLimp() {
+    if (state == 0) {
+        engine::Vector3 velocity;
+        if (parentRigidbody) {
+            velocity = parentRigidbody->velocity();
+        } else if (auto navigation = GetComponent<kit::NavigationAgent>()) {
+            velocity = navigation->velocity();
+        }
+        const engine::Vector3 inherited(velocity.x * horizontalMultiplier, velocity.y * verticalMultiplier,
+                                        velocity.z * horizontalMultiplier);
+        for (const BodyPart& part : parts) {
+            if (Skipped(part)) {
+                continue;
+            }
+            part.rigidbody->SetIsKinematic(false);
+            part.rigidbody->SetVelocity(inherited);
+            part.collider->SetEnabled(true);
+            part.collider->SetIsTrigger(false);
+        }
+        if (animator) {
+            animator->SetEnabled(false);
+        }
+        state = 1;
+    }
+    if (applyFouce && headRigidbody) {
+        headRigidbody->AddForce(transform()->forward() * engine::Random::Range(fouceMin, fouceMax),
+                                engine::ForceMode::Impulse);
+    }
+}
+
+void Ragdoll::ResetRagdoll() {
+    if (characterHips && hipsParent && characterHips->parent() != hipsParent) {
+        characterHips->SetParent(hipsParent, false);
+    }
+    active = false;
+    if (state == 0) {
+        return;
+    }
+    SetAliveState();
+    if (animator) {
+        animator->SetEnabled(true);
+    }
+    state = 0;
+    for (BodyPart& part : parts) {
+        if (part.transform) {
+            part.storedPosition = part.transform->localPosition();
+            part.storedRotation = part.transform->localRotation();
+        }
+    }
+}
+
+void Ragdoll::SetBodypartTag(FactionType faction) {
+    const std::string tag(AIFactionTag(faction));
+    for (const BodyPart& part : parts) {
+        if (part.transform) {
+            part.transform->gameObject()->SetTag(tag);
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#include "platform/kit/combat/MeleeManager.h"
+
+#include "platform/engine/animation/AnimationEventRegistry.h"
+#include "platform/kit/combat/MeleeAttackObject.h"
+
+namespace kit {
+
+void MeleeManager::RegisterAnimationEvents() {
+    static const bool registered = [] {
+        engine::AnimationEventRegistry::Register<MeleeManager>("EnableDamage", &MeleeManager::EnableDamage);
+        engine::AnimationEventRegistry::Register<MeleeManager>("DisableDamage", &MeleeManager::DisableDamage);
+        return true;
+    }();
+    (void)registered;
+}
+
+void MeleeManager::Awake() {
+    RegisterAnimationEvents();
+    Collect();
+}
+
+void MeleeManager::Collect() {
+    attacks = GetComponentsInChildren<MeleeAttackObject>(true);
+}
+
+void MeleeManager::Init(std::string_view name, int32_t damage, float reach) {
+    defaultDamage.value = damage;
+    defaultDamage.damageType = std::string(name);
+    defaultAttackDistance = reach;
+    Collect();
+    for (const auto& attack : attacks) {
+        attack->damage = defaultDamage;
+        attack->attackDistance = reach;
+    }
+}
+
+void MeleeManager::EnableDamage() {
+    for (const auto& attack : attacks) {
+        if (attack) {
+            attack->SetActiveDamage(true);
+        }
+    }
+}
+
+void MeleeManager::DisableDamage() {
+    for (const auto& attack : attacks) {
+        if (attack) {
+            attack->SetActiveDamage(false);
+        }
+    }
+}
+
+} // namespace kit

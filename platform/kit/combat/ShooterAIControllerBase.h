@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/kit/combat/CombatAIControllerBase.h"
+
+namespace kit {
+
+class ShooterManager;
+
+// The kit's shooter AI controller and its shot loop. After InitAttackTime the first burst may
+// start once `waitingToShot` has passed; a burst starts while the body aims at a target in
+// sight, the pause is over and it strafes or stands; it lasts a drawn burst length, its shots
+// follow the weapon's fire interval, and while it fires `waitingToShot` is pushed to now + a
+// drawn pause; at its end SwitchToWaitState runs. An empty clip reloads for the weapon's reload
+// time. The bomb and dropped-weapon hooks do nothing here and their questions answer false;
+// the soldier gives them meaning.
+class ShooterAIControllerBase : public CombatAIControllerBase {
+public:
+    // rhythm, seconds
+    float minTimeShooting = 0.5f;
+    float maxTimeShooting = 1.5f;
+    float minShotWaiting = 1.0f;
+    float maxShotWaiting = 2.0f;
+    float minShotWaitingFirst = 0.5f;
+    float maxShotWaitingFirst = 1.0f;
+    bool doReloadWhileWaiting = false;
+    // loop state
+    float waitingToShot = 0.0f; // game time the next burst may start
+    float timeShotting = 0.0f;  // game time the current burst ends
+    bool isSwitchToWaitState = false;
+    bool IsReloading = false;
+    bool waitingReload = false;
+    int32_t shotCount = 0; // shots of this life
+    // the dropped gun the body was sent to
+    engine::Vector3 dropWeaponPosition;
+    int32_t dropWeaponID = -1;
+
+    void Awake() override;
+    void Update() override;
+    void ResetData() override;
+    void InitAttackTime() override;
+    void ResetAttackTime() override;
+
+    const engine::Ref<ShooterManager>& shooterManager() const { return shooters; }
+    bool HasWeapon() const;
+    bool isShooting() const;
+
+    // hooks of the soldier
+    virtual void SwitchToWaitState() { isSwitchToWaitState = true; }
+    virtual void FindWeapon() {}
+    virtual void FindTimeBomb() {}
+    virtual bool CanFindTimeBomb() { return false; }
+    virtual void RunInstallBombArea() {}
+    virtual bool CanRunInstallBombArea() { return false; }
+    virtual void AIInstallBomb() {}
+    virtual bool AICanInstallTimeBomb() { return false; }
+    virtual void AIInstallTimeBombEnd() {}
+    virtual void AIUnInstallBomb() {}
+    virtual bool AICanUnInstallTimeBomb() { return false; }
+    virtual void AIFindTimeBombEnd() {}
+    virtual bool IsAIDealingWithTimeBomb() { return false; }
+    virtual void RunInstallBombAreaEnd() {}
+
+protected:
+    // One frame of the shot loop at game time `now`.
+    void UpdateShotLoop(float now);
+
+private:
+    bool CanStartBurst(float now) const;
+    void UpdateReload(float now);
+    engine::Ref<ShooterManager> shooters;
+    float reloadEnd = 0.0f;
+    bool shooting = false;
+};
+
+} // namespace kit

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/ui/Signal.h"
+
+namespace kit {
+
+class CombatAIControllerBase;
+class HealthControllerBase;
+
+// A body's companion: the team mate it follows. FindTarget takes the first living character with
+// the friend tag that is not this body and follows nobody itself; without a forced target the
+// component looks every `findTargetDuration` seconds for the nearest such friend within
+// `maxFriendDistance` (any distance when `forceFollow`). The followed character's death, this
+// component's disabling or its own body's death forget the target.
+class FollowTargetComponent : public engine::Behaviour {
+public:
+    engine::Ref<HealthControllerBase> followTarget;
+    std::string followTag;
+    float findTargetDuration = 2.0f; // seconds between searches
+    float maxFriendDistance = 4.0f;  // metres within which a friend is picked up
+    float minFriendDistance = 1.5f;  // metres within which the body stands
+    bool forceFollow = false;
+    engine::Ref<CombatAIControllerBase> controlAI;
+    float findTargetDt = 0.0f;
+
+    void OnDisable() override;
+    void Update() override;
+
+    // The first living friend; false when there is none.
+    bool FindTarget();
+    // The nearest living friend within maxFriendDistance (any distance when forced).
+    bool FindNearestTarget();
+    void Forget();
+
+private:
+    bool IsFriend(const HealthControllerBase& other) const;
+    void Follow(const engine::Ref<HealthControllerBase>& target);
+    void OnTargetDead(const engine::Ref<engine::GameObject>& dead);
+    engine::ListenerId deathListener = 0;
+};
+
+} // namespace kit

@@ -1,0 +1,46 @@
+#include "platform/kit/perception/Noise.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+
+namespace kit {
+
+namespace {
+std::vector<engine::Ref<NoiseListener>>& Listeners() {
+    static std::vector<engine::Ref<NoiseListener>> listeners;
+    return listeners;
+}
+} // namespace
+
+void NoiseListener::OnEnable() {
+    Listeners().push_back(engine::Ref<NoiseListener>::From(this));
+}
+
+void NoiseListener::OnDisable() {
+    std::erase_if(Listeners(), [&](const engine::Ref<NoiseListener>& l) { return l.get() == this; });
+    heard = false;
+}
+
+void NoiseListener::Hear(const Noise& noise) {
+    last = noise;
+    heard = true;
+    heardTime = engine::Time::time();
+    onHeard.Invoke(noise);
+}
+
+void NoiseListener::Emit(const Noise& noise) {
+    const float reach = noise.range * noise.range;
+    // A listener may disable itself (or others) when it hears: work on a copy of the list.
+    std::vector<engine::Ref<NoiseListener>> listeners = Listeners();
+    for (const auto& listener : listeners) {
+        if (listener && listener->isActiveAndEnabled() &&
+            (listener->transform()->position() - noise.position).sqrMagnitude() <= reach) {
+            listener->Hear(noise);
+        }
+    }
+}
+
+} // namespace kit

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/ui/Signal.h"
+
+namespace kit {
+
+enum class NoiseType : int32_t { Gunshot = 0, Explosion = 1 };
+
+// A sound the bodies may hear: where, what and how far it carries (metres).
+struct Noise {
+    engine::Vector3 position;
+    NoiseType type = NoiseType::Gunshot;
+    float range = 0.0f;
+    engine::Ref<engine::Transform> source; // what made it, when known
+};
+
+// A body's ears: every enabled listener within a noise's range hears it (onHeard), nearest
+// first is not promised. The last noise heard is kept for behaviours.
+class NoiseListener : public engine::Behaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool hasHeard() const { return heard; }
+    const Noise& lastNoise() const { return last; }
+    float lastHeardTime() const { return heardTime; }
+    void Forget() { heard = false; }
+
+    engine::Signal<const Noise&> onHeard;
+
+    // Tells every listener in range (gunshots and explosions call it).
+    static void Emit(const Noise& noise);
+
+private:
+    void Hear(const Noise& noise);
+    Noise last;
+    bool heard = false;
+    float heardTime = 0.0f;
+};
+
+} // namespace kit

@@ -1,0 +1,109 @@
+#include "platform/kit/perception/TargetSearch.h"
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Physics.h"
+#include "platform/kit/damage/HealthControllerBase.h"
+#include "platform/kit/perception/Targets.h"
+
+namespace kit {
+
+using engine::Vector3;
+
+float TargetSearch::GetUpdateTimeFromQuality(int32_t quality) {
+    switch (quality) {
+    case 0:
+        return 2.0f;
+    case 1:
+        return 1.0f;
+    case 2:
+        return 0.75f;
+    case 3:
+        return 0.25f;
+    default:
+        return 0.1f;
+    }
+}
+
+bool TargetSearch::IsCandidate(const HealthControllerBase& target, const HealthControllerBase& self) const {
+    if (&target == &self || target.isDead() || !target.isActiveAndEnabled()) {
+        return false;
+    }
+    const engine::GameObject& object = target.owner();
+    return engine::LayerMask::Contains(detectionLayers, object.layer()) &&
+           tagsToDetect.Contains(object.tag());
+}
+
+bool TargetSearch::CanSee(const HealthControllerBase& target, const Vector3& eye,
+                          const Vector3& forward) const {
+    const Vector3 centre = target.TargetCenter();
+    Vector3 toTarget = centre - eye;
+    if (toTarget.sqrMagnitude() > detectDistance * detectDistance) {
+        return false;
+    }
+    if (fieldOfView < 360.0f) {
+        Vector3 flat(toTarget.x, 0.0f, toTarget.z);
+        Vector3 ahead(forward.x, 0.0f, forward.z);
+        if (flat.sqrMagnitude() > 1e-6f && Vector3::Angle(ahead, flat) > fieldOfView * 0.5f) {
+            return false;
+        }
+    }
+    return !engine::Physics::Linecast(eye, centre, obstacleLayers, engine::QueryTriggerInteraction::Ignore);
+}
+
+bool TargetSearch::Search(const HealthControllerBase& self, const Vector3& forward, float now) {
+    const Vector3 eye = self.transform()->position() + Vector3::up() * eyeHeight;
+    const engine::Ref<HealthControllerBase> before = currentTarget;
+    if (currentTarget && IsCandidate(*currentTarget, self)) {
+        targetInSight = CanSee(*currentTarget, eye, forward);
+        if (targetInSight) {
+            lastSeenTime = now;
+            return false;
+        }
+        const float distance = Vector3::Distance(currentTarget->TargetCenter(), eye);
+        if (now - lastSeenTime < loseTargetTime && distance <= detectDistance + loseTargetDistance) {
+            return false;
+        }
+    }
+    currentTarget.reset();
+    targetInSight = false;
+    float nearest = detectDistance * detectDistance;
+    for (const engine::Ref<HealthControllerBase>& candidate : Targets::All()) {
+        if (!candidate || !IsCandidate(*candidate, self)) {
+            continue;
+        }
+        const float d = (candidate->TargetCenter() - eye).sqrMagnitude();
+        if (d <= nearest && CanSee(*candidate, eye, forward)) {
+            nearest = d;
+            currentTarget = candidate;
+        }
+    }
+    if (currentTarget) {
+        targetInSight = true;
+        lastSeenTime = now;
+    }
+    return currentTarget != before;
+}
+
+bool TargetSearch::Tick(const HealthControllerBase& self, const Vector3& forward, float now) {
+    if (now < nextSearchTime) {
+        return false;
+    }
+    nextSearchTime = now + GetUpdateTimeFromQuality(findTargetUpdateQuality);
+    return Search(self, forward, now);
+}
+
+void TargetSearch::SetTarget(const engine::Ref<HealthControllerBase>& target, float now) {
+    currentTarget = target;
+    lastSeenTime = now;
+    targetInSight = static_cast<bool>(target);
+}
+
+void TargetSearch::Clear() {
+    currentTarget.reset();
+    targetInSight = false;
+    lastSeenTime = -1.0f;
+    nextSearchTime = 0.0f;
+}
+
+} // namespace kit

@@ -1,0 +1,114 @@
+#include "actors/Ragdoll.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/kit/KitFixture.h"
+
+using namespace game;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// A body "Enemy" with hips, a head under them and a gun tagged "Weapon" under the hips, each
+// with a rigid body and a collider. The ragdoll is set up while the body is inactive, as a
+// template's reader does, and wakes when the body is activated.
+class RagdollTest : public kit_test::KitFixture {
+protected:
+    Ref<GameObject> body;
+    Ref<Ragdoll> ragdoll;
+    Ref<engine::Rigidbody> hips, head, gun;
+
+    void SetUp() override {
+        KitFixture::SetUp();
+        body = GameObject::Create("body");
+        body->SetTag("Enemy");
+        body->SetActive(false);
+        hips = Limb("hips", body->transform(), {0, 1, 0});
+        head = Limb("head", hips->transform(), {0, 0.7f, 0});
+        gun = Limb("gun", hips->transform(), {0.3f, 0, 0.3f});
+        gun->gameObject()->SetTag("Weapon");
+        gun->SetIsKinematic(true);
+        ragdoll = body->AddComponent<Ragdoll>();
+        ragdoll->characterHips = hips->transform();
+        ragdoll->headBone = head->transform();
+        ragdoll->autoTrigger = false;
+        ragdoll->fouceMin = ragdoll->fouceMax = 30.0f;
+    }
+    static Ref<engine::Rigidbody> Limb(const char* name, const Ref<engine::Transform>& parent,
+                                       Vector3 local) {
+        auto object = GameObject::Create(name);
+        object->transform()->SetParent(parent, false);
+        object->transform()->SetLocalPosition(local);
+        object->AddComponent<engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.3f});
+        return object->AddComponent<engine::Rigidbody>();
+    }
+    static bool IsTrigger(const Ref<engine::Rigidbody>& limb) {
+        return limb->GetComponent<engine::BoxCollider>()->isTrigger();
+    }
+};
+
+TEST_F(RagdollTest, WhileAliveLimbsAreKinematicTriggersWithTheBodysTagAndTheGunIsNoLimb) {
+    body->SetActive(true);
+    EXPECT_FALSE(ragdoll->ragdolled());
+    EXPECT_EQ(ragdoll->bodyParts().size(), 2u); // hips and head
+    EXPECT_TRUE(hips->isKinematic());
+    EXPECT_TRUE(head->isKinematic());
+    EXPECT_TRUE(IsTrigger(head));
+    EXPECT_EQ(head->gameObject()->tag(), "Enemy");
+    EXPECT_EQ(gun->gameObject()->tag(), "Weapon");
+    EXPECT_FALSE(IsTrigger(gun));
+}
+
+TEST_F(RagdollTest, GoingLimpMakesLimbsSolidButLeavesTheGunAsItWas) {
+    body->SetActive(true);
+    ragdoll->ActivateRagdoll();
+    EXPECT_TRUE(ragdoll->ragdolled());
+    EXPECT_FALSE(head->isKinematic());
+    EXPECT_FALSE(IsTrigger(head));
+    EXPECT_TRUE(gun->isKinematic());
+    EXPECT_FALSE(IsTrigger(gun));
+    ragdoll->ResetRagdoll();
+    EXPECT_FALSE(ragdoll->ragdolled());
+    EXPECT_TRUE(head->isKinematic());
+    EXPECT_TRUE(IsTrigger(head));
+}
+
+TEST_F(RagdollTest, TheHeadIsPushedOncePerLife) {
+    body->SetActive(true);
+    ragdoll->ActivateRagdoll();
+    const float pushed = head->velocity().magnitude();
+    EXPECT_GT(pushed, 0.0f);
+    ragdoll->ActivateRagdoll();
+    EXPECT_FLOAT_EQ(head->velocity().magnitude(), pushed);
+    ragdoll->ResetRagdoll();
+    head->SetVelocity(Vector3::zero());
+    ragdoll->ActivateRagdoll();
+    EXPECT_NEAR(head->velocity().magnitude(), pushed, 1e-3f);
+}
+
+TEST_F(RagdollTest, AutoTriggerGoesLimpAsSoonAsTheBodyIsCreated) {
+    ragdoll->autoTrigger = true;
+    body->SetActive(true);
+    EXPECT_TRUE(ragdoll->ragdolled());
+    EXPECT_TRUE(ragdoll->isActive());
+}
+
+TEST_F(RagdollTest, LimbTagsFollowTheSideAndADeadBodysLimbsStopCountingForEither) {
+    body->SetActive(true);
+    const std::pair<FactionType, const char*> rows[] = {{FactionType::T, "Enemy"},
+                                                        {FactionType::VB, "CompanionAI"},
+                                                        {FactionType::Zombie, "Zombie"},
+                                                        {FactionType::Neutral, "DeadAI"}};
+    for (const auto& [side, tag] : rows) {
+        ragdoll->SetBodypartTag(side);
+        EXPECT_EQ(head->gameObject()->tag(), tag);
+        EXPECT_EQ(hips->gameObject()->tag(), tag);
+    }
+}
+
+} // namespace
