@@ -2,23 +2,18 @@
 
 #include "core/framework/utils/EnumNames.h"
 #include "data/assets/DataAssetLoading.h"
+#include "data/global/GlobalData.h"
 #include "platform/engine/system/Log.h"
 
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace game {
 
 namespace {
 
-std::shared_ptr<const DataAssetSet>& Assets() {
-    static std::shared_ptr<const DataAssetSet> assets;
-    return assets;
-}
-
 std::optional<SceneType> LevelScene(LevelType mode, int32_t level) {
-    const DataAssetSet* assets = Assets().get();
+    const DataAssetSet* assets = GlobalData::assets.get();
     if (assets == nullptr) {
         return std::nullopt;
     }
@@ -43,10 +38,6 @@ std::optional<SceneType> LevelScene(LevelType mode, int32_t level) {
 }
 
 } // namespace
-
-void BattleDataStandIn::UseAssets(std::shared_ptr<const DataAssetSet> assets) {
-    Assets() = std::move(assets);
-}
 
 void BattleDataStandIn::InitData(LevelType mode, int32_t level, FactionType faction) {
     Mode.playMode = mode;

@@ -5,11 +5,8 @@
 #include "data/enums/SceneType.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace game {
-
-struct DataAssetSet;
 
 // The part of the battle's mode record the scene flow reads.
 struct BattleModeStandIn {
@@ -20,7 +17,7 @@ struct BattleModeStandIn {
 };
 
 // Stand-in for the battle state until the battle subsystem lands: just the mode record.
-// `InitData` fills mode, level and side and the level's scene from the handed data assets:
+// `InitData` fills mode, level and side and the level's scene from the run's data assets:
 // a campaign level's scene, a tower floor's scene, the first map of an arena mode.
 // A level the assets lack is logged and keeps the previous scene.
 class BattleDataStandIn {
@@ -28,8 +25,6 @@ public:
     static inline BattleModeStandIn Mode;
 
     static void InitData(LevelType mode, int32_t level, FactionType faction);
-    // The data assets the levels come from (none: no level is known); the boot hands them over.
-    static void UseAssets(std::shared_ptr<const DataAssetSet> assets);
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "battle/BattleDataStandIn.h"
 #include "core/framework/log/GameLog.h"
+#include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
@@ -10,17 +11,6 @@
 #include <utility>
 
 namespace game {
-
-namespace {
-LocalData*& SavedGame() {
-    static LocalData* saved = nullptr;
-    return saved;
-}
-} // namespace
-
-void FPSBattleControlStandIn::UseSavedGame(LocalData* saved) {
-    SavedGame() = saved;
-}
 
 void FPSBattleControlStandIn::Init(std::function<void(GameOverState)> onBattleEnd) {
     StopCoroutine(battle);
@@ -48,7 +38,7 @@ engine::Routine FPSBattleControlStandIn::RunBattle(float seconds) {
 void FPSBattleControlStandIn::Finish(GameOverState state) {
     running = false;
     const auto& mode = BattleDataStandIn::Mode;
-    LocalData* saved = SavedGame();
+    LocalData* saved = GlobalData::localData;
     if (state == GameOverState::VBWin && mode.playMode == LevelType::Mission && saved != nullptr &&
         saved->currLevel == mode.playLevel) {
         saved->SaveLevel(mode.playLevel + 1);

@@ -71,7 +71,7 @@ TEST_F(StandInTest, TheBattleSceneComesFromTheLevelData) {
     assets->levelData = engine::MakeRef<LevelInfo>();
     assets->levelData->items.resize(2);
     assets->levelData->items[1].data.scene = SceneType::IceWrold;
-    BattleDataStandIn::UseAssets(assets);
+    GlobalData::assets = assets;
     BattleDataStandIn::InitData(LevelType::Mission, 2, FactionType::T);
     EXPECT_EQ(BattleDataStandIn::Mode.playScene, SceneType::IceWrold);
     EXPECT_EQ(BattleDataStandIn::Mode.playFaction, FactionType::T);

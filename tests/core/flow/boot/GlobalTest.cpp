@@ -54,8 +54,8 @@ TEST_F(GlobalBootTest, TheBootHoldsTheTablesTheFirstConstantRowAndTheSavedGame) 
     EXPECT_FALSE(Global::OnInitEndEvent) << "called once, then cleared";
 }
 
-// The layers below the boot do not read it: they are handed its saved game and data assets and
-// drop them with it (the saved game dies with the component).
+// The layers below the boot read the run's holder, which the boot fills and empties when it goes
+// (the saved game dies with the component).
 TEST_F(GlobalBootTest, WhatTheBootHandsDownGoesWithTheBootComponent) {
     LaunchUntilBooted();
     LocalData* saved = Global::localData;
