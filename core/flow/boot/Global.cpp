@@ -1,5 +1,6 @@
 #include "core/flow/boot/Global.h"
 
+#include "battle/BattleScreens.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "core/flow/boot/GameData.h"
 #include "core/framework/audio/AudioManager.h"
@@ -27,6 +28,7 @@
 #include "services/device/AppUtils.h"
 #include "services/device/DevicePerformanceUtil.h"
 #include "services/quorrel/QuorrelProxy.h"
+#include "ui/battle/BattleScreensStandIn.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/menu/SceneUI.h"
 
@@ -85,6 +87,7 @@ void Global::OnDestroy() {
     ABTesting::SetStore(nullptr);
     // The saved characters go with this component.
     AssetsData::BindSources(nullptr, nullptr);
+    BattleScreens::Install(nullptr);
     UseSavedGame(nullptr);
     ClearData();
 }
@@ -194,7 +197,8 @@ void Global::LoadAssetsComplete() {
     AssetsData::BindSources(assets->sceneData, &localData->characterState);
     AdManager::Init();
     QuorrelProxy::LogABTesting(std::to_string(ABTesting::GetPickedId()));
-    FPSBattleAudioControl::InitData(assets->preCreatedData);
+    FPSBattleAudioControl::Instance()->InitData(assets->preCreatedData);
+    BattleScreens::Install(&BattleScreensStandIn::Installed());
     // The saved game has one volume: it sets both the music and the sound channel.
     engine::Ref<AudioManager> audio = AudioManager::Instance();
     audio->InitAudioSound();
@@ -291,6 +295,7 @@ void Global::RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamer
 
 void Global::ResetStatics() {
     instance = nullptr;
+    BattleScreens::Install(nullptr);
     UseSavedGame(nullptr);
     ClearData();
     FunctionStateStandIn::UseTables(nullptr);

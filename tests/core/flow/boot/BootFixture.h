@@ -1,9 +1,10 @@
 #pragma once
 
-#include "battle/FPSBattleControlStandIn.h"
+#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -70,7 +71,11 @@ protected:
     static bool MenuShown() {
         return FPSGameControl::Instance && FPSGameControl::Instance->sceneUI->isShown();
     }
-    static bool BattleRunning() { return FPSBattleControlStandIn::Instance()->IsRunning(); }
+    static bool BattleRunning() { return FPSBattleControl::Instance()->IsInitialised(); }
+    // What a mode or the pause screen reports to the battle controller.
+    static void ReportToBattle(GameOverState state) {
+        vp_GlobalEvent<GameOverState>::Send(FPSBattleControl::CheckGameOverEvent, state);
+    }
 
     engine::ScopedClock clock;
     testing_support::ScratchFolder save;
