@@ -38,9 +38,9 @@ void LevelModeBase::InitLevel(const LevelSingleData& data) {
     waitTime = 1.0f;
     tSpawnDuration = data.tSpawnDuration;
     vbSpawnDuration = data.vbSpawnDuration;
-    auto& hurt = FPSPlayerControl::Instance()->playerHealthMgr.onReceiveDamage;
-    hurt.RemoveAllListeners();
-    hurt.AddListener([weak = weak_from_this()](const kit::DamageInfo& damage) {
+    PlayerHealthStandIn& hurt = FPSPlayerControl::Instance()->playerHealthMgr;
+    hurt.RemoveAllDamageListeners();
+    hurt.AddDamageListener([weak = weak_from_this()](const kit::DamageInfo& damage) {
         if (auto self = weak.lock()) {
             self->OnPlayerGetDamage(damage);
         }

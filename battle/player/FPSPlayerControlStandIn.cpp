@@ -24,7 +24,11 @@ void PlayerHealthStandIn::TakeDamage(const kit::DamageInfo& damage) {
         currentHealth = std::max(0.0f, currentHealth - static_cast<float>(damage.value));
         dead = currentHealth <= 0.0f;
     }
-    onReceiveDamage.Invoke(damage);
+    const std::size_t count = listeners.size();
+    for (std::size_t i = 0; i < count && i < listeners.size(); ++i) {
+        const std::shared_ptr<Listener> listener = listeners[i]; // the listener may clear the list
+        (*listener)(damage);
+    }
 }
 
 void FPSPlayerControlStandIn::SpawnPlayer(bool resetData, bool resetPlayerPos) {

@@ -2,19 +2,25 @@
 
 #include "core/framework/singletons/PersistentSingleton.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/ui/Signal.h"
 #include "platform/kit/damage/DamageInfo.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace game {
 
 // Stand-in for the player rig's health until the character kit lands: health that changes
 // only while the battle runs, a dead test, a receive-damage event raised on every hit (also
-// when dead or immortal) and a reset to a new maximum.
+// when dead or immortal; listeners in the order added, a listener added during a hit first
+// hears the next one) and a reset to a new maximum. A hit allocates nothing.
 class PlayerHealthStandIn {
 public:
+    using Listener = std::function<void(const kit::DamageInfo&)>;
+
     float currentHealth = 100.0f;
     float maxHealth = 100.0f;
     bool isImmortal = false;
@@ -22,10 +28,14 @@ public:
     bool isDead() const { return dead; }
     void ResetHealth(float max);
     void TakeDamage(const kit::DamageInfo& damage);
-    engine::Signal<const kit::DamageInfo&> onReceiveDamage;
+    void AddDamageListener(Listener listener) {
+        listeners.push_back(std::make_shared<Listener>(std::move(listener)));
+    }
+    void RemoveAllDamageListeners() { listeners.clear(); }
 
 private:
     bool dead = false;
+    std::vector<std::shared_ptr<Listener>> listeners; // shared: a hit holds its listener without a copy
 };
 
 // Stand-in for the player character until the player lands (issue 16). It promises what the
