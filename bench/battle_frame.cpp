@@ -6,6 +6,8 @@
 // own count.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/GameSession.h"
+
 #include "actors/AIBodyStandIn.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
@@ -33,18 +35,8 @@ using namespace game;
 
 constexpr std::size_t Bodies = 20;
 
-std::filesystem::path BuildTree() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
-void ResetGame() {
-    engine::Runtime::Reset();
-    Global::ResetStatics();
-    FPSGameControl::Instance = nullptr;
-    AssetsData::Reset();
-    engine::Resources::ClearRegistry();
-    engine::SceneManager::ClearRegistry();
-}
+using bench::BuildTree;
+using bench::ResetGame;
 
 // The first launch's battle with 20 bodies of side T alive; false when it did not get there.
 bool StartBattleWithBodies(engine::HeadlessDriver& driver) {

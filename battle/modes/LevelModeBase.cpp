@@ -178,6 +178,29 @@ std::string LevelModeBase::SpawnName(FactionType side, const AISingleTData& entr
     return "Bot";
 }
 
+bool LevelModeBase::CountDeathAndCheckEnd(FactionType deathAIFaction) {
+    SettlementData& settlement = BattleData::Settlement;
+    if (deathAIFaction == FactionType::T) {
+        settlement.TCount -= 1;
+    } else if (deathAIFaction == FactionType::VB) {
+        settlement.VBCount -= 1;
+    }
+    SendUpdateUI();
+    if (settlement.KillCount < levelData.killCount) {
+        return false;
+    }
+    SendLevelEnd(deathAIFaction == FactionType::T ? GameOverState::VBWin : GameOverState::TERWin);
+    return true;
+}
+
+void LevelModeBase::RefillAfterDeath(FactionType deathAIFaction) {
+    if (deathAIFaction == FactionType::T && !isSpawningT) {
+        StartSpawnT();
+    } else if (deathAIFaction == FactionType::VB && !isSpawningVB) {
+        StartSpawnVB();
+    }
+}
+
 void LevelModeBase::StartSpawn(FactionType side) {
     if (!SpawnCondition(side)) {
         return;

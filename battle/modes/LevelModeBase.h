@@ -80,6 +80,12 @@ protected:
     bool SpawnCondition(FactionType side) const;
     // The bot's row name for a spawn entry of a side ("Bot"; the tower's hostages differ).
     virtual std::string SpawnName(FactionType side, const AISingleTData& entry) const;
+    // A level-spawned bot's death counted: its side's living count down, the display told, and
+    // the result sent once the kill count is reached (the win of the side opposite the dead
+    // bot's); true when it was.
+    bool CountDeathAndCheckEnd(FactionType deathAIFaction);
+    // After a death that did not end the level: a side whose routine stopped spawns again.
+    void RefillAfterDeath(FactionType deathAIFaction);
     // The death rule of a bot this mode spawned from the level.
     virtual void OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<engine::GameObject>& body) {
         (void)damage;

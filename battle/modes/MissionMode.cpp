@@ -47,14 +47,8 @@ void MissionMode::OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<en
     CheckTriggerRound(bot->triggerRound);
     SendAddKillInfo(bot->faction, bot->botName, damage);
     const bool over = CheckGameOver(bot->faction, BattleData::IsHeadshotTarget(damage.reaction_id));
-    if (over) {
-        return;
-    }
-    // A side whose total is not spent refills after its losses.
-    if (bot->faction == FactionType::T && !isSpawningT) {
-        StartSpawnT();
-    } else if (bot->faction == FactionType::VB && !isSpawningVB) {
-        StartSpawnVB();
+    if (!over) {
+        RefillAfterDeath(bot->faction); // a side whose total is not spent refills after its losses
     }
 }
 
@@ -66,17 +60,7 @@ bool MissionMode::CheckGameOver(FactionType deathAIFaction, bool isHeadshot) {
         settlement.KillTargetScore += SettlementData::GetKillAIScore(isHeadshot);
         settlement.KillCount += 1;
     }
-    if (deathAIFaction == FactionType::T) {
-        settlement.TCount -= 1;
-    } else if (deathAIFaction == FactionType::VB) {
-        settlement.VBCount -= 1;
-    }
-    SendUpdateUI();
-    if (settlement.KillCount < levelData.killCount) {
-        return false;
-    }
-    SendLevelEnd(deathAIFaction == FactionType::T ? GameOverState::VBWin : GameOverState::TERWin);
-    return true;
+    return CountDeathAndCheckEnd(deathAIFaction);
 }
 
 void MissionMode::AddToTriggerRound(int32_t round) {

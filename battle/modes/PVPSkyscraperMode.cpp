@@ -65,13 +65,8 @@ void PVPSkyscraperMode::OnBotDeath(const kit::DamageInfo& damage,
     SendAddKillInfo(bot->faction, bot->botName, damage);
     const bool over =
         CheckGameOver(bot->faction, BattleData::IsHeadshotTarget(damage.reaction_id), bot->botName);
-    if (over) {
-        return;
-    }
-    if (bot->faction == FactionType::T && !isSpawningT) {
-        StartSpawnT();
-    } else if (bot->faction == FactionType::VB && !isSpawningVB) {
-        StartSpawnVB();
+    if (!over) {
+        RefillAfterDeath(bot->faction);
     }
 }
 
@@ -86,17 +81,7 @@ bool PVPSkyscraperMode::CheckGameOver(FactionType deathAIFaction, bool isHeadsho
     if (ownSide) {
         SendCostPlayerGold(botName);
     }
-    if (deathAIFaction == FactionType::T) {
-        settlement.TCount -= 1;
-    } else if (deathAIFaction == FactionType::VB) {
-        settlement.VBCount -= 1;
-    }
-    SendUpdateUI();
-    if (settlement.KillCount < levelData.killCount) {
-        return false;
-    }
-    SendLevelEnd(deathAIFaction == FactionType::T ? GameOverState::VBWin : GameOverState::TERWin);
-    return true;
+    return CountDeathAndCheckEnd(deathAIFaction);
 }
 
 void PVPSkyscraperMode::SendCostPlayerGold(const std::string& botName) {

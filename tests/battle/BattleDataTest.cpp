@@ -9,12 +9,7 @@
 namespace game::testing_battle {
 namespace {
 
-class BattleDataTest : public BattleTest {
-protected:
-    template <class T> T OnDisk(std::string_view key, T fallback) {
-        return engine::SaveStore(save.File(Global::SaveFileName)).Load<T>(key, fallback);
-    }
-};
+class BattleDataTest : public BattleTest {};
 
 TEST_F(BattleDataTest, TheStarTargetsAreTheLevelsTTotalTimesTenPlusTenAHeadShotAndNeverBelowTheHeadShots) {
     BattleData::InitData(LevelType::Mission, 1, FactionType::VB); // 7 T bots; 0, 2, 4, 6 head shots

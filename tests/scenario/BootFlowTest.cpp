@@ -20,11 +20,6 @@ namespace {
 class BootFlowTest : public BootTest {
 protected:
     std::string SaveFile() const { return save.File(Global::SaveFileName); }
-    // The saved game as the next start reads it from disk.
-    template <class T> T OnDisk(std::string_view key, T fallback) {
-        engine::SaveStore disk(SaveFile());
-        return disk.Load<T>(key, fallback);
-    }
     // A saved game from an earlier run (the first launch, left during its battle), then set
     // to campaign level `level`.
     void WriteEarlierSave(int32_t level) {

@@ -19,9 +19,6 @@ namespace {
 
 class CampaignBattleTest : public BootTest {
 protected:
-    template <class T> T OnDisk(std::string_view key, T fallback) {
-        return engine::SaveStore(save.File(Global::SaveFileName)).Load<T>(key, fallback);
-    }
     // The player's weapons: every living enemy is shot in the head as soon as it is there.
     void ShootEveryEnemy() {
         const auto living = FPSAIControl::Instance()->activePersonTObjs; // a copy: deaths shorten it

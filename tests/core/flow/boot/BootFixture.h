@@ -10,6 +10,7 @@
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/save/SaveStore.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Application.h"
@@ -67,6 +68,11 @@ protected:
     }
     void RunSeconds(double seconds) { driver.RunSeconds(seconds); }
     static double Now() { return engine::Time::timeAsDouble(); }
+
+    // A saved value as the next start reads it from disk.
+    template <class T> T OnDisk(std::string_view key, T fallback) {
+        return engine::SaveStore(save.File(Global::SaveFileName)).Load<T>(key, fallback);
+    }
 
     static bool MenuShown() {
         return FPSGameControl::Instance && FPSGameControl::Instance->sceneUI->isShown();
