@@ -50,7 +50,7 @@ TEST_F(GlobalBootTest, TheBootHoldsTheTablesTheFirstConstantRowAndTheSavedGame) 
     EXPECT_EQ(Global::constData, &Global::tableData->GameConst.front());
     ASSERT_NE(Global::localData, nullptr);
     EXPECT_TRUE(Global::localData->isFirstEnter);
-    EXPECT_TRUE(Global::instance->assets->levelData);
+    EXPECT_TRUE(GlobalData::assets->levelData);
     EXPECT_FALSE(Global::OnInitEndEvent) << "called once, then cleared";
 }
 
