@@ -29,7 +29,7 @@ void AIBodyStandIn::InitAI(const AISingleTData& entry, const BotsDefine& bot, Fa
                            DeadDamageCallback deadCallback) {
     faction = side;
     botsDefine = bot;
-    botName = bot.RobotName;
+    botName = std::string(bot.RobotName);
     triggerRound = entry.triggerRound;
     currentHealth = maxHealth;
     dead = false;

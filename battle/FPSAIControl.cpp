@@ -67,7 +67,7 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         FPSAIControl::Instance()->OnAIDeath(dead);
     };
     body->InitAI(data, botsDefine, faction, std::move(onDeath));
-    GameLog::Step("spawn: " + botsDefine.RobotName + " " + EnumName(faction));
+    GameLog::Step("spawn: " + std::string(botsDefine.RobotName) + " " + EnumName(faction));
     switch (faction) {
     case FactionType::Zombie:
         activeZombieObjs.push_back(obj);

@@ -42,13 +42,14 @@ void AddToSide(const BotsDefine& row, bool isT, const LevelInfoPVPModeData& maps
     auto& datas = isT ? MatchData::matchTDatas : MatchData::matchVBDatas;
     auto& infos = isT ? MatchData::tBotsInfo : MatchData::vbBotsInfo;
     auto& records = isT ? MatchData::tKDDatas : MatchData::vbKDDatas;
-    datas.insert_or_assign(row.RobotName, AIInfoData(row, entry));
-    infos.insert_or_assign(row.RobotName, row);
+    const std::string name(row.RobotName);
+    datas.insert_or_assign(name, AIInfoData(row, entry));
+    infos.insert_or_assign(name, row);
     MatchKDData record;
-    record.name = row.RobotName;
+    record.name = name;
     record.isT = isT;
-    records.insert_or_assign(row.RobotName, record);
-    (isT ? MatchData::deathT : MatchData::deathVB).push_back(row.RobotName);
+    records.insert_or_assign(name, record);
+    (isT ? MatchData::deathT : MatchData::deathVB).push_back(name);
 }
 
 } // namespace

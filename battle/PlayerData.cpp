@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace game {
 
@@ -68,7 +69,7 @@ float PlayerData::GetPlayerAttributeTotalValue(PlayerAttributeType type) {
     float sum = 0.0f;
     for (int32_t level = 0; level < bought && level < static_cast<int32_t>(rows.size()); ++level) {
         const PlayerAttributeLevelDefine& row = rows[static_cast<size_t>(level)];
-        const std::vector<float>* column = nullptr;
+        const std::span<const float>* column = nullptr;
         switch (type) {
         case PlayerAttributeType::HealthPoint:
             column = &row.PlayerAttributeType1;

@@ -2,11 +2,12 @@
 // kit's thread does not run), its level runtime and mode running, 20 computer-controlled bodies
 // alive and fighting the (immortal) player. Reports the time per frame and, as figure, the heap
 // allocations per frame the battle adds in steady state over the same level scene without a
-// battle (goal: none; checked is 1 when the figure meets the goal); scene_frame_allocations is
+// battle (goal: none, a checked count); scene_frame_allocations is
 // that scene frame's own count (the engine's frame and render record).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/GameSession.h"
+#include "bench/support/Goal.h"
 
 #include "actors/AIBodyStandIn.h"
 #include "battle/BattleData.h"
@@ -95,9 +96,7 @@ void BM_BattleFrame(benchmark::State& state) {
     const double sceneFrame = SceneFrameAllocations(driver);
     // The two ratios differ by rounding (about 1e-6) when the battle adds nothing: to a thousandth.
     const double perFrame = std::max(0.0, std::round((battleFrame - sceneFrame) * 1000.0) / 1000.0);
-    state.counters["figure"] = perFrame;
-    state.counters["goal"] = 0.0;
-    state.counters["checked"] = perFrame <= 0.0 ? 1.0 : 0.0;
+    bench::ReportGoal(state, perFrame, 0.0, true);
     state.counters["scene_frame_allocations"] = sceneFrame;
     state.counters["bodies"] = bodies;
     ResetGame();

@@ -172,7 +172,7 @@ bool LevelModeBase::SpawnCondition(FactionType side) const {
            (settlement.VBCountTotal < levelData.vbCount || levelData.vbCount < 0);
 }
 
-std::string LevelModeBase::SpawnName(FactionType side, const AISingleTData& entry) const {
+std::string_view LevelModeBase::SpawnName(FactionType side, const AISingleTData& entry) const {
     (void)side;
     (void)entry;
     return "Bot";

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -78,8 +79,9 @@ protected:
     void StartSpawn(FactionType side);
     // The side has entries, fewer alive than its maximum and its total not yet spent.
     bool SpawnCondition(FactionType side) const;
-    // The bot's row name for a spawn entry of a side ("Bot"; the tower's hostages differ).
-    virtual std::string SpawnName(FactionType side, const AISingleTData& entry) const;
+    // The bot's row name for a spawn entry of a side ("Bot"; the tower's hostages differ); a
+    // literal, since the bot row only views it.
+    virtual std::string_view SpawnName(FactionType side, const AISingleTData& entry) const;
     // A level-spawned bot's death counted: its side's living count down, the display told, and
     // the result sent once the kill count is reached (the win of the side opposite the dead
     // bot's); true when it was.

@@ -52,7 +52,7 @@ void PVPSkyscraperMode::OnPlayerGetDamage(const kit::DamageInfo& damage) {
     HandlePlayerDeath(damage);
 }
 
-std::string PVPSkyscraperMode::SpawnName(FactionType side, const AISingleTData& entry) const {
+std::string_view PVPSkyscraperMode::SpawnName(FactionType side, const AISingleTData& entry) const {
     return side == FactionType::VB && entry.mouldData.modelType == AIModelType::Hostage ? "Hostage" : "Bot";
 }
 

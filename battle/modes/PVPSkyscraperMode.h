@@ -27,7 +27,7 @@ public:
     void SendCostPlayerGold(const std::string& botName);
 
 protected:
-    std::string SpawnName(FactionType side, const AISingleTData& entry) const override;
+    std::string_view SpawnName(FactionType side, const AISingleTData& entry) const override;
     void OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<engine::GameObject>& body) override;
 };
 
