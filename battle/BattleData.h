@@ -1,10 +1,54 @@
 #pragma once
 
-#include "battle/BattleDataStandIn.h"
+#include "battle/BattleEndTaskData.h"
+#include "battle/ModeData.h"
+#include "battle/PlayerData.h"
+#include "battle/SettlementData.h"
+#include "data/enums/FactionType.h"
+#include "data/enums/KillWeaponType.h"
+#include "data/enums/LevelType.h"
+#include "platform/kit/damage/DamageInfo.h"
+#include "services/analytics/LogLevelResult.h"
+
+#include <cstdint>
 
 namespace game {
 
-// The battle state; the stand-in until the battle lands.
-using BattleData = BattleDataStandIn;
+// The current battle: mode, player, live counters and the record of what the player did, with
+// the battle-wide damage and health formulas and the settlement that turns a finished battle
+// into saved progress. Static; the members live for the whole run and are refilled at every
+// battle start. Reads the run's tables, data assets and saved game (GlobalData).
+class BattleData {
+public:
+    static inline ModeData Mode;
+    static inline PlayerData Player;
+    static inline game::SettlementData Settlement;
+    static inline BattleEndTaskData BattleEndTask;
+
+    // battle start (the scene flow; the next level)
+    static void InitData(LevelType mode, int32_t level, FactionType faction);
+    // true: start, replay, next level (counters and the task record cleared); false: a revive or
+    // next round (they carry over). The run state and the player are reset either way.
+    static void ResetData(bool resetData);
+
+    // The end of a battle. A win saves the campaign level's stars (before the star reward is
+    // checked, so this battle's stars count towards it) and advances the saved level or floor;
+    // a win or loss counts the kills; the deferred gold, props and weapon states the battle
+    // gathered are written in the same save transaction as the level and stars, so an end
+    // cannot be half saved. No end advertisement after an interruption.
+    static void SettlementData(LogLevelResult res, int32_t starCount, bool getCrown);
+    static void SetBattleEndTaskData(LogLevelResult res, int32_t starCount, bool getCrown);
+
+    // The factor a hit's damage is multiplied by where it lands. The player's hits (by the
+    // record's attacker, never by name) take the player's scales, except the mounted gatling.
+    static float GetDamageScale(int32_t reactionID, const kit::Attacker& attacker, KillWeaponType type);
+    static bool IsHeadshotTarget(int32_t reactionID) { return reactionID == kit::DamageInfo::HeadReaction; }
+    // The player's maximum health: the base (or the zombie claws' health) with the health scale.
+    static int32_t GetHealth();
+
+private:
+    static void SaveCampaignWin(int32_t starCount, bool getCrown);
+    static void SaveTowerWin();
+};
 
 } // namespace game

@@ -2,7 +2,7 @@
 // once the menu has settled. Goal: no allocation per frame.
 #include <benchmark/benchmark.h>
 
-#include "battle/FPSBattleControlStandIn.h"
+#include "battle/FPSBattleControl.h"
 #include "bench/support/AllocationCount.h"
 #include "bench/support/GameSession.h"
 #include "bench/support/Goal.h"
@@ -43,7 +43,7 @@ void BM_MenuFrame(benchmark::State& state) {
     engine::HeadlessDriver driver;
     // A first launch goes straight into a battle; the launch after it shows the menu.
     Launch(folders);
-    driver.RunUntil([] { return FPSBattleControlStandIn::Instance()->IsRunning(); }, 1200);
+    driver.RunUntil([] { return FPSBattleControl::Instance()->IsInitialised(); }, 1200);
     GameLauncher::Suspend();
     Launch(folders);
     driver.RunUntil(MenuShown, 1200);

@@ -224,6 +224,8 @@ public:
     void FlushDeferred();
 
     engine::SaveStore& Store() { return store; }
+    // The weapons subsystem's repair of the saved weapon states (it saves both dictionaries).
+    void CheckWeaponState() { rules.CheckWeaponState(*this); }
 
     // flags
     bool isClearData = false;

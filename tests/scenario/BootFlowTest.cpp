@@ -3,7 +3,7 @@
 
 #include "tests/core/flow/boot/BootFixture.h"
 
-#include "battle/BattleDataStandIn.h"
+#include "battle/BattleData.h"
 #include "core/flow/boot/GameData.h"
 #include "core/flow/screens/LoadingUI.h"
 #include "core/flow/screens/MainUI.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
 #include "services/abtest/ABTesting.h"
+#include "ui/battle/BattleScreensStandIn.h"
 
 #include <fstream>
 
@@ -21,11 +22,6 @@ namespace {
 class BootFlowTest : public BootTest {
 protected:
     std::string SaveFile() const { return save.File(Global::SaveFileName); }
-    // The saved game as the next start reads it from disk.
-    template <class T> T OnDisk(std::string_view key, T fallback) {
-        engine::SaveStore disk(SaveFile());
-        return disk.Load<T>(key, fallback);
-    }
     // A saved game from an earlier run (the first launch, left during its battle), then set
     // to campaign level `level`.
     void WriteEarlierSave(int32_t level) {
@@ -34,10 +30,6 @@ protected:
         Stop();
         engine::SaveStore disk(SaveFile());
         disk.Save<int32_t>(LocalData::ZQ_CurrentLevel, level);
-    }
-    static int32_t SecondsBattle() { return 3; }
-    void ShortBattles() {
-        FPSBattleControlStandIn::Instance()->battleSeconds = static_cast<float>(SecondsBattle());
     }
 };
 
@@ -51,8 +43,8 @@ TEST_F(BootFlowTest, TheFirstLaunchLeavesTheSplashAfterTheSettingsWaitAndStartsC
     EXPECT_LE(Now(), 4.0 + driver.realStep() + 1e-6) << "the hand-over is the first frame past the 4 s wait";
 
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
-    EXPECT_EQ(BattleDataStandIn::Mode.playMode, LevelType::Mission);
-    EXPECT_EQ(BattleDataStandIn::Mode.playLevel, 1);
+    EXPECT_EQ(BattleData::Mode.playMode, LevelType::Mission);
+    EXPECT_EQ(BattleData::Mode.playLevel, 1);
     EXPECT_FALSE(log.Contains("main menu shown"));
     // The mode's templates were warmed for real; none is registered yet, and the flow goes on.
     EXPECT_TRUE(AssetsData::IsPreLoad(AssetsData::PreCreateType::MissionMode));
@@ -76,21 +68,24 @@ TEST_F(BootFlowTest, ALaterLaunchShowsTheMenuEvenWhenTheFirstBattleWasNeverFinis
     EXPECT_FALSE(BattleRunning());
 }
 
-TEST_F(BootFlowTest, ReturningFromABattleShowsTheMenuAndWritesTheDeferredSaves) {
+// A won battle's gold is written with its level when the result is settled, not on the way home:
+// a process killed after the battle end loses neither.
+TEST_F(BootFlowTest, AWonBattleWritesItsGoldWithItsLevelAtTheSettlement) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
-    ShortBattles();
-    FPSBattleControlStandIn::Instance()->RequestEnd(GameOverState::VBWin);
-    ASSERT_TRUE(RunUntil([] { return !BattleRunning(); }, 2.0));
-    EXPECT_EQ(Global::localData->playerGold, FPSBattleControlStandIn::Instance()->winGold);
-    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), 0)
-        << "the battle's gold waits for the main scene";
+    ReportToBattle(GameOverState::VBWin);
+    const int32_t gold = BattleScreensStandIn::Installed().winGold;
+    ASSERT_TRUE(RunUntil([this] { return OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1) == 2; }, 3.0));
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold) << "in the same transaction as the level";
+    ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2 && BattleRunning(); }, 3.0))
+        << "the result screen goes on to the next level";
 
+    ReportToBattle(GameOverState::SettingHome);
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
-    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), FPSBattleControlStandIn::Instance()->winGold);
-    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2) << "home from level 2 saves no progress";
     EXPECT_EQ(FPSGameControl::Instance->currentScene, SceneType::GameMain);
-    EXPECT_EQ(FPSGameControl::Instance->currentState, GameOverState::VBWin);
+    EXPECT_EQ(FPSGameControl::Instance->currentState, GameOverState::None);
 }
 
 TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheHomePath) {
@@ -102,19 +97,20 @@ TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheH
         ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 5.0));
     };
     auto endAndReturn = [this](GameOverState state) {
-        FPSBattleControlStandIn::Instance()->RequestEnd(state);
+        ReportToBattle(state);
         ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
     };
 
     startFromMenu();
     EXPECT_EQ(screens.InterstitialCount(), 1) << "the start interstitial";
-    endAndReturn(GameOverState::None); // home from the pause screen
+    endAndReturn(GameOverState::SettingHome); // home from the pause screen
     EXPECT_EQ(screens.InterstitialCount(), 2) << "home asks for the quit interstitial";
 
     startFromMenu();
     EXPECT_EQ(screens.InterstitialCount(), 3);
-    endAndReturn(GameOverState::TERWin); // a result screen closed
-    EXPECT_EQ(screens.InterstitialCount(), 3) << "no quit interstitial after a result screen";
+    endAndReturn(GameOverState::TERWin); // lost; the result screen closes
+    EXPECT_EQ(screens.InterstitialCount(), 4)
+        << "the end interstitial of the settlement, no quit interstitial";
 }
 
 TEST_F(BootFlowTest, OnTheWayHomeTheDeferredSavesAreWrittenBeforeTheQuitInterstitialIsAsked) {
@@ -130,7 +126,7 @@ TEST_F(BootFlowTest, OnTheWayHomeTheDeferredSavesAreWrittenBeforeTheQuitIntersti
             goldOnDiskWhenAsked = OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1);
         }
     };
-    FPSBattleControlStandIn::Instance()->RequestEnd(GameOverState::None);
+    ReportToBattle(GameOverState::SettingHome);
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
     EXPECT_EQ(goldOnDiskWhenAsked, 40);
 }
@@ -153,7 +149,7 @@ TEST_F(BootFlowTest, AScriptedTouchOnTheMenuStartsTheSavedLevelBehindTheLoadingS
     EXPECT_TRUE(loading->activeSelf()) << "shown while the battle's templates and scene load";
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 5.0));
     EXPECT_FALSE(loading->activeSelf());
-    EXPECT_EQ(BattleDataStandIn::Mode.playLevel, 1);
+    EXPECT_EQ(BattleData::Mode.playLevel, 1);
 }
 
 TEST_F(BootFlowTest, TheWalletGrantsAndSpendsGoldOnTheRunningGamesSavedGame) {

@@ -1,8 +1,10 @@
 #include "tools/contentcheck/ContentCheck.h"
 
 #include <fstream>
+
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/framework/audio/AudioManager.h"
@@ -36,6 +38,7 @@ struct Checker {
     engine::Ref<SceneInfo> sceneInfo;
     std::set<std::string> sceneDocuments;    // names of the documents that parse
     std::set<std::string> templateDocuments; // catalogue names of the template documents
+    std::set<std::string> clips;             // the clip recipes' names
 
     void Error(const fs::path& file, const std::string& path, const std::string& message) {
         result.errors.push_back({fs::relative(file, root).string(), path.empty() ? "/" : path, message});
@@ -49,6 +52,12 @@ struct Checker {
         AssetReadContext context;
         context.onReference = [this, &file](ResourceKind kind, const std::string& resource,
                                             const std::string& path) {
+            if (kind == ResourceKind::AudioClip) {
+                if (!clips.count(resource)) {
+                    Error(file, path, "no clip \"" + resource + "\" in Sound/ClipRecipes.json");
+                }
+                return;
+            }
             if (kind != ResourceKind::Template || templateDocuments.count(resource) != 0) {
                 return;
             }
@@ -81,7 +90,54 @@ struct Checker {
     void CheckPlayer();
     void CheckMixer(const char* resourcePath, const char* volumeParameter);
     void CheckKeyTable();
+    void CheckAudio(const engine::Ref<PreCreatedInfo>& catalogue);
+    void CheckBots();
+    void ReadClips();
 };
+
+// The clip names the build makes clips for (the recipes' paths); the recipes themselves are
+// checked by the clip generator.
+void Checker::ReadClips() {
+    const fs::path file = root / "Sound" / "ClipRecipes.json";
+    std::ifstream in(file);
+    const nlohmann::json recipes = nlohmann::json::parse(in, nullptr, false);
+    if (!recipes.is_object() || !recipes.contains("clips") || !recipes["clips"].is_array()) {
+        Error(file, "/clips", "expected a list of clip recipes");
+        return;
+    }
+    for (const nlohmann::json& recipe : recipes["clips"]) {
+        if (recipe.is_object() && recipe.contains("path") && recipe["path"].is_string()) {
+            clips.insert(recipe["path"].get<std::string>());
+        }
+    }
+}
+
+// The battle takes its game-over sounds by position (won, lost; the zombie mode's won, lost)
+// and the kill call's first clip.
+void Checker::CheckAudio(const engine::Ref<PreCreatedInfo>& catalogue) {
+    if (!catalogue) {
+        return;
+    }
+    const fs::path file = DataFile("PreCreatedInfo");
+    const PreCreatedAudioAssets& audio = catalogue->audioAssets;
+    if (audio.gameOverClip.size() < 4) {
+        Error(file, "/audioAssets/gameOverClip",
+              "needs four clips (won, lost, zombie mode won, zombie mode lost)");
+    }
+    if (audio.killTargetSpecialClip.empty()) {
+        Error(file, "/audioAssets/killTargetSpecialClip", "needs at least one clip");
+    }
+}
+
+// The largest arena match (25 a side) draws 49 distinct bots.
+void Checker::CheckBots() {
+    constexpr int largestRoster = 25 * 2 - 1;
+    if (tables.bots() < largestRoster) {
+        result.errors.push_back({"tables/Bots.csv", "/",
+                                 "the largest match needs " + std::to_string(largestRoster) +
+                                     " bots, the table has " + std::to_string(tables.bots())});
+    }
+}
 
 bool MaskNamesAreas(int32_t mask, const LevelSingleData& level, std::string& missing) {
     for (int bit = 0; bit < 32; ++bit) {
@@ -423,7 +479,9 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
             }
         }
     }
-    checker.Read<PreCreatedInfo>(checker.DataFile("PreCreatedInfo"));
+    checker.ReadClips();
+    checker.CheckAudio(checker.Read<PreCreatedInfo>(checker.DataFile("PreCreatedInfo")));
+    checker.CheckBots();
     checker.CheckWeapons();
     checker.CheckPlayer();
     checker.CheckMixer(AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);

@@ -72,6 +72,7 @@ ContentTables ContentTables::Read(const std::filesystem::path& tables, const std
     }
     result.battleBuffIds = Ids(Column(tables, overlay, "BattleBuff", "ID"));
     result.rankCount = static_cast<int>(Column(tables, overlay, "MilitaryRank", "ID").size());
+    result.botCount = static_cast<int>(Column(tables, overlay, "Bots", "ID").size());
     return result;
 }
 

@@ -24,6 +24,7 @@ public:
     const std::set<std::string>& meleeWeapons() const { return meleeTypes; }
     const std::set<int>& battleBuffs() const { return battleBuffIds; }
     int militaryRanks() const { return rankCount; }
+    int bots() const { return botCount; }
 
 private:
     std::set<int> levelIds;
@@ -33,6 +34,7 @@ private:
     std::set<std::string> propTypes;
     std::set<int> battleBuffIds;
     int rankCount = 0;
+    int botCount = 0;
 };
 
 } // namespace game::tools

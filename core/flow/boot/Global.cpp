@@ -1,8 +1,7 @@
 #include "core/flow/boot/Global.h"
 
-#include "battle/BattleData.h"
+#include "battle/BattleScreens.h"
 #include "battle/FPSBattleAudioControl.h"
-#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameData.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/log/GameLog.h"
@@ -30,6 +29,7 @@
 #include "services/device/AppUtils.h"
 #include "services/device/DevicePerformanceUtil.h"
 #include "services/quorrel/QuorrelProxy.h"
+#include "ui/battle/BattleScreensStandIn.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/menu/SceneUI.h"
 
@@ -41,7 +41,7 @@
 
 namespace game {
 
-Global::Global() : assets(std::make_shared<DataAssetSet>()) {}
+Global::Global() = default;
 
 Global::~Global() = default;
 
@@ -49,7 +49,6 @@ void Global::UseSavedGame(LocalData* saved) {
     localData = saved;
     AdManager::UseSavedGame(saved, GameData::ShowBannerAdLevel);
     GAM::UseSavedGame(saved);
-    FPSBattleControl::UseSavedGame(saved);
     FPSUIControl::UseSavedGame(saved, GameData::ShowInterstitialAdLevel);
     SceneUI::UseSavedGame(saved, GameData::DefaultFaction);
     FunctionStateStandIn::UseSavedGame(saved);
@@ -62,6 +61,7 @@ void Global::Awake() {
         return;
     }
     instance = engine::Ref<Global>::From(this);
+    assets = std::make_shared<DataAssetSet>();
     DontDestroyOnLoad(gameObject());
     RunBootStep("boot", [this] { StartBoot(); });
 }
@@ -96,8 +96,9 @@ void Global::OnDestroy() {
     IAPHandle::Unbind();
     // The saved characters go with this component.
     AssetsData::BindSources(nullptr, nullptr);
-    BattleData::UseAssets(nullptr);
+    BattleScreens::Install(nullptr);
     UseSavedGame(nullptr);
+    ClearData();
 }
 
 void Global::OnApplicationPause(bool paused) {
@@ -208,8 +209,8 @@ void Global::LoadAssetsComplete() {
     AssetsData::BindSources(assets->sceneData, &localData->characterState);
     AdManager::Init();
     QuorrelProxy::LogABTesting(std::to_string(ABTesting::GetPickedId()));
-    FPSBattleAudioControl::InitData(assets->preCreatedData);
-    BattleData::UseAssets(assets);
+    FPSBattleAudioControl::Instance()->InitData(assets->preCreatedData);
+    BattleScreens::Install(&BattleScreensStandIn::Installed());
     // The saved game has one volume: it sets both the music and the sound channel.
     engine::Ref<AudioManager> audio = AudioManager::Instance();
     audio->InitAudioSound();
@@ -289,33 +290,6 @@ void Global::FailStartUp(const std::string& what) {
     }
 }
 
-// shortcuts
-
-const ShooterWeaponItem* Global::GetWeaponCfg(FPSShooterWeaponType type) {
-    return instance->assets->weaponData->GetWeaponData(type);
-}
-const MeleeWeaponItem* Global::GetWeaponCfg(FPSMeleeWeaponType type) {
-    return instance->assets->weaponData->GetWeaponData(type);
-}
-const ThrowWeaponItem* Global::GetWeaponCfg(FPSThrowWeaponType type) {
-    return instance->assets->weaponData->GetWeaponData(type);
-}
-const PropItemData* Global::GetPropCfg(FPSPropType type) {
-    return instance->assets->propData->GetPropData(type);
-}
-const SceneItemData* Global::GetSceneConfig(SceneType type) {
-    return instance->assets->sceneData->GetSceneData(type);
-}
-bool Global::IsFunEnabled(ModeFunctionType func, LevelType mode) {
-    return instance->assets->playerData->IsEnableFun(func, mode);
-}
-float Global::GetAttributeMax(WeaponAttributeType attribute, FPSWeaponEquipState slot) {
-    return instance->assets->playerData->GetAttributeMax(attribute, slot);
-}
-const LevelModeConfigData& Global::GetFunData(LevelType mode) {
-    return instance->assets->playerData->GetFunData(mode);
-}
-
 // overlay stack
 
 void Global::InsertOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera, int32_t index) {
@@ -360,11 +334,10 @@ void Global::RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamer
 
 void Global::ResetStatics() {
     instance = nullptr;
-    tableData.reset();
-    constData = nullptr;
+    BattleScreens::Install(nullptr);
     UseSavedGame(nullptr);
+    ClearData();
     FunctionStateStandIn::UseTables(nullptr);
-    BattleData::UseAssets(nullptr);
     InitComplete = false;
     OnInitEndEvent = nullptr;
     OnRemoteConfigEvent = nullptr;

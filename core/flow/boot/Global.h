@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/global/GlobalData.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 
@@ -14,47 +15,26 @@ class SaveStore;
 
 namespace game {
 
-class Config;
-class LocalData;
 class SavedGameRules;
-struct DataAssetSet;
-struct GameConstDefine;
-struct LevelModeConfigData;
 struct LocalDataContent;
-struct MeleeWeaponItem;
-struct PropItemData;
-struct SceneItemData;
-struct ShooterWeaponItem;
-struct ThrowWeaponItem;
-enum class FPSMeleeWeaponType : int32_t;
-enum class FPSPropType : int32_t;
-enum class FPSShooterWeaponType : int32_t;
-enum class FPSThrowWeaponType : int32_t;
-enum class FPSWeaponEquipState : int32_t;
-enum class LevelType : int32_t;
-enum class ModeFunctionType : int32_t;
-enum class SceneType : int32_t;
-enum class WeaponAttributeType : int32_t;
 
 // The boot component of the splash scene and the application root: it prepares the process,
 // reads the design tables, loads the data assets, creates the saved game and the long-lived
 // services, and then marks initialisation complete. The first instance lives for the whole run
-// (kept across scene loads) and holds the tables, the game-constant row, the data assets and
-// the saved game; a second copy destroys its own object.
+// (kept across scene loads) and fills the run's holder (GlobalData: the tables, the
+// game-constant row, the data assets and the saved game), which it empties when it goes; a
+// second copy destroys its own object.
 //
 // A start-up that cannot go on (the table file missing or unreadable, no `GameConst` row, a
 // data asset that does not load, a saved game that cannot be opened) stops there: the failure
 // is logged, kept in `StartUpError` and handed to `OnStartUpFailed` (the splash shows it), and
 // `InitComplete` stays false.
-class Global : public engine::Behaviour {
+class Global : public engine::Behaviour, public GlobalData {
 public:
     static constexpr const char* SaveFileName = "save.db";
 
     // the application root
     static inline engine::Ref<Global> instance; // the live boot component
-    static inline std::shared_ptr<Config> tableData;
-    static inline const GameConstDefine* constData = nullptr; // first row of the GameConst table
-    static inline LocalData* localData = nullptr; // owned by the boot component; set through UseSavedGame
     static inline bool InitComplete = false;
     // Called once when loading completes, then cleared; storing replaces an earlier value.
     static inline std::function<void()> OnInitEndEvent;
@@ -72,7 +52,6 @@ public:
     engine::Ref<engine::Camera> RenderCamera;
     // RenderCamera's pipeline settings as they were at start (before post-processing went off).
     engine::CameraRenderSettings cameraConfig;
-    std::shared_ptr<DataAssetSet> assets; // made with the component, read-only once loaded
 
     Global();
     ~Global() override;
@@ -87,24 +66,14 @@ public:
     void LoadConfigComplete(std::shared_ptr<Config> cfg);
     void LoadAssetsComplete();
 
-    // shortcuts into the data assets of `instance`
-    static const ShooterWeaponItem* GetWeaponCfg(FPSShooterWeaponType type);
-    static const MeleeWeaponItem* GetWeaponCfg(FPSMeleeWeaponType type);
-    static const ThrowWeaponItem* GetWeaponCfg(FPSThrowWeaponType type);
-    static const PropItemData* GetPropCfg(FPSPropType type);
-    static const SceneItemData* GetSceneConfig(SceneType type);
-    static bool IsFunEnabled(ModeFunctionType func, LevelType mode);
-    static float GetAttributeMax(WeaponAttributeType attribute, FPSWeaponEquipState slot);
-    static const LevelModeConfigData& GetFunData(LevelType mode);
-
     // overlay stack of RenderCamera (nothing while it is not set); a camera put in it draws
     // without post-processing
     void InsertOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera, int32_t index);
     void PushOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);
     void RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamera);
 
-    // Sets the saved game and hands it to the subsystems below the boot, which do not read
-    // Global (none: they hold none).
+    // Sets the saved game and hands it to the services (the layers above the data read it
+    // from GlobalData).
     static void UseSavedGame(LocalData* saved);
     // Stops start-up: logs "start-up failed: <what>", keeps it and tells OnStartUpFailed.
     static void FailStartUp(const std::string& what);

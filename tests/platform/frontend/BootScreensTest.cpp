@@ -1,4 +1,4 @@
-#include "battle/FPSBattleControlStandIn.h"
+#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
@@ -70,8 +70,8 @@ TEST_F(BootScreensTest, TheLoadingTextGrowsBetweenTwoShots) {
 }
 
 TEST_F(BootScreensTest, TheFirstBattleIsSeenThroughItsLevelsCamera) {
-    RunUntil([] { return game::FPSBattleControlStandIn::Instance()->IsRunning(); });
-    ASSERT_TRUE(game::FPSBattleControlStandIn::Instance()->IsRunning());
+    RunUntil([] { return game::FPSBattleControl::Instance()->IsInitialised(); });
+    ASSERT_TRUE(game::FPSBattleControl::Instance()->IsInitialised());
     const PngImage later = Frames(5);
     // Sky above the horizon, the lit ground below it: two different colours, and no screen over
     // them any more.

@@ -133,6 +133,9 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
          [](json& d) { d["exposed"] = json::array(); }, "Sound/BackgroundControll.json", "/exposed"},
         {"a keyboard stick without its up key", "Input/KeyboardTouches.json",
          [](json& d) { d["sticks"][0].erase("up"); }, "Input/KeyboardTouches.json", "/"},
+        {"three game-over clips", "LocalData/Data/PreCreatedInfo.json",
+         [](json& d) { d["audioAssets"]["gameOverClip"].erase(3); }, "LocalData/Data/PreCreatedInfo.json",
+         "/audioAssets/gameOverClip"},
         {"an arena mode without maps", "LocalData/Data/LevelInfoPVPModeData.json",
          [](json& d) { d["sniperMaps"] = json::array(); }, "LocalData/Data/LevelInfoPVPModeData.json",
          "/pvpTypes/2"},
@@ -191,6 +194,22 @@ TEST_F(ContentCheckBreakTest, ADocumentThatDoesNotParseIsReportedWithItsFileAndJ
             << row.name << "\n"
             << Describe(result);
     }
+}
+
+TEST_F(ContentCheckBreakTest, ABotsTableTooShortForTheLargestMatchIsRefused) {
+    const fs::path bots = folder.Path() / "tables" / "Bots.csv";
+    std::ifstream in(bots);
+    std::string kept;
+    std::string line;
+    for (int i = 0; i < 11 && std::getline(in, line); ++i) {
+        kept += line + "\n"; // the header and ten bots
+    }
+    in.close();
+    std::ofstream(bots) << kept;
+    const ContentCheckResult result = CheckContent(folder.Path());
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.errors[0].file, "tables/Bots.csv") << Describe(result);
+    EXPECT_NE(result.errors[0].message.find("needs 49 bots"), std::string::npos) << Describe(result);
 }
 
 TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResolve) {

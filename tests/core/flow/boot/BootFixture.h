@@ -1,14 +1,16 @@
 #pragma once
 
-#include "battle/FPSBattleControlStandIn.h"
+#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/save/SaveStore.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Application.h"
@@ -68,10 +70,19 @@ protected:
     void RunSeconds(double seconds) { driver.RunSeconds(seconds); }
     static double Now() { return engine::Time::timeAsDouble(); }
 
+    // A saved value as the next start reads it from disk.
+    template <class T> T OnDisk(std::string_view key, T fallback) {
+        return engine::SaveStore(save.File(Global::SaveFileName)).Load<T>(key, fallback);
+    }
+
     static bool MenuShown() {
         return FPSGameControl::Instance && FPSGameControl::Instance->sceneUI->isShown();
     }
-    static bool BattleRunning() { return FPSBattleControlStandIn::Instance()->IsRunning(); }
+    static bool BattleRunning() { return FPSBattleControl::Instance()->IsInitialised(); }
+    // What a mode or the pause screen reports to the battle controller.
+    static void ReportToBattle(GameOverState state) {
+        vp_GlobalEvent<GameOverState>::Send(FPSBattleControl::CheckGameOverEvent, state);
+    }
 
     engine::ScopedClock clock;
     testing_support::ScratchFolder save;

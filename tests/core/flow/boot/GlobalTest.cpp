@@ -1,7 +1,6 @@
 #include "core/flow/boot/Global.h"
 
-#include "battle/BattleData.h"
-#include "battle/FPSBattleControl.h"
+#include "battle/BattleScreens.h"
 #include "core/flow/boot/GameScenes.h"
 #include "core/flow/screens/MainUI.h"
 #include "core/framework/audio/AudioManager.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Log.h"
 #include "tests/core/flow/boot/BootFixture.h"
+#include "ui/battle/BattleScreensStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -50,35 +50,23 @@ TEST_F(GlobalBootTest, TheBootHoldsTheTablesTheFirstConstantRowAndTheSavedGame) 
     EXPECT_EQ(Global::constData, &Global::tableData->GameConst.front());
     ASSERT_NE(Global::localData, nullptr);
     EXPECT_TRUE(Global::localData->isFirstEnter);
-    EXPECT_TRUE(Global::instance->assets->levelData);
+    EXPECT_TRUE(GlobalData::assets->levelData);
     EXPECT_FALSE(Global::OnInitEndEvent) << "called once, then cleared";
 }
 
-// The layers below the boot do not read it: they are handed its saved game and data assets and
-// drop them with it (the saved game dies with the component).
+// The layers below the boot read the run's holder and the installed battle screens, which go
+// with the boot component (the saved game dies with it).
 TEST_F(GlobalBootTest, WhatTheBootHandsDownGoesWithTheBootComponent) {
     LaunchUntilBooted();
-    LocalData* saved = Global::localData;
-    const int32_t level = saved->currLevel;
-    auto winCampaignBattle = [&] {
-        BattleData::InitData(LevelType::Mission, level, FactionType::VB);
-        FPSBattleControl::Instance()->Init([](GameOverState) {});
-        FPSBattleControl::Instance()->RequestEnd(GameOverState::VBWin);
-        RunSeconds(0.1);
-    };
-    {
-        engine::LogCapture log;
-        winCampaignBattle();
-        EXPECT_FALSE(log.Contains("level data has no level"));
-        EXPECT_EQ(saved->currLevel, level + 1) << "the win advanced the boot's saved game";
-    }
+    EXPECT_TRUE(GlobalData::assets && GlobalData::assets->levelData);
+    EXPECT_EQ(&BattleScreens::Get(), &BattleScreensStandIn::Installed());
     engine::Object::Destroy(Global::instance->gameObject());
     RunSeconds(0.1);
-    ASSERT_EQ(Global::localData, nullptr);
-    engine::LogCapture log;
-    winCampaignBattle();
-    EXPECT_TRUE(log.Contains("level data has no level")) << "no data assets are left below";
-    EXPECT_FALSE(FPSBattleControl::Instance()->IsRunning()) << "ended without a saved game to settle";
+    EXPECT_EQ(GlobalData::localData, nullptr);
+    EXPECT_FALSE(GlobalData::assets);
+    EXPECT_FALSE(GlobalData::tableData);
+    EXPECT_EQ(GlobalData::constData, nullptr);
+    EXPECT_NE(&BattleScreens::Get(), &BattleScreensStandIn::Installed());
 }
 
 TEST_F(GlobalBootTest, TheOneSavedVolumeSetsBothTheMusicAndTheSoundChannel) {

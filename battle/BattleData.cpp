@@ -1,0 +1,139 @@
+#include "battle/BattleData.h"
+
+#include "battle/BattleScreens.h"
+#include "core/framework/log/GameLog.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/assets/LevelInfo.h"
+#include "data/assets/PlayerInfo.h"
+#include "data/assets/WeaponInfo.h"
+#include "data/config/Config.h"
+#include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/save/SaveStore.h"
+#include "services/analytics/GAM.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+void BattleData::InitData(LevelType mode, int32_t level, FactionType faction) {
+    Mode.InitData(mode, level, faction);
+    Player.InitData();
+    BattleEndTask.levelType = mode;
+    ResetData(true);
+}
+
+void BattleData::ResetData(bool resetData) {
+    Mode.ResetData();
+    if (resetData) {
+        Settlement.ResetData(Mode, static_cast<int32_t>(GlobalData::tableData->Levels.size()));
+        BattleEndTask.ResetData();
+    }
+    Player.ResetData(resetData);
+}
+
+float BattleData::GetDamageScale(int32_t reactionID, const kit::Attacker& attacker, KillWeaponType type) {
+    const bool head = IsHeadshotTarget(reactionID);
+    float factor = 1.0f;
+    if (attacker.isPlayer() && type != KillWeaponType::Changeless_Gatling) {
+        // TODO(issue 17): plus the weapon's damage upgrade percent.
+        factor += Player.GetDamageScale(head);
+    } else {
+        // The computer-controlled side's head-shot bonus.
+        factor += head ? 1.0f : 0.0f;
+    }
+    // TODO(issue 19): plus the character damage talent of the player's side, when positive.
+    return factor + Mode.GetDamageScale();
+}
+
+int32_t BattleData::GetHealth() {
+    float health = static_cast<float>(Player.PlayerHealth);
+    if (Settlement.PlayerIsZombie && GlobalData::assets && GlobalData::assets->weaponData) {
+        for (const MeleeWeaponItem& claws : GlobalData::assets->weaponData->meleeWeapons) {
+            if (claws.type == Player.MeleeWeapon) {
+                health = static_cast<float>(claws.health);
+                break;
+            }
+        }
+    }
+    return engine::Mathf::RoundToInt(health + health * Player.PlayerHealthScale);
+}
+
+void BattleData::SaveCampaignWin(int32_t starCount, bool getCrown) {
+    LocalData& saved = *GlobalData::localData;
+    const int32_t level = Mode.playLevel;
+    auto stars = saved.levelStarState.find(level);
+    const bool hadThreeStars = stars != saved.levelStarState.end() && stars->second.starCount >= 3;
+    // Stars first: the star reward counts the stars this battle has just won.
+    saved.SaveLevelStarState(level, starCount, getCrown);
+    if (hadThreeStars) {
+        Settlement.StarCount = 0;
+        Settlement.IsGetStarReward = false;
+    } else {
+        Settlement.IsPopUpStarReward = saved.SaveNewStarRewardCurrentStar();
+        Settlement.StarCount = starCount;
+        Settlement.IsGetStarReward = starCount > 0;
+    }
+    if (level >= saved.currLevel) {
+        saved.SaveLevel(std::min(level + 1, GlobalData::assets->levelData->levelMax));
+    }
+}
+
+void BattleData::SaveTowerWin() {
+    LocalData& saved = *GlobalData::localData;
+    if (Mode.playLevel >= saved.currFloor) {
+        saved.SaveFloor(std::min(Mode.playLevel + 1, GlobalData::assets->levelData->SkyscraperLevelMax));
+    }
+}
+
+void BattleData::SettlementData(LogLevelResult res, int32_t starCount, bool getCrown) {
+    GAM::LogBattleEnd(Mode.playMode, res, Mode.playLevel);
+    LocalData& saved = *GlobalData::localData;
+    {
+        engine::SaveStore::Transaction batch(saved.Store());
+        if (res == LogLevelResult::win && Mode.playMode == LevelType::Mission) {
+            SaveCampaignWin(starCount, getCrown);
+        } else if (res == LogLevelResult::win && Mode.playMode == LevelType::Skyscraper) {
+            SaveTowerWin();
+        }
+        SetBattleEndTaskData(res, starCount, getCrown);
+        Player.ClearAdTyrWeaponState();
+        saved.CheckWeaponState();
+        // What the battle gathered goes with its result, not later on the way home.
+        saved.FlushDeferred();
+        batch.Commit();
+    }
+    GameLog::Step("settlement: stars " + std::to_string(starCount) + " gold " +
+                  std::to_string(saved.playerGold) + " kills " + std::to_string(Settlement.KillCount));
+    if (res != LogLevelResult::interruption) {
+        const auto type = static_cast<LogAdType>(GlobalData::GetFunData(Mode.playMode).endAdType);
+        BattleScreens::Get().TryShowInterstitialAd(type);
+    }
+}
+
+void BattleData::SetBattleEndTaskData(LogLevelResult res, int32_t starCount, bool getCrown) {
+    if (res != LogLevelResult::win && res != LogLevelResult::failure) {
+        return;
+    }
+    LocalData& saved = *GlobalData::localData;
+    const auto& kills = BattleEndTask.killEnemyDatas;
+    saved.AddKillCount(static_cast<int32_t>(kills.size()));
+    int32_t headshots = 0;
+    for (const KillEnemyData& kill : kills) {
+        saved.AddWeaponUpgradeExp(kill.killWeaponType, 1);
+        headshots += kill.isHeadShot ? 1 : 0;
+    }
+    saved.SaveWeaponUpgradeState();
+    // TODO(progression): the mode's success count and the task progress of the end record.
+    saved.achievementData.AddAchievementData(AchievementEnum::TotalKill, static_cast<int32_t>(kills.size()));
+    saved.achievementData.AddAchievementData(AchievementEnum::HeadshotKill, headshots);
+    saved.SaveAchievementData();
+    BattleEndTask.isEndGame = true;
+    BattleEndTask.isWin = res == LogLevelResult::win;
+    BattleEndTask.starCount = starCount;
+    BattleEndTask.getCrown = getCrown;
+}
+
+} // namespace game

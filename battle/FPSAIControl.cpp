@@ -1,0 +1,154 @@
+#include "battle/FPSAIControl.h"
+
+#include "actors/AIBodyStandIn.h"
+#include "battle/BattleData.h"
+#include "battle/level/FPSLevelControl.h"
+#include "core/framework/log/GameLog.h"
+#include "core/framework/pool/PoolManager.h"
+#include "core/framework/utils/EnumNames.h"
+#include "data/config/BotsDefine.h"
+#include "data/level/AISingleTData.h"
+#include "data/level/LevelAreaData.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t PopulationRoom = 64;
+
+void Remove(std::vector<engine::Ref<engine::GameObject>>& list, const engine::Ref<engine::GameObject>& obj) {
+    auto found = std::find(list.begin(), list.end(), obj);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+} // namespace
+
+FPSAIControl::FPSAIControl() {
+    for (auto* list : {&activePersonTObjs, &activePersonVBObjs, &activeZombieObjs, &totalActivePersonObjs,
+                       &totalUnActiveObjes}) {
+        list->reserve(PopulationRoom);
+    }
+}
+
+void FPSAIControl::SetActive(bool able) {
+    active = able;
+    if (able) {
+        watcherAIIndex = 0;
+    }
+    // TODO(issue 20): the weapons dropped on the ground (set up on, released off).
+}
+
+engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData& data,
+                                                            const BotsDefine& botsDefine, FactionType faction,
+                                                            DeathCallback onDeath,
+                                                            const engine::Ref<engine::Transform>& customPos) {
+    // TODO(issue 19): the body template of the entry's model (zombie or soldier) from the catalogue.
+    engine::Vector3 position;
+    engine::Quaternion rotation = engine::Quaternion::identity();
+    if (customPos) {
+        position = customPos->position();
+        rotation = customPos->rotation();
+    } else {
+        LevelAreaData& area = FPSLevelControl::Instance()->GetArea(data.area, true);
+        position = area.GetRandomPos();
+        rotation = engine::Quaternion::Euler(area.GetEAngle());
+    }
+    engine::Ref<engine::GameObject> obj =
+        PoolManager::SpawnObject(AIBodyStandIn::Template(), position, rotation);
+    engine::Ref<AIBodyStandIn> body = obj->GetComponent<AIBodyStandIn>();
+    body->onDead = [](const engine::Ref<engine::GameObject>& dead) {
+        FPSAIControl::Instance()->OnAIDeath(dead);
+    };
+    body->InitAI(data, botsDefine, faction, std::move(onDeath));
+    GameLog::Step("spawn: " + std::string(botsDefine.RobotName) + " " + EnumName(faction));
+    switch (faction) {
+    case FactionType::Zombie:
+        activeZombieObjs.push_back(obj);
+        break;
+    case FactionType::VB:
+        totalActivePersonObjs.push_back(obj);
+        activePersonVBObjs.push_back(obj);
+        break;
+    case FactionType::T:
+        totalActivePersonObjs.push_back(obj);
+        activePersonTObjs.push_back(obj);
+        break;
+    default:
+        break; // hostages are not listed
+    }
+    return obj;
+}
+
+void FPSAIControl::OnAIDeath(const engine::Ref<engine::GameObject>& obj) {
+    if (std::find(totalUnActiveObjes.begin(), totalUnActiveObjes.end(), obj) == totalUnActiveObjes.end()) {
+        totalUnActiveObjes.push_back(obj);
+    }
+    engine::Ref<AIBodyStandIn> body = obj->GetComponent<AIBodyStandIn>();
+    if (!body) {
+        return;
+    }
+    switch (body->faction) {
+    case FactionType::Zombie:
+        Remove(activeZombieObjs, obj);
+        break;
+    case FactionType::VB:
+        Remove(totalActivePersonObjs, obj);
+        Remove(activePersonVBObjs, obj);
+        break;
+    case FactionType::T:
+        Remove(totalActivePersonObjs, obj);
+        Remove(activePersonTObjs, obj);
+        break;
+    default:
+        return; // a dead hostage waits for ReleaseAllAIObject
+    }
+    body->DelayReleaseAI(
+        [](const engine::Ref<engine::GameObject>& dead) { FPSAIControl::Instance()->ReleaseAI(dead); });
+}
+
+void FPSAIControl::ReleaseAI(const engine::Ref<engine::GameObject>& obj) {
+    Remove(totalUnActiveObjes, obj);
+    if (!obj) {
+        return;
+    }
+    if (engine::Ref<AIBodyStandIn> body = obj->GetComponent<AIBodyStandIn>()) {
+        body->onDead = nullptr;
+        body->ResetData();
+    }
+    PoolManager::ReleaseObject(obj);
+}
+
+void FPSAIControl::ReleaseAllAIObject() {
+    for (auto* list : {&activePersonTObjs, &activePersonVBObjs, &activeZombieObjs}) {
+        std::vector<engine::Ref<engine::GameObject>> living = std::move(*list);
+        list->clear();
+        list->reserve(PopulationRoom);
+        for (const auto& obj : living) {
+            ReleaseAI(obj);
+        }
+    }
+    while (!totalUnActiveObjes.empty()) {
+        ReleaseAI(totalUnActiveObjes.back());
+    }
+    totalActivePersonObjs.clear();
+}
+
+engine::Ref<engine::Transform> FPSAIControl::GetActiveAI() {
+    const auto& team =
+        BattleData::Mode.playFaction == FactionType::VB ? activePersonVBObjs : activePersonTObjs;
+    if (team.empty()) {
+        return nullptr;
+    }
+    const auto& watched = team[static_cast<std::size_t>(watcherAIIndex) % team.size()];
+    ++watcherAIIndex;
+    return watched->transform();
+}
+
+} // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/framework/singletons/PersistentSingleton.h"
+#include "data/enums/FactionType.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/kit/damage/DamageInfo.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+struct AISingleTData;
+struct BotsDefine;
+
+// The population the modes spawn into: it places computer-controlled characters from the
+// pool, keeps one list of the living per side, and gives the dead back to the pool after
+// their release delay. A persistent singleton.
+class FPSAIControl : public PersistentSingleton<FPSAIControl> {
+public:
+    static constexpr std::string_view typeName = "FPSAIControl";
+    using DeathCallback = std::function<void(const kit::DamageInfo&, const engine::Ref<engine::GameObject>&)>;
+
+    std::vector<engine::Ref<engine::GameObject>> activePersonTObjs;
+    std::vector<engine::Ref<engine::GameObject>> activePersonVBObjs;
+    std::vector<engine::Ref<engine::GameObject>> activeZombieObjs;
+    std::vector<engine::Ref<engine::GameObject>> totalActivePersonObjs; // both sides, in spawn order
+    std::vector<engine::Ref<engine::GameObject>> totalUnActiveObjes;    // dead, not yet released
+    int32_t watcherAIIndex = 0;
+
+    // Ready for spawning: the lists keep room for a battle's population, so a running
+    // battle's spawns and deaths do not allocate.
+    FPSAIControl();
+
+    // The population's switch (from the level runtime).
+    void SetActive(bool able);
+    // One character of `faction` from its entry, at `customPos` or a random point of the entry's
+    // spawn area facing the area's angle; `onDeath` is the mode's death rule.
+    engine::Ref<engine::GameObject> SpwanPersonAI(const AISingleTData& data, const BotsDefine& botsDefine,
+                                                  FactionType faction, DeathCallback onDeath,
+                                                  const engine::Ref<engine::Transform>& customPos);
+    void OnAIDeath(const engine::Ref<engine::GameObject>& obj);
+    void ReleaseAI(const engine::Ref<engine::GameObject>& obj);
+    void ReleaseAllAIObject();
+    // The next living teammate to watch after the player's death (none: none lives).
+    engine::Ref<engine::Transform> GetActiveAI();
+    bool isActive() const { return active; }
+
+private:
+    bool active = false;
+};
+
+} // namespace game

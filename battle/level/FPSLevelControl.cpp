@@ -1,0 +1,274 @@
+#include "battle/level/FPSLevelControl.h"
+
+#include "battle/BattleData.h"
+#include "battle/BattleScreens.h"
+#include "battle/FPSAIControl.h"
+#include "battle/modes/LevelModeBase.h"
+#include "core/framework/utils/EnumNames.h"
+#include "core/framework/utils/Utils.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/routine/Waits.h"
+#include "platform/engine/scene/Resources.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace game {
+
+void FPSLevelControl::SpawnLevel(bool resetData, std::function<void()> callback) {
+    createSuccCallback = std::move(callback);
+    if (!resetData) {
+        CreateSucc(false);
+        return;
+    }
+    FPSAIControl::Instance()->ReleaseAllAIObject();
+    CreateAllSceneObj();
+}
+
+void FPSLevelControl::CreateAllSceneObj() {
+    BattleScreens::Get().ShowLoading(true);
+    ReleaseWaypoint();
+    ReleaseObstacle();
+    ReleaseTriggers();
+    // Each build may finish within its start (nothing to build); the last one to finish ends it.
+    waypointCor = StartCoroutine(DelayCreateWaypoint());
+    obstacleCor = StartCoroutine(DelayCreateObstacle());
+    triggerCor = StartCoroutine(DelayCreateTriggers());
+}
+
+void FPSLevelControl::CheckCreateOver() {
+    if (createWaypointSucc && createObstacleSucc && createTriggerSucc) {
+        CreateSucc(true);
+    }
+}
+
+void FPSLevelControl::CreateSucc(bool resetData) {
+    BattleScreens& screens = BattleScreens::Get();
+    screens.ShowLoading(false);
+    screens.ShowBattleStateUI();
+    screens.ShowBattleInputUI();
+    if (resetData) {
+        levelMode = LevelModeBase::GetLevelMode(BattleData::Mode.playMode);
+        levelMode->InitLevel(BattleData::Mode.LevelData);
+    }
+    if (auto callback = std::exchange(createSuccCallback, nullptr)) {
+        callback();
+    }
+}
+
+void FPSLevelControl::SetActive(bool able) {
+    FPSAIControl::Instance()->SetActive(able);
+    if (!levelMode) {
+        return;
+    }
+    if (able) {
+        levelMode->EnabledLevel();
+    } else {
+        levelMode->DisabledLevel();
+    }
+}
+
+void FPSLevelControl::Dispose() {
+    ReleaseWaypoint();
+    ReleaseObstacle();
+    ReleaseTriggers();
+    ReleaseAllCombatPoint();
+}
+
+void FPSLevelControl::TriggerObstacle(int32_t round) {
+    // TODO(issue 20): each obstacle's handle opens on its round (ObstacleHandle.Trigger).
+    (void)round;
+}
+
+// builds
+
+engine::Routine FPSLevelControl::DelayCreateWaypoint() {
+    const std::vector<LevelWaypointData>& records = BattleData::Mode.LevelData.waypoints;
+    if (!records.empty()) {
+        co_await engine::NextFrame();
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const LevelWaypointData& record = BattleData::Mode.LevelData.waypoints[i];
+            AIWaypointAreaRunTime area;
+            area.waypoint = record.waypoint;
+            for (const WaypointItemData& item : record.waypoints) {
+                area.waypoints.push_back({item.position,
+                                          item.forwardDirection,
+                                          item.timeToStay,
+                                          item.maxVisitors,
+                                          item.isValid,
+                                          item.areaRadius,
+                                          item.rotateTo,
+                                          item.triggerCrouch,
+                                          item.triggerJump,
+                                          item.triggerRoll,
+                                          {}});
+            }
+            waypointList.push_back(std::move(area));
+            co_await engine::NextFrame();
+        }
+    }
+    createWaypointSucc = true;
+    CheckCreateOver();
+}
+
+engine::Routine FPSLevelControl::DelayCreateObstacle() {
+    const std::size_t count = BattleData::Mode.LevelData.obstacles.size();
+    if (count > 0) {
+        engine::Ref<engine::Transform> root = GetConfigRoot(ObstacleRootName);
+        co_await engine::NextFrame();
+        for (std::size_t i = 0; i < count; ++i) {
+            const LevelObstacleData& record = BattleData::Mode.LevelData.obstacles[i];
+            // A missing template is logged by the resource loader; the level goes on without it.
+            auto prefab =
+                engine::Resources::Load<engine::GameObject>(ObstaclePath + EnumName(record.objType));
+            if (prefab && root) {
+                engine::Ref<engine::GameObject> obstacle = engine::Object::Instantiate(prefab, root, false);
+                obstacle->transform()->SetPosition(record.position);
+                obstacle->transform()->SetEulerAngles(record.rotate);
+                obstacle->transform()->SetLocalScale(record.scale);
+                // TODO(issue 20): the obstacle's handle takes its record and the merge groups.
+                activeObstacles.push_back(obstacle);
+            }
+            co_await engine::NextFrame();
+        }
+    }
+    createObstacleSucc = true;
+    CheckCreateOver();
+}
+
+engine::Routine FPSLevelControl::DelayCreateTriggers() {
+    const std::size_t count = BattleData::Mode.LevelData.triggers.size();
+    if (count > 0) {
+        engine::Ref<engine::Transform> root = GetConfigRoot(TriggerRootName);
+        auto prefab = engine::Resources::Load<engine::GameObject>(TriggerPath);
+        co_await engine::NextFrame();
+        for (std::size_t i = 0; i < count && prefab; ++i) {
+            const LevelTriggerData& record = BattleData::Mode.LevelData.triggers[i];
+            engine::Ref<engine::GameObject> trigger = engine::Object::Instantiate(prefab, root, false);
+            trigger->transform()->SetPosition(record.position);
+            trigger->transform()->SetEulerAngles(record.rotate);
+            trigger->transform()->SetLocalScale(record.scale);
+            // TODO(issue 20): the trigger's action (type, jump height and speed, target).
+            activeTriggers.push_back(trigger);
+            co_await engine::NextFrame();
+        }
+    }
+    createTriggerSucc = true;
+    CheckCreateOver();
+}
+
+void FPSLevelControl::ReleaseWaypoint() {
+    createWaypointSucc = false;
+    StopCoroutine(waypointCor);
+    waypointList.clear();
+}
+
+void FPSLevelControl::ReleaseObstacle() {
+    createObstacleSucc = false;
+    StopCoroutine(obstacleCor);
+    activeObstacles.clear();
+    if (engine::Ref<engine::GameObject> root = engine::GameObject::Find(ObstacleRootName)) {
+        engine::Object::DestroyImmediate(root);
+    }
+}
+
+void FPSLevelControl::ReleaseTriggers() {
+    createTriggerSucc = false;
+    StopCoroutine(triggerCor);
+    activeTriggers.clear();
+    if (engine::Ref<engine::GameObject> root = engine::GameObject::Find(TriggerRootName)) {
+        engine::Object::DestroyImmediate(root);
+    }
+}
+
+engine::Ref<engine::Transform> FPSLevelControl::GetConfigRoot(std::string_view rootName) {
+    engine::Ref<engine::GameObject> root = engine::GameObject::Find(rootName);
+    if (!root) {
+        root = engine::GameObject::Create(std::string(rootName));
+    }
+    return root->transform();
+}
+
+// space
+
+LevelAreaData& FPSLevelControl::GetArea(int32_t area, bool mask) {
+    std::vector<LevelAreaData>& areas = BattleData::Mode.LevelData.areas;
+    const auto id = mask ? LevelAreaData::GetArea(area) : static_cast<AISpecialAreaType>(area);
+    for (LevelAreaData& candidate : areas) {
+        if (candidate.area == id) {
+            return candidate;
+        }
+    }
+    return areas.back(); // every level holds at least one area (contentcheck)
+}
+
+AIWaypointAreaRunTime* FPSLevelControl::GetWaypointArea(int32_t way) {
+    const AIWayPoint id = LevelWaypointData::GetWaypoint(way);
+    if (id == AIWayPoint::None) {
+        return nullptr;
+    }
+    for (AIWaypointAreaRunTime& area : waypointList) {
+        if (area.waypoint == id) {
+            return &area;
+        }
+    }
+    return nullptr;
+}
+
+bool FPSLevelControl::IsClaimed(int32_t pointID) const {
+    return std::any_of(combatPointVisitMap.begin(), combatPointVisitMap.end(),
+                       [pointID](const auto& claim) { return claim.second == pointID; });
+}
+
+LevelCombatPointData* FPSLevelControl::Claim(AICombatPointType type, int32_t visitorID,
+                                             const engine::Vector3& visitorPos,
+                                             const engine::Vector3* targetPos, bool randomFind,
+                                             float maxFindDis, int32_t excludePointID) {
+    ReleaseCombatPoint(visitorID);
+    candidates.clear();
+    for (LevelCombatPointData& point : BattleData::Mode.LevelData.combatPoint) {
+        if (point.pointType != type || IsClaimed(point.pointID) ||
+            (excludePointID >= 0 && excludePointID == point.pointID)) {
+            continue;
+        }
+        if (targetPos != nullptr && !Utils::InFOVAngle(*targetPos, point.position, point.eulerAngles,
+                                                       point.checkFOV, 1.0f, point.checkDistance)) {
+            continue;
+        }
+        if (maxFindDis > 0.0f && engine::Vector3::Distance(point.position, visitorPos) >= maxFindDis) {
+            continue;
+        }
+        candidates.push_back(&point);
+        if (!randomFind) {
+            break; // the first accepted point in the level's order
+        }
+    }
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    const auto pick = randomFind ? engine::Random::Range(0, static_cast<int32_t>(candidates.size())) : 0;
+    LevelCombatPointData* chosen = candidates[static_cast<std::size_t>(pick)];
+    chosen->ClampData();
+    combatPointVisitMap[visitorID] = chosen->pointID;
+    return chosen;
+}
+
+LevelCombatPointData* FPSLevelControl::VisitCombatPoints(AICombatPointType type, int32_t visitorID,
+                                                         const engine::Vector3& visitorPos, bool randomFind,
+                                                         float maxFindDis, int32_t excludePointID) {
+    return Claim(type, visitorID, visitorPos, nullptr, randomFind, maxFindDis, excludePointID);
+}
+
+LevelCombatPointData* FPSLevelControl::VisitCombatPoints(AICombatPointType type, int32_t visitorID,
+                                                         const engine::Vector3& visitorPos,
+                                                         const engine::Vector3& targetPos, bool checkInRange,
+                                                         bool randomFind, float maxFindDis,
+                                                         int32_t excludePointID) {
+    return Claim(type, visitorID, visitorPos, checkInRange ? &targetPos : nullptr, randomFind, maxFindDis,
+                 excludePointID);
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#include "data/global/GlobalData.h"
+
+#include "data/assets/DataAssetLoading.h"
+#include "data/assets/PlayerInfo.h"
+#include "data/assets/PropInfo.h"
+#include "data/assets/SceneInfo.h"
+#include "data/assets/WeaponInfo.h"
+#include "data/config/Config.h"
+
+namespace game {
+
+const ShooterWeaponItem* GlobalData::GetWeaponCfg(FPSShooterWeaponType type) {
+    return assets->weaponData->GetWeaponData(type);
+}
+const MeleeWeaponItem* GlobalData::GetWeaponCfg(FPSMeleeWeaponType type) {
+    return assets->weaponData->GetWeaponData(type);
+}
+const ThrowWeaponItem* GlobalData::GetWeaponCfg(FPSThrowWeaponType type) {
+    return assets->weaponData->GetWeaponData(type);
+}
+const PropItemData* GlobalData::GetPropCfg(FPSPropType type) {
+    return assets->propData->GetPropData(type);
+}
+const SceneItemData* GlobalData::GetSceneConfig(SceneType type) {
+    return assets->sceneData->GetSceneData(type);
+}
+bool GlobalData::IsFunEnabled(ModeFunctionType func, LevelType mode) {
+    return assets->playerData->IsEnableFun(func, mode);
+}
+float GlobalData::GetAttributeMax(WeaponAttributeType attribute, FPSWeaponEquipState slot) {
+    return assets->playerData->GetAttributeMax(attribute, slot);
+}
+const LevelModeConfigData& GlobalData::GetFunData(LevelType mode) {
+    return assets->playerData->GetFunData(mode);
+}
+
+void GlobalData::ClearData() {
+    tableData.reset();
+    constData = nullptr;
+    localData = nullptr;
+    assets.reset();
+}
+
+} // namespace game

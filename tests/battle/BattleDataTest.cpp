@@ -1,0 +1,182 @@
+#include "tests/battle/BattleFixture.h"
+
+#include "battle/MatchData.h"
+#include "data/config/Config.h"
+#include "platform/engine/save/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing_battle {
+namespace {
+
+class BattleDataTest : public BattleTest {};
+
+TEST_F(BattleDataTest, TheStarTargetsAreTheLevelsTTotalTimesTenPlusTenAHeadShotAndNeverBelowTheHeadShots) {
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB); // 7 T bots; 0, 2, 4, 6 head shots
+    const SettlementData& targets = BattleData::Settlement;
+    EXPECT_EQ(targets.LevelStar1Score, 70);
+    EXPECT_EQ(targets.LevelStar2Score, 90);
+    EXPECT_EQ(targets.LevelStar3Score, 110);
+    EXPECT_EQ(targets.LevelCrownScore, 130);
+    EXPECT_EQ(targets.KillTargetTotalScore, 130);
+    EXPECT_EQ(targets.PvpCountdown, BattleData::Mode.LevelData.pvpGameTime);
+
+    BattleData::Mode.LevelData.tCount = -1; // an unlimited T total
+    BattleData::ResetData(true);
+    EXPECT_EQ(targets.LevelStar1Score, 0) << "no negative base";
+    EXPECT_EQ(targets.LevelStar2Score, 20);
+}
+
+TEST_F(BattleDataTest, ALevelOutsideTheTableIsClampedIntoIt) {
+    const auto rows = static_cast<int32_t>(GlobalData::tableData->Levels.size());
+    for (const auto& [asked, played] :
+         std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {-4, 1}, {rows + 5, rows}}) {
+        BattleData::InitData(LevelType::Mission, asked, FactionType::VB);
+        EXPECT_EQ(BattleData::Mode.playLevel, played) << asked;
+    }
+}
+
+TEST_F(BattleDataTest, TheStarRewardIsMeasuredWithTheStarsThisBattleWon) {
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    BattleData::SettlementData(LogLevelResult::win, 2, false);
+    EXPECT_EQ(Saved().newStarRewardState.CurrentStarCount, 2);
+    EXPECT_EQ(BattleData::Settlement.StarCount, 2);
+    EXPECT_TRUE(BattleData::Settlement.IsGetStarReward);
+}
+
+TEST_F(BattleDataTest, AWinWritesTheBattlesGoldInTheTransactionOfItsLevelAndStars) {
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    Saved().SaveGoldBackScene(100, true); // earned in the battle
+    BattleData::SettlementData(LogLevelResult::win, 1, false);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), 100) << "not left for the way home";
+    EXPECT_FALSE(Saved().saveGoldAble);
+}
+
+struct SettlementRow {
+    const char* name;
+    int32_t savedLevel;
+    int32_t level;
+    int32_t savedStars;
+    LogLevelResult res;
+    int32_t stars;
+    int32_t expectLevel;
+    int32_t expectStars;
+    int32_t expectStarCount;
+    int32_t expectKills; // the saved kill total after two kills in the battle
+};
+
+TEST_F(BattleDataTest, TheSettlementSavesProgressOnlyForAWinAndCountsKillsForAWinOrALoss) {
+    const int32_t last = GlobalData::assets->levelData->levelMax;
+    const std::vector<SettlementRow> rows = {
+        {"a first win", 1, 1, 0, LogLevelResult::win, 2, 2, 2, 2, 2},
+        {"a win of a three-star level", 3, 2, 3, LogLevelResult::win, 1, 3, 3, 0, 2},
+        {"a replayed earlier level", 5, 2, 0, LogLevelResult::win, 1, 5, 1, 1, 2},
+        {"the last level", last, last, 0, LogLevelResult::win, 3, last, 3, 3, 2},
+        {"a loss", 1, 1, 0, LogLevelResult::failure, 0, 1, 0, 0, 2},
+        {"an interruption", 1, 1, 0, LogLevelResult::interruption, 0, 1, 0, 0, 0},
+    };
+    for (const SettlementRow& row : rows) {
+        Saved().ResetAll();
+        Saved().SaveLevel(row.savedLevel);
+        Saved().levelStarState[row.level].starCount = row.savedStars;
+        const int32_t kills = Saved().killCount;
+        BattleData::InitData(LevelType::Mission, row.level, FactionType::VB);
+        BattleData::BattleEndTask.AddKillInfo(true, KillWeaponType::AK47);
+        BattleData::BattleEndTask.AddKillInfo(false, KillWeaponType::AK47);
+        BattleData::SettlementData(row.res, row.stars, false);
+        EXPECT_EQ(Saved().currLevel, row.expectLevel) << row.name;
+        EXPECT_EQ(Saved().levelStarState[row.level].starCount, row.expectStars) << row.name;
+        EXPECT_EQ(BattleData::Settlement.StarCount, row.expectStarCount) << row.name;
+        EXPECT_EQ(Saved().killCount - kills, row.expectKills) << row.name;
+    }
+}
+
+// What each way back into a battle keeps.
+TEST_F(BattleDataTest, ARevivOrRoundKeepsTheCountersAReplayOrNextLevelClearsThem) {
+    struct Row {
+        const char* name;
+        std::function<void()> reset;
+        bool keepsCounters;
+    };
+    const std::vector<Row> rows = {
+        {"revive", [] { BattleData::ResetData(false); }, true},
+        {"next round", [] { BattleData::ResetData(false); }, true},
+        {"replay", [] { BattleData::ResetData(true); }, false},
+        {"next level", [] { BattleData::InitData(LevelType::Mission, 2, FactionType::VB); }, false},
+    };
+    for (const Row& row : rows) {
+        BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+        BattleData::Mode.state = GameOverState::AutoTryAgain;
+        BattleData::Settlement.KillCount = 4;
+        BattleData::Settlement.IsAdRetryGame = true;
+        BattleData::BattleEndTask.AddKillInfo(false, KillWeaponType::AK47);
+        BattleData::Player.AddAdTyrWeapon(FPSShooterWeaponType::AK47);
+        row.reset();
+        EXPECT_EQ(BattleData::Mode.state, GameOverState::Gameing) << row.name;
+        EXPECT_EQ(BattleData::Settlement.KillCount, row.keepsCounters ? 4 : 0) << row.name;
+        EXPECT_EQ(BattleData::Settlement.IsAdRetryGame, row.keepsCounters) << row.name;
+        EXPECT_EQ(BattleData::BattleEndTask.killEnemyDatas.size(), row.keepsCounters ? 1u : 0u) << row.name;
+        EXPECT_TRUE(BattleData::Player.IsAdTryWeapon(FPSShooterWeaponType::AK47))
+            << row.name << ": until settled";
+        BattleData::Player.ClearAdTyrWeaponState();
+    }
+}
+
+TEST_F(BattleDataTest, ThePlayersHitsAreKnownByTheirAttackerNotByTheName) {
+    Saved().SavePlayerName("Bot"); // the campaign's bots are all named "Bot"
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    BattleData::Player.DamageScale = 0.1f;
+    BattleData::Player.HeadshotDamageScale = 1.2f;
+    const kit::Attacker bot = kit::Attacker::Body(77, static_cast<int32_t>(FactionType::T));
+    EXPECT_FLOAT_EQ(BattleData::GetDamageScale(3, kit::Attacker::Player(), KillWeaponType::AK47), 2.3f);
+    EXPECT_FLOAT_EQ(BattleData::GetDamageScale(1, kit::Attacker::Player(), KillWeaponType::AK47), 1.1f);
+    EXPECT_FLOAT_EQ(BattleData::GetDamageScale(1, bot, KillWeaponType::AK47), 1.0f)
+        << "a bot named like the player";
+    EXPECT_FLOAT_EQ(BattleData::GetDamageScale(3, bot, KillWeaponType::AK47), 2.0f);
+    EXPECT_FLOAT_EQ(
+        BattleData::GetDamageScale(1, kit::Attacker::Player(), KillWeaponType::Changeless_Gatling), 1.0f)
+        << "the mounted gun is not the player's";
+}
+
+TEST_F(BattleDataTest, TheCampaignLoadoutIsTheThreeEquippedFirearmsTheRocketLauncherAndOneGrenade) {
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    const PlayerData& player = BattleData::Player;
+    ASSERT_EQ(player.ShooterWeapon.size(), 4u);
+    EXPECT_EQ(player.ShooterWeapon.back(), FPSShooterWeaponType::RPG);
+    EXPECT_EQ(player.ThrowWeapon, std::vector<FPSThrowWeaponType>{FPSThrowWeaponType::M67});
+    EXPECT_EQ(player.C4Weapon, FPSMeleeWeaponType::None);
+    EXPECT_EQ(player.StartWeaponName, EnumName(player.ShooterWeapon.front()));
+    EXPECT_NE(player.ShooterWeapon.front(), FPSShooterWeaponType::None);
+}
+
+TEST_F(BattleDataTest, ATowerReplayDrawsItsBuffsOnTheTalentScalesAlone) {
+    BattleData::InitData(LevelType::Skyscraper, 1, FactionType::VB);
+    const float talent = BattleData::Player.DamageScale;
+    BattleData::Player.AddBuff(static_cast<int32_t>(BattleBuffType::BaseDamageBuff1)); // +10 %
+    EXPECT_FLOAT_EQ(BattleData::Player.DamageScale, talent + 0.1f);
+    BattleData::ResetData(false); // a revive keeps the floor's buffs
+    EXPECT_FLOAT_EQ(BattleData::Player.DamageScale, talent + 0.1f);
+    BattleData::ResetData(true); // a replay
+    EXPECT_FLOAT_EQ(BattleData::Player.DamageScale, talent);
+}
+
+TEST_F(BattleDataTest, BuffGrantsAddUpAndReloadAndBanRulesHold) {
+    BattleData::InitData(LevelType::Skyscraper, 1, FactionType::VB);
+    PlayerData& player = BattleData::Player;
+    BattleBuffDefine grenades;
+    grenades.PropertyType = BattleBuffPropertyType::GetGrenade;
+    grenades.PropertyParam = 2;
+    player.ResetBuffProperty(grenades);
+    player.ResetBuffProperty(grenades);
+    EXPECT_EQ(player.GetBuffPropState(FPSPropType::Grenade), 4);
+    player.ReloadSpeedScale = 0.25f;
+    EXPECT_FLOAT_EQ(player.GetReloadSpeedScale(2.0f), 1.6f);
+    EXPECT_EQ(PlayerData::GetEquipTypeByBanSlot(FPSWeaponEquipState::Equip2MainSlot),
+              FPSWeaponEquipState::Equip2SniperSlot);
+    EXPECT_EQ(PlayerData::GetEquipTypeByBanSlot(FPSWeaponEquipState::Equip2ShotgunSlot),
+              FPSWeaponEquipState::Equip2MainSlot);
+}
+
+} // namespace
+} // namespace game::testing_battle

@@ -1,0 +1,82 @@
+// A campaign battle played headless from the first launch: the real battle controller, level
+// runtime and campaign rules, with the stand-in player and bodies, to a win and to a loss,
+// then back to the menu.
+
+#include "tests/core/flow/boot/BootFixture.h"
+
+#include "actors/AIBodyStandIn.h"
+#include "battle/BattleData.h"
+#include "battle/FPSAIControl.h"
+#include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/save/SaveStore.h"
+#include "ui/battle/BattleScreensStandIn.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing_boot {
+namespace {
+
+class CampaignBattleTest : public BootTest {
+protected:
+    // The player's weapons: every living enemy is shot in the head as soon as it is there.
+    void ShootEveryEnemy() {
+        const auto living = FPSAIControl::Instance()->activePersonTObjs; // a copy: deaths shorten it
+        for (const auto& body : living) {
+            kit::DamageInfo hit;
+            hit.value = 1000;
+            hit.reaction_id = kit::DamageInfo::HeadReaction;
+            hit.damageType = GlobalData::localData->playerName;
+            hit.attacker = kit::Attacker::Player();
+            body->GetComponent<AIBodyStandIn>()->TakeDamage(hit);
+        }
+    }
+};
+
+TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollowsTheWayHome) {
+    engine::LogCapture log;
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            ShootEveryEnemy();
+            return !BattleData::Mode.BattleIsActive();
+        },
+        30.0));
+    EXPECT_EQ(BattleData::Mode.state, GameOverState::VBWin);
+    // Five head shots score 100: above the first two star targets (70, 90), below the third.
+    ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2; }, 5.0)) << "on to the next level";
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), BattleScreensStandIn::Installed().winGold);
+    EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
+
+    ReportToBattle(GameOverState::SettingHome);
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
+    Relaunch(); // what the next start reads
+    ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
+    EXPECT_EQ(GlobalData::localData->currLevel, 2);
+    EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
+    EXPECT_EQ(GlobalData::localData->playerGold, BattleScreensStandIn::Installed().winGold);
+    for (const char* line : {"spawn: Bot T", "kill: ", "killed Bot with", "head shot", "battle end: VBWin",
+                             "settlement: stars 2 gold 100 kills 5", "battle end: SettingHome"}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+}
+
+TEST_F(CampaignBattleTest, APlayerWhoDoesNothingLosesByTheRulesAndNothingIsSaved) {
+    engine::LogCapture log;
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 90.0))
+        << "killed, the continue runs out, the result closes";
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 1);
+    EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 0);
+    EXPECT_EQ(GlobalData::localData->playerGold, 0);
+    for (const char* line : {"spawn: Bot T", "killed Player with", "player died", "screen opened: ConfirmUI",
+                             "battle end: TERWin", "settlement: stars 0 gold 0 kills 0"}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+}
+
+} // namespace
+} // namespace game::testing_boot

@@ -1,0 +1,73 @@
+#include "ui/battle/BattleScreensStandIn.h"
+
+#include "battle/BattleData.h"
+#include "core/framework/singletons/Game.h"
+#include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
+#include "ui/battle/FPSUIControl.h"
+
+#include <utility>
+
+namespace game {
+
+BattleScreensStandIn& BattleScreensStandIn::Installed() {
+    static BattleScreensStandIn screens;
+    return screens;
+}
+
+void BattleScreensStandIn::CloseLater(CloseCallback onClose, GameOverState state) const {
+    Game::DelayedCall([onClose = std::move(onClose), state] { onClose(state); }, closeSeconds);
+}
+
+void BattleScreensStandIn::ShowKillBattleResUI(CloseCallback onClose) {
+    FPSUIControl::OpenScreen("KillBattleResUI");
+    const SettlementData& settlement = BattleData::Settlement;
+    const bool won = BattleData::Mode.state == GameOverState::VBWin;
+    int32_t stars = 0;
+    bool crown = false;
+    if (won) {
+        const int32_t score = settlement.KillTargetScore;
+        stars = (score >= settlement.LevelStar1Score ? 1 : 0) +
+                (score >= settlement.LevelStar2Score ? 1 : 0) + (score >= settlement.LevelStar3Score ? 1 : 0);
+        crown = score >= settlement.LevelCrownScore && settlement.PvpCountdown >= 1;
+        GlobalData::localData->SaveGoldBackScene(winGold, true);
+    }
+    BattleData::SettlementData(won ? LogLevelResult::win : LogLevelResult::failure, stars, crown);
+    CloseLater(std::move(onClose), won ? GameOverState::NextLevel : GameOverState::SettingHome);
+}
+
+void BattleScreensStandIn::ShowSkyscraperResUI(CloseCallback onClose) {
+    FPSUIControl::OpenScreen("SkyscraperResUI");
+    const bool won =
+        BattleData::Mode.state ==
+        (BattleData::Mode.playFaction == FactionType::T ? GameOverState::TERWin : GameOverState::VBWin);
+    BattleData::SettlementData(won ? LogLevelResult::win : LogLevelResult::failure, 0, false);
+    CloseLater(std::move(onClose), won ? GameOverState::NextLevel : GameOverState::SettingHome);
+}
+
+void BattleScreensStandIn::ShowPVPBattleResUI(CloseCallback onClose) {
+    FPSUIControl::OpenScreen("PVPBattleResUI");
+    const bool won =
+        BattleData::Mode.state ==
+        (BattleData::Mode.playFaction == FactionType::T ? GameOverState::TERWin : GameOverState::VBWin);
+    BattleData::SettlementData(won ? LogLevelResult::win : LogLevelResult::failure, 0, false);
+    CloseLater(std::move(onClose), GameOverState::SettingHome);
+}
+
+void BattleScreensStandIn::ShowConfirmUI(std::function<void(bool)> onClose) {
+    FPSUIControl::OpenScreen("ConfirmUI");
+    const bool answer = reviveAnswer.value_or(false);
+    const float wait = reviveAnswer.has_value() ? closeSeconds : reviveSeconds;
+    Game::DelayedCall([onClose = std::move(onClose), answer] { onClose(answer); }, wait);
+}
+
+void BattleScreensStandIn::ShowBattleBuffUI(std::function<void()> onClose) {
+    FPSUIControl::OpenScreen("BattleBuffUI");
+    Game::DelayedCall(std::move(onClose), closeSeconds);
+}
+
+void BattleScreensStandIn::TryShowInterstitialAd(LogAdType type) {
+    FPSUIControl::TryShowInterstitialAd(type, nullptr, false);
+}
+
+} // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "battle/BattleScreens.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace game {
+
+// Stand-in for the battle screens until they land, installed as the battle's screens by the
+// boot. It opens each screen through the screen opener (logged) and keeps the display flags.
+// Its screens act as a player who does not touch them would, after `closeSeconds` of game time:
+// - the campaign result settles the battle as the real one does (a win when the state is VBWin:
+//   the stars whose score targets were reached, the crown with the clock still running, and
+//   `winGold` credited before the settlement writes it), then closes with NextLevel after a
+//   win and SettingHome otherwise;
+// - the tower result settles (no stars) and closes with NextLevel after a win, else SettingHome;
+// - the arena result settles and closes with SettingHome;
+// - the revive offer declines when its `reviveSeconds` run out, unless `reviveAnswer` is set;
+// - the buff choice closes having chosen nothing.
+class BattleScreensStandIn : public BattleScreens {
+public:
+    float closeSeconds = 1.0f;
+    float reviveSeconds = 5.0f;
+    int32_t winGold = 100;
+    std::optional<bool> reviveAnswer; // what the revive offer answers (none: it runs out)
+
+    bool battleStateShown = false;
+    bool battleInputShown = false;
+    bool battleStateActive = false;
+    bool battleInputActive = false;
+    bool loadingShown = false;
+
+    void ShowBattleStateUI() override { battleStateShown = true; }
+    void HideBattleStateUI() override { battleStateShown = false; }
+    void ShowBattleInputUI() override { battleInputShown = true; }
+    void HideBattleInputUI() override { battleInputShown = false; }
+    void SetBattleInputUIActive(bool able) override { battleInputActive = able; }
+    void SetBattleStateUIActive(bool able) override { battleStateActive = able; }
+    void ShowLoading(bool show) override { loadingShown = show; }
+    void ShowKillBattleResUI(CloseCallback onClose) override;
+    void ShowSkyscraperResUI(CloseCallback onClose) override;
+    void ShowPVPBattleResUI(CloseCallback onClose) override;
+    void ShowConfirmUI(std::function<void(bool)> onClose) override;
+    void ShowBattleBuffUI(std::function<void()> onClose) override;
+    void TryShowInterstitialAd(LogAdType type) override;
+
+    // The one set the boot installs.
+    static BattleScreensStandIn& Installed();
+
+private:
+    void CloseLater(CloseCallback onClose, GameOverState state) const;
+};
+
+} // namespace game
