@@ -1,7 +1,9 @@
 #include "core/flow/boot/Global.h"
 
+#include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSBattleAudioControl.h"
+#include "battle/FPSBattleControl.h"
 #include "core/flow/boot/GameData.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/log/GameLog.h"
@@ -233,7 +235,7 @@ void Global::BindWallet() {
     services.itemUse = GAM::TovanItemUse;
     services.battleLevel = []() -> std::optional<int32_t> {
         engine::Ref<FPSBattleControl> battle = FPSBattleControl::Instance();
-        return battle && battle->IsRunning() ? std::optional(BattleData::Mode.playLevel) : std::nullopt;
+        return battle && battle->IsInitialised() ? std::optional(BattleData::Mode.playLevel) : std::nullopt;
     };
     IAPHandle::Bind(localData, tableData.get(), std::move(services));
 }
