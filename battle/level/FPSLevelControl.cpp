@@ -218,48 +218,11 @@ AIWaypointAreaRunTime* FPSLevelControl::GetWaypointArea(int32_t way) {
     return nullptr;
 }
 
-bool FPSLevelControl::IsClaimed(int32_t pointID) const {
-    return std::any_of(combatPointVisitMap.begin(), combatPointVisitMap.end(),
-                       [pointID](const auto& claim) { return claim.second == pointID; });
-}
-
-LevelCombatPointData* FPSLevelControl::Claim(AICombatPointType type, int32_t visitorID,
-                                             const engine::Vector3& visitorPos,
-                                             const engine::Vector3* targetPos, bool randomFind,
-                                             float maxFindDis, int32_t excludePointID) {
-    ReleaseCombatPoint(visitorID);
-    candidates.clear();
-    for (LevelCombatPointData& point : BattleData::Mode.LevelData.combatPoint) {
-        if (point.pointType != type || IsClaimed(point.pointID) ||
-            (excludePointID >= 0 && excludePointID == point.pointID)) {
-            continue;
-        }
-        if (targetPos != nullptr && !Utils::InFOVAngle(*targetPos, point.position, point.eulerAngles,
-                                                       point.checkFOV, 1.0f, point.checkDistance)) {
-            continue;
-        }
-        if (maxFindDis > 0.0f && engine::Vector3::Distance(point.position, visitorPos) >= maxFindDis) {
-            continue;
-        }
-        candidates.push_back(&point);
-        if (!randomFind) {
-            break; // the first accepted point in the level's order
-        }
-    }
-    if (candidates.empty()) {
-        return nullptr;
-    }
-    const auto pick = randomFind ? engine::Random::Range(0, static_cast<int32_t>(candidates.size())) : 0;
-    LevelCombatPointData* chosen = candidates[static_cast<std::size_t>(pick)];
-    chosen->ClampData();
-    combatPointVisitMap[visitorID] = chosen->pointID;
-    return chosen;
-}
-
 LevelCombatPointData* FPSLevelControl::VisitCombatPoints(AICombatPointType type, int32_t visitorID,
                                                          const engine::Vector3& visitorPos, bool randomFind,
                                                          float maxFindDis, int32_t excludePointID) {
-    return Claim(type, visitorID, visitorPos, nullptr, randomFind, maxFindDis, excludePointID);
+    return combatPointClaims->VisitCombatPoints(type, visitorID, visitorPos, randomFind, maxFindDis,
+                                                excludePointID);
 }
 
 LevelCombatPointData* FPSLevelControl::VisitCombatPoints(AICombatPointType type, int32_t visitorID,
@@ -267,8 +230,8 @@ LevelCombatPointData* FPSLevelControl::VisitCombatPoints(AICombatPointType type,
                                                          const engine::Vector3& targetPos, bool checkInRange,
                                                          bool randomFind, float maxFindDis,
                                                          int32_t excludePointID) {
-    return Claim(type, visitorID, visitorPos, checkInRange ? &targetPos : nullptr, randomFind, maxFindDis,
-                 excludePointID);
+    return combatPointClaims->VisitCombatPoints(type, visitorID, visitorPos, targetPos, checkInRange,
+                                                randomFind, maxFindDis, excludePointID);
 }
 
 } // namespace game

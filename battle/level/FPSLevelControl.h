@@ -1,6 +1,8 @@
 #pragma once
 
 #include "actors/AIWaypointAreaRunTime.h"
+#include "actors/CombatPointClaims.h"
+#include "battle/BattleData.h"
 #include "core/framework/singletons/PersistentSingleton.h"
 #include "data/level/AICombatPointType.h"
 #include "platform/engine/math/Vector3.h"
@@ -8,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> activeObstacles;
     std::vector<engine::Ref<engine::GameObject>> activeTriggers;
     std::shared_ptr<LevelModeBase> levelMode;
-    std::map<int32_t, int32_t> combatPointVisitMap; // visitor id -> claimed point id
+    // The claim table over the battle's level copy; bodies keep a weak link to it.
+    std::shared_ptr<CombatPointClaims> combatPointClaims =
+        std::make_shared<CombatPointClaims>(BattleData::Mode.LevelData.combatPoint);
 
     // Keeps `callback` for the end of the build. false: the level stays and is ready at once;
     // true: the population is released and the level rebuilt.
@@ -67,8 +70,8 @@ public:
                                             const engine::Vector3& visitorPos,
                                             const engine::Vector3& targetPos, bool checkInRange,
                                             bool randomFind, float maxFindDis, int32_t excludePointID);
-    void ReleaseCombatPoint(int32_t visitorID) { combatPointVisitMap.erase(visitorID); }
-    void ReleaseAllCombatPoint() { combatPointVisitMap.clear(); }
+    void ReleaseCombatPoint(int32_t visitorID) { combatPointClaims->ReleaseCombatPoint(visitorID); }
+    void ReleaseAllCombatPoint() { combatPointClaims->ReleaseAllCombatPoint(); }
     // The object of that name, or a new empty one at the origin.
     static engine::Ref<engine::Transform> GetConfigRoot(std::string_view rootName);
 
@@ -79,10 +82,6 @@ private:
     void ReleaseWaypoint();
     void ReleaseObstacle();
     void ReleaseTriggers();
-    bool IsClaimed(int32_t pointID) const;
-    LevelCombatPointData* Claim(AICombatPointType type, int32_t visitorID, const engine::Vector3& visitorPos,
-                                const engine::Vector3* targetPos, bool randomFind, float maxFindDis,
-                                int32_t excludePointID);
 
     std::function<void()> createSuccCallback;
     bool createWaypointSucc = false;
@@ -91,7 +90,6 @@ private:
     engine::Coroutine waypointCor;
     engine::Coroutine obstacleCor;
     engine::Coroutine triggerCor;
-    std::vector<LevelCombatPointData*> candidates; // scratch of a claim
 };
 
 } // namespace game
