@@ -179,9 +179,12 @@ template <class T, class... Args> Ref<T> GameObject::AddComponent(Args&&... args
 
 template <class T> Ref<T> GameObject::GetComponent() const {
     ThrowIfDestroyed();
-    std::vector<Ref<T>> found;
-    Collect(*this, found, true);
-    return found.empty() ? Ref<T>() : found.front();
+    for (const Ref<Component>& component : componentList) {
+        if (auto typed = std::dynamic_pointer_cast<T>(component.shared()); typed && !typed->IsDestroyed()) {
+            return Ref<T>(std::move(typed));
+        }
+    }
+    return Ref<T>();
 }
 
 template <class T> std::vector<Ref<T>> GameObject::GetComponents() const {

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/Canvas.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
@@ -134,7 +135,14 @@ std::vector<Ref<Canvas>> Canvas::allCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (const Ref<Canvas>& canvas : allCanvases()) {
+    // Copied first (a layout change may add or remove canvases) into a reused list: this runs
+    // every frame.
+    auto lease = ScratchLists<Ref<Canvas>>::Shared().Take();
+    std::vector<Ref<Canvas>>& canvases = *lease;
+    for (Canvas* canvas : Live()) {
+        canvases.push_back(Ref<Canvas>::From(canvas));
+    }
+    for (const Ref<Canvas>& canvas : canvases) {
         if (canvas && canvas->isActiveAndEnabled()) {
             canvas->UpdateLayout();
         }

@@ -232,7 +232,8 @@ BehaviourParams BehaviourGraphReader::ReadParams(const json& node, const std::st
                                                  const std::vector<ParamSpec>& specs,
                                                  std::initializer_list<const char*> reserved,
                                                  const char* kind) const {
-    for (const auto& [key, value] : node.items()) {
+    for (const auto& item : node.items()) {
+        const std::string& key = item.key(); // a named reference: clang 14 cannot capture a binding
         bool known =
             std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; }) ||
             std::any_of(specs.begin(), specs.end(), [&](const ParamSpec& s) { return s.name == key; });
