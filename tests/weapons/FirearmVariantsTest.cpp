@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "weapons/firearm/DualHands.h"
 #include "weapons/firearm/FirearmAmmo.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-TEST(BurstFireTest, BothIntervalsKeepTheFireRateSpeedUpWhicheverChangesFirst) {
+TEST(FirearmVariantsTest, BothIntervalsKeepTheFireRateSpeedUpWhicheverChangesFirst) {
     BurstFireTimes times(0.12f, 0.3f);
     times.SetSpeedDivisor(1.5f); // upgrade and buff
     EXPECT_FLOAT_EQ(times.FireTime(), 0.08f);
@@ -38,14 +39,14 @@ std::vector<float> BurstRoundTimes(float interval) {
     return times;
 }
 
-TEST(BurstFireTest, ABurstFiresThreeRoundsOneIntervalApartWithinAFrame) {
+TEST(FirearmVariantsTest, ABurstFiresThreeRoundsOneIntervalApartWithinAFrame) {
     std::vector<float> times = BurstRoundTimes(0.1f);
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[1], 0.1f, 2.0f * Frame);
     EXPECT_NEAR(times[2], 0.2f, 4.0f * Frame);
 }
 
-TEST(BurstFireTest, ABurstWithTwoRoundsLeftTurnsTheThirdIntoAReloadRequest) {
+TEST(FirearmVariantsTest, ABurstWithTwoRoundsLeftTurnsTheThirdIntoAReloadRequest) {
     FirearmAmmo ammo{2, 30, 60, 60};
     BurstSequence burst(0.1f);
     burst.Start();
@@ -58,7 +59,7 @@ TEST(BurstFireTest, ABurstWithTwoRoundsLeftTurnsTheThirdIntoAReloadRequest) {
     EXPECT_EQ(rounds, (std::vector<bool>{true, true, false}));
 }
 
-TEST(BurstFireTest, TheGatlingFiresOnceItsSpinPassesTwoThirdsAndWindsDownWhenReleased) {
+TEST(FirearmVariantsTest, TheGatlingFiresOnceItsSpinPassesTwoThirdsAndWindsDownWhenReleased) {
     GatlingSpin spin;
     float held = 0.0f;
     while (!spin.CanShoot() && held < 5.0f) {
@@ -73,6 +74,18 @@ TEST(BurstFireTest, TheGatlingFiresOnceItsSpinPassesTwoThirdsAndWindsDownWhenRel
         spin.Step(Frame, false);
     }
     EXPECT_NEAR(spin.Speed(), 0.0f, 1e-3f);
+}
+
+TEST(FirearmVariantsTest, DualPistolsAlternateHandsFromTheAuthoredSide) {
+    for (bool startLeft : {true, false}) {
+        DualHands hands(startLeft);
+        std::vector<bool> sides;
+        for (int shot = 0; shot < 4; ++shot) {
+            sides.push_back(hands.IsLeftFire());
+            hands.AfterShot();
+        }
+        EXPECT_EQ(sides, (std::vector<bool>{startLeft, !startLeft, startLeft, !startLeft}));
+    }
 }
 
 } // namespace
