@@ -25,7 +25,8 @@ TEST_F(SavedGameRulesStandInTest, TheWeaponCheckSavesBothWeaponDictionaries) {
 TEST_F(SavedGameRulesStandInTest, UpgradeRecordsFollowTheWeaponUpgradeTable) {
     WeaponUpgradeDefine& row = config.WeaponUpgrade.emplace_back();
     row.Type = KillWeaponType::MP5;
-    row.Experience = {10};
+    const int32_t experience[] = {10};
+    row.Experience = config.Storage().KeepList(std::span<const int32_t>(experience));
     WeaponInfo weapons;
     SavedGameRulesStandIn rules(config, weapons);
     WeaponUpgradeState state;

@@ -29,15 +29,17 @@ protected:
         glock.fireIdleTime = 0.05f;
         glock.weaponMoveSpeed = 250.0f;
     }
-    void AddRow(Kill type, std::vector<int32_t> experience, std::vector<float> added,
-                std::vector<Attr> attributes) {
+    void AddRow(Kill type, const std::vector<int32_t>& experience, const std::vector<float>& added,
+                const std::vector<Attr>& attributes) {
         WeaponUpgradeDefine& row = config.WeaponUpgrade.emplace_back();
         row.ID = static_cast<int32_t>(config.WeaponUpgrade.size());
         row.Type = type;
-        row.Experience = std::move(experience);
-        row.AddtionalValue = std::move(added);
-        row.Attribute = std::move(attributes);
-        row.GoldCost.assign(row.Experience.size(), 500);
+        ConfigStorage& storage = config.Storage();
+        row.Experience = storage.KeepList(std::span<const int32_t>(experience));
+        row.AddtionalValue = storage.KeepList(std::span<const float>(added));
+        row.Attribute = storage.KeepList(std::span<const Attr>(attributes));
+        const std::vector<int32_t> gold(experience.size(), 500);
+        row.GoldCost = storage.KeepList(std::span<const int32_t>(gold));
     }
     WeaponUpgradeSingleData& Record(Kill type, int32_t kills, int32_t level) {
         WeaponUpgradeSingleData& data = upgrades.weaponUpgradeDatas[type];
