@@ -1,15 +1,18 @@
 #pragma once
 
 #include "data/save/SavedGameRules.h"
+#include "weapons/state/WeaponSavedGameRules.h"
 
 namespace game {
 
-// Stand-in for the weapons, menu and progression subsystems' saved-state rules until they
-// land: every set-up and upgrade leaves the state as the saved game made it, except that a
-// new arena map record takes its mode and `CheckWeaponState` saves both weapon dictionaries,
-// as the real rule does after its repairs. No star tier ever opens.
+// Stand-in for the menu and progression subsystems' saved-state rules until they land: every
+// set-up and upgrade leaves the state as the saved game made it, except that a new arena map
+// record takes its mode. No star tier ever opens. The weapon rules (upgrade records and the
+// weapon-state repair) are the weapons' own, over the tables and weapons asset it is given.
 class SavedGameRulesStandIn : public SavedGameRules {
 public:
+    SavedGameRulesStandIn(const Config& tables, const WeaponInfo& weapons) : weapons(tables, weapons) {}
+
     void InitStarState(NewStarRewardState&) override {}
     void UpdateStarRewardState(NewStarRewardState&) override {}
     bool IsUnlockNewReward(NewStarRewardState&) override { return false; }
@@ -20,14 +23,21 @@ public:
     void InitMilitaryRankState(MilitaryRankAwardState&) override {}
     void CheckMilitaryRankUpdate(MilitaryRankAwardState&) override {}
     void OnKillCountAdd(MilitaryRankAwardState&, int32_t) override {}
-    void InitWeaponUpgradeState(WeaponUpgradeState&) override {}
-    void CheckWeaponUpgradeUpdate(WeaponUpgradeState&) override {}
-    void AddWeaponUpgradeKillCount(WeaponUpgradeState&, KillWeaponType, int32_t) override {}
+    void InitWeaponUpgradeState(WeaponUpgradeState& state) override { weapons.InitWeaponUpgradeState(state); }
+    void CheckWeaponUpgradeUpdate(WeaponUpgradeState& state) override {
+        weapons.CheckWeaponUpgradeUpdate(state);
+    }
+    void AddWeaponUpgradeKillCount(WeaponUpgradeState& state, KillWeaponType type, int32_t kills) override {
+        weapons.AddWeaponUpgradeKillCount(state, type, kills);
+    }
     void InitCharacterState(CharacterState&) override {}
     void CheckCharacterUpdate(CharacterState&) override {}
     void InitAchievementData(AchievementData&, int32_t) override {}
     void UpdateAchievementDate(AchievementData&) override {}
-    void CheckWeaponState(LocalData& localData) override;
+    void CheckWeaponState(LocalData& localData) override { weapons.CheckWeaponState(localData); }
+
+private:
+    WeaponSavedGameRules weapons;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "data/enums/FactionType.h"
 #include "data/enums/LevelType.h"
 #include "data/enums/PlayerIconType.h"
+#include "weapons/state/WeaponSlotDefaults.h"
 
 #include <cstdint>
 #include <string>
@@ -44,11 +45,12 @@ public:
 
     // fixed from the start
     static constexpr PlayerIconType DefaultPlayerIcon = PlayerIconType::Icon1;
-    static constexpr FPSShooterWeaponType DefaultShotWeapon = FPSShooterWeaponType::MP5;
-    static constexpr FPSShooterWeaponType DefaultShotgunWeapon = FPSShooterWeaponType::Remington_870;
-    static constexpr FPSShooterWeaponType DefaultSniperWeapon = FPSShooterWeaponType::SSG08;
-    static constexpr FPSMeleeWeaponType DefaultMeleeWeapon = FPSMeleeWeaponType::Dagger;
-    static constexpr FPSWeaponEquipState DefaultSelectWeapon = FPSWeaponEquipState::Equip2MainSlot;
+    static constexpr FPSShooterWeaponType DefaultShotWeapon = WeaponSlotDefaults::DefaultShotWeapon;
+    static constexpr FPSShooterWeaponType DefaultShotgunWeapon = WeaponSlotDefaults::DefaultShotgunWeapon;
+    static constexpr FPSShooterWeaponType DefaultSniperWeapon = WeaponSlotDefaults::DefaultSniperWeapon;
+    static constexpr FPSMeleeWeaponType DefaultMeleeWeapon = WeaponSlotDefaults::DefaultMeleeWeapon;
+    static constexpr FPSMeleeWeaponType DefaultZombieWeapon = WeaponSlotDefaults::DefaultZombieWeapon;
+    static constexpr FPSWeaponEquipState DefaultSelectWeapon = WeaponSlotDefaults::DefaultSelectWeapon;
     static constexpr FactionType DefaultFaction = FactionType::VB;
     static constexpr int32_t WatchAdGetGoldValue = 1200;
     static constexpr int32_t MultipleRewardGoldCount = 600;

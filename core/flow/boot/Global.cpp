@@ -190,7 +190,7 @@ void Global::LoadAssetsComplete() {
     if (!HasEveryAsset()) {
         return;
     }
-    savedGameRules = std::make_unique<SavedGameRulesStandIn>();
+    savedGameRules = std::make_unique<SavedGameRulesStandIn>(*tableData, *assets->weaponData);
     savedGameContent = std::make_unique<LocalDataContent>(MakeSavedGameContent());
     try {
         ownedLocalData = std::make_unique<LocalData>(*store, *tableData, *savedGameContent, *savedGameRules);

@@ -3,6 +3,7 @@
 #include "core/flow/boot/Global.h"
 #include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
+#include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/GameObject.h"
@@ -150,7 +151,8 @@ protected:
     engine::SaveStore store{folder.File("save.db")};
     Config config;
     LocalDataContent content;
-    SavedGameRulesStandIn rules;
+    WeaponInfo weapons;
+    SavedGameRulesStandIn rules{config, weapons};
     LocalData localData{store, config, content, rules};
     engine::HeadlessDriver driver;
     testing_support::ScreenJournal screens;

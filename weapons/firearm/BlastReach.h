@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Which objects a rocket's blast damages: only those whose tag is one the shooter may hurt and
+// not an ignored one, each object once per rocket (however many of its colliders the blast
+// reaches), so allies' body parts and the shooter's side take nothing.
+class BlastReach {
+public:
+    BlastReach(std::vector<std::string> hitTags, std::vector<std::string> ignoreTags);
+
+    // Answers whether the blast damages `object` (tagged `tag`) now; records it when it does.
+    bool Admit(const void* object, std::string_view tag);
+    // A new launch: nothing reached yet.
+    void Clear() { reached.clear(); }
+
+private:
+    std::vector<std::string> hitTags;
+    std::vector<std::string> ignoreTags;
+    std::vector<const void*> reached;
+};
+
+} // namespace game
