@@ -1,5 +1,6 @@
 // libFuzzer entry for scene documents (object templates share their object format): any text
 // must give the object list or a SceneDocumentError naming the JSON path, nothing else.
+#include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "platform/engine/system/JsonParse.h"
 #include "tools/fuzz/FuzzSupport.h"
@@ -8,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SilenceLog();
     static const bool registered = [] {
         // One known component type, so documents get past the type check into their settings.
-        engine::SceneDocument::RegisterComponent("Probe", [](engine::GameObject&, const nlohmann::json&) {});
+        engine::ComponentRegistry::RegisterReader("Probe", [](engine::GameObject&, const nlohmann::json&,
+                                                              const std::string&, engine::DocumentLinks&) {});
         return true;
     }();
     (void)registered;
