@@ -118,8 +118,9 @@ private:
                                       TransformCopier copier);
     Ref<Transform> ReplaceTransform(std::shared_ptr<Transform> replacement, TransformCopier copier);
     void WarnTransformKept() const;
-    template <class T>
-    static bool Collect(const GameObject& object, std::vector<Ref<T>>& into, bool firstOnly);
+    // The first live component of type T on `object`, or none; no list is built.
+    template <class T> static Ref<T> FirstOf(const GameObject& object);
+    template <class T> static void Collect(const GameObject& object, std::vector<Ref<T>>& into);
     void Attach(Ref<Component> component, void (*copier)(const Component&, GameObject&));
 
     std::vector<Ref<Component>> componentList;
@@ -135,17 +136,21 @@ private:
     int32_t sceneHandle = 0; // the scene a root belongs to; children follow their root
 };
 
-template <class T>
-bool GameObject::Collect(const GameObject& object, std::vector<Ref<T>>& into, bool firstOnly) {
+template <class T> Ref<T> GameObject::FirstOf(const GameObject& object) {
+    for (const Ref<Component>& component : object.componentList) {
+        if (auto typed = std::dynamic_pointer_cast<T>(component.shared()); typed && !typed->IsDestroyed()) {
+            return Ref<T>(std::move(typed));
+        }
+    }
+    return Ref<T>();
+}
+
+template <class T> void GameObject::Collect(const GameObject& object, std::vector<Ref<T>>& into) {
     for (const Ref<Component>& component : object.componentList) {
         if (auto typed = std::dynamic_pointer_cast<T>(component.shared()); typed && !typed->IsDestroyed()) {
             into.emplace_back(std::move(typed));
-            if (firstOnly) {
-                return true;
-            }
         }
     }
-    return false;
 }
 
 template <class T>
@@ -179,34 +184,31 @@ template <class T, class... Args> Ref<T> GameObject::AddComponent(Args&&... args
 
 template <class T> Ref<T> GameObject::GetComponent() const {
     ThrowIfDestroyed();
-    for (const Ref<Component>& component : componentList) {
-        if (auto typed = std::dynamic_pointer_cast<T>(component.shared()); typed && !typed->IsDestroyed()) {
-            return Ref<T>(std::move(typed));
-        }
-    }
-    return Ref<T>();
+    return FirstOf<T>(*this);
 }
 
 template <class T> std::vector<Ref<T>> GameObject::GetComponents() const {
     ThrowIfDestroyed();
     std::vector<Ref<T>> found;
-    Collect(*this, found, false);
+    Collect(*this, found);
     return found;
 }
 
 template <class T> Ref<T> GameObject::GetComponentInChildren(bool includeInactive) const {
     ThrowIfDestroyed();
-    std::vector<Ref<T>> found;
-    const_cast<GameObject*>(this)->VisitTree(
-        includeInactive, [&](GameObject& object) { return Collect(object, found, true); });
-    return found.empty() ? Ref<T>() : found.front();
+    Ref<T> found;
+    const_cast<GameObject*>(this)->VisitTree(includeInactive, [&](GameObject& object) {
+        found = FirstOf<T>(object);
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 template <class T> std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) const {
     ThrowIfDestroyed();
     std::vector<Ref<T>> found;
     const_cast<GameObject*>(this)->VisitTree(includeInactive, [&](GameObject& object) {
-        Collect(object, found, false);
+        Collect(object, found);
         return false;
     });
     return found;
@@ -214,10 +216,12 @@ template <class T> std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool 
 
 template <class T> Ref<T> GameObject::GetComponentInParent(bool includeInactive) const {
     ThrowIfDestroyed();
-    std::vector<Ref<T>> found;
-    const_cast<GameObject*>(this)->VisitParents(
-        includeInactive, [&](GameObject& object) { return Collect(object, found, true); });
-    return found.empty() ? Ref<T>() : found.front();
+    Ref<T> found;
+    const_cast<GameObject*>(this)->VisitParents(includeInactive, [&](GameObject& object) {
+        found = FirstOf<T>(object);
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 // Component lookups forward to the owner.
