@@ -1,16 +1,21 @@
 #include "battle/level/FPSLevelControl.h"
 
+#include "actors/obstacles/ObstacleHandle.h"
+#include "actors/triggers/TriggerAIAction.h"
 #include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"
 #include "battle/modes/LevelModeBase.h"
+#include "core/framework/objects/MergeChildrenMesh.h"
 #include "core/framework/utils/EnumNames.h"
 #include "core/framework/utils/Utils.h"
+#include "data/preload/AssetsData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -79,8 +84,11 @@ void FPSLevelControl::Dispose() {
 }
 
 void FPSLevelControl::TriggerObstacle(int32_t round) {
-    // TODO(issue 20): each obstacle's handle opens on its round (ObstacleHandle.Trigger).
-    (void)round;
+    for (std::size_t i = 0; i < activeTriggerObstacles.size(); ++i) {
+        if (engine::Ref<ObstacleHandle> handle = activeTriggerObstacles[i]) {
+            handle->Trigger(round);
+        }
+    }
 }
 
 // builds
@@ -120,20 +128,62 @@ engine::Routine FPSLevelControl::DelayCreateObstacle() {
         engine::Ref<engine::Transform> root = GetConfigRoot(ObstacleRootName);
         co_await engine::NextFrame();
         for (std::size_t i = 0; i < count; ++i) {
-            const LevelObstacleData& record = BattleData::Mode.LevelData.obstacles[i];
-            // A missing template is logged by the resource loader; the level goes on without it.
-            auto prefab =
-                engine::Resources::Load<engine::GameObject>(ObstaclePath + EnumName(record.objType));
-            if (prefab && root) {
-                engine::Ref<engine::GameObject> obstacle = engine::Object::Instantiate(prefab, root, false);
-                obstacle->transform()->SetPosition(record.position);
-                obstacle->transform()->SetEulerAngles(record.rotate);
-                obstacle->transform()->SetLocalScale(record.scale);
-                // TODO(issue 20): the obstacle's handle takes its record and the merge groups.
-                activeObstacles.push_back(obstacle);
+            AddObstacle(BattleData::Mode.LevelData.obstacles[i], root);
+            co_await engine::NextFrame();
+        }
+    }
+    if (tryMergeMap.empty()) {
+        createObstacleSucc = true;
+        CheckCreateOver();
+    } else {
+        tryMergeMeshCor = StartCoroutine(TryMergeMeshAsync());
+    }
+}
+
+void FPSLevelControl::AddObstacle(const LevelObstacleData& record,
+                                  const engine::Ref<engine::Transform>& root) {
+    // A missing template is logged by the resource loader; the level goes on without it.
+    auto prefab = engine::Resources::Load<engine::GameObject>(ObstaclePath + EnumName(record.objType));
+    if (!prefab || !root) {
+        return;
+    }
+    engine::Ref<engine::GameObject> obstacle = engine::Object::Instantiate(prefab, root, false);
+    engine::Ref<ObstacleHandle> handle = obstacle->GetComponent<ObstacleHandle>();
+    if (handle) {
+        handle->Init(record);
+        activeTriggerObstacles.push_back(handle);
+    } else {
+        engine::Log::Error("The obstacle template \"" + prefab->name() + "\" has no ObstacleHandle");
+    }
+    activeObstacles.push_back(obstacle);
+    if (record.mergeGroup > 0 && record.type == ObstacleType::Normal &&
+        BattleData::Mode.playMode != LevelType::Skyscraper) {
+        tryMergeMap[record.mergeGroup].push_back(obstacle);
+    }
+}
+
+engine::Routine FPSLevelControl::TryMergeMeshAsync() {
+    engine::Ref<engine::Transform> root = GetConfigRoot(ObstacleRootName);
+    auto mergeRoot = engine::Resources::Load<engine::GameObject>(
+        AssetsData::Prefabs ? AssetsData::Prefabs->commonAssets.MergeRoot.prefab.path : std::string());
+    for (const auto& [group, objects] : tryMergeMap) {
+        (void)group;
+        if (!mergeRoot || !root) {
+            break;
+        }
+        engine::Ref<engine::GameObject> merge = engine::Object::Instantiate(mergeRoot, root, false);
+        engine::Ref<MergeChildrenMesh> merger = merge->GetComponent<MergeChildrenMesh>();
+        for (const engine::Ref<engine::GameObject>& object : objects) {
+            if (object && merge) {
+                object->transform()->SetParent(merge->transform(), true);
             }
             co_await engine::NextFrame();
         }
+        if (merger) {
+            merger->mergeType = MergeChildType::HideMeshRender;
+            merger->TirggerMerge();
+        }
+        co_await engine::NextFrame();
     }
     createObstacleSucc = true;
     CheckCreateOver();
@@ -151,7 +201,14 @@ engine::Routine FPSLevelControl::DelayCreateTriggers() {
             trigger->transform()->SetPosition(record.position);
             trigger->transform()->SetEulerAngles(record.rotate);
             trigger->transform()->SetLocalScale(record.scale);
-            // TODO(issue 20): the trigger's action (type, jump height and speed, target).
+            if (engine::Ref<TriggerAIAction> action = trigger->GetComponent<TriggerAIAction>()) {
+                action->type = record.type;
+                action->jumpHeight = record.jumpHeight;
+                action->jumpSpeed = record.jumpSpeed;
+                if (action->actionTarget) {
+                    action->actionTarget->SetPosition(record.targetPosition);
+                }
+            }
             activeTriggers.push_back(trigger);
             co_await engine::NextFrame();
         }
@@ -168,8 +225,11 @@ void FPSLevelControl::ReleaseWaypoint() {
 
 void FPSLevelControl::ReleaseObstacle() {
     createObstacleSucc = false;
+    tryMergeMap.clear();
+    StopCoroutine(tryMergeMeshCor);
     StopCoroutine(obstacleCor);
     activeObstacles.clear();
+    activeTriggerObstacles.clear();
     if (engine::Ref<engine::GameObject> root = engine::GameObject::Find(ObstacleRootName)) {
         engine::Object::DestroyImmediate(root);
     }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace game {
 
 class LevelModeBase;
+class ObstacleHandle;
 struct LevelAreaData;
 struct LevelCombatPointData;
 
@@ -36,7 +38,11 @@ public:
 
     std::vector<AIWaypointAreaRunTime> waypointList;
     std::vector<engine::Ref<engine::GameObject>> activeObstacles;
+    // Their root handles, in creation order (the round doors open through them).
+    std::vector<engine::Ref<ObstacleHandle>> activeTriggerObstacles;
     std::vector<engine::Ref<engine::GameObject>> activeTriggers;
+    // Plain obstacles whose meshes merge, by merge group (not in the tower).
+    std::map<int32_t, std::vector<engine::Ref<engine::GameObject>>> tryMergeMap;
     std::shared_ptr<LevelModeBase> levelMode;
     // The claim table over the battle's level copy; bodies keep a weak link to it.
     std::shared_ptr<CombatPointClaims> combatPointClaims =
@@ -79,6 +85,8 @@ private:
     engine::Routine DelayCreateWaypoint();
     engine::Routine DelayCreateObstacle();
     engine::Routine DelayCreateTriggers();
+    engine::Routine TryMergeMeshAsync();
+    void AddObstacle(const LevelObstacleData& record, const engine::Ref<engine::Transform>& root);
     void ReleaseWaypoint();
     void ReleaseObstacle();
     void ReleaseTriggers();
@@ -89,6 +97,7 @@ private:
     bool createTriggerSucc = false;
     engine::Coroutine waypointCor;
     engine::Coroutine obstacleCor;
+    engine::Coroutine tryMergeMeshCor;
     engine::Coroutine triggerCor;
 };
 

@@ -1,5 +1,6 @@
 #include "core/flow/boot/GameComponents.h"
 
+#include "actors/obstacles/LevelObjectComponents.h"
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void GameComponents::Register() {
     FlowComponents::Register();
     ServiceComponents::Register();
+    LevelObjectComponents::Register();
 }
 
 } // namespace game

@@ -5,11 +5,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/render/Light.h"
+#include "platform/engine/render/LineRenderer.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 
 namespace engine {
@@ -114,6 +118,41 @@ void RegisterRenderReaders() {
             camera->clearFlags = static_cast<CameraClearFlags>(
                 1 + SettingChoice(s, "clearFlags", {"Skybox", "SolidColor", "Depth", "Nothing"}, 0));
             camera->backgroundColor = SettingColor(s, "backgroundColor", camera->backgroundColor);
+        });
+    ComponentRegistry::RegisterReader(
+        "ParticleSystem", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+            auto system = object.AddComponent<ParticleSystem>();
+            ParticleSystem::MainModule& main = system->main;
+            main.duration = Setting(s, "duration", main.duration);
+            main.loop = Setting(s, "loop", main.loop);
+            main.playOnAwake = Setting(s, "playOnAwake", main.playOnAwake);
+            main.startLifetime = Setting(s, "startLifetime", main.startLifetime);
+            main.startSpeed = Setting(s, "startSpeed", main.startSpeed);
+            main.startSize = Setting(s, "startSize", main.startSize);
+            main.startColor = SettingColor(s, "startColor", main.startColor);
+            system->emission.rateOverTime = Setting(s, "rateOverTime", system->emission.rateOverTime);
+        });
+    ComponentRegistry::RegisterReader(
+        "LineRenderer", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+            auto line = object.AddComponent<LineRenderer>();
+            line->useWorldSpace = Setting(s, "useWorldSpace", line->useWorldSpace);
+            line->startWidth = Setting(s, "startWidth", line->startWidth);
+            line->endWidth = Setting(s, "endWidth", line->endWidth);
+            line->startColor = SettingColor(s, "startColor", line->startColor);
+            line->endColor = SettingColor(s, "endColor", line->endColor);
+        });
+    ComponentRegistry::RegisterReader(
+        "Rigidbody", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+            auto body = object.AddComponent<Rigidbody>();
+            body->SetMass(Setting(s, "mass", body->mass()));
+            body->SetUseGravity(Setting(s, "useGravity", body->useGravity()));
+            body->SetIsKinematic(Setting(s, "isKinematic", body->isKinematic()));
+        });
+    ComponentRegistry::RegisterReader(
+        "AudioSource", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+            auto source = object.AddComponent<AudioSource>();
+            source->loop = Setting(s, "loop", source->loop);
+            source->SetVolume(Setting(s, "volume", source->volume()));
         });
 }
 

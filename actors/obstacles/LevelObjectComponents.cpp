@@ -1,0 +1,81 @@
+#include "actors/obstacles/LevelObjectComponents.h"
+
+#include <string>
+#include <utility>
+
+#include "actors/obstacles/ObstacleBomb.h"
+#include "actors/obstacles/ObstacleDoor.h"
+#include "actors/obstacles/ObstacleHandle.h"
+#include "actors/obstacles/ObstacleTraps.h"
+#include "actors/traps/DamageSource.h"
+#include "actors/traps/DocumentLinkLists.h"
+#include "actors/traps/RayHandler.h"
+#include "actors/traps/Trap.h"
+#include "actors/traps/TrapAnimator.h"
+#include "actors/traps/TrapComponents.h"
+#include "actors/triggers/TriggerAIAction.h"
+#include "actors/triggers/TriggerAction.h"
+#include "core/framework/objects/MergeChildrenMesh.h"
+#include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/kit/damage/HealthControllerBase.h"
+
+namespace game {
+
+namespace {
+
+using document_lists::ReadLinkList;
+using nlohmann::json;
+
+template <class T> void RegisterTrapObstacle(const char* type) {
+    auto animators = [](const engine::Ref<T>& obstacle, const json& list, const std::string& at,
+                        engine::DocumentLinks& links) {
+        ReadLinkList<ObstacleTrapBase, TrapAnimator>(obstacle, &ObstacleTrapBase::animators, list, at, links);
+    };
+    if constexpr (requires(T obstacle) { obstacle.transforms; }) {
+        auto transforms = [](const engine::Ref<T>& obstacle, const json& list, const std::string& at,
+                             engine::DocumentLinks& links) {
+            ReadLinkList<T, engine::Transform>(obstacle, &T::transforms, list, at, links);
+        };
+        document_lists::RegisterWithLists<T>(type, std::pair{std::string("animators"), animators},
+                                             std::pair{std::string("transforms"), transforms});
+    } else {
+        document_lists::RegisterWithLists<T>(type, std::pair{std::string("animators"), animators});
+    }
+}
+
+// The kit's bare health: "maxHealth" (full at start) and "isImmortal".
+void RegisterHealth() {
+    engine::ComponentRegistry::RegisterReader(
+        "HealthControllerBase", [](engine::GameObject& object, const json& settings, const std::string& path,
+                                   engine::DocumentLinks&) {
+            engine::ExpectKnownKeys(settings, path, {"$type", "maxHealth", "isImmortal"});
+            auto health = object.AddComponent<kit::HealthControllerBase>();
+            if (settings.contains("maxHealth")) {
+                engine::ReadSetting(settings["maxHealth"], path + "/maxHealth", health->maxHealth);
+            }
+            if (settings.contains("isImmortal")) {
+                engine::ReadSetting(settings["isImmortal"], path + "/isImmortal", health->isImmortal);
+            }
+            health->ResetHealth();
+        });
+}
+
+} // namespace
+
+void LevelObjectComponents::Register() {
+    TrapComponents::Register();
+    RegisterHealth();
+    engine::ComponentRegistry::Register<ObstacleHandle>("ObstacleHandle");
+    engine::ComponentRegistry::Register<ObstacleDoor>("ObstacleDoor");
+    engine::ComponentRegistry::Register<ObstacleBomb>("ObstacleBomb");
+    engine::ComponentRegistry::Register<MergeChildrenMesh>("MergeChildrenMesh");
+    RegisterTrapObstacle<ObstacleTrapSawblade>("ObstacleTrapSawblade");
+    RegisterTrapObstacle<ObstacleFlametwr>("ObstacleFlametwr");
+    RegisterTrapObstacle<ObstacleLaser>("ObstacleLaser");
+    RegisterTrapObstacle<ObstacleSplike>("ObstacleSplike");
+    engine::ComponentRegistry::Register<TriggerAIAction>("TriggerAIAction");
+    engine::ComponentRegistry::Register<TriggerAction>("TriggerAction");
+}
+
+} // namespace game

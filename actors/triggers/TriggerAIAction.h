@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+#include <unordered_map>
+
+#include "actors/triggers/TriggerFilter.h"
+#include "data/level/TriggerActionType.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
+
+namespace engine {
+class Transform;
+}
+namespace kit {
+class AIMotorBase;
+}
+
+namespace game {
+
+// A level volume that makes computer-controlled bodies jump to, or roll towards, its
+// `actionTarget`. Bodies inside are checked every `checkDuration` seconds; a body acts only when
+// its own side opened the matching flag, which the trigger then consumes. Made by the level runtime
+// at battle start under "AIActionConfig".
+class TriggerAIAction : public engine::Behaviour {
+public:
+    static constexpr const char* AIActionConfig = "AIActionConfig";
+    static constexpr const char* AIActionPrefabPath = "DynamicTrigger/TriggerAction";
+
+    TriggerActionType type = TriggerActionType::Jump;
+    TriggerFilter filter;
+    float checkDuration = 0.1f; // seconds between two checks
+    bool exitResetTrigger = true;
+    float jumpSpeed = 0.5f;
+    float jumpHeight = 0.5f;
+    engine::Ref<engine::Transform> actionTarget;
+
+    int32_t enterCount() const { return static_cast<int32_t>(enterAIs.size()); }
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    int32_t maskSetting() const { return filter.triggerMask; }
+    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
+    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
+    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&TriggerAIAction::type>("type"),
+            engine::Property<&TriggerAIAction::maskSetting, &TriggerAIAction::SetMaskSetting>("triggerMask"),
+            engine::Property<&TriggerAIAction::tagSetting, &TriggerAIAction::SetTagSetting>("triggerTags"),
+            engine::Field<&TriggerAIAction::checkDuration>("checkDuration"),
+            engine::Field<&TriggerAIAction::exitResetTrigger>("exitResetTrigger"),
+            engine::Field<&TriggerAIAction::jumpSpeed>("jumpSpeed"),
+            engine::Field<&TriggerAIAction::jumpHeight>("jumpHeight"),
+            engine::Field<&TriggerAIAction::actionTarget>("actionTarget")};
+    }
+
+private:
+    void CheckBodies();
+
+    std::unordered_map<engine::Ref<engine::GameObject>, engine::Ref<kit::AIMotorBase>> enterAIs;
+    float checkDt = 0.0f;
+};
+
+} // namespace game
