@@ -1,8 +1,7 @@
 #include "tools/contentcheck/BehaviourCheck.h"
 
-#include <algorithm>
-
 #include "platform/kit/behaviour/BehaviourGraph.h"
+#include "tools/contentcheck/DocumentFiles.h"
 
 namespace game::tools {
 
@@ -10,18 +9,7 @@ namespace fs = std::filesystem;
 
 int CheckBehaviourGraphs(const fs::path& contentRoot, const kit::BehaviourRegistry& registry,
                          std::vector<ContentIssue>& errors) {
-    const fs::path folder = contentRoot / "behaviours";
-    std::error_code missing;
-    if (!fs::is_directory(folder, missing)) {
-        return 0;
-    }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<fs::path> files = JsonDocumentsUnder(contentRoot / "behaviours");
     for (const fs::path& file : files) {
         const std::string name = fs::relative(file, contentRoot).string();
         try {

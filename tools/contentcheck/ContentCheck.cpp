@@ -19,6 +19,7 @@
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/input/KeyTouchTable.h"
 #include "platform/kit/behaviour/BehaviourRegistry.h"
+#include "tools/contentcheck/AnimatorCheck.h"
 #include "tools/contentcheck/BehaviourCheck.h"
 #include "tools/contentcheck/ContentDocuments.h"
 #include "tools/contentcheck/ContentTables.h"
@@ -468,6 +469,7 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     checker.result.documentsChecked += CheckBehaviourGraphs(
         contentRoot, options.behaviours ? *options.behaviours : kit::BehaviourRegistry::Shared(),
         checker.result.errors);
+    checker.result.documentsChecked += CheckAnimatorControllers(contentRoot, checker.result.errors);
     const fs::path scenesFile = checker.DataFile("SceneInfo");
     checker.sceneInfo = checker.Read<SceneInfo>(scenesFile);
     if (checker.sceneInfo) {

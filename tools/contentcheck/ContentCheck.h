@@ -45,7 +45,8 @@ struct ContentCheckResult {
 // scene documents, spawn masks to areas and waypoint areas the level authors, buff ids and
 // ranks to their icons, template names to template documents (or, when a resolver is given, to what it
 // accepts); the two volume mixers under Sound/ parse and expose the volumes the audio manager drives;
-// and every behaviour graph under behaviours/ loads against the behaviour registry.
+// every behaviour graph under behaviours/ loads against the behaviour registry; and every animation
+// controller under Animators/ reads.
 ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,
                                 const ContentCheckOptions& options = {});
 

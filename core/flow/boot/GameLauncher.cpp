@@ -5,6 +5,7 @@
 #include "core/flow/boot/Global.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/log/GameLog.h"
+#include "data/assets/AnimatorControllerDocuments.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -86,6 +87,7 @@ int32_t GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::Inpu
     engine::Application::SetStreamingAssetsPath(folders.data.string());
     engine::Application::SetPersistentDataPath(folders.save.string());
     DataAssetDocuments::Register(folders.content);
+    AnimatorControllerDocuments::SetContentRoot(folders.content);
     RegisterMixer(folders.content, AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
     RegisterMixer(folders.content, AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
     RegisterClips(folders.data);

@@ -48,6 +48,7 @@ protected:
         fs::copy(ShippedContent() / "Sound", folder.Path() / "Sound", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "Input", folder.Path() / "Input", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "templates", folder.Path() / "templates", fs::copy_options::recursive);
+        fs::copy(ShippedContent() / "Animators", folder.Path() / "Animators", fs::copy_options::recursive);
     }
     void Edit(const std::string& relative, const std::function<void(json&)>& change) {
         const fs::path file = folder.Path() / relative;
@@ -236,6 +237,16 @@ TEST_F(ContentCheckBreakTest, ABehaviourGraphNamingAnUnknownActionIsReportedWith
     EXPECT_EQ(result.errors[0].file, "behaviours/soldier.json");
     EXPECT_EQ(result.errors[0].jsonPath, "/states/1/actions/0/name");
     EXPECT_NE(result.errors[0].message.find("unknown action \"vPatrolAction Q\""), std::string::npos);
+}
+
+TEST_F(ContentCheckBreakTest, AnAnimationControllerNamingAnUnknownStateIsReportedWithItsFile) {
+    std::ofstream(folder.Path() / "Animators" / "Weapons" / "Dagger.json") << R"({
+        "name": "Dagger", "parameters": [],
+        "layers": [{"name": "Base Layer", "defaultState": "Aim", "states": [{"name": "Ready",
+            "transitions": [{"to": "Nowhere"}]}]}]})";
+    const ContentCheckResult result = CheckContent(folder.Path());
+    ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
+    EXPECT_EQ(result.errors[0].file, "Animators/Weapons/Dagger.json");
 }
 
 } // namespace
