@@ -225,8 +225,8 @@ bool SweepUprightCapsules(const btVector3& from, const btVector3& delta, float m
 }
 
 // The nearest shape-cast hit on a collider the shape does not already overlap at its start.
-// For the character mover (`self` set), its own object is never swept against, and other
-// character capsules are set aside for the closed-form test.
+// For the character mover (`self` set), its own object (the capsule and any collider beside it)
+// is never swept against, and other character capsules are set aside for the closed-form test.
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     const PhysicsWorld& world;
     btVector3 from, to;
@@ -270,6 +270,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         Collider* collider = world.Resolve(object, ChildIndex(result.m_localShapeInfo));
         if (collider == nullptr || collider == self || !world.PassesQuery(*collider, mask, triggers)) {
             return m_closestHitFraction;
+        }
+        if (self != nullptr && collider->gameObject() == self->gameObject()) {
+            return m_closestHitFraction; // the mover's own hit shapes ride with it
         }
         btVector3 normal = normalInWorldSpace
                                ? result.m_hitNormalLocal

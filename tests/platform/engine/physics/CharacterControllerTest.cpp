@@ -1,5 +1,6 @@
 #include "platform/engine/physics/CharacterController.h"
 
+#include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/Physics.h"
 #include "tests/platform/engine/physics/PhysicsFixture.h"
 
@@ -223,4 +224,20 @@ TEST_F(CharacterControllerTest, BodiesOnLayersThatDoNotCollideWalkThroughEachOth
     EXPECT_NEAR(Position().x, 2.0f, 1e-4f);
     player->Move({-2, 0, 0});
     EXPECT_NEAR(Position().x, 1.98f, 0.01f); // 0.1 m apart, inside the skin: blocked at once
+}
+
+TEST_F(CharacterControllerTest, CollidersBesideTheMoverOnItsOwnObjectNeverBlockIt) {
+    // A hit capsule taller and wider than the mover, as a player rig carries.
+    auto hitCapsule = player->gameObject()->AddComponent<CapsuleCollider>();
+    hitCapsule->SetRadius(0.5f);
+    hitCapsule->SetHeight(1.9f);
+    hitCapsule->SetCenter({0, 0.95f, 0});
+    Walk({}, 10);
+    for (Vector3 direction : {Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(1, 0, -1)}) {
+        Vector3 start = Position();
+        Walk(direction * 0.1f, 10);
+        Vector3 moved = Position() - start;
+        EXPECT_NEAR(moved.x, direction.x, 1e-3f);
+        EXPECT_NEAR(moved.z, direction.z, 1e-3f);
+    }
 }
