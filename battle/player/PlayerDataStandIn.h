@@ -26,6 +26,9 @@ public:
     float GlobalRotate = 0.0f;
     float GlobalCameraRotate = 0.0f;
     bool IsAimTarget = false;
+    bool IsRightFireDown = false;
+    bool IsLeftFireDown = false;
+    bool IsOpenScope = false;
     bool IsMoveing = false;
     bool IsRotateing = false;
     bool IsOnGround = true;

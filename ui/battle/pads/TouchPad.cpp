@@ -1,0 +1,125 @@
+#include "ui/battle/pads/TouchPad.h"
+
+#include "battle/player/FPSInputData.h"
+#include "battle/player/PlayerData.h"
+#include "core/framework/utils/Utils.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/math/Mathf.h"
+
+namespace game {
+
+using engine::Mathf;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+Vector3 Flat(const Vector2& p) {
+    return {p.x, p.y, 0.0f};
+}
+
+} // namespace
+
+void TouchPad::Awake() {
+    _rectTrans = engine::RectTransform::Of(gameObject());
+    if (fireRect) {
+        auto fire = engine::RectTransform::Of(fireRect->gameObject());
+        Vector3 scale = inputTrans ? inputTrans->localScale() : Vector3::one();
+        Vector2 size(fire->sizeDelta().x * scale.x, fire->sizeDelta().y * scale.y);
+        Vector3 centre = fire->position();
+        checkRect = engine::Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
+    }
+    if (startTrans) {
+        m_RootStartPos = startTrans->position();
+        m_CtrlStartPos = m_RootStartPos;
+    }
+}
+
+Vector2 TouchPad::LookOutput(const Vector2& delta, float dpi) {
+    const PlayerData& player = PlayerData::Player();
+    float speed = player.IsOpenScope ? FPSInputData::SniperRotateSpeed : FPSInputData::RotateSpeed;
+    float density = dpi > 0.0f ? dpi : DefaultDpi;
+    Vector2 look(delta.x * speed / density, delta.y * speed / density);
+    if (player.IsRightFireDown || player.IsLeftFireDown) {
+        look = look * (FPSInputData::AttackRotateSpeed * 0.01f);
+    }
+    return look;
+}
+
+void TouchPad::Update() {
+    if (!isDragging) {
+        return;
+    }
+    // The last touch inside the pad wins; none inside stops the look.
+    Vector2 look;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        if (!ContainsTouch(touch.position)) {
+            continue;
+        }
+        if (touch.phase == engine::TouchPhase::Moved || touch.phase == engine::TouchPhase::Stationary) {
+            look = LookOutput(touch.deltaPosition, Utils::ScreenDPI());
+        } else if (touch.phase == engine::TouchPhase::Ended) {
+            look = Vector2();
+        }
+    }
+    FPSInputData::RotationXY = look;
+}
+
+bool TouchPad::ContainsTouch(const Vector2& point) const {
+    return _rectTrans && _rectTrans->ContainsScreenPoint(point, nullptr);
+}
+
+void TouchPad::OnPointerDown(engine::PointerEventData& data) {
+    isDragging = true;
+    pressedInFireArea = checkRect.Contains(data.pressPosition);
+    if (FPSInputData::ButtonAutoFireDown) {
+        return;
+    }
+    PlayerData::Player().IsRightFireDown = pressedInFireArea;
+    if (pressedInFireArea && fireCtrl) {
+        fireCtrl->SetPosition(Flat(data.position));
+    }
+}
+
+void TouchPad::OnDrag(engine::PointerEventData& data) {
+    if (!pressedInFireArea || !fireCtrl) {
+        return;
+    }
+    // The knob only shows where the finger is; firing does not depend on it.
+    float range = static_cast<float>(TouchPadRange);
+    m_CacheNewPos = Vector3(Mathf::Clamp(data.position.x - m_CtrlStartPos.x, -range, range),
+                            Mathf::Clamp(data.position.y - m_CtrlStartPos.y, -range, range), 0.0f);
+    fireCtrl->SetPosition(m_CtrlStartPos + m_CacheNewPos);
+}
+
+void TouchPad::OnPointerUp(engine::PointerEventData& data) {
+    (void)data;
+    if (PlayerData::Player().IsRightFireDown && fireCtrl) {
+        fireCtrl->SetPosition(m_RootStartPos);
+    }
+    ResetData();
+}
+
+void TouchPad::ResetData() {
+    PlayerData::Player().IsRightFireDown = false;
+    isDragging = false;
+    pressedInFireArea = false;
+    FPSInputData::RotationXY = Vector2();
+}
+
+void TouchPad::ResetFireButtonData() {
+    if (!FPSInputData::ButtonAutoFireDown && fireCtrl) {
+        fireCtrl->SetPosition(m_RootStartPos);
+    }
+}
+
+void TouchPad::UpdateUI(bool canAutoFire, bool savedAutoFire) {
+    if (!fireRect) {
+        return;
+    }
+    FPSInputData::SetButtonState(ButtonInputType::AutoFire, canAutoFire && savedAutoFire);
+    fireRect->gameObject()->SetActive(!FPSInputData::ButtonAutoFireDown);
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/input/PointerHandlers.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+
+// The look pad of the touch overlay, with the right fire button inside it: while a finger is
+// down on the pad, each frame's finger movement becomes the look drag of the input record
+// (scaled by the look speeds and the screen density), and a press inside the fire area holds
+// fire. Lives in the overlay's template; positions are screen pixels.
+class TouchPad : public engine::Behaviour,
+                 public engine::IPointerDownHandler,
+                 public engine::IDragHandler,
+                 public engine::IPointerUpHandler {
+public:
+    static constexpr std::string_view typeName = "TouchPad";
+    static constexpr float DefaultDpi = 160.0f; // when the device reports none
+
+    engine::Ref<engine::Image> fireRect;
+    engine::Ref<engine::Image> fireIcon;
+    engine::Ref<engine::RectTransform> inputTrans; // the overlay's root: its scale sizes the fire area
+    engine::Rect checkRect;                        // the fire area
+    bool isDragging = false;
+    engine::Ref<engine::Transform> fireCtrl;
+    engine::Ref<engine::Transform> startTrans;
+    int32_t TouchPadRange = 55;
+
+    void ResetData();
+    // Unless automatic fire is on, the fire knob goes home.
+    void ResetFireButtonData();
+    // Automatic fire follows the weapon and the saved switch; the fire button shows only without it.
+    void UpdateUI(bool canAutoFire, bool savedAutoFire);
+
+    // The look drag for a finger movement of `delta` pixels at `dpi` (0: DefaultDpi).
+    static engine::Vector2 LookOutput(const engine::Vector2& delta, float dpi);
+
+    void Awake() override;
+    void Update() override;
+    void OnPointerDown(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData& data) override;
+    void OnPointerUp(engine::PointerEventData& data) override;
+
+private:
+    bool ContainsTouch(const engine::Vector2& point) const;
+
+    engine::Ref<engine::RectTransform> _rectTrans;
+    engine::Vector3 m_RootStartPos;
+    engine::Vector3 m_CtrlStartPos;
+    engine::Vector3 m_CacheNewPos;
+    bool pressedInFireArea = false;
+};
+
+} // namespace game
