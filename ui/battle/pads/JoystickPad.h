@@ -37,6 +37,7 @@ public:
     void UpdateVirtualAxes(const engine::Vector3& knob);
 
     void Awake() override;
+    void RemapReferences(const engine::CloneMap& map) override;
     void OnEnable() override { ResetData(); }
     void OnDisable() override { ResetData(); }
     void OnPointerDown(engine::PointerEventData& data) override;

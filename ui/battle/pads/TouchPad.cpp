@@ -122,4 +122,12 @@ void TouchPad::UpdateUI(bool canAutoFire, bool savedAutoFire) {
     fireRect->gameObject()->SetActive(!FPSInputData::ButtonAutoFireDown);
 }
 
+void TouchPad::RemapReferences(const engine::CloneMap& map) {
+    fireRect = map.Find(fireRect);
+    fireIcon = map.Find(fireIcon);
+    inputTrans = map.Find(inputTrans);
+    fireCtrl = map.Find(fireCtrl);
+    startTrans = map.Find(startTrans);
+}
+
 } // namespace game

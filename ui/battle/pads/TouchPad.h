@@ -46,6 +46,7 @@ public:
     static engine::Vector2 LookOutput(const engine::Vector2& delta, float dpi);
 
     void Awake() override;
+    void RemapReferences(const engine::CloneMap& map) override;
     void Update() override;
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
