@@ -40,9 +40,17 @@ public:
 
     void WeaponSwitch(FPSWeaponEquipState slot);
     void WeaponReload() { ++reloadCount; }
+    // ammunition: a refill from a prop (granted: from an advertisement), or a switch away from a dry gun
+    int32_t refillCount = 0;
+    void AddWeaponAmmo(bool granted) {
+        (void)granted;
+        ++refillCount;
+    }
+    void CheckAmmoAndSwitchWeapon() { WeaponSwitch(FPSWeaponEquipState::Equip2MeleeSlot); }
     void ResetData();
 
     void Update() override;
+    void RemapReferences(const engine::CloneMap& map) override { shootPoint = map.Find(shootPoint); }
 
 private:
     void Shoot();

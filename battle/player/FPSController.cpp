@@ -298,4 +298,11 @@ void FPSController::SetTransform(const Vector3& pos, const Vector3& rot) {
     currentRotateY = rot.y;
 }
 
+void FPSController::RemapReferences(const engine::CloneMap& map) {
+    worldCamera = map.Find(worldCamera);
+    weaponCamera = map.Find(weaponCamera);
+    cameraPivot = map.Find(cameraPivot);
+    shootPoint = map.Find(shootPoint);
+}
+
 } // namespace game

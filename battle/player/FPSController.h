@@ -97,6 +97,7 @@ public:
     engine::Ref<engine::CapsuleCollider> hitCapsule() const { return charaCollider; }
 
     void Awake() override;
+    void RemapReferences(const engine::CloneMap& map) override;
     void LateUpdate() override;
 
 private:

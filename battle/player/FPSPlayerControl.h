@@ -1,10 +1,86 @@
 #pragma once
 
-#include "battle/player/FPSPlayerControlStandIn.h"
+#include "battle/player/FPSController.h"
+#include "battle/player/PlayerHealthStandIn.h"
+#include "core/framework/singletons/PersistentSingleton.h"
+#include "data/enums/FPSPropType.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/routine/Routine.h"
+#include "services/analytics/LogAdType.h"
+#include "weapons/CameraFollowWithCollision.h"
+#include "weapons/FPSWeaponManager.h"
+
+#include <functional>
+#include <string_view>
 
 namespace game {
 
-// The player character; the stand-in until the player lands.
-using FPSPlayerControl = FPSPlayerControlStandIn;
+struct Config;
+
+// The manager of the player's avatar during a battle: owns the one rig (spawned once from the
+// "PlayerController" template), places and resets it at each spawn, runs the invincibility after
+// a respawn, heals, leaves the death view, watches team-mates after a death in the round modes
+// and offers ammunition when the gun runs dry. No per-frame work of its own.
+class FPSPlayerControl : public PersistentSingleton<FPSPlayerControl> {
+public:
+    static constexpr std::string_view typeName = "FPSPlayerControl";
+    static constexpr float ImmortalSeconds = 3.0f;
+    static constexpr float SwitchToAISeconds = 3.5f;
+
+    engine::Ref<engine::GameObject> playerObj;
+    engine::Ref<FPSController> playerMgr;
+    engine::Ref<PlayerHealthStandIn> playerHealthMgr;
+    engine::Ref<FPSWeaponManager> playerWeaponMgr;
+    engine::Ref<engine::Transform> playerTrans;
+    engine::Ref<engine::Transform> playerCameraTrans; // what the battle looks through
+    engine::Ref<engine::GameObject> player3rdObj;     // the body left at death, or none
+    bool isOpenAmmoUI = false;
+    engine::Ref<CameraFollowWithCollision> followCamera;
+
+    // Where a spawn that places the player puts him (until the level runtime hands areas out).
+    engine::Vector3 spawnPosition;
+    engine::Vector3 spawnEulerAngles;
+    // The next living team-mate to watch, in turn (none: nobody), until the AI control lands.
+    std::function<engine::Ref<engine::Transform>()> nextTeamMate;
+    // The design tables the ammunition offer reads (none: no offer can be made).
+    const Config* tables = nullptr;
+    // Opens the reward offer of `count` of a prop; the screens above set it. It calls `onClose`
+    // once with whether the advertisement granted the prop.
+    using AmmoOffer = std::function<void(FPSPropType prop, int32_t count, LogAdType adType, bool pause,
+                                         std::function<void(bool)> onClose)>;
+    AmmoOffer showAmmoOffer;
+
+    // battle
+    void SetActive(bool active);
+    void SpawnPlayer(bool resetData, bool resetPlayerPosition);
+    void DisposePlayer();
+
+    // death and watching
+    void SpawnRagdoll(bool deathAni);
+    void BecomeWatcher();
+    void OnSwitchTarget();
+    void DisposeWatcher();
+    void DisposeRagdoll();
+
+    // health
+    void SetImmortal(bool able);
+    void StopImmortal();
+    // Heals the share `addRate` of the maximum health, truncated to whole points.
+    void AddHealth(float addRate);
+
+    // ammunition
+    void OnGetAmmo(FPSPropType propType, LogAdType adType, bool puase);
+    void OnGetAmmoRes(bool succ);
+
+    void Awake() override;
+
+private:
+    engine::Routine EnableImmortal();
+    engine::Routine DelaySwitchToAI();
+    void StopSwitchToAI();
+
+    engine::Coroutine immortalCor;
+    engine::Coroutine switchToAICor;
+};
 
 } // namespace game

@@ -34,6 +34,7 @@ public:
     bool IsOnGround = true;
 
     // base numbers
+    int32_t PlayerHealth = 100;
     float PlayerMoveSpeed = 5.0f;
     float PlayerMoveSpeedScale = 0.0f; // upgrades and buffs, added to 1
     float DefaultJumpSpeed = 6.0f;

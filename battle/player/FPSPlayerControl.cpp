@@ -1,0 +1,211 @@
+#include "battle/player/FPSPlayerControl.h"
+
+#include "battle/player/PlayerData.h"
+#include "battle/player/PlayerRigTemplate.h"
+#include "core/framework/events/vp_GlobalEvent.h"
+#include "core/framework/log/GameLog.h"
+#include "core/framework/utils/EnumNames.h"
+#include "data/config/Config.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/routine/Waits.h"
+#include "platform/engine/scene/Resources.h"
+
+#include <cmath>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view WatcherSwitchNext = "INPUT_WatcherSwitchNext";
+
+void SendHealthUpdate() {
+    vp_GlobalEvent<>::Send("BATTLE_UpdatePlayerHealth");
+}
+
+} // namespace
+
+void FPSPlayerControl::Awake() {
+    PlayerRigTemplate::Register();
+    auto rigTemplate =
+        engine::Resources::Load<engine::GameObject>(std::string(PlayerRigTemplate::TemplatePath));
+    playerObj = engine::Object::Instantiate(rigTemplate);
+    playerObj->SetActive(false);
+    engine::Object::DontDestroyOnLoad(playerObj);
+    playerHealthMgr = playerObj->GetComponent<PlayerHealthStandIn>();
+    playerWeaponMgr = playerObj->GetComponent<FPSWeaponManager>();
+    playerMgr = playerObj->GetComponent<FPSController>();
+    playerTrans = playerObj->transform();
+    playerCameraTrans = playerMgr->worldCamera->transform();
+}
+
+void FPSPlayerControl::SetActive(bool active) {
+    playerWeaponMgr->SetEnabled(active);
+    playerMgr->SetActive(active);
+    // Outside a running battle nothing hurts the player.
+    playerHealthMgr->isImmortal = !active;
+    if (!active) {
+        StopImmortal();
+    }
+}
+
+void FPSPlayerControl::SpawnPlayer(bool resetData, bool resetPlayerPosition) {
+    DisposeRagdoll();
+    DisposeWatcher();
+    if (!playerObj->activeSelf()) {
+        playerObj->SetActive(true);
+    }
+    if (resetPlayerPosition) {
+        playerTrans->SetParent(transform(), false);
+        playerTrans->SetPosition(spawnPosition);
+        playerTrans->SetEulerAngles(spawnEulerAngles);
+    }
+    playerMgr->ResetData(resetData);
+    playerHealthMgr->maxHealth = PlayerData::Player().PlayerHealth;
+    playerHealthMgr->maxArmor = 0.0f;
+    playerHealthMgr->ResetHealth();
+    playerWeaponMgr->ResetData();
+    isOpenAmmoUI = false;
+    SendHealthUpdate();
+    vp_GlobalEvent<>::Send("MAIN_UpdatePropUI");
+}
+
+void FPSPlayerControl::DisposePlayer() {
+    DisposeRagdoll();
+    DisposeWatcher();
+    StopImmortal();
+    playerObj->SetActive(false);
+}
+
+void FPSPlayerControl::SpawnRagdoll(bool deathAni) {
+    DisposeRagdoll();
+    // Until bodies are authored the ragdoll is a bare marker a metre ahead of the rig.
+    player3rdObj = engine::GameObject::Create("PlayerRagdoll");
+    player3rdObj->transform()->SetPositionAndRotation(playerTrans->position() + playerTrans->forward(),
+                                                      playerTrans->rotation());
+    if (deathAni) {
+        playerMgr->PlayDeathAnim();
+    }
+}
+
+void FPSPlayerControl::DisposeRagdoll() {
+    if (player3rdObj) {
+        engine::Object::Destroy(player3rdObj);
+    }
+    player3rdObj = nullptr;
+}
+
+void FPSPlayerControl::BecomeWatcher() {
+    playerObj->SetActive(false);
+    SpawnRagdoll(false);
+    auto camera = engine::GameObject::Create("TPSFollowController");
+    followCamera = camera->AddComponent<CameraFollowWithCollision>();
+    followCamera->SetTarget(player3rdObj->transform());
+    playerCameraTrans = camera->transform();
+    vp_GlobalEvent<>::Register(WatcherSwitchNext, {this, &FPSPlayerControl::OnSwitchTarget});
+    StopSwitchToAI();
+    switchToAICor = StartCoroutine(DelaySwitchToAI());
+}
+
+engine::Routine FPSPlayerControl::DelaySwitchToAI() {
+    co_await engine::WaitForSeconds(SwitchToAISeconds);
+    DisposeRagdoll();
+    OnSwitchTarget();
+}
+
+void FPSPlayerControl::StopSwitchToAI() {
+    StopCoroutine(switchToAICor);
+    switchToAICor = engine::Coroutine();
+}
+
+void FPSPlayerControl::OnSwitchTarget() {
+    StopSwitchToAI();
+    if (followCamera) {
+        followCamera->SetTarget(nextTeamMate ? nextTeamMate() : nullptr);
+    }
+}
+
+void FPSPlayerControl::DisposeWatcher() {
+    playerCameraTrans = playerMgr->worldCamera->transform();
+    StopSwitchToAI();
+    vp_GlobalEvent<>::Unregister(WatcherSwitchNext, {this, &FPSPlayerControl::OnSwitchTarget});
+    if (followCamera) {
+        followCamera->SetTarget(nullptr);
+        engine::Object::Destroy(followCamera->gameObject());
+    }
+    followCamera = nullptr;
+}
+
+void FPSPlayerControl::SetImmortal(bool able) {
+    StopImmortal();
+    if (able) {
+        immortalCor = StartCoroutine(EnableImmortal());
+    }
+}
+
+void FPSPlayerControl::StopImmortal() {
+    StopCoroutine(immortalCor);
+    immortalCor = engine::Coroutine();
+}
+
+engine::Routine FPSPlayerControl::EnableImmortal() {
+    // Ends after three seconds of scaled time, or when stopped (pause, a new spawn, battle end).
+    playerHealthMgr->isImmortal = true;
+    float remaining = ImmortalSeconds;
+    while (remaining > 0.0f) {
+        co_await engine::NextFrame();
+        remaining -= engine::Time::deltaTime();
+        vp_GlobalEvent<float>::Send("BATTLE_UpdateInvincibleCountDown", remaining / ImmortalSeconds);
+    }
+    vp_GlobalEvent<float>::Send("BATTLE_UpdateInvincibleCountDown", 0.0f);
+    if (playerHealthMgr) {
+        playerHealthMgr->isImmortal = false;
+    }
+}
+
+void FPSPlayerControl::AddHealth(float addRate) {
+    playerHealthMgr->AddHealth(
+        static_cast<int32_t>(std::trunc(static_cast<float>(playerHealthMgr->maxHealth) * addRate)));
+    SendHealthUpdate();
+}
+
+void FPSPlayerControl::OnGetAmmo(FPSPropType propType, LogAdType adType, bool puase) {
+    if (isOpenAmmoUI) {
+        return;
+    }
+    const PropsDefine* row = nullptr;
+    if (tables != nullptr) {
+        for (const PropsDefine& prop : tables->Props) {
+            if (prop.Type == propType) {
+                row = &prop;
+                break;
+            }
+        }
+    }
+    if (row == nullptr) {
+        // Nothing to offer: go on with another weapon instead of a pop-up that can grant nothing.
+        GameLog::Failure("ammunition offer: no \"Props\" row of type \"" + std::string(EnumName(propType)) +
+                         "\"");
+        playerWeaponMgr->CheckAmmoAndSwitchWeapon();
+        return;
+    }
+    if (!showAmmoOffer) {
+        GameLog::Failure("ammunition offer: no screen to offer it on");
+        playerWeaponMgr->CheckAmmoAndSwitchWeapon();
+        return;
+    }
+    isOpenAmmoUI = true;
+    showAmmoOffer(propType, row->AdRewardCount, adType, puase,
+                  [](bool succ) { FPSPlayerControl::Instance()->OnGetAmmoRes(succ); });
+}
+
+void FPSPlayerControl::OnGetAmmoRes(bool succ) {
+    isOpenAmmoUI = false;
+    if (succ) {
+        playerWeaponMgr->AddWeaponAmmo(true);
+    } else {
+        playerWeaponMgr->CheckAmmoAndSwitchWeapon();
+    }
+}
+
+} // namespace game

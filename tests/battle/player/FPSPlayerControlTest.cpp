@@ -1,0 +1,165 @@
+#include "battle/player/FPSPlayerControl.h"
+
+#include "battle/player/PlayerData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
+#include "data/config/Config.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/frame/Runtime.h"
+#include "platform/engine/physics/BoxCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct CountdownListener {
+    std::vector<float> fractions;
+    void OnCountdown(float fraction) { fractions.push_back(fraction); }
+};
+
+// The player spawned on a floor at (0, 0, 0) facing +z, battle running.
+class FPSPlayerControlTest : public ::testing::Test {
+protected:
+    Ref<FPSPlayerControl> control;
+    HeadlessDriver driver;
+
+    void SetUp() override {
+        Runtime::Reset();
+        PlayerData::Player().Reset();
+        auto floor = GameObject::Create("floor");
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+        control = FPSPlayerControl::Instance();
+        control->SpawnPlayer(true, true);
+        control->SetActive(true);
+        driver.RunFrames(2);
+    }
+    void TearDown() override {
+        control = nullptr;
+        Runtime::Reset();
+        PlayerData::Player().Reset();
+        Time::SetTimeScale(1.0f);
+    }
+    static Ref<Transform> Mate(const char* name) { return GameObject::Create(name)->transform(); }
+};
+
+TEST_F(FPSPlayerControlTest, ASpawnResetsHealthAndPlacesThePlayerOnlyWhenAsked) {
+    PlayerData::Player().PlayerHealth = 113;
+    control->spawnPosition = {4, 0, 7};
+    control->SpawnPlayer(true, true);
+    EXPECT_EQ(control->playerHealthMgr->maxHealth, 113);
+    EXPECT_FLOAT_EQ(control->playerHealthMgr->currentHealth, 113.0f);
+    EXPECT_EQ(control->playerTrans->position(), Vector3(4, 0, 7));
+    EXPECT_EQ(control->playerObj->tag(), "Player");
+
+    control->playerTrans->SetPosition({9, 0, 9}); // a new tower floor keeps the player where he is
+    control->SpawnPlayer(false, false);
+    EXPECT_EQ(control->playerTrans->position(), Vector3(9, 0, 9));
+}
+
+TEST_F(FPSPlayerControlTest, AHealAddsTheTruncatedShareOfTheMaximum) {
+    PlayerData::Player().PlayerHealth = 113;
+    control->SpawnPlayer(true, false);
+    control->playerHealthMgr->currentHealth = 50.0f;
+    control->AddHealth(0.2f);
+    EXPECT_FLOAT_EQ(control->playerHealthMgr->currentHealth, 72.0f); // 113 x 0.2 = 22.6 -> 22
+}
+
+TEST_F(FPSPlayerControlTest, InvincibilityCountsThreeScaledSecondsDownToExactlyZero) {
+    CountdownListener listener;
+    vp_GlobalEvent<float>::Register("BATTLE_UpdateInvincibleCountDown",
+                                    {&listener, &CountdownListener::OnCountdown});
+    control->SetImmortal(true);
+    EXPECT_TRUE(control->playerHealthMgr->isImmortal);
+    driver.RunFrames(60);
+    Time::SetTimeScale(0.0f);
+    size_t beforePause = listener.fractions.size();
+    driver.RunFrames(60);
+    EXPECT_NEAR(listener.fractions.back(), listener.fractions[beforePause - 1], 1e-6f)
+        << "a pause freezes it";
+    EXPECT_TRUE(control->playerHealthMgr->isImmortal);
+    Time::SetTimeScale(1.0f);
+    driver.RunFrames(125);
+    vp_GlobalEvent<float>::Unregister("BATTLE_UpdateInvincibleCountDown",
+                                      {&listener, &CountdownListener::OnCountdown});
+
+    ASSERT_GE(listener.fractions.size(), 3u);
+    EXPECT_NEAR(listener.fractions.front(), 1.0f - 1.0f / 180.0f, 1e-4f);
+    EXPECT_EQ(listener.fractions.back(), 0.0f);
+    for (size_t i = 1; i + 1 < listener.fractions.size(); ++i) {
+        EXPECT_LE(listener.fractions[i], listener.fractions[i - 1]) << i;
+    }
+    EXPECT_FALSE(control->playerHealthMgr->isImmortal);
+}
+
+TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecondsOrAtOnceOnRequest) {
+    std::vector<Ref<Transform>> mates = {Mate("MateA"), Mate("MateB")};
+    size_t next = 0;
+    control->nextTeamMate = [&mates, &next] { return mates[next++ % mates.size()]; };
+    control->BecomeWatcher();
+    EXPECT_FALSE(control->playerObj->activeSelf());
+    ASSERT_TRUE(control->followCamera);
+    EXPECT_EQ(control->playerCameraTrans, control->followCamera->transform());
+    EXPECT_EQ(control->followCamera->target, control->player3rdObj->transform()) << "first the body";
+    driver.RunSeconds(3.4);
+    EXPECT_NE(control->followCamera->target, mates[0]);
+    driver.RunSeconds(0.2);
+    EXPECT_EQ(control->followCamera->target, mates[0]);
+    vp_GlobalEvent<>::Send("INPUT_WatcherSwitchNext");
+    EXPECT_EQ(control->followCamera->target, mates[1]) << "each press: the next in turn";
+
+    control->SpawnPlayer(false, false);
+    EXPECT_FALSE(control->followCamera);
+    EXPECT_EQ(control->playerCameraTrans, control->playerMgr->worldCamera->transform());
+
+    control->BecomeWatcher();
+    vp_GlobalEvent<>::Send("INPUT_WatcherSwitchNext");
+    Ref<Transform> chosen = control->followCamera->target;
+    driver.RunSeconds(4.0);
+    EXPECT_EQ(control->followCamera->target, chosen) << "an early press ends the wait";
+    control->SpawnPlayer(false, false);
+}
+
+struct OfferJournal {
+    int offers = 0;
+    int32_t count = 0;
+    std::function<void(bool)> close;
+};
+
+TEST_F(FPSPlayerControlTest, TheAmmunitionOfferNeedsAPropsRowElseTheWeaponSwitches) {
+    Config tables;
+    PropsDefine cartridge;
+    cartridge.Type = FPSPropType::Cartridge;
+    cartridge.AdRewardCount = 3;
+    tables.Props.push_back(cartridge);
+    control->tables = &tables;
+    OfferJournal journal;
+    OfferJournal* seen = &journal;
+    control->showAmmoOffer = [seen](FPSPropType, int32_t count, LogAdType, bool,
+                                    std::function<void(bool)> close) {
+        ++seen->offers;
+        seen->count = count;
+        seen->close = std::move(close);
+    };
+
+    control->OnGetAmmo(FPSPropType::RPGBullet, LogAdType::None, true);
+    EXPECT_EQ(journal.offers, 0) << "no row for rockets: nothing offered";
+    EXPECT_FALSE(control->isOpenAmmoUI);
+    EXPECT_EQ(control->playerWeaponMgr->currentSlot, FPSWeaponEquipState::Equip2MeleeSlot);
+
+    control->OnGetAmmo(FPSPropType::Cartridge, LogAdType::None, true);
+    control->OnGetAmmo(FPSPropType::Cartridge, LogAdType::None, true);
+    EXPECT_EQ(journal.offers, 1) << "one offer at a time";
+    EXPECT_EQ(journal.count, 3);
+    journal.close(true);
+    EXPECT_FALSE(control->isOpenAmmoUI);
+    EXPECT_EQ(control->playerWeaponMgr->refillCount, 1);
+    control->tables = nullptr;
+}
+
+} // namespace
