@@ -1,5 +1,6 @@
 #include "ui/battle/FPSUIControlStandIn.h"
 
+#include "battle/player/FPSPlayerControl.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/pool/PoolManager.h"
 #include "platform/engine/scene/Resources.h"
@@ -9,6 +10,9 @@
 #include "services/ads/AdLevelGate.h"
 #include "services/popups/AdInterstitialPopupUI.h"
 #include "services/popups/AdRewardPopupUI.h"
+
+#include "ui/battle/InputUI.h"
+#include "ui/battle/InputUITemplate.h"
 
 #include <utility>
 
@@ -44,6 +48,11 @@ template <class T> engine::Ref<T> SpawnPopup(const char* caller) {
         PoolManager::ReleaseObject(copy);
     }
     return popup;
+}
+
+engine::Ref<InputUI>& BattleInputUI() {
+    static engine::Ref<InputUI> shown;
+    return shown;
 }
 
 } // namespace
@@ -106,6 +115,43 @@ void FPSUIControlStandIn::UseSavedGame(const LocalData* saved, int32_t showInter
 
 void FPSUIControlStandIn::SetObserver(ScreenOpenObserver* observer) {
     Observer() = observer;
+}
+
+void FPSUIControlStandIn::ShowBattleInputUI() {
+    engine::Ref<InputUI>& shown = BattleInputUI();
+    if (shown) {
+        return;
+    }
+    const std::string path(InputUITemplate::TemplatePath);
+    engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(path);
+    if (!prefab) {
+        engine::Log::Game(engine::LogLevel::Error, "ShowBattleInputUI: no template \"" + path + "\"");
+        return;
+    }
+    shown = PoolManager::SpawnObject(prefab)->GetComponent<InputUI>();
+    auto player = FPSPlayerControl::Instance();
+    shown->playerMgr = player->playerMgr;
+    shown->playerWeaponMgr = player->playerWeaponMgr;
+    if (const LocalData* saved = InterstitialGate().saved) {
+        shown->savedSettings = FPSInputSettings::From(*saved);
+    }
+    shown->ResetData();
+    OpenScreen("InputUI");
+}
+
+void FPSUIControlStandIn::SetBattleInputUIActive(bool able) {
+    if (engine::Ref<InputUI>& shown = BattleInputUI()) {
+        shown->SetActive(able, true);
+    }
+}
+
+void FPSUIControlStandIn::HideBattleInputUI() {
+    engine::Ref<InputUI>& shown = BattleInputUI();
+    if (shown) {
+        shown->SetActive(false, true);
+        PoolManager::ReleaseObject(shown->gameObject());
+    }
+    shown = nullptr;
 }
 
 } // namespace game

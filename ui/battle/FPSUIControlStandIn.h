@@ -32,6 +32,10 @@ public:
 //   the advertising debug setting on, it grants at once without one.
 // - `OpenScreen` opens a screen by its template name (logged).
 // - `ShowTipsUI` shows the global tip with a message.
+// - `ShowBattleInputUI` spawns the touch overlay (one at a time) from the pool, links it to the
+//   player's controller and weapon manager, hands it the saved look settings and resets it;
+//   `SetBattleInputUIActive` switches its input (resetting the input record); `HideBattleInputUI`
+//   switches it off and gives it back to the pool.
 class FPSUIControlStandIn {
 public:
     static void TryShowInterstitialAd(LogAdType type, std::function<void()> callback, bool isPause);
@@ -39,6 +43,9 @@ public:
                                 bool isPause);
     static void OpenScreen(const std::string& name);
     static void ShowTipsUI(const std::string& msg);
+    static void ShowBattleInputUI();
+    static void SetBattleInputUIActive(bool able);
+    static void HideBattleInputUI();
 
     // The saved game whose current level gates interstitials, and the level above which they
     // show (no saved game: never); the boot hands them over.

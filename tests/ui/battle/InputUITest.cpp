@@ -1,6 +1,7 @@
 #include "ui/battle/InputUI.h"
 
 #include "battle/bomb/FPSTimeBombControl.h"
+#include "battle/player/FPSPlayerControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
 #include "tests/battle/player/PlayerRigFixture.h"
+#include "ui/battle/FPSUIControl.h"
 #include "ui/battle/InputUITemplate.h"
 
 #include <string>
@@ -188,6 +190,29 @@ TEST_F(InputUITest, ADefuseReachingAFullBarDefuses) {
     EXPECT_TRUE(bomb->defused);
     EXPECT_FALSE(bomb->playerIsUninstall);
     EXPECT_LE(ui->uninstallSlider->value(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(BattleInputUIOpenerTest, TheOpenerShowsOneOverlayLinkedToThePlayerAndGivesItBack) {
+    Runtime::Reset();
+    WidgetSystem::Reset();
+    InputUITemplate::Register();
+    FPSUIControl::ShowBattleInputUI();
+    FPSUIControl::ShowBattleInputUI();
+    std::vector<Ref<InputUI>> shown = Object::FindObjectsOfType<InputUI>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->playerMgr, FPSPlayerControl::Instance()->playerMgr);
+    EXPECT_EQ(shown[0]->playerWeaponMgr, FPSPlayerControl::Instance()->playerWeaponMgr);
+    FPSUIControl::SetBattleInputUIActive(true);
+    EXPECT_TRUE(shown[0]->inputAble);
+    FPSUIControl::HideBattleInputUI();
+    EXPECT_FALSE(shown[0]->inputAble);
+    EXPECT_FALSE(shown[0]->gameObject()->activeInHierarchy()) << "back in the pool";
+    Runtime::Reset();
+    WidgetSystem::Reset();
 }
 
 } // namespace
