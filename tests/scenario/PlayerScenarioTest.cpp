@@ -54,7 +54,8 @@ TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead)
     player->SetActive(true);
     InputUITemplate::Register();
     Ref<InputUI> overlay =
-        Object::Instantiate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)))->GetComponent<InputUI>();
+        Object::Instantiate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)))
+            ->GetComponent<InputUI>();
     overlay->playerMgr = player->playerMgr;
     overlay->playerWeaponMgr = player->playerWeaponMgr;
     overlay->savedSettings = {16.0f, 10.0f, 70.0f, false, false};
