@@ -26,6 +26,8 @@ class InputUI : public engine::Behaviour {
 public:
     static constexpr std::string_view typeName = "InputUI";
     static constexpr float BombSeconds = 7.0f; // a plant or defuse bar fills in this time
+    // Before the player's controller and weapon manager, which read the input record it writes.
+    static constexpr int32_t executionOrder = -100;
 
     // pads and buttons (set in the template)
     engine::Ref<JoystickPad> movementCtrl;

@@ -101,6 +101,15 @@ TEST_F(InputUITest, TheFireFlagFollowsEitherFireButtonOnlyWhileAutomaticFireIsOf
     EXPECT_TRUE(FPSInputData::ButtonFireDown) << "under automatic fire the overlay never writes it";
 }
 
+TEST_F(InputUITest, TheWeaponManagerFiresInTheFrameTheOverlayWritesTheFireFlag) {
+    weapons->shootPoint = pivot; // added to the rig before the overlay existed
+    Play("0.05 down 1 " + At(InputUITemplate::Fire) + "\n0.5 up 1 " + At(InputUITemplate::Fire) + "\n", 0);
+    driver.RunUntil([] { return FPSInputData::ButtonFireDown; }, 20);
+    ASSERT_TRUE(FPSInputData::ButtonFireDown);
+    EXPECT_EQ(weapons->shotCount, 1);
+    Run(40);
+}
+
 TEST_F(InputUITest, EachButtonCallsWhatItStandsFor) {
     Tap(InputUITemplate::Jump);
     EXPECT_FALSE(mover->grounded) << "jump";

@@ -26,6 +26,8 @@ class TouchPad : public engine::Behaviour,
 public:
     static constexpr std::string_view typeName = "TouchPad";
     static constexpr float DefaultDpi = 160.0f; // when the device reports none
+    // Writes the look drag before anything reads it in the frame.
+    static constexpr int32_t executionOrder = -100;
 
     engine::Ref<engine::Image> fireRect;
     engine::Ref<engine::Image> fireIcon;
