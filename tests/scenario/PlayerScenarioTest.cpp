@@ -76,6 +76,7 @@ TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead)
     EXPECT_GT(player->playerWeaponMgr->shotCount, 3);
 
     Input::SetSource(nullptr);
+    Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
     Runtime::Reset();
     WidgetSystem::Reset();
     PlayerData::Player().Reset();

@@ -77,7 +77,6 @@ Ref<TouchPad> MakeLookPad(const Ref<engine::GameObject>& root) {
     fire->GetComponent<engine::Image>()->raycastTarget = false;
     Ref<TouchPad> pad = area->AddComponent<TouchPad>();
     pad->fireRect = fire->GetComponent<engine::Image>();
-    pad->inputTrans = RectTransform::Of(root);
     pad->startTrans = fire->transform();
     pad->fireCtrl = fire->transform();
     return pad;

@@ -52,6 +52,8 @@ protected:
         Input::SetSource(nullptr);
         FPSTimeBombControl::Instance()->currentBombState = TimeBombState::None;
         FPSTimeBombControl::Instance()->playerIsUninstall = false;
+        // A template asset lives until destroyed; the test's copy is gone with the scene.
+        Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
         PlayerRigFixture::TearDown();
         WidgetSystem::Reset();
     }
@@ -220,6 +222,7 @@ TEST(BattleInputUIOpenerTest, TheOpenerShowsOneOverlayLinkedToThePlayerAndGivesI
     FPSUIControl::HideBattleInputUI();
     EXPECT_FALSE(shown[0]->inputAble);
     EXPECT_FALSE(shown[0]->gameObject()->activeInHierarchy()) << "back in the pool";
+    Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
     Runtime::Reset();
     WidgetSystem::Reset();
 }

@@ -25,7 +25,7 @@ void TouchPad::Awake() {
     _rectTrans = engine::RectTransform::Of(gameObject());
     if (fireRect) {
         auto fire = engine::RectTransform::Of(fireRect->gameObject());
-        Vector3 scale = inputTrans ? inputTrans->localScale() : Vector3::one();
+        Vector3 scale = fire->lossyScale();
         Vector2 size(fire->sizeDelta().x * scale.x, fire->sizeDelta().y * scale.y);
         Vector3 centre = fire->position();
         checkRect = engine::Rect(centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, size.x, size.y);
@@ -125,7 +125,6 @@ void TouchPad::UpdateUI(bool canAutoFire, bool savedAutoFire) {
 void TouchPad::RemapReferences(const engine::CloneMap& map) {
     fireRect = map.Find(fireRect);
     fireIcon = map.Find(fireIcon);
-    inputTrans = map.Find(inputTrans);
     fireCtrl = map.Find(fireCtrl);
     startTrans = map.Find(startTrans);
 }

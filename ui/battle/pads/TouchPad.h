@@ -31,8 +31,7 @@ public:
 
     engine::Ref<engine::Image> fireRect;
     engine::Ref<engine::Image> fireIcon;
-    engine::Ref<engine::RectTransform> inputTrans; // the overlay's root: its scale sizes the fire area
-    engine::Rect checkRect;                        // the fire area
+    engine::Rect checkRect; // the fire area, screen pixels (the fire button at the canvas's scale)
     bool isDragging = false;
     engine::Ref<engine::Transform> fireCtrl;
     engine::Ref<engine::Transform> startTrans;

@@ -48,7 +48,6 @@ protected:
         fire->raycastTarget = false;
         look = lookArea->owner().AddComponent<TouchPad>(); // Awake after the fire area is placed
         look->fireRect = fire;
-        look->inputTrans = root;
         look->startTrans = fire->rectTransform();
         look->fireCtrl = fire->rectTransform();
         look->Awake();
