@@ -103,7 +103,7 @@ void AIBodyStandIn::HitPlayer() {
     hit.damageType = botName;
     hit.killWeapon = static_cast<int32_t>(KillWeaponType::AK47);
     hit.attacker = kit::Attacker::Body(gameObject()->GetInstanceID(), static_cast<int32_t>(faction));
-    FPSPlayerControl::Instance()->playerHealthMgr.TakeDamage(hit);
+    FPSPlayerControl::Instance()->playerHealthMgr->TakeDamage(hit);
 }
 
 } // namespace game

@@ -48,6 +48,11 @@ float BattleData::GetDamageScale(int32_t reactionID, const kit::Attacker& attack
     return factor + Mode.GetDamageScale();
 }
 
+float BattleData::GetMoveSpeed(KillWeaponType type) {
+    (void)type; // TODO(issue 17): plus the weapon's move-speed upgrade percent
+    return Player.PlayerMoveSpeed * (1.0f + Player.PlayerMoveSpeedScale);
+}
+
 int32_t BattleData::GetHealth() {
     float health = static_cast<float>(Player.PlayerHealth);
     if (Settlement.PlayerIsZombie && GlobalData::assets && GlobalData::assets->weaponData) {

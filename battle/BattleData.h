@@ -43,6 +43,8 @@ public:
     // record's attacker, never by name) take the player's scales, except the mounted gatling.
     static float GetDamageScale(int32_t reactionID, const kit::Attacker& attacker, KillWeaponType type);
     static bool IsHeadshotTarget(int32_t reactionID) { return reactionID == kit::DamageInfo::HeadReaction; }
+    // The player's walk speed with a weapon of `type`: the base raised by the move-speed scale.
+    static float GetMoveSpeed(KillWeaponType type);
     // The player's maximum health: the base (or the zombie claws' health) with the health scale.
     static int32_t GetHealth();
 

@@ -6,10 +6,12 @@
 #include "battle/FPSAIControl.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "battle/level/FPSLevelControl.h"
+#include "battle/player/FPSInputData.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "platform/engine/routine/Waits.h"
+#include "platform/kit/damage/DamageRules.h"
 #include "services/analytics/GAM.h"
 
 #include <utility>
@@ -22,6 +24,8 @@ void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
         vp_GlobalEvent<GameOverState>::Unregister(CheckGameOverEvent, {this, &FPSBattleControl::GameOver});
     }
     onBattleEnd = std::move(endCallback);
+    // Nothing is hurt while a result is pending.
+    kit::DamageRules::SetActiveRule([] { return BattleData::Mode.BattleIsActive(); });
     wait10Sec = 1.0f;
     vp_GlobalEvent<GameOverState>::Register(CheckGameOverEvent, {this, &FPSBattleControl::GameOver});
     StartBattle(true, true);
@@ -49,7 +53,7 @@ void FPSBattleControl::GameOver(GameOverState state) {
     }
     BattleData::Mode.state = state;
     BattleScreens::Get().HideBattleInputUI();
-    // TODO(issue 16): the input record is cleared here (FPSInputData.ResetData).
+    FPSInputData::ResetData();
     SetBattleActive(false);
     switch (state) {
     case GameOverState::AdTryAgain:

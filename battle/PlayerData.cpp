@@ -114,6 +114,7 @@ void PlayerData::InitData() {
 }
 
 void PlayerData::ResetData(bool resetData) {
+    AutoLockData_.ResetData(true);
     CameraFireOffsetAble = false;
     const ModeData& mode = BattleData::Mode;
     if (IsPickUpWeapon && mode.IsPVPMode) {

@@ -8,6 +8,7 @@
 #include "data/enums/FPSWeaponEquipState.h"
 #include "data/enums/LevelType.h"
 #include "data/enums/PlayerAttributeType.h"
+#include "weapons/AutoLockData.h"
 
 #include <cstdint>
 #include <map>
@@ -40,6 +41,7 @@ public:
     bool IsOnGround = true;
     bool IsOpenScope = false;
     bool IsPickUpWeapon = false;
+    AutoLockData AutoLockData_; // the aim assist's parameters and shared lock
 
     // loadout
     std::string StartWeaponName; // member name of the weapon held at start

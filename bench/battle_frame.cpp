@@ -49,12 +49,12 @@ bool StartBattleWithBodies(engine::HeadlessDriver& driver) {
     ResetGame();
     engine::Application::SetIsEditor(true);
     GameLauncher::Start({data, data, save}, nullptr);
-    driver.RunUntil([] { return FPSPlayerControl::Instance()->isActive; }, 60 * 60);
+    driver.RunUntil([] { return FPSPlayerControl::Instance()->playerMgr->gameActive; }, 60 * 60);
     std::shared_ptr<LevelModeBase> mode = FPSLevelControl::Instance()->levelMode;
     if (!mode) {
         return false;
     }
-    FPSPlayerControl::Instance()->playerHealthMgr.isImmortal = true;
+    FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
     mode->levelData.tCountMax = static_cast<int32_t>(Bodies);
     mode->levelData.tCount = -1;
     mode->levelData.killCount = 1'000'000;

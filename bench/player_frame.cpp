@@ -8,10 +8,11 @@
 #include <chrono>
 #include <string>
 
+#include "battle/BattleData.h"
 #include "battle/player/FPSInputData.h"
 #include "battle/player/FPSPlayerControl.h"
-#include "battle/player/PlayerData.h"
 #include "bench/support/AllocationCount.h"
+#include "data/level/LevelAreaData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
@@ -37,12 +38,18 @@ public:
     explicit PlayerFrame(bool fingers) {
         Runtime::Reset();
         WidgetSystem::Reset();
-        PlayerData::Player().Reset();
+        BattleData::Player = PlayerData();
+        BattleData::Mode = ModeData();
         Screen::SetSize(1280, 720);
         auto floor = GameObject::Create("Floor");
         floor->transform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->SetSize({2000, 1, 2000});
         player = FPSPlayerControl::Instance();
+        LevelAreaData spawn; // one cell at the origin
+        spawn.areaLength = 1;
+        spawn.areaWidth = 1;
+        BattleData::Mode.LevelData.areas = {spawn};
+        BattleData::Mode.LevelData.playerArea = spawn.area;
         player->SpawnPlayer(true, true);
         player->SetActive(true);
         InputUITemplate::Register();
@@ -84,7 +91,8 @@ public:
         Input::SetSource(nullptr);
         Runtime::Reset();
         WidgetSystem::Reset();
-        PlayerData::Player().Reset();
+        BattleData::Player = PlayerData();
+        BattleData::Mode = ModeData();
     }
     void RunFrame() { driver.RunFrames(1); }
 

@@ -1,7 +1,7 @@
 #include "weapons/AutoLockTarget.h"
 
+#include "battle/BattleData.h"
 #include "battle/player/FPSInputData.h"
-#include "battle/player/PlayerData.h"
 #include "core/framework/utils/Utils.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/math/Quaternion.h"
@@ -14,7 +14,7 @@ void AutoLockTarget::ResetData(engine::Ref<engine::Transform> playerCamera) {
     isActive = false;
     updateDt = 0.0f;
     delayDt = 0.0f;
-    AutoLockData& lock = PlayerData::Player().AutoLockData_;
+    AutoLockData& lock = BattleData::Player.AutoLockData_;
     if (selfIsLocked) {
         lock.AutoLockActive = false;
     }
@@ -30,7 +30,7 @@ void AutoLockTarget::UpdateLock(float deltaTime) {
     if (!FPSInputData::ButtonAutoLockDown || !isActive || !mainTrans || !checkPoint) {
         return;
     }
-    PlayerData& player = PlayerData::Player();
+    PlayerData& player = BattleData::Player;
     AutoLockData& lock = player.AutoLockData_;
     if (lock.AutoLockActive && !selfIsLocked) {
         return;
@@ -59,7 +59,7 @@ void AutoLockTarget::UpdateLock(float deltaTime) {
 }
 
 bool AutoLockTarget::PassesTest() const {
-    const AutoLockData& lock = PlayerData::Player().AutoLockData_;
+    const AutoLockData& lock = BattleData::Player.AutoLockData_;
     engine::Vector3 target = checkPoint->position();
     engine::Vector3 eye = mainTrans->position();
     if (engine::Physics::Linecast(target, eye, obstaclelayer)) {
@@ -70,7 +70,7 @@ bool AutoLockTarget::PassesTest() const {
 }
 
 void AutoLockTarget::Release() {
-    AutoLockData& lock = PlayerData::Player().AutoLockData_;
+    AutoLockData& lock = BattleData::Player.AutoLockData_;
     selfIsLocked = false;
     lock.AutoLockRotateAngles = mainTrans->eulerAngles();
     lock.AutoLockActive = false;

@@ -1,6 +1,6 @@
 #include "weapons/MouseLook.h"
 
-#include "battle/player/PlayerData.h"
+#include "battle/BattleData.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"
 
@@ -33,8 +33,8 @@ void MouseLook::Init(const engine::Transform& character, const engine::Transform
     currentSmoothSpeed = smoothSpeed;
 }
 
-void MouseLook::LookRotation(engine::Transform& character, engine::Transform& camera,
-                             PlayerDataStandIn& player, float deltaTime) {
+void MouseLook::LookRotation(engine::Transform& character, engine::Transform& camera, PlayerData& player,
+                             float deltaTime) {
     if (handleLook) {
         HandleLook(character);
     } else {
@@ -48,7 +48,7 @@ void MouseLook::HandleLook(engine::Transform& character) {
     handleLook = false;
 }
 
-void MouseLook::AutoLook(engine::Transform& character, engine::Transform& camera, PlayerDataStandIn& player,
+void MouseLook::AutoLook(engine::Transform& character, engine::Transform& camera, PlayerData& player,
                          float deltaTime) {
     const AutoLockData& lock = player.AutoLockData_;
     if (lock.AutoLockActive) {

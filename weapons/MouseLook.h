@@ -10,7 +10,7 @@ class Transform;
 
 namespace game {
 
-class PlayerDataStandIn;
+class PlayerData;
 
 // The player's look: turns the body (yaw) and the camera (pitch) from the frame's drag, within
 // limits and smoothed, with the firearms' recoil kick, one-off turns and the aim assist's lock.
@@ -38,7 +38,7 @@ struct MouseLook {
     void Init(const engine::Transform& character, const engine::Transform& camera);
     // Once a frame: the pending one-off turn, else the normal look; `player` gives the lock and
     // the recoil kick.
-    void LookRotation(engine::Transform& character, engine::Transform& camera, PlayerDataStandIn& player,
+    void LookRotation(engine::Transform& character, engine::Transform& camera, PlayerData& player,
                       float deltaTime);
     void SetHandleLook(const engine::Vector3& rot) {
         handleLook = true;
@@ -54,7 +54,7 @@ struct MouseLook {
 
 private:
     void HandleLook(engine::Transform& character);
-    void AutoLook(engine::Transform& character, engine::Transform& camera, PlayerDataStandIn& player,
+    void AutoLook(engine::Transform& character, engine::Transform& camera, PlayerData& player,
                   float deltaTime);
 };
 

@@ -38,9 +38,9 @@ void LevelModeBase::InitLevel(const LevelSingleData& data) {
     waitTime = 1.0f;
     tSpawnDuration = data.tSpawnDuration;
     vbSpawnDuration = data.vbSpawnDuration;
-    PlayerHealthStandIn& hurt = FPSPlayerControl::Instance()->playerHealthMgr;
-    hurt.RemoveAllDamageListeners();
-    hurt.AddDamageListener([weak = weak_from_this()](const kit::DamageInfo& damage) {
+    kit::HealthControllerBase& hurt = *FPSPlayerControl::Instance()->playerHealthMgr;
+    hurt.onReceiveDamage.RemoveAllListeners();
+    hurt.onReceiveDamage.AddListener([weak = weak_from_this()](const kit::DamageInfo& damage) {
         if (auto self = weak.lock()) {
             self->OnPlayerGetDamage(damage);
         }
@@ -63,7 +63,7 @@ void LevelModeBase::OnPlayerGetDamage(const kit::DamageInfo& damage) {
 }
 
 bool LevelModeBase::HandlePlayerDeath(const kit::DamageInfo& damage) {
-    if (!FPSPlayerControl::Instance()->playerHealthMgr.isDead() || isPlayerIsDead) {
+    if (!FPSPlayerControl::Instance()->playerHealthMgr->isDead() || isPlayerIsDead) {
         return false;
     }
     isPlayerIsDead = true;
@@ -71,7 +71,7 @@ bool LevelModeBase::HandlePlayerDeath(const kit::DamageInfo& damage) {
     const LocalData* saved = GlobalData::localData;
     SendAddKillInfo(mode.playFaction, saved != nullptr ? saved->playerName : std::string(), damage);
     GameLog::Step("player died");
-    FPSPlayerControl::Instance()->SpawnRagdoll();
+    FPSPlayerControl::Instance()->SpawnRagdoll(true);
     SendLevelEnd(GameOverState::AdTryAgain);
     return true;
 }

@@ -1,7 +1,9 @@
 #include "battle/player/FPSController.h"
 
+#include "battle/BattleData.h"
+#include "battle/MatchData.h"
+#include "battle/bomb/FPSTimeBombControl.h"
 #include "battle/player/FPSInputData.h"
-#include "battle/player/PlayerData.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/core/GameObject.h"
@@ -76,7 +78,7 @@ void FPSController::ResetData(bool resetData) {
     StopCoroutine(deathAnim);
     deathAnim = engine::Coroutine();
     inDeathView = false;
-    PlayerData& player = PlayerData::Player();
+    PlayerData& player = BattleData::Player;
     player.IsMoveing = false;
     player.IsRotateing = false;
     if (cameraTrans) {
@@ -94,10 +96,9 @@ void FPSController::UpdateLayerAndTag(const std::string& tag, int32_t layer) {
     gameObject()->SetLayer(layer);
 }
 
-void FPSController::UpdateSpeed(float weaponSpeed, int32_t type) {
-    const PlayerData& player = PlayerData::Player();
-    walkSpeed = weaponSpeed / 250.0f * player.GetMoveSpeed(type);
-    jumpSpeed = player.DefaultJumpSpeed;
+void FPSController::UpdateSpeed(float weaponSpeed, KillWeaponType type) {
+    walkSpeed = weaponSpeed / 250.0f * BattleData::GetMoveSpeed(type);
+    jumpSpeed = BattleData::Player.DefaultJumpSpeed;
     walkClipDuration = walkSpeed * 0.4f / 5.0f;
     stepClipDt = walkClipDuration;
 }
@@ -122,7 +123,7 @@ void FPSController::MoveController(float deltaTime) {
     inputX = FPSInputData::MovementX;
     inputY = FPSInputData::MovementY;
     inputModifyFactor = std::fabs(inputX * inputY) >= 1.0f ? DiagonalFactor : 1.0f;
-    PlayerData& player = PlayerData::Player();
+    PlayerData& player = BattleData::Player;
     player.IsMoveing = inputX != 0.0f || inputY != 0.0f;
 
     crouch = FPSInputData::ButtonCrouchDown;
@@ -202,15 +203,17 @@ void FPSController::PlayClip(const engine::Ref<engine::AudioClip>& clip) {
 }
 
 void FPSController::CheckInInstallBombArea() {
-    const PlayerData& player = PlayerData::Player();
-    if (!player.IsPVPBlastingMode) {
+    if (!BattleData::Mode.IsPVPBlastingMode) {
         return;
     }
+    const engine::Ref<FPSTimeBombControl> bomb = FPSTimeBombControl::Instance();
     bool inArea = false;
-    if (!player.IsMoveing && (player.PlayerHoldsBomb || player.PlayerIsVB)) {
+    if (!BattleData::Player.IsMoveing &&
+        (bomb->holdBombObj == 1 || MatchData::currentFactionType == FactionType::VB)) {
         Vector3 position = myTransform->position();
-        inArea = PlayerData::IsInCirclePosition(player.BombSiteA, position, BombSiteRadius) ||
-                 PlayerData::IsInCirclePosition(player.BombSiteB, position, BombSiteRadius);
+        inArea =
+            FPSTimeBombControl::IsInCirclePosition(position, bomb->blastingInstallAreaOne, BombSiteRadius) ||
+            FPSTimeBombControl::IsInCirclePosition(position, bomb->blastingInstallAreaTwo, BombSiteRadius);
     }
     vp_GlobalEvent<bool>::Send("MODE_EnterInstallBombArea", inArea);
 }
@@ -219,7 +222,7 @@ void FPSController::RotationControl(float deltaTime) {
     if (!cameraTrans || inDeathView) {
         return; // the death view owns the camera until the next spawn
     }
-    PlayerData& player = PlayerData::Player();
+    PlayerData& player = BattleData::Player;
     mouseLook.LookAxis = FPSInputData::RotationXY;
     mouseLook.gunOffset = engine::Vector2(gunOffset.x, gunOffset.y);
     player.IsRotateing = mouseLook.LookAxis.x != 0.0f || mouseLook.LookAxis.y != 0.0f;
@@ -240,8 +243,7 @@ void FPSController::CameraEffect(float deltaTime) {
 }
 
 void FPSController::ZombieAddHealth(float deltaTime) {
-    const PlayerData& player = PlayerData::Player();
-    if (!player.PlayerIsZombie) {
+    if (!BattleData::Settlement.PlayerIsZombie) {
         return;
     }
     Vector3 position = myTransform->position();
@@ -250,7 +252,7 @@ void FPSController::ZombieAddHealth(float deltaTime) {
         if (zombieTime >= zombieAddHealthTime) {
             zombieTime = 0.0f;
             if (addHealth) {
-                addHealth(player.PlayerIdleAddHealthRate);
+                addHealth(BattleData::Player.PlayerIdleAddHealthRate);
             }
         }
     } else {

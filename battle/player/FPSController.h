@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/KillWeaponType.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
@@ -76,7 +77,7 @@ public:
 
     // speeds
     // Walk speed from a weapon's move speed (250 gives the base speed) and its kind.
-    void UpdateSpeed(float weaponSpeed, int32_t type);
+    void UpdateSpeed(float weaponSpeed, KillWeaponType type);
     void UpdateStepRate(float rate);
     void TriggerJump() { canJump = true; }
 

@@ -1,5 +1,6 @@
 #include "battle/player/FPSInputData.h"
 
+#include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 
 namespace game {
@@ -48,6 +49,11 @@ void FPSInputData::ResetData(const FPSInputSettings& saved) {
     ButtonAutoLockDown = saved.autoLock;
     ButtonFireDown = false;
     ButtonCrouchDown = false;
+}
+
+void FPSInputData::ResetData() {
+    const LocalData* saved = GlobalData::localData;
+    ResetData(saved != nullptr ? FPSInputSettings::From(*saved) : FPSInputSettings{});
 }
 
 } // namespace game

@@ -55,6 +55,8 @@ public:
     // Movement and drag to 0, fire and crouch up; the speeds and the auto-fire and aim-assist
     // switches from the saved settings.
     static void ResetData(const FPSInputSettings& saved);
+    // The same with the run's saved game (the defaults without one).
+    static void ResetData();
 };
 
 } // namespace game

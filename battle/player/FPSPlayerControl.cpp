@@ -1,11 +1,16 @@
 #include "battle/player/FPSPlayerControl.h"
 
-#include "battle/player/PlayerData.h"
+#include "battle/BattleData.h"
+#include "battle/BattleScreens.h"
+#include "battle/FPSAIControl.h"
+#include "battle/FPSBattleAudioControl.h"
+#include "battle/level/FPSLevelControl.h"
 #include "battle/player/PlayerRigTemplate.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/utils/EnumNames.h"
 #include "data/config/Config.h"
+#include "data/global/GlobalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/scene/Resources.h"
@@ -32,7 +37,7 @@ void FPSPlayerControl::Awake() {
     playerObj = engine::Object::Instantiate(rigTemplate);
     playerObj->SetActive(false);
     engine::Object::DontDestroyOnLoad(playerObj);
-    playerHealthMgr = playerObj->GetComponent<PlayerHealthStandIn>();
+    playerHealthMgr = playerObj->GetComponent<kit::HealthControllerBase>();
     playerWeaponMgr = playerObj->GetComponent<FPSWeaponManager>();
     playerMgr = playerObj->GetComponent<FPSController>();
     playerTrans = playerObj->transform();
@@ -50,19 +55,25 @@ void FPSPlayerControl::SetActive(bool active) {
 }
 
 void FPSPlayerControl::SpawnPlayer(bool resetData, bool resetPlayerPosition) {
+    const engine::Ref<FPSBattleAudioControl> audio = FPSBattleAudioControl::Instance();
+    audio->SetAudioListenerEnable(false); // the rig's camera hears the battle now
+    audio->PlayStart();
     DisposeRagdoll();
     DisposeWatcher();
     if (!playerObj->activeSelf()) {
         playerObj->SetActive(true);
     }
     if (resetPlayerPosition) {
+        // TODO(issue 21): the arena modes spawn at the area of a roster entry of the player's side.
+        const auto id = static_cast<int32_t>(BattleData::Mode.LevelData.playerArea);
+        LevelAreaData& area = FPSLevelControl::Instance()->GetArea(id, false);
         playerTrans->SetParent(transform(), false);
-        playerTrans->SetPosition(spawnPosition);
-        playerTrans->SetEulerAngles(spawnEulerAngles);
+        playerTrans->SetPosition(area.GetRandomPos());
+        playerTrans->SetEulerAngles(area.GetEAngle());
     }
     playerMgr->ResetData(resetData);
-    playerHealthMgr->maxHealth = PlayerData::Player().PlayerHealth;
-    playerHealthMgr->maxArmor = 0.0f;
+    playerHealthMgr->maxHealth = static_cast<float>(BattleData::GetHealth());
+    playerHealthMgr->maxArmor = 0;
     playerHealthMgr->ResetHealth();
     playerWeaponMgr->ResetData();
     isOpenAmmoUI = false;
@@ -71,6 +82,7 @@ void FPSPlayerControl::SpawnPlayer(bool resetData, bool resetPlayerPosition) {
 }
 
 void FPSPlayerControl::DisposePlayer() {
+    FPSBattleAudioControl::Instance()->SetAudioListenerEnable(true);
     DisposeRagdoll();
     DisposeWatcher();
     StopImmortal();
@@ -78,6 +90,7 @@ void FPSPlayerControl::DisposePlayer() {
 }
 
 void FPSPlayerControl::SpawnRagdoll(bool deathAni) {
+    FPSBattleAudioControl::Instance()->PlayPlayerDead();
     DisposeRagdoll();
     // Until bodies are authored the ragdoll is a bare marker a metre ahead of the rig.
     player3rdObj = engine::GameObject::Create("PlayerRagdoll");
@@ -97,6 +110,7 @@ void FPSPlayerControl::DisposeRagdoll() {
 
 void FPSPlayerControl::BecomeWatcher() {
     playerObj->SetActive(false);
+    BattleScreens::Get().HideBattleInputUI();
     SpawnRagdoll(false);
     auto camera = engine::GameObject::Create("TPSFollowController");
     followCamera = camera->AddComponent<CameraFollowWithCollision>();
@@ -121,7 +135,7 @@ void FPSPlayerControl::StopSwitchToAI() {
 void FPSPlayerControl::OnSwitchTarget() {
     StopSwitchToAI();
     if (followCamera) {
-        followCamera->SetTarget(nextTeamMate ? nextTeamMate() : nullptr);
+        followCamera->SetTarget(FPSAIControl::Instance()->GetActiveAI());
     }
 }
 
@@ -164,8 +178,7 @@ engine::Routine FPSPlayerControl::EnableImmortal() {
 }
 
 void FPSPlayerControl::AddHealth(float addRate) {
-    playerHealthMgr->AddHealth(
-        static_cast<int32_t>(std::trunc(static_cast<float>(playerHealthMgr->maxHealth) * addRate)));
+    playerHealthMgr->AddHealth(static_cast<int32_t>(std::trunc(playerHealthMgr->maxHealth * addRate)));
     SendHealthUpdate();
 }
 
@@ -174,8 +187,8 @@ void FPSPlayerControl::OnGetAmmo(FPSPropType propType, LogAdType adType, bool pu
         return;
     }
     const PropsDefine* row = nullptr;
-    if (tables != nullptr) {
-        for (const PropsDefine& prop : tables->Props) {
+    if (GlobalData::tableData) {
+        for (const PropsDefine& prop : GlobalData::tableData->Props) {
             if (prop.Type == propType) {
                 row = &prop;
                 break;

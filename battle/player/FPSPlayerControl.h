@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battle/player/FPSController.h"
-#include "battle/player/PlayerHealthStandIn.h"
 #include "core/framework/singletons/PersistentSingleton.h"
 #include "data/enums/FPSPropType.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/routine/Routine.h"
+#include "platform/kit/damage/HealthControllerBase.h"
 #include "services/analytics/LogAdType.h"
 #include "weapons/CameraFollowWithCollision.h"
 #include "weapons/FPSWeaponManager.h"
@@ -14,8 +14,6 @@
 #include <string_view>
 
 namespace game {
-
-struct Config;
 
 // The manager of the player's avatar during a battle: owns the one rig (spawned once from the
 // "PlayerController" template), places and resets it at each spawn, runs the invincibility after
@@ -29,7 +27,7 @@ public:
 
     engine::Ref<engine::GameObject> playerObj;
     engine::Ref<FPSController> playerMgr;
-    engine::Ref<PlayerHealthStandIn> playerHealthMgr;
+    engine::Ref<kit::HealthControllerBase> playerHealthMgr;
     engine::Ref<FPSWeaponManager> playerWeaponMgr;
     engine::Ref<engine::Transform> playerTrans;
     engine::Ref<engine::Transform> playerCameraTrans; // what the battle looks through
@@ -37,13 +35,6 @@ public:
     bool isOpenAmmoUI = false;
     engine::Ref<CameraFollowWithCollision> followCamera;
 
-    // Where a spawn that places the player puts him (until the level runtime hands areas out).
-    engine::Vector3 spawnPosition;
-    engine::Vector3 spawnEulerAngles;
-    // The next living team-mate to watch, in turn (none: nobody), until the AI control lands.
-    std::function<engine::Ref<engine::Transform>()> nextTeamMate;
-    // The design tables the ammunition offer reads (none: no offer can be made).
-    const Config* tables = nullptr;
     // Opens the reward offer of `count` of a prop; the screens above set it. It calls `onClose`
     // once with whether the advertisement granted the prop.
     using AmmoOffer = std::function<void(FPSPropType prop, int32_t count, LogAdType adType, bool pause,

@@ -1,8 +1,8 @@
 #include "battle/player/PlayerRigTemplate.h"
 
 #include "battle/player/FPSController.h"
-#include "battle/player/PlayerHealthStandIn.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/kit/damage/HealthControllerBase.h"
 #include "weapons/FPSWeaponManager.h"
 
 #include <string>
@@ -39,7 +39,7 @@ Ref<engine::GameObject> PlayerRigTemplate::Build() {
     hitCapsule->SetRadius(0.4f);
     hitCapsule->SetHeight(1.9f);
     hitCapsule->SetCenter({0.0f, 0.95f, 0.0f});
-    root->AddComponent<PlayerHealthStandIn>();
+    root->AddComponent<kit::HealthControllerBase>();
 
     Ref<engine::GameObject> pivot = Child("CameraPivot", root, {0.0f, EyeHeight, 0.0f});
     Ref<engine::GameObject> world = Child("WorldCamera", pivot, {});

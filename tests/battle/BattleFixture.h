@@ -89,7 +89,7 @@ protected:
             ends.push_back(state);
             endWhileInitialised.push_back(FPSBattleControl::Instance()->IsInitialised());
         });
-        ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->isActive; }, 2.0));
+        ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->playerMgr->gameActive; }, 2.0));
     }
     static void Report(GameOverState state) {
         vp_GlobalEvent<GameOverState>::Send(FPSBattleControl::CheckGameOverEvent, state);
@@ -107,7 +107,7 @@ protected:
         body->GetComponent<AIBodyStandIn>()->TakeDamage(hit);
     }
     static bool BattleOn() {
-        return BattleData::Mode.BattleIsActive() && FPSPlayerControl::Instance()->isActive;
+        return BattleData::Mode.BattleIsActive() && FPSPlayerControl::Instance()->playerMgr->gameActive;
     }
 
     ScreensDouble screens;

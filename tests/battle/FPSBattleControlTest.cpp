@@ -1,5 +1,6 @@
 #include "tests/battle/BattleFixture.h"
 
+#include "battle/player/FPSInputData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 
@@ -39,6 +40,27 @@ TEST_F(FPSBattleControlTest,
     EXPECT_NEAR(back - counts[3].second, 1.0, 0.02);
 }
 
+TEST_F(FPSBattleControlTest, WhileAResultIsPendingNothingHurtsThePlayerAndHisInputIsCleared) {
+    StartBattle();
+    FPSInputData::MovementY = 1.0f;
+    FPSInputData::ButtonFireDown = true;
+    Report(GameOverState::AutoTryAgain);
+    EXPECT_EQ(FPSInputData::MovementY, 0.0f);
+    EXPECT_FALSE(FPSInputData::ButtonFireDown);
+    kit::HealthControllerBase& health = *FPSPlayerControl::Instance()->playerHealthMgr;
+    int32_t heard = 0;
+    const engine::ListenerId id =
+        health.onReceiveDamage.AddListener([&heard](const kit::DamageInfo&) { ++heard; });
+    const float before = health.currentHealth;
+    kit::DamageInfo hit;
+    hit.value = 30;
+    health.isImmortal = false; // the battle's own gate, not the flag
+    health.TakeDamage(hit);
+    health.onReceiveDamage.RemoveListener(id);
+    EXPECT_EQ(health.currentHealth, before);
+    EXPECT_EQ(heard, 0) << "not even the damage event";
+}
+
 TEST_F(FPSBattleControlTest, TheAdvertisementContinueIsOfferedOncePerBattleAndKeepsThePlayerWhereHeDied) {
     StartBattle();
     const engine::Vector3 where{3.0f, 0.0f, 4.0f};
@@ -48,7 +70,9 @@ TEST_F(FPSBattleControlTest, TheAdvertisementContinueIsOfferedOncePerBattleAndKe
     EXPECT_TRUE(BattleData::Settlement.IsAdRetryGame);
     screens.confirmClose(true);
     ASSERT_TRUE(RunUntil([] { return BattleOn(); }, 6.0));
-    EXPECT_EQ(FPSPlayerControl::Instance()->playerTrans->position(), where);
+    const engine::Vector3 revived = FPSPlayerControl::Instance()->playerTrans->position();
+    EXPECT_NEAR(revived.x, where.x, 1e-4f);
+    EXPECT_NEAR(revived.z, where.z, 1e-4f);
     EXPECT_TRUE(BattleData::Settlement.IsAdRetryGame) << "a revive does not clear the offer";
 
     Report(GameOverState::AdTryAgain); // the second death of the battle

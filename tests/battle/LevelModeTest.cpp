@@ -19,7 +19,7 @@ protected:
 
 TEST_F(LevelModeTest, TheCampaignScoresTenAKillTwentyAHeadShotAndWinsAtTheKillCount) {
     StartBattle(LevelType::Mission, 1); // kill count 5
-    FPSPlayerControl::Instance()->playerHealthMgr.isImmortal = true;
+    FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
     const SettlementData& settlement = BattleData::Settlement;
     for (int32_t kill = 0; kill < 5; ++kill) {
         ASSERT_TRUE(UntilLivingT(1)) << kill;
@@ -37,7 +37,7 @@ TEST_F(LevelModeTest, TheCampaignScoresTenAKillTwentyAHeadShotAndWinsAtTheKillCo
 
 TEST_F(LevelModeTest, TheCampaignKeepsSideTAtItsMaximumAliveUntilItsTotalIsSpent) {
     StartBattle(LevelType::Mission, 1); // 7 in all, 3 at once, 2 s apart
-    FPSPlayerControl::Instance()->playerHealthMgr.isImmortal = true;
+    FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
     ASSERT_TRUE(UntilLivingT(3));
     RunSeconds(4.0);
     EXPECT_EQ(LivingT().size(), 3u) << "no more than the maximum";
@@ -49,15 +49,16 @@ TEST_F(LevelModeTest, TheCampaignKeepsSideTAtItsMaximumAliveUntilItsTotalIsSpent
 
 TEST_F(LevelModeTest, ThePlayersDeathAsksForTheContinueOnceHoweverManyHitsFollow) {
     StartBattle(LevelType::Mission, 1);
-    ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->playerHealthMgr.isDead(); }, 60.0))
+    ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->playerHealthMgr->isDead(); }, 60.0))
         << "the bodies fight back";
     EXPECT_EQ(screens.Count("ConfirmUI"), 1);
-    EXPECT_EQ(FPSPlayerControl::Instance()->ragdollCount, 1);
+    const engine::Ref<engine::GameObject> ragdoll = FPSPlayerControl::Instance()->player3rdObj;
+    EXPECT_TRUE(ragdoll) << "the body left where the player died";
     BattleData::Mode.state = GameOverState::Gameing; // a late hit while the offer is open
     kit::DamageInfo hit;
     hit.value = 10;
-    FPSPlayerControl::Instance()->playerHealthMgr.TakeDamage(hit);
-    EXPECT_EQ(FPSPlayerControl::Instance()->ragdollCount, 1) << "handled once per life";
+    FPSPlayerControl::Instance()->playerHealthMgr->TakeDamage(hit);
+    EXPECT_EQ(FPSPlayerControl::Instance()->player3rdObj, ragdoll) << "handled once per life";
 }
 
 TEST_F(LevelModeTest, ARoundsDoorsCountItsEntriesAgainstTheDeathsOfItsBots) {

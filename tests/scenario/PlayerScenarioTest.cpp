@@ -1,5 +1,4 @@
 #include "battle/player/FPSPlayerControl.h"
-#include "battle/player/PlayerData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
+#include "tests/battle/player/BattleStateReset.h"
 #include "ui/battle/InputUI.h"
 #include "ui/battle/InputUITemplate.h"
 
@@ -34,24 +34,26 @@ constexpr const char* Script = "0.1 down 0 200 180\n"
 TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead) {
     Runtime::Reset();
     WidgetSystem::Reset();
-    PlayerData::Player().Reset();
+    player_test::ResetBattleState();
+    player_test::SetPlayerArea({0, 0, 0}, 0.0f);
     Screen::SetSize(1280, 720);
     Screen::SetDpi(0.0f);
 
     auto floor = GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
+    Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
+    player->SpawnPlayer(true, true);
+    player->SetActive(true);
+    const Vector3 start = player->playerTrans->position(); // a spawn point of the player area
     // 45 degrees right of the spot the walk ends on (about 10 m ahead), 7 m away
-    const Vector3 walkEnd(0, 0, 10.2f);
+    const Vector3 walkEnd = start + Vector3(0, 0, 10.2f);
     auto target = GameObject::Create("Target");
     target->SetLayer(15);
     target->transform()->SetPosition(walkEnd + Vector3(5, 1.5f, 5));
     target->AddComponent<BoxCollider>()->SetSize({1.2f, 2, 1.2f});
     Ref<ShotTargetStandIn> health = target->AddComponent<ShotTargetStandIn>();
 
-    Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
-    player->SpawnPlayer(true, true);
-    player->SetActive(true);
     InputUITemplate::Register();
     Ref<InputUI> overlay =
         Object::Instantiate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)))
@@ -66,7 +68,7 @@ TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead)
     HeadlessDriver driver;
     driver.RunSeconds(1.95);
     Vector3 walked = player->playerTrans->position();
-    EXPECT_NEAR(walked.x, 0.0f, 0.05f);
+    EXPECT_NEAR(walked.x, start.x, 0.05f);
     EXPECT_NEAR(walked.z, walkEnd.z, 0.6f) << "about 1.7 s at 6 m/s";
     driver.RunSeconds(1.0);
     EXPECT_NEAR(player->playerTrans->eulerAngles().y, 45.0f, 2.0f);
@@ -79,7 +81,7 @@ TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead)
     Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
     Runtime::Reset();
     WidgetSystem::Reset();
-    PlayerData::Player().Reset();
+    player_test::ResetBattleState();
 }
 
 } // namespace

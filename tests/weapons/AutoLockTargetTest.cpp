@@ -1,11 +1,11 @@
 #include "weapons/AutoLockTarget.h"
 
 #include "battle/player/FPSInputData.h"
-#include "battle/player/PlayerData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "tests/battle/player/BattleStateReset.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         Runtime::Reset();
-        PlayerData::Player().Reset();
+        player_test::ResetBattleState();
         FPSInputData::ButtonAutoLockDown = true;
         camera = GameObject::Create("Camera")->transform();
         camera->SetPosition({0, 1.5f, 0});
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         targets.clear();
         Runtime::Reset();
-        PlayerData::Player().Reset();
+        player_test::ResetBattleState();
         FPSInputData::ButtonAutoLockDown = false;
     }
 
@@ -57,7 +57,7 @@ protected:
             }
         }
     }
-    const AutoLockData& Lock() const { return PlayerData::Player().AutoLockData_; }
+    const AutoLockData& Lock() const { return BattleData::Player.AutoLockData_; }
 };
 
 TEST_F(AutoLockTargetTest, ATargetLocksOnlyInRangeAndInsideHalfTheCone) {
@@ -86,15 +86,15 @@ TEST_F(AutoLockTargetTest, ATargetLocksOnlyInRangeAndInsideHalfTheCone) {
 
 TEST_F(AutoLockTargetTest, TheLockWaitsForTheDelayAfterAHandTurn) {
     Target(10, 10);
-    PlayerData::Player().IsRotateing = true;
+    BattleData::Player.IsRotateing = true;
     Test(1.0f);
     EXPECT_FALSE(Lock().AutoLockActive) << "turning by hand";
-    PlayerData::Player().IsRotateing = false;
+    BattleData::Player.IsRotateing = false;
     Test(0.25f);
     EXPECT_FALSE(Lock().AutoLockActive) << "not 0.3 s yet";
     Test(0.1f);
     EXPECT_TRUE(Lock().AutoLockActive);
-    PlayerData::Player().IsAimTarget = true;
+    BattleData::Player.IsAimTarget = true;
     Test(FrameStep);
     EXPECT_FALSE(Lock().AutoLockActive) << "aiming at a target releases it";
 }

@@ -1,6 +1,6 @@
 #include "weapons/MouseLook.h"
 
-#include "battle/player/PlayerData.h"
+#include "battle/BattleData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/Runtime.h"

@@ -19,6 +19,21 @@ void BattleScreensStandIn::CloseLater(CloseCallback onClose, GameOverState state
     Game::DelayedCall([onClose = std::move(onClose), state] { onClose(state); }, closeSeconds);
 }
 
+void BattleScreensStandIn::ShowBattleInputUI() {
+    battleInputShown = true;
+    FPSUIControl::ShowBattleInputUI();
+}
+
+void BattleScreensStandIn::HideBattleInputUI() {
+    battleInputShown = false;
+    FPSUIControl::HideBattleInputUI();
+}
+
+void BattleScreensStandIn::SetBattleInputUIActive(bool able) {
+    battleInputActive = able;
+    FPSUIControl::SetBattleInputUIActive(able);
+}
+
 void BattleScreensStandIn::ShowKillBattleResUI(CloseCallback onClose) {
     FPSUIControl::OpenScreen("KillBattleResUI");
     const SettlementData& settlement = BattleData::Settlement;

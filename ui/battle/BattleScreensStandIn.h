@@ -33,9 +33,10 @@ public:
 
     void ShowBattleStateUI() override { battleStateShown = true; }
     void HideBattleStateUI() override { battleStateShown = false; }
-    void ShowBattleInputUI() override { battleInputShown = true; }
-    void HideBattleInputUI() override { battleInputShown = false; }
-    void SetBattleInputUIActive(bool able) override { battleInputActive = able; }
+    // The touch overlay itself is the real one, through the screen opener.
+    void ShowBattleInputUI() override;
+    void HideBattleInputUI() override;
+    void SetBattleInputUIActive(bool able) override;
     void SetBattleStateUIActive(bool able) override { battleStateActive = able; }
     void ShowLoading(bool show) override { loadingShown = show; }
     void ShowKillBattleResUI(CloseCallback onClose) override;

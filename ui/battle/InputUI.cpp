@@ -1,7 +1,8 @@
 #include "ui/battle/InputUI.h"
 
+#include "battle/BattleData.h"
+#include "battle/MatchData.h"
 #include "battle/bomb/FPSTimeBombControl.h"
-#include "battle/player/PlayerData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
@@ -111,11 +112,11 @@ void InputUI::SetButtonsData() {
         return;
     }
     bool leftDown = btnLeftFire && btnLeftFire->isDown;
-    FPSInputData::SetButtonState(ButtonInputType::Fire, PlayerData::Player().IsRightFireDown || leftDown);
+    FPSInputData::SetButtonState(ButtonInputType::Fire, BattleData::Player.IsRightFireDown || leftDown);
 }
 
 bool InputUI::PlayerIsDefender() const {
-    return PlayerData::Player().PlayerIsVB;
+    return MatchData::currentFactionType == FactionType::VB;
 }
 
 void InputUI::UpdateBombProgress() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/ScratchLists.h"
 
 #include <array>
 #include <cstdint>
@@ -90,7 +91,10 @@ public:
     int32_t listenerCount() const { return static_cast<int32_t>(entries.size()); }
 
     void Invoke(Args... args) const {
-        std::vector<std::shared_ptr<Entry>> snapshot = entries;
+        // The list as the call began, on a reused list: a warm call allocates nothing.
+        auto lease = ScratchLists<std::shared_ptr<Entry>>::Shared().Take();
+        std::vector<std::shared_ptr<Entry>>& snapshot = *lease;
+        snapshot.assign(entries.begin(), entries.end());
         for (const std::shared_ptr<Entry>& entry : snapshot) {
             if (entry->removed || !entry->IsTargetAlive()) {
                 continue;

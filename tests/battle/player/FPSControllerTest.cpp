@@ -1,5 +1,7 @@
 #include "battle/player/FPSController.h"
 
+#include "battle/bomb/FPSTimeBombControl.h"
+
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "tests/battle/player/PlayerRigFixture.h"
 
@@ -63,12 +65,12 @@ TEST_F(FPSControllerTest, GroundSpeedFollowsTheStickWithOnlyAFullDiagonalReduced
 }
 
 TEST_F(FPSControllerTest, AWeaponsMoveSpeedScalesTheBaseSpeedAndTheFootstepInterval) {
-    PlayerData::Player().PlayerMoveSpeed = 5.0f;
-    PlayerData::Player().DefaultJumpSpeed = 6.5f;
-    mover->UpdateSpeed(250.0f, 0);
+    BattleData::Player.PlayerMoveSpeed = 5.0f;
+    BattleData::Player.DefaultJumpSpeed = 6.5f;
+    mover->UpdateSpeed(250.0f, KillWeaponType::AK47);
     EXPECT_FLOAT_EQ(mover->walkSpeed, 5.0f);
     EXPECT_FLOAT_EQ(mover->jumpSpeed, 6.5f);
-    mover->UpdateSpeed(200.0f, 0);
+    mover->UpdateSpeed(200.0f, KillWeaponType::AK47);
     EXPECT_FLOAT_EQ(mover->walkSpeed, 4.0f);
     EXPECT_FLOAT_EQ(mover->walkClipDuration, 0.08f * 4.0f);
     EXPECT_FLOAT_EQ(mover->stepClipDt, mover->walkClipDuration);
@@ -191,8 +193,8 @@ TEST_F(FPSControllerTest, WalkingWithNoFootstepClipsPlaysNothing) {
 }
 
 TEST_F(FPSControllerTest, AStandingZombieHealsEveryFiveSecondsAndTheFirstStepRestartsTheCount) {
-    PlayerData::Player().PlayerIsZombie = true;
-    PlayerData::Player().PlayerIdleAddHealthRate = 0.2f;
+    BattleData::Settlement.PlayerIsZombie = true;
+    BattleData::Player.PlayerIdleAddHealthRate = 0.2f;
     std::vector<float> heals;
     std::vector<float>* journal = &heals;
     mover->addHealth = [journal](float rate) { journal->push_back(rate); };
@@ -217,8 +219,8 @@ struct BombAreaListener {
 TEST_F(FPSControllerTest, TheBombSiteTestNeedsStandingStillInACircleWithTheBombOrOnTheVBSide) {
     BombAreaListener listener;
     vp_GlobalEvent<bool>::Register("MODE_EnterInstallBombArea", {&listener, &BombAreaListener::OnAnswer});
-    PlayerData& player = PlayerData::Player();
-    player.IsPVPBlastingMode = true;
+    BattleData::Mode.IsPVPBlastingMode = true;
+    auto bomb = FPSTimeBombControl::Instance();
     struct Row {
         const char* name;
         Vector3 siteA;
@@ -234,10 +236,10 @@ TEST_F(FPSControllerTest, TheBombSiteTestNeedsStandingStillInACircleWithTheBombO
         {"site above the head", {0, 2, 0}, true, true, false, false},
     };
     for (const Row& row : rows) {
-        player.BombSiteA = Position() + row.siteA;
-        player.BombSiteB = Position() + Vector3(50, 0, 0);
-        player.PlayerIsVB = row.vb;
-        player.PlayerHoldsBomb = row.holdsBomb;
+        bomb->blastingInstallAreaOne = Position() + row.siteA;
+        bomb->blastingInstallAreaTwo = Position() + Vector3(50, 0, 0);
+        MatchData::currentFactionType = row.vb ? FactionType::VB : FactionType::T;
+        bomb->holdBombObj = row.holdsBomb ? 1 : 0;
         FPSInputData::MovementX = row.moving ? 0.01f : 0.0f;
         listener.answers.clear();
         Run(1);

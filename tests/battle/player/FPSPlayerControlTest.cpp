@@ -1,15 +1,19 @@
 #include "battle/player/FPSPlayerControl.h"
 
-#include "battle/player/PlayerData.h"
+#include "battle/FPSAIControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/config/Config.h"
+#include "data/global/GlobalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "tests/battle/player/BattleStateReset.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -22,7 +26,8 @@ struct CountdownListener {
     void OnCountdown(float fraction) { fractions.push_back(fraction); }
 };
 
-// The player spawned on a floor at (0, 0, 0) facing +z, battle running.
+// The player spawned on a floor in the level's one player area, a single cell at (0, 0, 0),
+// battle running.
 class FPSPlayerControlTest : public ::testing::Test {
 protected:
     Ref<FPSPlayerControl> control;
@@ -30,7 +35,8 @@ protected:
 
     void SetUp() override {
         Runtime::Reset();
-        PlayerData::Player().Reset();
+        player_test::ResetBattleState();
+        player_test::SetPlayerArea({0, 0, 0}, 0.0f);
         auto floor = GameObject::Create("floor");
         floor->transform()->SetPosition({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
@@ -42,19 +48,27 @@ protected:
     void TearDown() override {
         control = nullptr;
         Runtime::Reset();
-        PlayerData::Player().Reset();
+        player_test::ResetBattleState();
         Time::SetTimeScale(1.0f);
     }
-    static Ref<Transform> Mate(const char* name) { return GameObject::Create(name)->transform(); }
+    // A living computer-controlled team-mate of the player (side VB) at x.
+    static Ref<Transform> Mate(float x) {
+        Ref<Transform> at = GameObject::Create("MateSpot")->transform();
+        at->SetPosition({x, 0, 10});
+        return FPSAIControl::Instance()->SpwanPersonAI({}, {}, FactionType::VB, nullptr, at)->transform();
+    }
 };
 
 TEST_F(FPSPlayerControlTest, ASpawnResetsHealthAndPlacesThePlayerOnlyWhenAsked) {
-    PlayerData::Player().PlayerHealth = 113;
-    control->spawnPosition = {4, 0, 7};
+    BattleData::Player.PlayerHealth = 100;
+    BattleData::Player.PlayerHealthScale = 0.13f;
+    player_test::SetPlayerArea({4, 0, 7}, 90.0f);
     control->SpawnPlayer(true, true);
-    EXPECT_EQ(control->playerHealthMgr->maxHealth, 113);
+    EXPECT_FLOAT_EQ(control->playerHealthMgr->maxHealth, 113.0f) << "the battle's health with its scale";
     EXPECT_FLOAT_EQ(control->playerHealthMgr->currentHealth, 113.0f);
-    EXPECT_EQ(control->playerTrans->position(), Vector3(4, 0, 7));
+    EXPECT_EQ(control->playerHealthMgr->maxArmor, 0);
+    EXPECT_NEAR((control->playerTrans->position() - Vector3(4, 0, 7)).magnitude(), 0.0f, 0.5f);
+    EXPECT_NEAR(control->playerTrans->eulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(control->playerObj->tag(), "Player");
 
     control->playerTrans->SetPosition({9, 0, 9}); // a new tower floor keeps the player where he is
@@ -63,7 +77,7 @@ TEST_F(FPSPlayerControlTest, ASpawnResetsHealthAndPlacesThePlayerOnlyWhenAsked) 
 }
 
 TEST_F(FPSPlayerControlTest, AHealAddsTheTruncatedShareOfTheMaximum) {
-    PlayerData::Player().PlayerHealth = 113;
+    BattleData::Player.PlayerHealth = 113;
     control->SpawnPlayer(true, false);
     control->playerHealthMgr->currentHealth = 50.0f;
     control->AddHealth(0.2f);
@@ -98,9 +112,7 @@ TEST_F(FPSPlayerControlTest, InvincibilityCountsThreeScaledSecondsDownToExactlyZ
 }
 
 TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecondsOrAtOnceOnRequest) {
-    std::vector<Ref<Transform>> mates = {Mate("MateA"), Mate("MateB")};
-    size_t next = 0;
-    control->nextTeamMate = [&mates, &next] { return mates[next++ % mates.size()]; };
+    std::vector<Ref<Transform>> mates = {Mate(-5), Mate(5)};
     control->BecomeWatcher();
     EXPECT_FALSE(control->playerObj->activeSelf());
     ASSERT_TRUE(control->followCamera);
@@ -123,6 +135,7 @@ TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecond
     driver.RunSeconds(4.0);
     EXPECT_EQ(control->followCamera->target, chosen) << "an early press ends the wait";
     control->SpawnPlayer(false, false);
+    FPSAIControl::Instance()->ReleaseAllAIObject();
 }
 
 struct OfferJournal {
@@ -132,12 +145,12 @@ struct OfferJournal {
 };
 
 TEST_F(FPSPlayerControlTest, TheAmmunitionOfferNeedsAPropsRowElseTheWeaponSwitches) {
-    Config tables;
+    auto tables = std::make_shared<Config>();
     PropsDefine cartridge;
     cartridge.Type = FPSPropType::Cartridge;
     cartridge.AdRewardCount = 3;
-    tables.Props.push_back(cartridge);
-    control->tables = &tables;
+    tables->Props.push_back(cartridge);
+    std::shared_ptr<Config> saved = std::exchange(GlobalData::tableData, tables);
     OfferJournal journal;
     OfferJournal* seen = &journal;
     control->showAmmoOffer = [seen](FPSPropType, int32_t count, LogAdType, bool,
@@ -159,7 +172,7 @@ TEST_F(FPSPlayerControlTest, TheAmmunitionOfferNeedsAPropsRowElseTheWeaponSwitch
     journal.close(true);
     EXPECT_FALSE(control->isOpenAmmoUI);
     EXPECT_EQ(control->playerWeaponMgr->refillCount, 1);
-    control->tables = nullptr;
+    GlobalData::tableData = saved;
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 
 #include "battle/player/FPSController.h"
 #include "battle/player/FPSInputData.h"
-#include "battle/player/PlayerData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "tests/battle/player/BattleStateReset.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         engine::Runtime::Reset();
         ResetInput();
-        game::PlayerData::Player().Reset();
+        player_test::ResetBattleState();
         Box("floor", {0, -0.5f, 0}, {200, 1, 200});
         rig = engine::GameObject::Create("PlayerController");
         rig->SetActive(false);
@@ -57,7 +57,7 @@ protected:
     void TearDown() override {
         engine::Runtime::Reset();
         ResetInput();
-        game::PlayerData::Player().Reset();
+        player_test::ResetBattleState();
     }
 
     static void ResetInput() {

@@ -52,6 +52,7 @@ protected:
         Input::SetSource(nullptr);
         FPSTimeBombControl::Instance()->currentBombState = TimeBombState::None;
         FPSTimeBombControl::Instance()->playerIsUninstall = false;
+        FPSTimeBombControl::Instance()->holdBombObj = 0;
         // A template asset lives until destroyed; the test's copy is gone with the scene.
         Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
         PlayerRigFixture::TearDown();
@@ -64,12 +65,12 @@ protected:
     void Tap(Vector2 point) { Play("0 tap 0 " + At(point) + "\n", 4); }
     // In the bomb mode at a site: what the player controller tells the overlay each frame.
     void StandAtSite(bool defender) {
-        PlayerData& player = PlayerData::Player();
-        player.IsPVPBlastingMode = true;
-        player.PlayerIsVB = defender;
-        player.PlayerHoldsBomb = !defender;
-        player.BombSiteA = Position();
-        player.BombSiteB = Position() + Vector3(50, 0, 0);
+        BattleData::Mode.IsPVPBlastingMode = true;
+        MatchData::currentFactionType = defender ? FactionType::VB : FactionType::T;
+        auto bomb = FPSTimeBombControl::Instance();
+        bomb->holdBombObj = defender ? 0 : 1;
+        bomb->blastingInstallAreaOne = Position();
+        bomb->blastingInstallAreaTwo = Position() + Vector3(50, 0, 0);
         Run(1);
     }
 };

@@ -1,12 +1,12 @@
 #include "ui/battle/pads/ButtonHandle.h"
 
-#include "battle/player/PlayerData.h"
+#include "battle/BattleData.h"
 
 namespace game {
 
 void ButtonHandle::SetDown(bool down) {
     isDown = down;
-    PlayerData::Player().IsLeftFireDown = down;
+    BattleData::Player.IsLeftFireDown = down;
 }
 
 void ButtonHandle::OnPointerDown(engine::PointerEventData& data) {

@@ -1,7 +1,7 @@
 #include "ui/battle/pads/TouchPad.h"
 
+#include "battle/BattleData.h"
 #include "battle/player/FPSInputData.h"
-#include "battle/player/PlayerData.h"
 #include "core/framework/utils/Utils.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/input/Input.h"
@@ -37,7 +37,7 @@ void TouchPad::Awake() {
 }
 
 Vector2 TouchPad::LookOutput(const Vector2& delta, float dpi) {
-    const PlayerData& player = PlayerData::Player();
+    const PlayerData& player = BattleData::Player;
     float speed = player.IsOpenScope ? FPSInputData::SniperRotateSpeed : FPSInputData::RotateSpeed;
     float density = dpi > 0.0f ? dpi : DefaultDpi;
     Vector2 look(delta.x * speed / density, delta.y * speed / density);
@@ -76,7 +76,7 @@ void TouchPad::OnPointerDown(engine::PointerEventData& data) {
     if (FPSInputData::ButtonAutoFireDown) {
         return;
     }
-    PlayerData::Player().IsRightFireDown = pressedInFireArea;
+    BattleData::Player.IsRightFireDown = pressedInFireArea;
     if (pressedInFireArea && fireCtrl) {
         fireCtrl->SetPosition(Flat(data.position));
     }
@@ -95,14 +95,14 @@ void TouchPad::OnDrag(engine::PointerEventData& data) {
 
 void TouchPad::OnPointerUp(engine::PointerEventData& data) {
     (void)data;
-    if (PlayerData::Player().IsRightFireDown && fireCtrl) {
+    if (BattleData::Player.IsRightFireDown && fireCtrl) {
         fireCtrl->SetPosition(m_RootStartPos);
     }
     ResetData();
 }
 
 void TouchPad::ResetData() {
-    PlayerData::Player().IsRightFireDown = false;
+    BattleData::Player.IsRightFireDown = false;
     isDragging = false;
     pressedInFireArea = false;
     FPSInputData::RotationXY = Vector2();

@@ -1,8 +1,8 @@
 #include "battle/player/FPSInputData.h"
-#include "battle/player/PlayerData.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptedInput.h"
+#include "tests/battle/player/BattleStateReset.h"
 #include "tests/platform/engine/ui/WidgetFixture.h"
 #include "ui/battle/pads/ButtonHandle.h"
 #include "ui/battle/pads/JoystickPad.h"
@@ -27,7 +27,7 @@ protected:
 
     void SetUp() override {
         WidgetTest::SetUp();
-        PlayerData::Player().Reset();
+        player_test::ResetBattleState();
         FPSInputData::ResetData({16.0f, 10.0f, 70.0f, false, false});
         Ref<Canvas> canvas = MakeCanvas("InputUI");
         Ref<RectTransform> root = canvas->rectTransform();
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         Input::SetSource(nullptr);
-        PlayerData::Player().Reset();
+        player_test::ResetBattleState();
         FPSInputData::ResetData(FPSInputSettings{});
         WidgetTest::TearDown();
     }
@@ -93,7 +93,7 @@ TEST_F(PadsTest, TheLookDragIsTheFingersMovementOverTheDensityTimesTheLookSpeed)
     Play("0 down 0 600 300\n0.05 move 0 616 292\n0.3 up 0 616 292\n", 1);
     driver.RunUntil([] { return FPSInputData::RotationXY.x != 0.0f; }, 10);
     EXPECT_TRUE(look->isDragging);
-    EXPECT_FALSE(PlayerData::Player().IsRightFireDown) << "pressed outside the fire area";
+    EXPECT_FALSE(BattleData::Player.IsRightFireDown) << "pressed outside the fire area";
     // 16 px right, 8 px down at speed 16 over the default 160 dpi
     EXPECT_NEAR(FPSInputData::RotationXY.x, 1.6f, 1e-4f);
     EXPECT_NEAR(FPSInputData::RotationXY.y, -0.8f, 1e-4f);
@@ -118,8 +118,8 @@ TEST_F(PadsTest, LookOutputTakesTheScopeSpeedDefaultDensityAndFiringFactor) {
         {"firing", false, true, 160.0f, 10 * 16.0f / 160.0f * 70.0f * 0.01f},
     };
     for (const Row& row : rows) {
-        PlayerData::Player().IsOpenScope = row.scope;
-        PlayerData::Player().IsLeftFireDown = row.firing;
+        BattleData::Player.IsOpenScope = row.scope;
+        BattleData::Player.IsLeftFireDown = row.firing;
         EXPECT_NEAR(TouchPad::LookOutput({10, 0}, row.dpi).x, row.expectX, 1e-5f) << row.name;
     }
 }
@@ -127,15 +127,15 @@ TEST_F(PadsTest, LookOutputTakesTheScopeSpeedDefaultDensityAndFiringFactor) {
 TEST_F(PadsTest, APressInsideTheFireAreaHoldsFireUnlessAutomaticFireIsOn) {
     const std::string press = "0 down 1 790 160\n0.1 up 1 790 160\n";
     Play(press, 2);
-    EXPECT_TRUE(PlayerData::Player().IsRightFireDown);
+    EXPECT_TRUE(BattleData::Player.IsRightFireDown);
     driver.RunFrames(10);
-    EXPECT_FALSE(PlayerData::Player().IsRightFireDown);
+    EXPECT_FALSE(BattleData::Player.IsRightFireDown);
 
     look->UpdateUI(true, true);
     EXPECT_TRUE(FPSInputData::ButtonAutoFireDown);
     EXPECT_FALSE(look->fireRect->owner().activeSelf()) << "the fire button hides under automatic fire";
     Play(press, 2);
-    EXPECT_FALSE(PlayerData::Player().IsRightFireDown);
+    EXPECT_FALSE(BattleData::Player.IsRightFireDown);
     driver.RunFrames(10);
     look->UpdateUI(false, true);
     EXPECT_FALSE(FPSInputData::ButtonAutoFireDown) << "the weapon cannot fire by itself";
@@ -145,10 +145,10 @@ TEST_F(PadsTest, APressInsideTheFireAreaHoldsFireUnlessAutomaticFireIsOn) {
 TEST_F(PadsTest, TheLeftFireButtonIsHeldUntilTheFingerLiftsOrLeavesIt) {
     Play("0 down 2 100 400\n0.05 move 2 300 400\n0.1 up 2 300 400\n", 2);
     EXPECT_TRUE(leftFire->isDown);
-    EXPECT_TRUE(PlayerData::Player().IsLeftFireDown);
+    EXPECT_TRUE(BattleData::Player.IsLeftFireDown);
     driver.RunFrames(3);
     EXPECT_FALSE(leftFire->isDown) << "slid off the button";
-    EXPECT_FALSE(PlayerData::Player().IsLeftFireDown);
+    EXPECT_FALSE(BattleData::Player.IsLeftFireDown);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "battle/BattleData.h"
+#include "battle/MatchData.h"
+#include "data/level/LevelAreaData.h"
+
+namespace player_test {
+
+// The battle holder's player, mode and settlement as a fresh run has them, on side VB.
+inline void ResetBattleState() {
+    game::BattleData::Player = game::PlayerData();
+    game::BattleData::Mode = game::ModeData();
+    game::BattleData::Settlement = game::SettlementData();
+    game::MatchData::currentFactionType = game::FactionType::VB;
+}
+
+// The level's player area: one cell at `centre`, facing `yaw` degrees.
+inline void SetPlayerArea(engine::Vector3 centre, float yaw) {
+    game::LevelAreaData area;
+    area.areaLength = 1;
+    area.areaWidth = 1;
+    area.position = centre;
+    area.eAngle = {0, yaw, 0};
+    game::BattleData::Mode.LevelData.playerArea = area.area;
+    game::BattleData::Mode.LevelData.areas = {area};
+}
+
+} // namespace player_test
