@@ -19,6 +19,7 @@
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/input/KeyTouchTable.h"
 #include "platform/kit/behaviour/BehaviourRegistry.h"
+#include "tools/contentcheck/AIWeaponCheck.h"
 #include "tools/contentcheck/AnimatorCheck.h"
 #include "tools/contentcheck/BehaviourCheck.h"
 #include "tools/contentcheck/ContentDocuments.h"
@@ -482,7 +483,12 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
         }
     }
     checker.ReadClips();
-    checker.CheckAudio(checker.Read<PreCreatedInfo>(checker.DataFile("PreCreatedInfo")));
+    const engine::Ref<PreCreatedInfo> catalogue =
+        checker.Read<PreCreatedInfo>(checker.DataFile("PreCreatedInfo"));
+    checker.CheckAudio(catalogue);
+    if (catalogue) {
+        CheckAIWeapons(contentRoot, checker.tables.botWeapons(), *catalogue, checker.result.errors);
+    }
     checker.CheckBots();
     checker.CheckWeapons();
     checker.CheckPlayer();

@@ -44,7 +44,8 @@ struct ContentCheckResult {
 // weapons to their table rows and back, scene types to scene entries and scene entries to
 // scene documents, spawn masks to areas and waypoint areas the level authors, buff ids and
 // ranks to their icons, template names to template documents (or, when a resolver is given, to what it
-// accepts); the two volume mixers under Sound/ parse and expose the volumes the audio manager drives;
+// accepts); the bots' weapon models and bullet templates build their weapons (AIWeaponCheck);
+// the two volume mixers under Sound/ parse and expose the volumes the audio manager drives;
 // every behaviour graph under behaviours/ loads against the behaviour registry; and every animation
 // controller under Animators/ reads.
 ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,

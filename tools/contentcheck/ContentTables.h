@@ -22,6 +22,7 @@ public:
     bool HasProp(const std::string& type) const { return propTypes.count(type) != 0; }
     const std::set<std::string>& weapons() const { return weaponTypes; }
     const std::set<std::string>& meleeWeapons() const { return meleeTypes; }
+    const std::set<std::string>& botWeapons() const { return botWeaponTypes; }
     const std::set<int>& battleBuffs() const { return battleBuffIds; }
     int militaryRanks() const { return rankCount; }
     int bots() const { return botCount; }

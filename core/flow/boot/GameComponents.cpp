@@ -1,5 +1,6 @@
 #include "core/flow/boot/GameComponents.h"
 
+#include "actors/aiweapons/AIWeaponComponents.h"
 #include "actors/obstacles/LevelObjectComponents.h"
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
@@ -10,6 +11,7 @@ void GameComponents::Register() {
     FlowComponents::Register();
     ServiceComponents::Register();
     LevelObjectComponents::Register();
+    AIWeaponComponents::Register();
 }
 
 } // namespace game

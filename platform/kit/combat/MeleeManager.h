@@ -21,7 +21,7 @@ public:
 
     void Awake() override;
     // The default attack gets the damage, the name as damage type and the reach; every hit box
-    // under the body is set up from it.
+    // under the body is set up from it, keeping its own kill weapon when it has one.
     void Init(std::string_view name, int32_t damage, float reach);
     void EnableDamage();
     void DisableDamage();

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/kit/damage/DamageInfo.h"
 #include "platform/kit/damage/TagList.h"
 
@@ -24,6 +25,17 @@ public:
     int32_t hitLayers = -1;
     TagList ignoreTags;
     engine::Vector3 velocity;
+
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using P = ProjectileBase;
+        return std::tuple{engine::Field<&P::minDamage>("minDamage"),
+                          engine::Field<&P::maxDamage>("maxDamage"),
+                          engine::Field<&P::dropOffDistance>("dropOffDistance"),
+                          engine::Field<&P::maxDistance>("maxDistance"),
+                          engine::Field<&P::force>("force"),
+                          engine::Field<&P::destroyOnHit>("destroyOnHit")};
+    }
 
     void Launch(const engine::Vector3& from, const engine::Vector3& flightVelocity);
     void Update() override;

@@ -3,10 +3,14 @@
 #include <cstdint>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
+#include "platform/engine/ui/Signal.h"
 #include "platform/kit/damage/DamageInfo.h"
 #include "platform/kit/damage/TagList.h"
 
 namespace kit {
+
+class ProjectileBase;
 
 // A body's gun (on its weapon model): a clip of rounds, a fire interval inside a burst and a
 // reload time. Shoot spends a round, stamps the record's sender and calls ShootBullet once;
@@ -24,6 +28,33 @@ public:
     TagList ignoreTags;
     DamageInfo damage;                     // what each shot carries (value, name, kill weapon)
     engine::Ref<engine::Transform> muzzle; // where shots leave (the weapon itself when unset)
+    // projectiles, for guns whose ShootBullet fires them (the base's ray uses `damage` alone)
+    int32_t projectilesPerShot = 1;
+    float dispersion = 0.0f; // metres a projectile may stray sideways at dropOffEnd
+    int32_t minDamage = 10;
+    int32_t maxDamage = 10;
+    float dropOffStart = 30.0f; // metres of full damage
+    float dropOffEnd = 100.0f;  // metres at which the fall-off ends
+    // Raised with each projectile a shot creates.
+    engine::Signal<const engine::Ref<ProjectileBase>&> onProjectileCreated;
+
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using S = ShooterWeaponBase;
+        return std::tuple{engine::Field<&S::clipSize>("clipSize"),
+                          engine::Field<&S::ammo>("ammo"),
+                          engine::Field<&S::fireInterval>("fireInterval"),
+                          engine::Field<&S::reloadTime>("reloadTime"),
+                          engine::Field<&S::range>("range"),
+                          engine::Field<&S::noiseRange>("noiseRange"),
+                          engine::Field<&S::muzzle>("muzzle"),
+                          engine::Field<&S::projectilesPerShot>("projectilesPerShot"),
+                          engine::Field<&S::dispersion>("dispersion"),
+                          engine::Field<&S::minDamage>("minDamage"),
+                          engine::Field<&S::maxDamage>("maxDamage"),
+                          engine::Field<&S::dropOffStart>("dropOffStart"),
+                          engine::Field<&S::dropOffEnd>("dropOffEnd")};
+    }
 
     bool HasAmmo() const { return ammo > 0; }
     bool CanShootNow() const;
