@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/kit/damage/DamageInfo.h"
 #include "platform/kit/damage/TagList.h"
@@ -44,6 +45,10 @@ public:
     // The clock the cooldown counts on: real milliseconds since start-up, unaffected by the time
     // scale and repeatable in a headless run.
     static int64_t NowMilliseconds();
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FPSMeleeHitBox::damageDuraion>("damageDuraion")};
+    }
 };
 
 } // namespace game
