@@ -16,7 +16,10 @@
 namespace game {
 
 void FPSBulletExplode::Awake() {
-    cacheRigidbody = gameObject()->GetComponent<engine::Rigidbody>();
+    cacheRigidbody = GetComponent<engine::Rigidbody>();
+    if (!cacheRigidbody) {
+        cacheRigidbody = gameObject()->AddComponent<engine::Rigidbody>();
+    }
 }
 
 void FPSBulletExplode::StopRoutines() {

@@ -54,6 +54,7 @@ public:
     bool inTimer = false;
     std::string damageType;
 
+    // Its physics body (one is made when the object has none).
     void Awake() override;
 
     void InitBullet(const std::string& type);

@@ -32,6 +32,8 @@ public:
     // ms on the real-time clock of the last hit; long ago at first
     int64_t lastDamageTime = std::numeric_limits<int64_t>::min() / 2;
 
+    // A kinematic body of its own when it has none, so its trigger meets static colliders too.
+    void Awake() override;
     void SetLayerAndTags(int32_t layer, const kit::TagList& tags, const std::vector<std::string>& ignore);
     // The collider that the damage window switches on and off (on this object).
     void SetBoxEnabled(bool able);
