@@ -10,12 +10,16 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/routine/Waits.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/kit/damage/ApplyDamage.h"
 
 namespace game {
 
 void FPSBulletExplode::Awake() {
-    cacheRigidbody = gameObject()->GetComponent<engine::Rigidbody>();
+    cacheRigidbody = GetComponent<engine::Rigidbody>();
+    if (!cacheRigidbody) {
+        cacheRigidbody = gameObject()->AddComponent<engine::Rigidbody>();
+    }
 }
 
 void FPSBulletExplode::StopRoutines() {
@@ -123,11 +127,13 @@ void FPSBulletExplode::DamageOne(engine::Collider& collider, const engine::Vecto
 }
 
 void FPSBulletExplode::ExplodeEffect() {
-    if (!bomFx) {
+    engine::Ref<engine::GameObject> prefab =
+        bomFx.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(bomFx);
+    if (!prefab) {
         return;
     }
     engine::Ref<engine::GameObject> fx =
-        PoolManager::SpawnObject(bomFx, transform()->position(), engine::Quaternion::identity());
+        PoolManager::SpawnObject(prefab, transform()->position(), engine::Quaternion::identity());
     if (auto release = fx->GetComponent<DelayReleaseObj>()) {
         release->DelayRelease(false);
     }

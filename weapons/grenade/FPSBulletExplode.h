@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/PhysicsTypes.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -32,7 +33,7 @@ public:
 
     // authored
     kit::DamageInfo damage; // template of every hit (value, kill weapon, attacker, ragdoll)
-    engine::Ref<engine::GameObject> bomFx;
+    std::string bomFx;      // template of the explosion effect
     float explosionForce = 0.0f;
     float minExplosionRadius = 0.0f; // m of full damage and force
     float maxExplosionRadius = 0.0f; // m beyond which nothing is hit
@@ -53,6 +54,7 @@ public:
     bool inTimer = false;
     std::string damageType;
 
+    // Its physics body (one is made when the object has none).
     void Awake() override;
 
     void InitBullet(const std::string& type);
@@ -69,6 +71,18 @@ public:
     // The objects this blast has damaged.
     const BlastReach& Reached() const { return collidersReached; }
 
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::tuple{Field<&FPSBulletExplode::bomFx>("bomFx"),
+                          Field<&FPSBulletExplode::explosionForce>("explosionForce"),
+                          Field<&FPSBulletExplode::minExplosionRadius>("minExplosionRadius"),
+                          Field<&FPSBulletExplode::maxExplosionRadius>("maxExplosionRadius"),
+                          Field<&FPSBulletExplode::upwardsModifier>("upwardsModifier"),
+                          Field<&FPSBulletExplode::forceMode>("forceMode"),
+                          Field<&FPSBulletExplode::method>("method"),
+                          Field<&FPSBulletExplode::applyForceLayer>("applyForceLayer"),
+                          Field<&FPSBulletExplode::timeToExplode>("timeToExplode")};
+    }
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:

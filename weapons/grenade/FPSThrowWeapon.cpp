@@ -11,6 +11,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Resources.h"
 #include "weapons/grenade/FPSBulletExplode.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
 
@@ -27,6 +28,12 @@ void PlayClip(const engine::Ref<engine::AudioClip>& clip) {
 } // namespace
 
 void FPSThrowWeapon::Awake() {
+    if (!weaponAnimator) {
+        weaponAnimator = GetComponent<engine::Animator>();
+    }
+    if (!weaponAnimator) {
+        weaponAnimator = gameObject()->AddComponent<engine::Animator>();
+    }
     if (!playerCamera) {
         if (engine::Ref<engine::Camera> eye = engine::Camera::main()) {
             playerCamera = eye->transform();
@@ -168,13 +175,15 @@ void FPSThrowWeapon::DoAction() {
 
 engine::Ref<engine::GameObject> FPSThrowWeapon::SpawnBullet() {
     attackTimeDt = engine::Time::time() + throwTime;
-    if (!explosive || !playerCamera) {
+    engine::Ref<engine::GameObject> prefab =
+        explosive.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(explosive);
+    if (!prefab || !playerCamera) {
         return {};
     }
     const engine::Quaternion rotation =
         throwObjRender ? throwObjRender->transform()->rotation() : transform()->rotation();
     engine::Ref<engine::GameObject> thrown =
-        PoolManager::SpawnObject(explosive, playerCamera->position(), rotation);
+        PoolManager::SpawnObject(prefab, playerCamera->position(), rotation);
     if (auto bomb = thrown->GetComponent<FPSBulletExplode>()) {
         bomb->applyDamageLayer = hitLayer;
         bomb->applyDamageTags = hitTags;

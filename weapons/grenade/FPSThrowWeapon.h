@@ -14,9 +14,10 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/TagList.h"
-#include "weapons/melee/WeaponAnimators.h"
+#include "weapons/melee/PairedAnimators.h"
 
 namespace game {
 
@@ -30,14 +31,14 @@ public:
     static constexpr std::string_view typeName = "FPSThrowWeapon";
 
     // authored
-    engine::Ref<engine::Animator> weaponAnimator;
-    engine::Ref<engine::Animator> armAnimator; // handed over by UpdateAnimator
-    float throwAnimationTime = 1.0f;           // clip lengths (s)
+    engine::Ref<engine::Animator> weaponAnimator; // its own object's (added when missing) unless set
+    engine::Ref<engine::Animator> armAnimator;    // handed over by UpdateAnimator
+    float throwAnimationTime = 1.0f;              // clip lengths (s)
     float readyAnimationime = 1.0f;
     engine::Ref<engine::GameObject> throwObjRender; // its rotation is given to the thrown body
     engine::Ref<engine::GameObject> throwBombObj;
     engine::Ref<engine::GameObject> throwBlotObj;
-    engine::Ref<engine::GameObject> explosive; // template of the thrown explosive
+    std::string explosive; // template of the thrown explosive
     engine::Ref<engine::AudioClip> pullpinClip;
     engine::Ref<engine::AudioClip> throwClip;
 
@@ -81,7 +82,7 @@ public:
     bool _isAttackEnd = true;
     bool _isCancelAttack = false;
 
-    // The player's camera (the object tagged "MainCamera"), unless one was given.
+    // Its own state machine and the player's camera (the main camera), unless they were given.
     void Awake() override;
 
     // set-up by the weapon manager
@@ -120,12 +121,23 @@ public:
     virtual void ResetAnimator();
     virtual void SetAnimatorParam(int32_t id, float value);
 
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::tuple{Field<&FPSThrowWeapon::throwAnimationTime>("throwAnimationTime"),
+                          Field<&FPSThrowWeapon::readyAnimationime>("readyAnimationime"),
+                          Field<&FPSThrowWeapon::throwObjRender>("throwObjRender"),
+                          Field<&FPSThrowWeapon::throwBombObj>("throwBombObj"),
+                          Field<&FPSThrowWeapon::throwBlotObj>("throwBlotObj"),
+                          Field<&FPSThrowWeapon::explosive>("explosive"),
+                          Field<&FPSThrowWeapon::pullpinClip>("pullpinClip"),
+                          Field<&FPSThrowWeapon::throwClip>("throwClip")};
+    }
     void RemapReferences(const engine::CloneMap& map) override;
     // The animation events the grenade receives (once per run).
     static void RegisterAnimationEvents();
 
 private:
-    WeaponAnimators Animators() const { return {weaponAnimator, armAnimator, false}; }
+    PairedAnimators Animators() const { return {weaponAnimator, armAnimator, false}; }
     void ShowHand(bool show);
 };
 

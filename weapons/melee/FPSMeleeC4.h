@@ -36,6 +36,11 @@ public:
     void InstallC4End();
 
     static void RegisterAnimationEvents();
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(FPSMeleeWeapon::Fields(),
+                              std::tuple{engine::Field<&FPSMeleeC4::installEndClip>("installEndClip")});
+    }
 };
 
 } // namespace game

@@ -7,9 +7,16 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/PhysicsTypes.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/kit/damage/ApplyDamage.h"
 
 namespace game {
+
+void FPSMeleeHitBox::Awake() {
+    if (!GetComponent<engine::Rigidbody>()) {
+        gameObject()->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    }
+}
 
 void FPSMeleeHitBox::SetLayerAndTags(int32_t layer, const kit::TagList& tags,
                                      const std::vector<std::string>& ignore) {

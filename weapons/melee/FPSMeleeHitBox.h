@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/kit/damage/DamageInfo.h"
 #include "platform/kit/damage/TagList.h"
@@ -31,6 +32,8 @@ public:
     // ms on the real-time clock of the last hit; long ago at first
     int64_t lastDamageTime = std::numeric_limits<int64_t>::min() / 2;
 
+    // A kinematic body of its own when it has none, so its trigger meets static colliders too.
+    void Awake() override;
     void SetLayerAndTags(int32_t layer, const kit::TagList& tags, const std::vector<std::string>& ignore);
     // The collider that the damage window switches on and off (on this object).
     void SetBoxEnabled(bool able);
@@ -44,6 +47,10 @@ public:
     // The clock the cooldown counts on: real milliseconds since start-up, unaffected by the time
     // scale and repeatable in a headless run.
     static int64_t NowMilliseconds();
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FPSMeleeHitBox::damageDuraion>("damageDuraion")};
+    }
 };
 
 } // namespace game

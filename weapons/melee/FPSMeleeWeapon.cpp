@@ -16,6 +16,12 @@
 namespace game {
 
 void FPSMeleeWeapon::Awake() {
+    if (!weaponAnimator) {
+        weaponAnimator = GetComponent<engine::Animator>();
+    }
+    if (!weaponAnimator) {
+        weaponAnimator = gameObject()->AddComponent<engine::Animator>();
+    }
     if (hitBox) {
         hitBox->onHit = [this](engine::Collider& other) { OnHitObject(other); };
         hitBox->SetBoxEnabled(false);

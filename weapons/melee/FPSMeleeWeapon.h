@@ -14,10 +14,11 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/TagList.h"
 #include "weapons/melee/FPSMeleeHitBox.h"
-#include "weapons/melee/WeaponAnimators.h"
+#include "weapons/melee/PairedAnimators.h"
 
 namespace game {
 
@@ -33,9 +34,9 @@ public:
     static constexpr std::string_view typeName = "FPSMeleeWeapon";
 
     // authored
-    engine::Ref<engine::Animator> weaponAnimator;
-    engine::Ref<engine::Animator> armAnimator; // handed over by UpdateAnimator
-    float attackAnimatorTime = 1.0f;           // clip lengths (s)
+    engine::Ref<engine::Animator> weaponAnimator; // its own object's (added when missing) unless set
+    engine::Ref<engine::Animator> armAnimator;    // handed over by UpdateAnimator
+    float attackAnimatorTime = 1.0f;              // clip lengths (s)
     float thumpAttackAnimatorTime = 1.0f;
     float idleAnimatorTime = 1.0f;
     float readyAnimatorTime = 1.0f;
@@ -141,12 +142,24 @@ public:
     // Clip length over the wanted duration; 0 when either is 0 (a clip or a time not authored).
     static float GetAnimationSpeedScale(float animationSpeed, float weaponSpeed);
 
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::tuple{Field<&FPSMeleeWeapon::attackAnimatorTime>("attackAnimatorTime"),
+                          Field<&FPSMeleeWeapon::thumpAttackAnimatorTime>("thumpAttackAnimatorTime"),
+                          Field<&FPSMeleeWeapon::idleAnimatorTime>("idleAnimatorTime"),
+                          Field<&FPSMeleeWeapon::readyAnimatorTime>("readyAnimatorTime"),
+                          Field<&FPSMeleeWeapon::hitBox>("hitBox"),
+                          Field<&FPSMeleeWeapon::hitTagetClip>("hitTagetClip"),
+                          Field<&FPSMeleeWeapon::hitEffect>("hitEffect"),
+                          Field<&FPSMeleeWeapon::attackEffect>("attackEffect"),
+                          Field<&FPSMeleeWeapon::thumpAttackEffect>("thumpAttackEffect")};
+    }
     void RemapReferences(const engine::CloneMap& map) override;
     // The animation events the weapon receives (once per run).
     static void RegisterAnimationEvents();
 
 protected:
-    WeaponAnimators Animators() const { return {weaponAnimator, armAnimator, isZombieWeapon}; }
+    PairedAnimators Animators() const { return {weaponAnimator, armAnimator, isZombieWeapon}; }
     void StopIdleClock() { idleAnimationAble = false; }
     static void ShowEffect(const engine::Ref<engine::GameObject>& effect);
     static void PlayClip(const engine::Ref<engine::AudioClip>& clip);

@@ -4,12 +4,14 @@
 #include "actors/obstacles/LevelObjectComponents.h"
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
+#include "weapons/HandWeaponComponents.h"
 
 namespace game {
 
 void GameComponents::Register() {
     FlowComponents::Register();
     ServiceComponents::Register();
+    HandWeaponComponents::Register();
     LevelObjectComponents::Register();
     AIWeaponComponents::Register();
 }

@@ -50,7 +50,7 @@ protected:
         grenade = object->AddComponent<FPSThrowWeapon>();
         grenade->playerCamera = eye->transform();
         grenade->weaponAnimator = Machine(object, "Animators/Weapons/M67");
-        grenade->explosive = engine::Resources::Load<engine::GameObject>("Test/Explosive");
+        grenade->explosive = "Test/Explosive";
         for (auto* part : {&grenade->throwBombObj, &grenade->throwBlotObj}) {
             *part = engine::GameObject::Create("Part");
             (*part)->transform()->SetParent(object->transform(), false);

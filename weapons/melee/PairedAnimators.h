@@ -10,7 +10,7 @@ namespace game {
 // A hand-held weapon's two state machines, driven together: every trigger, reset and parameter
 // goes to the arms' and, unless the weapon has no model state machine of its own, to the weapon's.
 // Either may be missing (a weapon not yet handed its arms); a missing one is skipped.
-struct WeaponAnimators {
+struct PairedAnimators {
     engine::Ref<engine::Animator> weapon;
     engine::Ref<engine::Animator> arms;
     bool armsOnly = false;
