@@ -1,5 +1,7 @@
 #include "core/flow/boot/GameComponents.h"
 
+#include "actors/ActorsComponents.h"
+
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
 
@@ -8,6 +10,7 @@ namespace game {
 void GameComponents::Register() {
     FlowComponents::Register();
     ServiceComponents::Register();
+    ActorsComponents::Register();
 }
 
 } // namespace game
