@@ -2,6 +2,9 @@
 
 #include "actors/Ragdoll.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Random.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -41,6 +44,46 @@ void AIBody::InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionTy
 void AIBody::ResetAIBody() {
     onDeadDamage = nullptr;
     onDelayRelease = nullptr;
+    SetWaypointArea(nullptr);
+}
+
+void AIBody::SetWaypointArea(RuntimeWaypointArea* area) {
+    patrolArea = area;
+    patrolTarget = nullptr;
+    visitedWaypoints.clear();
+}
+
+void AIBody::NextWaypoint() {
+    if (patrolArea == nullptr) {
+        patrolTarget = nullptr;
+        return;
+    }
+    patrolArea->GetValidPoints(false, validWaypoints);
+    if (validWaypoints.empty()) {
+        patrolTarget = nullptr;
+        return;
+    }
+    if (patrolTarget != nullptr) {
+        visitedWaypoints.push_back(patrolTarget);
+    }
+    if (randomWaypoints) {
+        patrolTarget = validWaypoints[static_cast<size_t>(
+            engine::Random::Range(0, static_cast<int32_t>(validWaypoints.size())))];
+        return;
+    }
+    // The valid waypoint after the current one in list order, wrapping to the first.
+    auto current = std::find(validWaypoints.begin(), validWaypoints.end(), patrolTarget);
+    patrolTarget = (current == validWaypoints.end() || current + 1 == validWaypoints.end())
+                       ? validWaypoints.front()
+                       : *(current + 1);
+}
+
+engine::Vector3 AIBody::BodyRight() const {
+    return Controller().transform()->right();
+}
+
+bool AIBody::IsMoving() const {
+    return Controller().speed() != kit::AISpeed::Idle && !Controller().IsArrived();
 }
 
 void AIBody::SendDeadDamage(const kit::DamageInfo& damage) {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "actors/behaviours/AIBehaviourBody.h"
 #include "data/config/BotsDefine.h"
 #include "data/enums/CountryType.h"
 #include "data/enums/FactionType.h"
@@ -21,8 +23,9 @@ class Ragdoll;
 // built on (an AI kind derives from one kit layer and from this): identity, the spawn entry, the
 // behaviour kinds, the spawner's callbacks, set-up for a life (InitAI), the delayed hand-back
 // (DelayReleaseAI) and the pool reset of these members. The kinds call InitAI's base first and
-// report their death once per life through SendDeadDamage.
-class AIBody {
+// report their death once per life through SendDeadDamage. It answers the behaviours
+// (AIBehaviourBody) with the kit controller's state.
+class AIBody : public AIBehaviourBody {
 public:
     using DeadDamageCallback =
         std::function<void(const kit::DamageInfo&, const engine::Ref<engine::GameObject>&)>;
@@ -47,15 +50,43 @@ public:
     CountryType countryType() const;
 
     // behaviour kinds, starting as the template's
-    vAIPatrolActionType patrolAction() const { return currentPatrolAction; }
-    void SetPatrolAction(vAIPatrolActionType value) { currentPatrolAction = value; }
-    vAIBattleActionType battleAction() const { return currentBattleAction; }
-    void SetBattleAction(vAIBattleActionType value) { currentBattleAction = value; }
+    vAIPatrolActionType patrolAction() const override { return currentPatrolAction; }
+    void SetPatrolAction(vAIPatrolActionType value) override { currentPatrolAction = value; }
+    vAIBattleActionType battleAction() const override { return currentBattleAction; }
+    void SetBattleAction(vAIBattleActionType value) override { currentBattleAction = value; }
+
+    // patrol area: one of the level's areas, kept for the battle (bodies are released before the
+    // level is rebuilt)
+    void SetWaypointArea(RuntimeWaypointArea* area);
+    bool randomWaypoints = false; // the next waypoint is a random valid one
+    float changeWaypointDistance = 0.5f;
+    RuntimeWaypointArea* waypointArea() override { return patrolArea; }
+    RuntimeWaypoint* targetWaypoint() override { return patrolTarget; }
+    void NextWaypoint() override;
+    void ClearVisitedWaypoints() override { visitedWaypoints.clear(); }
+    float ChangeWaypointDistance() const override { return changeWaypointDistance; }
+    void OpenJumpTrigger() override { Controller().isOpenJumpTrigger = true; }
+    void OpenRollTrigger() override { Controller().isOpenRollTrigger = true; }
 
     // home
     engine::Ref<engine::Transform> customStartingPoint;
-    bool customStartPoint() const;
-    engine::Vector3 customStartPosition() const;
+    bool selfStartingPoint() const override { return Controller().selfStartingPoint; }
+    engine::Vector3 startPosition() const override { return Controller().startPosition; }
+    bool customStartPoint() const override;
+    engine::Vector3 customStartPosition() const override;
+
+    // AIBehaviourBody, from the controller
+    int32_t VisitorID() const override { return Controller().GetInstanceID(); }
+    engine::Vector3 BodyRight() const override;
+    bool IsMoving() const override;
+    bool IsJumping() const override { return Controller().isJumping(); }
+    engine::Vector3 Destination() const override { return Controller().destination(); }
+    void CheckJumpTo(const engine::Vector3& point) override { Controller().CheckJumpTo(point); }
+    void CheckStrafeJumpTo(const engine::Vector3& point, const engine::Vector3& direction) override {
+        Controller().CheckStrafeJumpTo(point, direction);
+    }
+    float HealthValue() const override { return Controller().currentHealth; }
+    float MaxHealthValue() const override { return Controller().maxHealth; }
 
     // life
     // A new life from the spawn entry, the bot row (may be absent) and the side. The base stores
@@ -66,7 +97,8 @@ public:
                         DeadDamageCallback deadCallback);
     // Empty in the base: each kind hides its extras, keeps the callback and calls it after its wait.
     virtual void DelayReleaseAI(ReleaseCallback releaseCallback) { (void)releaseCallback; }
-    // The spawner's callbacks forgotten (the kinds call it from their ResetData).
+    // The spawner's callbacks, the patrol area and its target forgotten (the kinds call it from
+    // their ResetData).
     void ResetAIBody();
     // Calls the death callback with the final record, once per life.
     void SendDeadDamage(const kit::DamageInfo& damage);
@@ -84,6 +116,10 @@ private:
     vAIPatrolActionType currentPatrolAction = vAIPatrolActionType::None;
     vAIBattleActionType currentBattleAction = vAIBattleActionType::None;
     bool deathReported = false;
+    RuntimeWaypointArea* patrolArea = nullptr;
+    RuntimeWaypoint* patrolTarget = nullptr;
+    std::vector<RuntimeWaypoint*> visitedWaypoints;
+    std::vector<RuntimeWaypoint*> validWaypoints; // reused by NextWaypoint
 };
 
 } // namespace game

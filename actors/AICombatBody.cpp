@@ -61,6 +61,23 @@ bool AICombatBody::HasCombatPoint(AICombatPointType type) {
     return point != nullptr && Matches(*point, type) && point->isAble;
 }
 
+void AICombatBody::SetCurrentAction(const AIRandomActionData* value) {
+    hasCombatAction = value != nullptr;
+    if (value != nullptr) {
+        combatAction = *value;
+    }
+}
+
+bool AICombatBody::IsTargetDead() const {
+    const auto& target = Controller().currentTarget();
+    return target && target->isDead();
+}
+
+bool AICombatBody::IsTargetActive() const {
+    const auto& target = Controller().currentTarget();
+    return target && target->gameObject()->activeInHierarchy();
+}
+
 bool AICombatBody::IsInCombatPoint(AICombatPointType type) {
     const LevelCombatPointData* point = combatPoint();
     return point != nullptr && Matches(*point, type) &&

@@ -99,22 +99,21 @@ engine::Routine FPSLevelControl::DelayCreateWaypoint() {
         co_await engine::NextFrame();
         for (std::size_t i = 0; i < records.size(); ++i) {
             const LevelWaypointData& record = BattleData::Mode.LevelData.waypoints[i];
-            AIWaypointAreaRunTime area;
-            area.waypoint = record.waypoint;
+            RuntimeWaypointArea area;
             for (const WaypointItemData& item : record.waypoints) {
-                area.waypoints.push_back({item.position,
-                                          item.forwardDirection,
-                                          item.timeToStay,
-                                          item.maxVisitors,
-                                          item.isValid,
-                                          item.areaRadius,
-                                          item.rotateTo,
-                                          item.triggerCrouch,
-                                          item.triggerJump,
-                                          item.triggerRoll,
-                                          {}});
+                RuntimeWaypoint& point = area.waypoints.emplace_back();
+                point.position = item.position;
+                point.forwardDir = item.forwardDirection;
+                point.timeToStay = item.timeToStay;
+                point.maxVisitors = item.maxVisitors;
+                point.isValid = item.isValid;
+                point.areaRadius = item.areaRadius;
+                point.rotateTo = item.rotateTo;
+                point.triggerCrouch = item.triggerCrouch;
+                point.triggerJump = item.triggerJump;
+                point.triggerRoll = item.triggerRoll;
             }
-            waypointList.push_back(std::move(area));
+            waypointList.emplace_back(std::move(area), record.waypoint);
             co_await engine::NextFrame();
         }
     }

@@ -1,5 +1,6 @@
 #include "core/flow/boot/GameComponents.h"
 
+#include "actors/ActorsComponents.h"
 #include "actors/aiweapons/AIWeaponComponents.h"
 #include "actors/obstacles/LevelObjectComponents.h"
 #include "core/flow/boot/FlowComponents.h"
@@ -14,6 +15,7 @@ void GameComponents::Register() {
     HandWeaponComponents::Register();
     LevelObjectComponents::Register();
     AIWeaponComponents::Register();
+    ActorsComponents::Register();
 }
 
 } // namespace game

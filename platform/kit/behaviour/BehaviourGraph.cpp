@@ -1,6 +1,8 @@
 #include "platform/kit/behaviour/BehaviourGraph.h"
 
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/kit/behaviour/BehaviourRegistry.h"
 
@@ -36,6 +38,16 @@ private:
     // The parameter values of an action or decision node, all other keys being parameters.
     BehaviourParams ReadParams(const json& node, const std::string& path, const std::vector<ParamSpec>& specs,
                                std::initializer_list<const char*> reserved, const char* kind) const;
+
+    // The entry's factory; a value it refuses is reported at `path`.
+    template <class Entry>
+    auto Make(const Entry& entry, const BehaviourParams& params, const std::string& path) const {
+        try {
+            return entry.make(params);
+        } catch (const std::invalid_argument& refused) {
+            Fail(path, refused.what());
+        }
+    }
 
     const std::string& file;
     const BehaviourRegistry& registry;
@@ -129,7 +141,7 @@ void BehaviourGraphReader::ReadState(const json& node, const std::string& path, 
                 mask = m->get<int32_t>();
             }
             state.actions.push_back(
-                {entry->make(ReadParams(action, at, entry->params, {"name", "mask"}, "action")), mask});
+                {Make(*entry, ReadParams(action, at, entry->params, {"name", "mask"}, "action"), at), mask});
         }
     }
     if (auto transitions = node.find("transitions"); transitions != node.end()) {
@@ -173,7 +185,7 @@ void BehaviourGraphReader::ReadTransitions(const json& node, const std::string& 
                 expect = e->get<bool>();
             }
             transition.decisions.push_back(
-                {entry->make(ReadParams(decision, dat, entry->params, {"name", "expect"}, "decision")),
+                {Make(*entry, ReadParams(decision, dat, entry->params, {"name", "expect"}, "decision"), dat),
                  expect});
         }
         into.push_back(std::move(transition));
@@ -208,6 +220,15 @@ bool Matches(const json& value, ParamType type) {
         return value.is_boolean();
     case ParamType::String:
         return value.is_string();
+    case ParamType::FloatList:
+        return value.is_array() &&
+               std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
+    case ParamType::TextList:
+        return value.is_array() &&
+               std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); });
+    case ParamType::RecordList:
+        return value.is_array() &&
+               std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_object(); });
     }
     return false;
 }
@@ -222,6 +243,12 @@ ParamValue Convert(const json& value, ParamType type) {
         return value.get<bool>();
     case ParamType::String:
         return value.get<std::string>();
+    case ParamType::FloatList:
+        return value.get<std::vector<float>>();
+    case ParamType::TextList:
+        return value.get<std::vector<std::string>>();
+    case ParamType::RecordList:
+        return value;
     }
     return 0.0f;
 }

@@ -20,6 +20,10 @@ template const float& BehaviourParams::Get<float>(std::string_view) const;
 template const int32_t& BehaviourParams::Get<int32_t>(std::string_view) const;
 template const bool& BehaviourParams::Get<bool>(std::string_view) const;
 template const std::string& BehaviourParams::Get<std::string>(std::string_view) const;
+template const std::vector<float>& BehaviourParams::Get<std::vector<float>>(std::string_view) const;
+template const std::vector<std::string>&
+    BehaviourParams::Get<std::vector<std::string>>(std::string_view) const;
+template const nlohmann::json& BehaviourParams::Get<nlohmann::json>(std::string_view) const;
 
 const char* ParamTypeName(ParamType type) {
     switch (type) {
@@ -31,6 +35,12 @@ const char* ParamTypeName(ParamType type) {
         return "true or false";
     case ParamType::String:
         return "a text";
+    case ParamType::FloatList:
+        return "a list of numbers";
+    case ParamType::TextList:
+        return "a list of texts";
+    case ParamType::RecordList:
+        return "a list of objects";
     }
     return "?";
 }

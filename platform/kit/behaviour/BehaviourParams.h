@@ -6,11 +6,24 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace kit {
 
-// The types a behaviour parameter may have in a graph document.
-enum class ParamType : int32_t { Float = 0, Int = 1, Bool = 2, String = 3 };
-using ParamValue = std::variant<float, int32_t, bool, std::string>;
+// The types a behaviour parameter may have in a graph document. A list of records is kept as
+// its JSON array of objects for the factory to read (a factory refuses a bad record by throwing
+// std::invalid_argument, which the graph reader reports with the parameter's JSON path).
+enum class ParamType : int32_t {
+    Float = 0,
+    Int = 1,
+    Bool = 2,
+    String = 3,
+    FloatList = 4,
+    TextList = 5,
+    RecordList = 6
+};
+using ParamValue = std::variant<float, int32_t, bool, std::string, std::vector<float>,
+                                std::vector<std::string>, nlohmann::json>;
 
 // One declared parameter: its JSON key, type and value when the document leaves it out.
 struct ParamSpec {
@@ -31,6 +44,11 @@ public:
     int32_t Int(std::string_view name) const { return Get<int32_t>(name); }
     bool Bool(std::string_view name) const { return Get<bool>(name); }
     const std::string& String(std::string_view name) const { return Get<std::string>(name); }
+    const std::vector<float>& FloatList(std::string_view name) const { return Get<std::vector<float>>(name); }
+    const std::vector<std::string>& TextList(std::string_view name) const {
+        return Get<std::vector<std::string>>(name);
+    }
+    const nlohmann::json& RecordList(std::string_view name) const { return Get<nlohmann::json>(name); }
 
 private:
     template <class T> const T& Get(std::string_view name) const;

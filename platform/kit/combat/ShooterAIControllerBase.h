@@ -55,12 +55,12 @@ public:
     virtual bool CanRunInstallBombArea() { return false; }
     virtual void AIInstallBomb() {}
     virtual bool AICanInstallTimeBomb() { return false; }
-    virtual void AIInstallTimeBombEnd() {}
+    virtual bool AIInstallTimeBombEnd() { return false; }
     virtual void AIUnInstallBomb() {}
     virtual bool AICanUnInstallTimeBomb() { return false; }
-    virtual void AIFindTimeBombEnd() {}
+    virtual bool AIFindTimeBombEnd() { return false; }
     virtual bool IsAIDealingWithTimeBomb() { return false; }
-    virtual void RunInstallBombAreaEnd() {}
+    virtual bool RunInstallBombAreaEnd() { return false; }
 
 protected:
     // One frame of the shot loop at game time `now`.
