@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/animevents/AnimEventTypes.h"
 #include "actors/obstacles/ObstacleBomb.h"
 #include "actors/obstacles/ObstacleDoor.h"
 #include "actors/obstacles/ObstacleHandle.h"
@@ -65,6 +66,7 @@ void RegisterHealth() {
 
 void LevelObjectComponents::Register() {
     TrapComponents::Register();
+    AnimEventTypes::Register();
     RegisterHealth();
     engine::ComponentRegistry::Register<ObstacleHandle>("ObstacleHandle");
     engine::ComponentRegistry::Register<ObstacleDoor>("ObstacleDoor");
