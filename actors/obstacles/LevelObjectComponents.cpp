@@ -3,6 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "actors/animevents/AnimEventTypes.h"
+#include "actors/helicopter/ApacheAni.h"
+#include "actors/helicopter/ApacheBattleCtrl.h"
+#include "actors/helicopter/ObstacleApache.h"
 #include "actors/obstacles/ObstacleBomb.h"
 #include "actors/obstacles/ObstacleDoor.h"
 #include "actors/obstacles/ObstacleHandle.h"
@@ -16,8 +20,12 @@
 #include "actors/triggers/TriggerAIAction.h"
 #include "actors/triggers/TriggerAction.h"
 #include "core/framework/objects/MergeChildrenMesh.h"
+#include "platform/engine/animation/Animation.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/kit/damage/HealthControllerBase.h"
 
 namespace game {
@@ -44,28 +52,29 @@ template <class T> void RegisterTrapObstacle(const char* type) {
     }
 }
 
-// The kit's bare health: "maxHealth" (full at start) and "isImmortal".
-void RegisterHealth() {
-    engine::ComponentRegistry::RegisterReader(
-        "HealthControllerBase", [](engine::GameObject& object, const json& settings, const std::string& path,
-                                   engine::DocumentLinks&) {
-            engine::ExpectKnownKeys(settings, path, {"$type", "maxHealth", "isImmortal"});
-            auto health = object.AddComponent<kit::HealthControllerBase>();
-            if (settings.contains("maxHealth")) {
-                engine::ReadSetting(settings["maxHealth"], path + "/maxHealth", health->maxHealth);
-            }
-            if (settings.contains("isImmortal")) {
-                engine::ReadSetting(settings["isImmortal"], path + "/isImmortal", health->isImmortal);
-            }
-            health->ResetHealth();
-        });
+// The kit's bare health (or one that adds nothing to it): "maxHealth" (full at start) and "isImmortal".
+template <class T> void RegisterHealth(const char* type) {
+    engine::ComponentRegistry::RegisterReader(type, [](engine::GameObject& object, const json& settings,
+                                                       const std::string& path, engine::DocumentLinks&) {
+        engine::ExpectKnownKeys(settings, path, {"$type", "maxHealth", "isImmortal"});
+        auto health = object.AddComponent<T>();
+        if (settings.contains("maxHealth")) {
+            engine::ReadSetting(settings["maxHealth"], path + "/maxHealth", health->maxHealth);
+        }
+        if (settings.contains("isImmortal")) {
+            engine::ReadSetting(settings["isImmortal"], path + "/isImmortal", health->isImmortal);
+        }
+        health->ResetHealth();
+    });
 }
 
 } // namespace
 
 void LevelObjectComponents::Register() {
     TrapComponents::Register();
-    RegisterHealth();
+    AnimEventTypes::Register();
+    RegisterHealth<kit::HealthControllerBase>("HealthControllerBase");
+    RegisterHealth<ObstacleApache>("ObstacleApache");
     engine::ComponentRegistry::Register<ObstacleHandle>("ObstacleHandle");
     engine::ComponentRegistry::Register<ObstacleDoor>("ObstacleDoor");
     engine::ComponentRegistry::Register<ObstacleBomb>("ObstacleBomb");
@@ -74,6 +83,10 @@ void LevelObjectComponents::Register() {
     RegisterTrapObstacle<ObstacleFlametwr>("ObstacleFlametwr");
     RegisterTrapObstacle<ObstacleLaser>("ObstacleLaser");
     RegisterTrapObstacle<ObstacleSplike>("ObstacleSplike");
+    engine::ComponentRegistry::Register<ApacheAni>("ApacheAni");
+    engine::ComponentRegistry::Register<ApacheAniEvent>("ApacheAniEvent");
+    engine::ComponentRegistry::Register<ApacheBattleCtrl>("ApacheBattleCtrl");
+    ApacheAni::RegisterEvents();
     engine::ComponentRegistry::Register<TriggerAIAction>("TriggerAIAction");
     engine::ComponentRegistry::Register<TriggerAction>("TriggerAction");
 }
