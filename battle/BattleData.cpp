@@ -13,16 +13,73 @@
 #include "platform/engine/save/SaveStore.h"
 #include "services/analytics/GAM.h"
 
+#include "weapons/upgrade/WeaponAttributeData.h"
+
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
+
+namespace {
+
+// The battle's upgrade percents over the run it was made for (whose tables and assets it keeps
+// alive); made again when another run's data is loaded.
+struct WeaponAttributeCache {
+    std::shared_ptr<Config> tables;
+    engine::Ref<WeaponInfo> weapons;
+    engine::Ref<PlayerInfo> player;
+    const LocalData* saved = nullptr;
+    std::optional<WeaponAttributeData> data;
+
+    bool IsFor(const DataAssetSet& assets) const {
+        return data && tables == GlobalData::tableData && weapons == assets.weaponData &&
+               player == assets.playerData && saved == GlobalData::localData;
+    }
+};
+
+WeaponAttributeCache& WeaponAttributes() {
+    static WeaponAttributeCache cache;
+    return cache;
+}
+
+// Damage talents are whole percentages.
+float DamageTalent() {
+    if (!GlobalData::tableData || GlobalData::localData == nullptr) {
+        return 0.0f;
+    }
+    const int32_t talent = GlobalData::localData->characterState.GetTalentAdd(
+        *GlobalData::tableData, BattleData::Mode.playFaction, CharacterAttributeType::Damage);
+    return talent > 0 ? static_cast<float>(talent) / 100.0f : 0.0f;
+}
+
+} // namespace
 
 void BattleData::InitData(LevelType mode, int32_t level, FactionType faction) {
     Mode.InitData(mode, level, faction);
     Player.InitData();
     BattleEndTask.levelType = mode;
     ResetData(true);
+    WeaponAttributes().data.reset(); // upgrades bought since the last battle count from here
+}
+
+float BattleData::GetWeaponAttributePercent(KillWeaponType type, WeaponAttributeType attribute) {
+    WeaponAttributeCache& cache = WeaponAttributes();
+    const auto& assets = GlobalData::assets;
+    if (!GlobalData::tableData || !assets || !assets->weaponData || !assets->playerData ||
+        GlobalData::localData == nullptr) {
+        return 0.0f;
+    }
+    if (!cache.IsFor(*assets)) {
+        cache.data.reset();
+        cache.tables = GlobalData::tableData;
+        cache.weapons = assets->weaponData;
+        cache.player = assets->playerData;
+        cache.saved = GlobalData::localData;
+        cache.data.emplace(*cache.tables, *cache.weapons, *cache.player, cache.saved->weaponUpgradeState);
+    }
+    return cache.data->GetWeaponAttributePercent(type, attribute);
 }
 
 void BattleData::ResetData(bool resetData) {
@@ -38,14 +95,13 @@ float BattleData::GetDamageScale(int32_t reactionID, const kit::Attacker& attack
     const bool head = IsHeadshotTarget(reactionID);
     float factor = 1.0f;
     if (attacker.isPlayer() && type != KillWeaponType::Changeless_Gatling) {
-        // TODO(issue 17): plus the weapon's damage upgrade percent.
-        factor += Player.GetDamageScale(head);
+        factor +=
+            Player.GetDamageScale(head) + GetWeaponAttributePercent(type, WeaponAttributeType::WeaponDamage);
     } else {
         // The computer-controlled side's head-shot bonus.
         factor += head ? 1.0f : 0.0f;
     }
-    // TODO(issue 19): plus the character damage talent of the player's side, when positive.
-    return factor + Mode.GetDamageScale();
+    return factor + DamageTalent() + Mode.GetDamageScale();
 }
 
 float BattleData::GetMoveSpeed(KillWeaponType type) {

@@ -7,6 +7,7 @@
 #include "data/enums/FactionType.h"
 #include "data/enums/KillWeaponType.h"
 #include "data/enums/LevelType.h"
+#include "data/enums/WeaponAttributeType.h"
 #include "platform/kit/damage/DamageInfo.h"
 #include "services/analytics/LogLevelResult.h"
 
@@ -40,8 +41,13 @@ public:
     static void SetBattleEndTaskData(LogLevelResult res, int32_t starCount, bool getCrown);
 
     // The factor a hit's damage is multiplied by where it lands. The player's hits (by the
-    // record's attacker, never by name) take the player's scales, except the mounted gatling.
+    // record's attacker, never by name) take the player's scales and the weapon's damage
+    // upgrade, except the mounted gatling; every hit adds the damage talent of the character the
+    // player wears (when positive) and the mode's bonus.
     static float GetDamageScale(int32_t reactionID, const kit::Attacker& attacker, KillWeaponType type);
+    // A weapon's upgrade percent of an attribute (a fraction), from the saved upgrades as they
+    // were at its first read in this battle; 0 while no run is loaded.
+    static float GetWeaponAttributePercent(KillWeaponType type, WeaponAttributeType attribute);
     static bool IsHeadshotTarget(int32_t reactionID) { return reactionID == kit::DamageInfo::HeadReaction; }
     // The player's walk speed with a weapon of `type`: the base raised by the move-speed scale.
     static float GetMoveSpeed(KillWeaponType type);

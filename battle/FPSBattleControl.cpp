@@ -1,5 +1,6 @@
 #include "battle/FPSBattleControl.h"
 
+#include "battle/BattleDamageRules.h"
 #include "battle/BattleData.h"
 #include "battle/BattleRadioControl.h"
 #include "battle/BattleScreens.h"
@@ -27,6 +28,7 @@ void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
     // Nothing is hurt while a result is pending.
     kit::DamageRules::SetActiveRule([] { return BattleData::Mode.BattleIsActive(); });
     wait10Sec = 1.0f;
+    BattleDamageRules::Install();
     vp_GlobalEvent<GameOverState>::Register(CheckGameOverEvent, {this, &FPSBattleControl::GameOver});
     StartBattle(true, true);
 }

@@ -2,6 +2,8 @@
 
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
+#include "core/framework/log/GameLog.h"
+#include "data/assets/AssetJson.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/LevelInfo.h"
 #include "data/assets/LevelInfoPVPModeData.h"
@@ -11,6 +13,8 @@
 #include "data/save/LocalData.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace game {
 
@@ -28,20 +32,36 @@ LevelSingleData ArenaLevel(LevelType mode) {
     return {};
 }
 
+// The level layout saved for debugging; none (reported) when the key holds no readable layout.
+std::optional<LevelSingleData> DebugLevelLayout() {
+    const std::string key = GlobalData::DebugLevelData;
+    std::string reason = "nothing is saved there";
+    if (GlobalData::localData != nullptr && GlobalData::localData->Store().Exists(key)) {
+        try {
+            LevelSingleData layout;
+            ReadAssetDocument(GlobalData::localData->Store().Load<nlohmann::json>(key), layout);
+            return layout;
+        } catch (const std::exception& error) {
+            reason = error.what();
+        }
+    }
+    GameLog::Failure("debug level: no level layout under \"" + key + "\" (" + reason +
+                     "); the level's own is played");
+    return std::nullopt;
+}
+
 } // namespace
 
 void ModeData::InitData(LevelType mode, int32_t level, FactionType faction) {
     const Config& tables = *GlobalData::tableData;
-    const auto rows = static_cast<int32_t>(tables.Levels.size());
-    level = std::clamp(level, 1, std::max(rows, 1));
-    const LevelInfo& levels = *GlobalData::assets->levelData;
-    if (IsPVP(mode)) {
-        LevelData = ArenaLevel(mode);
-    } else if (mode == LevelType::Skyscraper) {
-        level = GlobalData::localData != nullptr ? GlobalData::localData->currFloor : level;
-        LevelData = levels.GetFloorData(level);
+    std::optional<LevelSingleData> debugLayout;
+    if (GlobalData::DebugLevel) {
+        debugLayout = DebugLevelLayout(); // the level number is taken as it is
+    }
+    if (debugLayout) {
+        LevelData = std::move(*debugLayout);
     } else {
-        LevelData = levels.GetLevelData(level);
+        level = ChooseLevel(mode, level, tables);
     }
     LevelDef = tables.GetLevelsByID(level);
     playFaction = faction;
@@ -49,6 +69,25 @@ void ModeData::InitData(LevelType mode, int32_t level, FactionType faction) {
     playMode = mode;
     playScene = LevelData.scene;
     SetModeFlags(mode);
+}
+
+int32_t ModeData::ChooseLevel(LevelType mode, int32_t level, const Config& tables) {
+    const auto rows = static_cast<int32_t>(tables.Levels.size());
+    level = std::clamp(level, 1, std::max(rows, 1));
+    const LevelInfo& levels = *GlobalData::assets->levelData;
+    if (IsPVP(mode)) {
+        LevelData = ArenaLevel(mode);
+    } else if (mode == LevelType::Skyscraper) {
+        if (GlobalData::DebugFloorData > 0) {
+            level = GlobalData::DebugFloorData;
+        } else if (GlobalData::localData != nullptr) {
+            level = GlobalData::localData->currFloor;
+        }
+        LevelData = levels.GetFloorData(level);
+    } else {
+        LevelData = levels.GetLevelData(level);
+    }
+    return level;
 }
 
 void ModeData::SetModeFlags(LevelType mode) {

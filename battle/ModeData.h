@@ -10,6 +10,7 @@
 
 namespace game {
 
+class Config;
 struct LevelsDefine;
 
 // Which mode, level, scene and side the current battle plays, its own copy of the level and
@@ -33,7 +34,10 @@ struct ModeData {
     GameOverState state = GameOverState::Gameing;
 
     // Clamps the level into the `Levels` table and takes the level record of the mode: the
-    // campaign level, the saved tower floor, or the arena map chosen in match-making.
+    // campaign level, the saved tower floor, or the arena map chosen in match-making. With the
+    // boot's DebugLevel switch on, the layout saved under DebugLevelData is played instead and
+    // the level number is kept as given (a missing or unreadable layout is reported and the
+    // level's own is played); DebugFloorData above 0 picks the tower floor.
     void InitData(LevelType mode, int32_t level, FactionType faction);
     void ResetData() { state = GameOverState::Gameing; }
     bool BattleIsActive() const { return state == GameOverState::Gameing; }
@@ -44,6 +48,8 @@ struct ModeData {
     float GetDamageScale() const;
 
 private:
+    // The level record of the mode; returns the level number played.
+    int32_t ChooseLevel(LevelType mode, int32_t level, const Config& tables);
     void SetModeFlags(LevelType mode);
 };
 

@@ -1,9 +1,9 @@
 // A battle frame: the campaign's first level booted headless (in the editor, so the publisher
 // kit's thread does not run), its level runtime and mode running, 20 computer-controlled bodies
 // alive and fighting the (immortal) player. Reports the time per frame and, as figure, the heap
-// allocations per frame the battle adds in steady state over the same level scene without a
-// battle (goal: none, a checked count); scene_frame_allocations is
-// that scene frame's own count (the engine's frame and render record).
+// allocations of a whole battle frame in steady state (goal: none, a checked count);
+// scene_frame_allocations is the count of the same level scene's frame once the battle is gone
+// (the engine's frame and render record alone).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/GameSession.h"
@@ -29,7 +29,6 @@
 #include "platform/engine/system/Log.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -94,9 +93,7 @@ void BM_BattleFrame(benchmark::State& state) {
                                static_cast<double>(std::max<int64_t>(frames, 1));
     const double bodies = static_cast<double>(FPSAIControl::Instance()->activePersonTObjs.size());
     const double sceneFrame = SceneFrameAllocations(driver);
-    // The two ratios differ by rounding (about 1e-6) when the battle adds nothing: to a thousandth.
-    const double perFrame = std::max(0.0, std::round((battleFrame - sceneFrame) * 1000.0) / 1000.0);
-    bench::ReportGoal(state, perFrame, 0.0, true);
+    bench::ReportGoal(state, battleFrame, 0.0, true);
     state.counters["scene_frame_allocations"] = sceneFrame;
     state.counters["bodies"] = bodies;
     ResetGame();

@@ -39,6 +39,8 @@ void GlobalData::ClearData() {
     constData = nullptr;
     localData = nullptr;
     assets.reset();
+    DebugLevel = false;
+    DebugFloorData = 0;
 }
 
 } // namespace game

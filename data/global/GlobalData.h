@@ -37,6 +37,13 @@ public:
     // Made by the boot before it loads them; read-only once loaded (none outside a boot).
     static inline std::shared_ptr<DataAssetSet> assets;
 
+    // The boot component's debugging overrides, read when a battle's level is chosen: play the
+    // level layout saved under DebugLevelData instead of the level's own, or this tower floor
+    // (when above 0) instead of the saved one.
+    static inline bool DebugLevel = false;
+    static inline int32_t DebugFloorData = 0;
+    static constexpr const char* DebugLevelData = "DebugLevelData"; // save-store key
+
     // shortcuts into `assets` (loaded: the boot has completed)
     static const ShooterWeaponItem* GetWeaponCfg(FPSShooterWeaponType type);
     static const MeleeWeaponItem* GetWeaponCfg(FPSMeleeWeaponType type);

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "data/enums/CharacterAttributeType.h"
 #include "data/enums/CharacterModeType.h"
 #include "data/enums/CharacterType.h"
 #include "data/enums/FactionType.h"
@@ -10,6 +11,8 @@
 #include "platform/engine/core/FieldList.h"
 
 namespace game {
+
+class Config;
 
 // Which character models are unlocked and which one each side wears, saved whole under
 // "ZQ_characterState". The table-driven set-up and upgrade come with the character screen.
@@ -32,6 +35,10 @@ struct CharacterState {
         auto found = newCharcterUnlockState.find(model);
         return found != newCharcterUnlockState.end() && found->second;
     }
+    // The talent percentage the model a side wears gives: its character's `Character` row of that
+    // talent kind, through the model's `CharacterFaction` row; 0 when the side wears nothing or a
+    // row is missing at either step.
+    int32_t GetTalentAdd(const Config& tables, FactionType faction, CharacterAttributeType type) const;
     bool operator==(const CharacterState&) const = default;
 
     static constexpr auto Fields() {

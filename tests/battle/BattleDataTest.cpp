@@ -3,6 +3,10 @@
 #include "battle/MatchData.h"
 #include "data/config/Config.h"
 #include "platform/engine/save/SaveStore.h"
+#include "platform/engine/system/Log.h"
+
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,55 @@ TEST_F(BattleDataTest, ALevelOutsideTheTableIsClampedIntoIt) {
          std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {-4, 1}, {rows + 5, rows}}) {
         BattleData::InitData(LevelType::Mission, asked, FactionType::VB);
         EXPECT_EQ(BattleData::Mode.playLevel, played) << asked;
+    }
+}
+
+TEST_F(BattleDataTest, TheDebugSwitchesPickTheSavedLevelLayoutOrTheTowerFloor) {
+    Saved().SaveFloor(1);
+    GlobalData::DebugFloorData = 3;
+    BattleData::InitData(LevelType::Skyscraper, 1, FactionType::VB);
+    EXPECT_EQ(BattleData::Mode.playLevel, 3);
+    GlobalData::DebugFloorData = 0;
+    BattleData::InitData(LevelType::Skyscraper, 1, FactionType::VB);
+    EXPECT_EQ(BattleData::Mode.playLevel, 1) << "the saved floor";
+
+    Saved().Store().Save(GlobalData::DebugLevelData, nlohmann::json{{"killCount", 42}, {"tCount", 3}});
+    GlobalData::DebugLevel = true;
+    BattleData::InitData(LevelType::Mission, 999, FactionType::VB);
+    EXPECT_EQ(BattleData::Mode.playLevel, 999) << "not clamped";
+    EXPECT_EQ(BattleData::Mode.LevelData.killCount, 42);
+    EXPECT_EQ(BattleData::Mode.LevelData.tCount, 3);
+    EXPECT_EQ(BattleData::Mode.LevelDef, nullptr);
+}
+
+TEST_F(BattleDataTest, AMissingOrUnreadableDebugLayoutIsReportedAndTheLevelsOwnIsPlayed) {
+    struct Row {
+        const char* name;
+        std::function<void(engine::SaveStore&)> store;
+        const char* reason;
+    };
+    const std::vector<Row> rows = {
+        {"nothing saved", [](engine::SaveStore& s) { s.Delete(GlobalData::DebugLevelData); },
+         "nothing is saved there"},
+        {"a bad field",
+         [](engine::SaveStore& s) {
+             s.Save(GlobalData::DebugLevelData, nlohmann::json{{"killCount", "many"}});
+         },
+         "/killCount"},
+        {"another type", [](engine::SaveStore& s) { s.Save(GlobalData::DebugLevelData, int32_t{7}); },
+         "read as a record"},
+    };
+    const auto levels = static_cast<int32_t>(GlobalData::tableData->Levels.size());
+    const LevelSingleData own = GlobalData::assets->levelData->GetLevelData(levels);
+    GlobalData::DebugLevel = true;
+    for (const Row& row : rows) {
+        row.store(Saved().Store());
+        engine::LogCapture log;
+        BattleData::InitData(LevelType::Mission, levels + 5, FactionType::VB);
+        EXPECT_TRUE(log.Contains("debug level: no level layout under \"DebugLevelData\"")) << row.name;
+        EXPECT_TRUE(log.Contains(row.reason)) << row.name;
+        EXPECT_EQ(BattleData::Mode.playLevel, levels) << row.name;
+        EXPECT_EQ(BattleData::Mode.LevelData.killCount, own.killCount) << row.name;
     }
 }
 
@@ -137,6 +190,64 @@ TEST_F(BattleDataTest, ThePlayersHitsAreKnownByTheirAttackerNotByTheName) {
     EXPECT_FLOAT_EQ(
         BattleData::GetDamageScale(1, kit::Attacker::Player(), KillWeaponType::Changeless_Gatling), 1.0f)
         << "the mounted gun is not the player's";
+}
+
+TEST_F(BattleDataTest, ThePlayersWeaponUpgradeAndTheWornCharactersDamageTalentJoinTheScale) {
+    struct Row {
+        const char* name;
+        CharacterModeType worn; // on side VB, the player's side
+        FactionType side;
+        int32_t reaction;
+        kit::Attacker attacker;
+        KillWeaponType weapon;
+        float scale;
+    };
+    const kit::Attacker bot = kit::Attacker::Body(77, static_cast<int32_t>(FactionType::T));
+    // AK47 at upgrade level 5: +5 % and +10 % damage; SAS: a damage talent of 5 %.
+    const std::vector<Row> rows = {
+        {"the player's head shot", CharacterModeType::SAS_VB, FactionType::VB, 3, kit::Attacker::Player(),
+         KillWeaponType::AK47, 1.0f + 0.1f + 1.2f + 0.15f + 0.05f},
+        {"the player's body hit", CharacterModeType::SAS_VB, FactionType::VB, 1, kit::Attacker::Player(),
+         KillWeaponType::AK47, 1.3f},
+        {"a bot's hit takes the talent alone", CharacterModeType::SAS_VB, FactionType::VB, 1, bot,
+         KillWeaponType::AK47, 1.05f},
+        {"the mounted gun takes the talent alone", CharacterModeType::SAS_VB, FactionType::VB, 1,
+         kit::Attacker::Player(), KillWeaponType::Changeless_Gatling, 1.05f},
+        {"a weapon without upgrades", CharacterModeType::SAS_VB, FactionType::VB, 1, kit::Attacker::Player(),
+         KillWeaponType::Glock, 1.15f},
+        {"a clip-size talent", CharacterModeType::GSG_9_VB, FactionType::VB, 1, kit::Attacker::Player(),
+         KillWeaponType::AK47, 1.25f},
+        {"the talent of the side played", CharacterModeType::SAS_VB, FactionType::T, 1, bot,
+         KillWeaponType::AK47, 1.0f},
+    };
+    Saved().weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::AK47].currentLevel = 5;
+    Saved().weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::Glock].currentLevel = 0;
+    for (const Row& row : rows) {
+        Saved().characterState.currentEquipModeType.clear();
+        Saved().characterState.SetCharacterModeType(FactionType::VB, row.worn);
+        BattleData::InitData(LevelType::Mission, 1, row.side);
+        BattleData::Player.DamageScale = 0.1f;
+        BattleData::Player.HeadshotDamageScale = 1.2f;
+        EXPECT_NEAR(BattleData::GetDamageScale(row.reaction, row.attacker, row.weapon), row.scale, 1e-5f)
+            << row.name;
+    }
+}
+
+TEST_F(BattleDataTest, AnUpgradeBoughtDuringABattleCountsFromTheNextBattle) {
+    auto& ak = Saved().weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::AK47];
+    ak.currentLevel = 1;
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    EXPECT_FLOAT_EQ(
+        BattleData::GetWeaponAttributePercent(KillWeaponType::AK47, WeaponAttributeType::WeaponDamage),
+        0.05f);
+    ak.currentLevel = 5;
+    EXPECT_FLOAT_EQ(
+        BattleData::GetWeaponAttributePercent(KillWeaponType::AK47, WeaponAttributeType::WeaponDamage),
+        0.05f);
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    EXPECT_FLOAT_EQ(
+        BattleData::GetWeaponAttributePercent(KillWeaponType::AK47, WeaponAttributeType::WeaponDamage),
+        0.15f);
 }
 
 TEST_F(BattleDataTest, TheCampaignLoadoutIsTheThreeEquippedFirearmsTheRocketLauncherAndOneGrenade) {

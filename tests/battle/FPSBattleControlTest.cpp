@@ -3,6 +3,11 @@
 #include "battle/player/FPSInputData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/kit/damage/ApplyDamage.h"
+#include "platform/kit/damage/BodyPartDamageReceiver.h"
+#include "platform/kit/damage/HealthControllerBase.h"
+#include "platform/kit/ragdoll/RagdollSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +146,39 @@ TEST_F(FPSBattleControlTest, NextLevelFromTheResultScreenStartsTheNextBattleInPl
     ASSERT_TRUE(RunUntil([] { return BattleOn(); }, 2.0));
     EXPECT_EQ(BattleData::Mode.playLevel, 2);
     EXPECT_TRUE(ends.empty());
+}
+
+// A kit body hit in the head by the player: the battle's scale applies while the battle runs,
+// and nothing hurts once a result is in.
+TEST_F(FPSBattleControlTest, TheBattleInstallsItsDamageRulesIntoTheKit) {
+    StartBattle();
+    auto body = engine::GameObject::Create("target");
+    auto health = body->AddComponent<kit::HealthControllerBase>();
+    health->maxHealth = 1000.0f;
+    health->ResetHealth();
+    body->AddComponent<kit::RagdollSwitch>();
+    auto head = engine::GameObject::Create("head");
+    head->transform()->SetParent(body->transform());
+    auto part = head->AddComponent<kit::BodyPartDamageReceiver>();
+    part->overrideReactionID = true;
+    part->reactionID = kit::DamageInfo::HeadReaction;
+    BattleData::Player.DamageScale = 0.1f;
+    BattleData::Player.HeadshotDamageScale = 1.2f;
+    kit::DamageInfo hit;
+    hit.value = 10;
+    hit.attacker = kit::Attacker::Player();
+    hit.killWeapon = static_cast<int32_t>(KillWeaponType::Glock);
+    const float scale =
+        BattleData::GetDamageScale(kit::DamageInfo::HeadReaction, hit.attacker, KillWeaponType::Glock);
+    ASSERT_GT(scale, 2.0f);
+    ASSERT_TRUE(kit::ApplyDamage(head, hit));
+    EXPECT_FLOAT_EQ(health->currentHealth,
+                    1000.0f - static_cast<float>(engine::Mathf::RoundToInt(10.0f * scale)));
+
+    Report(GameOverState::VBWin);
+    const float before = health->currentHealth;
+    kit::ApplyDamage(head, hit);
+    EXPECT_FLOAT_EQ(health->currentHealth, before) << "no damage while a result is pending";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/enums/FactionType.h"
 #include "data/enums/LevelType.h"
 #include "data/enums/PlayerIconType.h"
+#include "data/global/GlobalData.h"
 #include "weapons/state/WeaponSlotDefaults.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ public:
     static constexpr int32_t WatchAdGetGoldValue = 1200;
     static constexpr int32_t MultipleRewardGoldCount = 600;
     static constexpr int32_t SignInRewardMax = 7;
-    static constexpr const char* DebugLevelData = "DebugLevelData";
+    static constexpr const char* DebugLevelData = GlobalData::DebugLevelData;
 
     // Sets the first group: the control-group flag from the picked A/B group, the country from
     // the device language, the rest to their fixed values. Boot calls it after ABTesting::Init.

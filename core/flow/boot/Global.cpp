@@ -23,6 +23,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
+#include "platform/kit/damage/DamageRules.h"
 #include "progression/ProgressionStandIns.h"
 #include "progression/SavedGameRulesStandIn.h"
 #include "services/abtest/ABTesting.h"
@@ -337,6 +338,7 @@ void Global::RemoveOverlayCamera(const engine::Ref<engine::Camera>& OverLayCamer
 void Global::ResetStatics() {
     instance = nullptr;
     BattleScreens::Install(nullptr);
+    kit::DamageRules::Reset(); // the battle's rules, installed at battle start
     UseSavedGame(nullptr);
     ClearData();
     FunctionStateStandIn::UseTables(nullptr);

@@ -44,9 +44,7 @@ public:
     static inline std::string StartUpError;
     static inline std::function<void(const std::string&)> OnStartUpFailed;
 
-    // authored settings
-    bool DebugLevel = false;
-    int32_t DebugFloorData = 0;
+    // authored settings (and GlobalData's DebugLevel, DebugFloorData)
     bool ReleaseJumpLevel = false;
     bool ReleaseIsWaitRemoteConfig = true;
     engine::Ref<engine::Camera> RenderCamera;

@@ -240,6 +240,7 @@ bool NavMeshData::SamplePosition(const Vector3& source, NavMeshHit& hit, float m
 NavMeshPathStatus NavMeshData::CalculatePath(const Vector3& source, const Vector3& target,
                                              std::vector<Vector3>& corners) const {
     corners.clear();
+    corners.reserve(MaxCorners); // room for the longest path: a list planned into never grows again
     const float extents[3] = {2.0f, 4.0f, 2.0f};
     Vector3 start, end;
     dtPolyRef startRef = NearestPolygon(source, extents, start);

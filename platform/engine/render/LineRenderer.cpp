@@ -37,16 +37,21 @@ Vector3 LineRenderer::GetPosition(int32_t index) const {
 }
 
 std::vector<Vector3> LineRenderer::worldPositions() const {
-    if (useWorldSpace) {
-        return linePoints;
-    }
-    const Transform& t = *transform();
     std::vector<Vector3> world;
     world.reserve(linePoints.size());
-    for (const Vector3& p : linePoints) {
-        world.push_back(t.TransformPoint(p));
-    }
+    AppendWorldPositions(world);
     return world;
+}
+
+void LineRenderer::AppendWorldPositions(std::vector<Vector3>& out) const {
+    if (useWorldSpace) {
+        out.insert(out.end(), linePoints.begin(), linePoints.end());
+        return;
+    }
+    const Transform& t = *transform();
+    for (const Vector3& p : linePoints) {
+        out.push_back(t.TransformPoint(p));
+    }
 }
 
 Bounds LineRenderer::bounds() const {
@@ -54,7 +59,8 @@ Bounds LineRenderer::bounds() const {
 }
 
 void LineRenderer::Describe(RenderItem& item) const {
-    DescribeStrip(item, RenderItemKind::Line, worldPositions(), startWidth, endWidth, startColor, endColor);
+    AppendWorldPositions(item.points);
+    DescribeStrip(item, RenderItemKind::Line, startWidth, endWidth, startColor, endColor);
 }
 
 } // namespace engine

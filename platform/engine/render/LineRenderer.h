@@ -42,6 +42,8 @@ protected:
 
 private:
     bool CheckIndex(int32_t index, const char* call) const;
+    // Appends the points in world space to `out`.
+    void AppendWorldPositions(std::vector<Vector3>& out) const;
     std::vector<Vector3> linePoints;
 };
 

@@ -38,6 +38,8 @@ struct RenderItem {
 
     // The queue of its first material (opaque geometry without one).
     int32_t renderQueue() const;
+    // Back to a blank entry holding no handles; its lists keep their capacity.
+    void Clear();
 };
 
 // One light as the render step saw it.
@@ -52,6 +54,13 @@ struct ParticleItem {
     Ref<ParticleSystem> system;
     int32_t particleCount = 0;
     std::vector<Vector3> positions; // world space
+
+    // Back to a blank entry holding no handle; its list keeps its capacity.
+    void Clear() {
+        system = nullptr;
+        particleCount = 0;
+        positions.clear();
+    }
 };
 
 // What one frame's render step drew: renderers in drawing order (by render queue, then by the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/Frame.h"
@@ -19,6 +20,8 @@ struct Members {
     std::vector<Light*> lights;
     std::vector<ParticleSystem*> systems;
     RenderRecord last;
+    std::vector<RenderItem> spareRenderers;
+    std::vector<ParticleItem> spareParticles;
 };
 
 Members& M() {
@@ -37,15 +40,47 @@ template <class T> void RemoveFrom(std::vector<T*>& list, T& member) {
 }
 
 // Handles to the live members, taken before anything runs so a member leaving meanwhile is safe.
-template <class T> std::vector<Ref<T>> LiveSnapshot(const std::vector<T*>& list) {
-    std::vector<Ref<T>> live;
-    live.reserve(list.size());
+template <class T> void TakeLive(const std::vector<T*>& list, std::vector<Ref<T>>& live) {
     for (T* each : list) {
         if (Ref<T> ref = Ref<T>::From(each); ref && ref->isActiveAndEnabled()) {
             live.push_back(std::move(ref));
         }
     }
-    return live;
+}
+
+// Record entries are reused from step to step so their lists keep their capacity: an entry the
+// record no longer needs waits, blanked (it holds no handles), in a spare list for the next step
+// that needs one more.
+template <class T> T& NextEntry(std::vector<T>& list, std::vector<T>& spare, size_t used) {
+    if (used == list.size()) {
+        if (spare.empty()) {
+            list.emplace_back();
+        } else {
+            list.push_back(std::move(spare.back()));
+            spare.pop_back();
+        }
+    }
+    return list[used];
+}
+
+template <class T> void KeepFirst(std::vector<T>& list, std::vector<T>& spare, size_t used) {
+    while (list.size() > used) {
+        list.back().Clear();
+        spare.push_back(std::move(list.back()));
+        list.pop_back();
+    }
+}
+
+// Stable by render queue, in place: std::stable_sort may take a buffer from the heap. The list is
+// nearly always in order already, which makes this linear.
+void SortByRenderQueue(std::vector<RenderItem>& items) {
+    for (auto next = items.begin(); next != items.end(); ++next) {
+        auto slot =
+            std::upper_bound(items.begin(), next, *next, [](const RenderItem& a, const RenderItem& b) {
+                return a.renderQueue() < b.renderQueue();
+            });
+        std::rotate(slot, next, next + 1);
+    }
 }
 
 } // namespace
@@ -79,41 +114,55 @@ void RenderSystem::Remove(ParticleSystem& system) {
 }
 
 void RenderSystem::RunRenderStep() {
-    RenderRecord record;
+    // The record is refilled in place: its entries and their lists are reused from step to step.
+    Members& members = M();
+    RenderRecord& record = members.last;
     record.frameCount = Time::frameCount();
 
     const float step = Time::deltaTime();
-    for (const Ref<ParticleSystem>& system : LiveSnapshot(M().systems)) {
+    size_t particles = 0;
+    auto systems = ScratchLists<Ref<ParticleSystem>>::Shared().Take();
+    TakeLive(members.systems, *systems);
+    for (const Ref<ParticleSystem>& system : *systems) {
         Guarded("particle system", system.get(), [&] {
             system->Advance(step);
             if (system->particleCount() > 0) {
-                ParticleItem item{system, system->particleCount(), {}};
+                ParticleItem& item = NextEntry(record.particles, members.spareParticles, particles);
+                item.Clear();
+                item.system = system;
+                item.particleCount = system->particleCount();
                 for (const Particle& p : system->particles()) {
                     item.positions.push_back(p.position);
                 }
-                record.particles.push_back(std::move(item));
+                ++particles;
             }
         });
     }
+    KeepFirst(record.particles, members.spareParticles, particles);
 
-    for (const Ref<Renderer>& renderer : LiveSnapshot(M().renderers)) {
+    size_t drawn = 0;
+    auto renderers = ScratchLists<Ref<Renderer>>::Shared().Take();
+    TakeLive(members.renderers, *renderers);
+    for (const Ref<Renderer>& renderer : *renderers) {
         Guarded("renderer", renderer.get(), [&] {
             renderer->OnRenderStep();
-            RenderItem item;
+            RenderItem& item = NextEntry(record.renderers, members.spareRenderers, drawn);
+            item.Clear();
             renderer->Describe(item);
-            record.renderers.push_back(std::move(item));
+            ++drawn; // only once described: an entry a renderer threw on is reused or dropped
             renderer->drawn = true;
         });
     }
-    std::stable_sort(
-        record.renderers.begin(), record.renderers.end(),
-        [](const RenderItem& a, const RenderItem& b) { return a.renderQueue() < b.renderQueue(); });
+    KeepFirst(record.renderers, members.spareRenderers, drawn);
+    SortByRenderQueue(record.renderers);
 
-    for (const Ref<Light>& light : LiveSnapshot(M().lights)) {
+    record.lights.clear();
+    auto lights = ScratchLists<Ref<Light>>::Shared().Take();
+    TakeLive(members.lights, *lights);
+    for (const Ref<Light>& light : *lights) {
         const Transform& t = *light->transform();
         record.lights.push_back({light, t.position(), t.forward()});
     }
-    M().last = std::move(record);
 }
 
 } // namespace engine

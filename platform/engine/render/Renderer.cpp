@@ -73,12 +73,15 @@ std::vector<Ref<Material>> Renderer::materials() {
 // drawing
 
 void Renderer::Describe(RenderItem& item) const {
-    const Transform& t = *transform();
+    DescribeCommon(item);
+    item.bounds = bounds();
+}
+
+void Renderer::DescribeCommon(RenderItem& item) const {
     item.renderer = Ref<Renderer>::From(const_cast<Renderer*>(this));
     item.layer = owner().layer();
-    item.localToWorld = t.localToWorldMatrix();
-    item.bounds = bounds();
-    item.materials = slots;
+    item.localToWorld = transform()->localToWorldMatrix();
+    item.materials = slots; // into the entry's own list: no allocation once it is large enough
     item.shadowCastingMode = shadowCastingMode;
     item.receiveShadows = receiveShadows;
 }
@@ -86,6 +89,23 @@ void Renderer::Describe(RenderItem& item) const {
 int32_t RenderItem::renderQueue() const {
     return !materials.empty() && materials.front().get() != nullptr ? materials.front()->renderQueue
                                                                     : Material::GeometryQueue;
+}
+
+void RenderItem::Clear() {
+    renderer = nullptr;
+    kind = RenderItemKind::Mesh;
+    layer = 0;
+    localToWorld = Matrix4x4();
+    bounds = Bounds();
+    materials.clear();
+    shadowCastingMode = ShadowCastingMode::On;
+    receiveShadows = true;
+    mesh = nullptr;
+    points.clear();
+    startWidth = 0.0f;
+    endWidth = 0.0f;
+    startColor = Color();
+    endColor = Color();
 }
 
 Bounds Renderer::StripBounds(const std::vector<Vector3>& points, float startWidth, float endWidth) const {
@@ -100,12 +120,11 @@ Bounds Renderer::StripBounds(const std::vector<Vector3>& points, float startWidt
     return box;
 }
 
-void Renderer::DescribeStrip(RenderItem& item, RenderItemKind kind, std::vector<Vector3> points,
-                             float startWidth, float endWidth, const Color& startColor,
-                             const Color& endColor) const {
-    Renderer::Describe(item);
+void Renderer::DescribeStrip(RenderItem& item, RenderItemKind kind, float startWidth, float endWidth,
+                             const Color& startColor, const Color& endColor) const {
+    DescribeCommon(item);
+    item.bounds = StripBounds(item.points, startWidth, endWidth);
     item.kind = kind;
-    item.points = std::move(points);
     item.startWidth = startWidth;
     item.endWidth = endWidth;
     item.startColor = startColor;

@@ -67,13 +67,15 @@ protected:
 
     // For renderers that draw a strip through points (lines, trails): the box around the points
     // grown by the wider end (the object's position when there are none), and the strip's part
-    // of the render item.
+    // of the render item, whose points the caller has written into `item.points`.
     Bounds StripBounds(const std::vector<Vector3>& points, float startWidth, float endWidth) const;
-    void DescribeStrip(RenderItem& item, RenderItemKind kind, std::vector<Vector3> points, float startWidth,
-                       float endWidth, const Color& startColor, const Color& endColor) const;
+    void DescribeStrip(RenderItem& item, RenderItemKind kind, float startWidth, float endWidth,
+                       const Color& startColor, const Color& endColor) const;
 
 private:
     friend class RenderSystem;
+    // Everything but the bounds.
+    void DescribeCommon(RenderItem& item) const;
     Ref<Material> OwnMaterial(size_t slot);
 
     std::vector<Ref<Material>> slots;

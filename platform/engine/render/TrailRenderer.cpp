@@ -31,10 +31,14 @@ Vector3 TrailRenderer::GetPosition(int32_t index) const {
 std::vector<Vector3> TrailRenderer::GetPositions() const {
     std::vector<Vector3> positions;
     positions.reserve(points.size());
-    for (const Point& p : points) {
-        positions.push_back(p.position);
-    }
+    AppendPositions(positions);
     return positions;
+}
+
+void TrailRenderer::AppendPositions(std::vector<Vector3>& out) const {
+    for (const Point& p : points) {
+        out.push_back(p.position);
+    }
 }
 
 void TrailRenderer::OnRenderStep() {
@@ -59,7 +63,8 @@ Bounds TrailRenderer::bounds() const {
 }
 
 void TrailRenderer::Describe(RenderItem& item) const {
-    DescribeStrip(item, RenderItemKind::Trail, GetPositions(), startWidth, endWidth, startColor, endColor);
+    AppendPositions(item.points);
+    DescribeStrip(item, RenderItemKind::Trail, startWidth, endWidth, startColor, endColor);
 }
 
 } // namespace engine

@@ -44,6 +44,8 @@ protected:
     void Describe(RenderItem& item) const override;
 
 private:
+    void AppendPositions(std::vector<Vector3>& out) const;
+
     struct Point {
         Vector3 position;
         float stamp; // Time::time when recorded

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/config/Config.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSShooterWeaponType.h"
 #include "data/records/AchievementData.h"
@@ -181,6 +182,44 @@ TEST(SavedRecords, ANewAttributeRecordHoldsEveryTalentButNoneAtLevelZero) {
     EXPECT_EQ(attribute.attributesData.size(), EnumCount<PlayerAttributeType>() - 1);
     attribute.attributesData.erase(PlayerAttributeType::MovingSpeed);
     EXPECT_EQ(attribute.GetData(PlayerAttributeType::MovingSpeed), 0) << "a missing talent counts as level 0";
+}
+
+TEST(SavedRecords, TheTalentOfAWornModelGoesThroughItsCharacterRow) {
+    Config tables;
+    tables.CharacterFaction = {{1, CharacterModeType::SAS_T, CharacterType::SAS, FactionType::T},
+                               {2, CharacterModeType::SAS_VB, CharacterType::SAS, FactionType::VB},
+                               {3, CharacterModeType::SWAT_VB, CharacterType::SWAT, FactionType::VB}};
+    tables.Character.resize(2);
+    tables.Character[0].Type = CharacterType::SAS;
+    tables.Character[0].AttributeType = CharacterAttributeType::ClipSize;
+    tables.Character[0].AttributeValue = 10;
+    tables.Character[1].Type = CharacterType::SAS;
+    tables.Character[1].AttributeType = CharacterAttributeType::Damage;
+    tables.Character[1].AttributeValue = 5;
+    struct Row {
+        const char* name;
+        CharacterModeType worn; // on side VB
+        FactionType side;
+        CharacterAttributeType type;
+        int32_t talent;
+    };
+    const std::vector<Row> rows = {
+        {"the first row of the kind", CharacterModeType::SAS_VB, FactionType::VB,
+         CharacterAttributeType::Damage, 5},
+        {"another kind", CharacterModeType::SAS_VB, FactionType::VB, CharacterAttributeType::ClipSize, 10},
+        {"a side wearing nothing", CharacterModeType::SAS_VB, FactionType::T, CharacterAttributeType::Damage,
+         0},
+        {"a character without that row", CharacterModeType::SWAT_VB, FactionType::VB,
+         CharacterAttributeType::Damage, 0},
+        {"a model without a faction row", CharacterModeType::GSG_9_VB, FactionType::VB,
+         CharacterAttributeType::Damage, 0},
+        {"no model", CharacterModeType::None, FactionType::VB, CharacterAttributeType::Damage, 0},
+    };
+    for (const Row& row : rows) {
+        CharacterState state;
+        state.SetCharacterModeType(FactionType::VB, row.worn);
+        EXPECT_EQ(state.GetTalentAdd(tables, row.side, row.type), row.talent) << row.name;
+    }
 }
 
 TEST(SavedRecords, TheRatingPromptAndStoreRewardRecordsAnswerForMissingEntries) {

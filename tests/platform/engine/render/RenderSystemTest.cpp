@@ -135,3 +135,31 @@ TEST_F(RenderSystemTest, ALineInLocalSpaceMovesWithItsObjectAndBadIndicesAreRepo
     EXPECT_TRUE(log.Contains("position count -1 is negative"));
     EXPECT_EQ(line->positionCount(), 2);
 }
+
+TEST_F(RenderSystemTest, AnEntryLeftFromAnEarlierFrameCarriesNothingOfWhatItDescribedThen) {
+    auto line = GameObject::Create("ray")->AddComponent<LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetPosition(1, {0.0f, 0.0f, 10.0f});
+    Ref<MeshRenderer> crate = Cube("crate");
+    driver.RunFrames(1);
+    ASSERT_EQ(DrawnNames(), (std::vector<std::string>{"ray", "crate"}));
+
+    // The line's entry now describes the crate, and the crate's entry waits unused.
+    line->SetEnabled(false);
+    driver.RunFrames(1);
+    ASSERT_EQ(DrawnNames(), (std::vector<std::string>{"crate"}));
+    const RenderItem& item = RenderSystem::lastFrame().renderers.front();
+    EXPECT_EQ(item.kind, RenderItemKind::Mesh);
+    EXPECT_TRUE(item.points.empty());
+    EXPECT_EQ(item.startWidth, 0.0f);
+    EXPECT_EQ(item.bounds, crate->bounds());
+
+    // Back to two: the spare entry comes back blank, then takes the line's points again.
+    line->SetEnabled(true);
+    driver.RunFrames(1);
+    ASSERT_EQ(DrawnNames(), (std::vector<std::string>{"crate", "ray"}));
+    const RenderItem& strip = RenderSystem::lastFrame().renderers.back();
+    EXPECT_EQ(strip.kind, RenderItemKind::Line);
+    EXPECT_EQ(strip.points, (std::vector<Vector3>{Vector3::zero(), {0.0f, 0.0f, 10.0f}}));
+    EXPECT_EQ(strip.mesh, nullptr);
+}

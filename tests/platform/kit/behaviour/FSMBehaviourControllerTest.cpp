@@ -228,6 +228,13 @@ TEST(TimerStoreTest, TheIntervalRuleArmsAnswersOncePerIntervalAndReArms) {
     EXPECT_LE(timers.Get("look"), 7.0f);
     timers.Clear();
     EXPECT_EQ(timers.size(), 0u);
+    // A cleared name is absent again: it reads 0 and its interval arms afresh.
+    EXPECT_FALSE(timers.Contains("ambush"));
+    EXPECT_FALSE(timers.IntervalElapsed("ambush", 2.0f, 30.0f)); // armed to 32, not re-armed from 21
+    EXPECT_FALSE(timers.IntervalElapsed("ambush", 2.0f, 31.0f));
+    EXPECT_FLOAT_EQ(timers.Get("ambush"), 32.0f);
+    EXPECT_FLOAT_EQ(timers.Get("look"), 0.0f);
+    EXPECT_EQ(timers.size(), 2u);
 }
 
 } // namespace
