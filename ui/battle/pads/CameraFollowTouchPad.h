@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/Button.h"
@@ -24,13 +25,18 @@ public:
     engine::Ref<engine::Button> switchNextBtn;
     bool isDragging = false;
 
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&CameraFollowTouchPad::switchNextBtn>("switchNextBtn")};
+    }
+
     void ResetData();
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override { switchNextBtn = map.Find(switchNextBtn); }
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
 
