@@ -16,6 +16,8 @@ public:
     void HideBattleInputUI() override {}
     void SetBattleInputUIActive(bool) override {}
     void SetBattleStateUIActive(bool) override {}
+    void ShowBattleFollowUI() override {}
+    void HideBattleFollowUI() override {}
     void ShowLoading(bool) override {}
     void ShowKillBattleResUI(CloseCallback) override { Missing("ShowKillBattleResUI"); }
     void ShowSkyscraperResUI(CloseCallback) override { Missing("ShowSkyscraperResUI"); }

@@ -24,6 +24,9 @@ public:
     virtual void HideBattleInputUI() = 0;
     virtual void SetBattleInputUIActive(bool able) = 0;
     virtual void SetBattleStateUIActive(bool able) = 0;
+    // the spectator's drag pad while the dead player watches
+    virtual void ShowBattleFollowUI() = 0;
+    virtual void HideBattleFollowUI() = 0;
     // the loading screen of a level build
     virtual void ShowLoading(bool show) = 0;
 

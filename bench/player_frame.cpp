@@ -12,6 +12,8 @@
 #include "battle/player/FPSInputData.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "bench/support/AllocationCount.h"
+#include "bench/support/GameSession.h"
+#include "core/flow/boot/GameComponents.h"
 #include "data/level/LevelAreaData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -20,6 +22,7 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
 #include "ui/battle/InputUI.h"
@@ -37,6 +40,8 @@ class PlayerFrame {
 public:
     explicit PlayerFrame(bool fingers) {
         Runtime::Reset();
+        GameComponents::Register();
+        TemplateDocument::RegisterFolder(bench::BuildTree() / "content" / "templates");
         WidgetSystem::Reset();
         BattleData::Player = PlayerData();
         BattleData::Mode = ModeData();

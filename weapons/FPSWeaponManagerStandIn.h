@@ -2,6 +2,7 @@
 
 #include "data/enums/FPSWeaponEquipState.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 
@@ -38,6 +39,15 @@ public:
     float range = 100.0f;
     int32_t hitLayers = 1;
 
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using S = FPSWeaponManagerStandIn;
+        return std::tuple{engine::Field<&S::shootPoint>("shootPoint"),
+                          engine::Field<&S::fireInterval>("fireInterval"),
+                          engine::Field<&S::damage>("damage"), engine::Field<&S::range>("range"),
+                          engine::Field<&S::hitLayers>("hitLayers")};
+    }
+
     void WeaponSwitch(FPSWeaponEquipState slot);
     void WeaponReload() { ++reloadCount; }
     // ammunition: a refill from a prop (granted: from an advertisement), or a switch away from a dry gun
@@ -50,7 +60,7 @@ public:
     void ResetData();
 
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override { shootPoint = map.Find(shootPoint); }
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 
 private:
     void Shoot();

@@ -301,10 +301,7 @@ void FPSController::SetTransform(const Vector3& pos, const Vector3& rot) {
 }
 
 void FPSController::RemapReferences(const engine::CloneMap& map) {
-    worldCamera = map.Find(worldCamera);
-    weaponCamera = map.Find(weaponCamera);
-    cameraPivot = map.Find(cameraPivot);
-    shootPoint = map.Find(shootPoint);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

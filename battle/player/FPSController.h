@@ -4,6 +4,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
@@ -47,6 +48,27 @@ public:
     engine::Ref<engine::AudioClip> jumpClip;
     float antiBumpFactor = 0.75f;   // downward push while grounded, keeps the body on slopes
     int32_t antiBunnyHopFactor = 0; // grounded frames required between two jumps
+
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using C = FPSController;
+        using engine::Field;
+        return std::tuple{Field<&C::crouchSpeed>("crouchSpeed"),
+                          Field<&C::crouchAnimSpeed>("crouchAnimSpeed"),
+                          Field<&C::walkSpeed>("walkSpeed"),
+                          Field<&C::jumpSpeed>("jumpSpeed"),
+                          Field<&C::gravity>("gravity"),
+                          Field<&C::walkClipDuration>("walkClipDuration"),
+                          Field<&C::zombieAddHealthTime>("zombieAddHealthTime"),
+                          Field<&C::worldCamera>("worldCamera"),
+                          Field<&C::weaponCamera>("weaponCamera"),
+                          Field<&C::cameraPivot>("cameraPivot"),
+                          Field<&C::shootPoint>("shootPoint"),
+                          Field<&C::stepClips>("stepClips"),
+                          Field<&C::jumpClip>("jumpClip"),
+                          Field<&C::antiBumpFactor>("antiBumpFactor"),
+                          Field<&C::antiBunnyHopFactor>("antiBunnyHopFactor")};
+    }
 
     // state
     engine::Vector3 moveDirection; // velocity, m/s

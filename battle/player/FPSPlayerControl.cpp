@@ -5,7 +5,6 @@
 #include "battle/FPSAIControl.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "battle/level/FPSLevelControl.h"
-#include "battle/player/PlayerRigTemplate.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/utils/EnumNames.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/Assert.h"
 
 #include <cmath>
 #include <string>
@@ -31,9 +31,9 @@ void SendHealthUpdate() {
 } // namespace
 
 void FPSPlayerControl::Awake() {
-    PlayerRigTemplate::Register();
-    auto rigTemplate =
-        engine::Resources::Load<engine::GameObject>(std::string(PlayerRigTemplate::TemplatePath));
+    auto rigTemplate = engine::Resources::Load<engine::GameObject>(std::string(RigTemplatePath));
+    FPS_ASSERT(rigTemplate,
+               "the player rig's template \"Player/PlayerController\" is authored under content/templates");
     playerObj = engine::Object::Instantiate(rigTemplate);
     playerObj->SetActive(false);
     engine::Object::DontDestroyOnLoad(playerObj);
@@ -51,6 +51,7 @@ void FPSPlayerControl::SetActive(bool active) {
     playerHealthMgr->isImmortal = !active;
     if (!active) {
         StopImmortal();
+        BattleScreens::Get().HideBattleFollowUI();
     }
 }
 
@@ -116,6 +117,7 @@ void FPSPlayerControl::BecomeWatcher() {
     followCamera = camera->AddComponent<CameraFollowWithCollision>();
     followCamera->SetTarget(player3rdObj->transform());
     playerCameraTrans = camera->transform();
+    BattleScreens::Get().ShowBattleFollowUI();
     vp_GlobalEvent<>::Register(WatcherSwitchNext, {this, &FPSPlayerControl::OnSwitchTarget});
     StopSwitchToAI();
     switchToAICor = StartCoroutine(DelaySwitchToAI());
@@ -143,6 +145,7 @@ void FPSPlayerControl::DisposeWatcher() {
     playerCameraTrans = playerMgr->worldCamera->transform();
     StopSwitchToAI();
     vp_GlobalEvent<>::Unregister(WatcherSwitchNext, {this, &FPSPlayerControl::OnSwitchTarget});
+    BattleScreens::Get().HideBattleFollowUI();
     if (followCamera) {
         followCamera->SetTarget(nullptr);
         engine::Object::Destroy(followCamera->gameObject());

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view typeName = "FPSPlayerControl";
     static constexpr float ImmortalSeconds = 3.0f;
     static constexpr float SwitchToAISeconds = 3.5f;
+    static constexpr std::string_view RigTemplatePath = "Player/PlayerController"; // the catalogue entry
 
     engine::Ref<engine::GameObject> playerObj;
     engine::Ref<FPSController> playerMgr;

@@ -37,6 +37,8 @@ public:
     void HideBattleInputUI() override { inputShown = false; }
     void SetBattleInputUIActive(bool) override {}
     void SetBattleStateUIActive(bool) override {}
+    void ShowBattleFollowUI() override {}
+    void HideBattleFollowUI() override {}
     void ShowLoading(bool) override {}
     void ShowKillBattleResUI(CloseCallback onClose) override {
         Result("KillBattleResUI", std::move(onClose));

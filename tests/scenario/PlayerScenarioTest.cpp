@@ -33,6 +33,7 @@ constexpr const char* Script = "0.1 down 0 200 180\n"
 
 TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead) {
     Runtime::Reset();
+    player_test::UseTemplates();
     WidgetSystem::Reset();
     player_test::ResetBattleState();
     player_test::SetPlayerArea({0, 0, 0}, 0.0f);

@@ -34,6 +34,14 @@ void BattleScreensStandIn::SetBattleInputUIActive(bool able) {
     FPSUIControl::SetBattleInputUIActive(able);
 }
 
+void BattleScreensStandIn::ShowBattleFollowUI() {
+    FPSUIControl::ShowBattleFollowUI();
+}
+
+void BattleScreensStandIn::HideBattleFollowUI() {
+    FPSUIControl::HideBattleFollowUI();
+}
+
 void BattleScreensStandIn::ShowKillBattleResUI(CloseCallback onClose) {
     FPSUIControl::OpenScreen("KillBattleResUI");
     const SettlementData& settlement = BattleData::Settlement;

@@ -38,6 +38,8 @@ public:
     void HideBattleInputUI() override;
     void SetBattleInputUIActive(bool able) override;
     void SetBattleStateUIActive(bool able) override { battleStateActive = able; }
+    void ShowBattleFollowUI() override;
+    void HideBattleFollowUI() override;
     void ShowLoading(bool show) override { loadingShown = show; }
     void ShowKillBattleResUI(CloseCallback onClose) override;
     void ShowSkyscraperResUI(CloseCallback onClose) override;

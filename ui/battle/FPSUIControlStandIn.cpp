@@ -13,6 +13,7 @@
 
 #include "ui/battle/InputUI.h"
 #include "ui/battle/InputUITemplate.h"
+#include "ui/battle/pads/CameraFollowTouchPad.h"
 
 #include <utility>
 
@@ -54,6 +55,13 @@ engine::Ref<InputUI>& BattleInputUI() {
     static engine::Ref<InputUI> shown;
     return shown;
 }
+
+engine::Ref<CameraFollowTouchPad>& BattleFollowUI() {
+    static engine::Ref<CameraFollowTouchPad> shown;
+    return shown;
+}
+
+constexpr std::string_view FollowUITemplatePath = "UI/CameraFollowUIPrefab"; // the catalogue entry
 
 } // namespace
 
@@ -149,6 +157,25 @@ void FPSUIControlStandIn::HideBattleInputUI() {
     engine::Ref<InputUI>& shown = BattleInputUI();
     if (shown) {
         shown->SetActive(false, true);
+        PoolManager::ReleaseObject(shown->gameObject());
+    }
+    shown = nullptr;
+}
+
+void FPSUIControlStandIn::ShowBattleFollowUI() {
+    HideBattleFollowUI();
+    const std::string path(FollowUITemplatePath);
+    engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(path);
+    if (!prefab) {
+        engine::Log::Game(engine::LogLevel::Error, "ShowBattleFollowUI: no template \"" + path + "\"");
+        return;
+    }
+    BattleFollowUI() = PoolManager::SpawnObject(prefab)->GetComponent<CameraFollowTouchPad>();
+}
+
+void FPSUIControlStandIn::HideBattleFollowUI() {
+    engine::Ref<CameraFollowTouchPad>& shown = BattleFollowUI();
+    if (shown) {
         PoolManager::ReleaseObject(shown->gameObject());
     }
     shown = nullptr;

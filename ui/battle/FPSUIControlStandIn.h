@@ -36,6 +36,8 @@ public:
 //   player's controller and weapon manager, hands it the saved look settings and resets it;
 //   `SetBattleInputUIActive` switches its input (resetting the input record); `HideBattleInputUI`
 //   switches it off and gives it back to the pool.
+// - `ShowBattleFollowUI` spawns the spectator's drag pad (one at a time) from the pool;
+//   `HideBattleFollowUI` gives it back.
 class FPSUIControlStandIn {
 public:
     static void TryShowInterstitialAd(LogAdType type, std::function<void()> callback, bool isPause);
@@ -46,6 +48,8 @@ public:
     static void ShowBattleInputUI();
     static void SetBattleInputUIActive(bool able);
     static void HideBattleInputUI();
+    static void ShowBattleFollowUI();
+    static void HideBattleFollowUI();
 
     // The saved game whose current level gates interstitials, and the level above which they
     // show (no saved game: never); the boot hands them over.

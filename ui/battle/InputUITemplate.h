@@ -14,7 +14,7 @@ namespace game {
 // front end presses the same places.
 class InputUITemplate {
 public:
-    static constexpr std::string_view TemplatePath = "InputUI";
+    static constexpr std::string_view TemplatePath = "UI/KillInputUIPrefab"; // the catalogue entry
     static constexpr engine::Vector2 ReferenceSize{1280.0f, 720.0f};
 
     // where each control's centre is

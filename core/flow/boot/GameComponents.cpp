@@ -3,8 +3,10 @@
 #include "actors/ActorsComponents.h"
 #include "actors/aiweapons/AIWeaponComponents.h"
 #include "actors/obstacles/LevelObjectComponents.h"
+#include "battle/player/PlayerComponents.h"
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
+#include "ui/battle/BattleUIComponents.h"
 #include "weapons/HandWeaponComponents.h"
 
 namespace game {
@@ -16,6 +18,8 @@ void GameComponents::Register() {
     LevelObjectComponents::Register();
     AIWeaponComponents::Register();
     ActorsComponents::Register();
+    PlayerComponents::Register();
+    BattleUIComponents::Register();
 }
 
 } // namespace game

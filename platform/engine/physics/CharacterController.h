@@ -40,6 +40,19 @@ public:
     float minMoveDistance() const { return minMove; }
     void SetMinMoveDistance(float metres) { minMove = std::max(metres, 0.0f); }
 
+    // document settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using C = CharacterController;
+        return std::tuple{Property<&Collider::isTrigger, &Collider::SetIsTrigger>("isTrigger"),
+                          Property<&C::radius, &C::SetRadius>("radius"),
+                          Property<&C::height, &C::SetHeight>("height"),
+                          Property<&C::center, &C::SetCenter>("center"),
+                          Property<&C::slopeLimit, &C::SetSlopeLimit>("slopeLimit"),
+                          Property<&C::stepOffset, &C::SetStepOffset>("stepOffset"),
+                          Property<&C::skinWidth, &C::SetSkinWidth>("skinWidth"),
+                          Property<&C::minMoveDistance, &C::SetMinMoveDistance>("minMoveDistance")};
+    }
+
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& scale) const override;
     Vector3 NearestPoint(const Vector3& point) const override;

@@ -7,6 +7,7 @@
 #include "platform/engine/core/TypeName.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/scenedoc/RenderComponentReaders.h"
 #include "platform/engine/ui/Button.h"
@@ -39,6 +40,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
     ComponentRegistry::Register<SphereCollider>("SphereCollider");
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<CharacterController>("CharacterController");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<Image>("Image");

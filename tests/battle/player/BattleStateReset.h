@@ -2,7 +2,11 @@
 
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
+#include "core/flow/boot/GameComponents.h"
 #include "data/level/LevelAreaData.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
+
+#include <filesystem>
 
 namespace player_test {
 
@@ -12,6 +16,13 @@ inline void ResetBattleState() {
     game::BattleData::Mode = game::ModeData();
     game::BattleData::Settlement = game::SettlementData();
     game::MatchData::currentFactionType = game::FactionType::VB;
+}
+
+// The game's component types and the authored templates (the player rig's among them), after a
+// runtime reset.
+inline void UseTemplates() {
+    game::GameComponents::Register();
+    engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "templates");
 }
 
 // The level's player area: one cell at `centre`, facing `yaw` degrees.

@@ -1,5 +1,6 @@
 #include "battle/player/FPSPlayerControl.h"
 
+#include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/config/Config.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "tests/battle/player/BattleStateReset.h"
+#include "ui/battle/BattleScreensStandIn.h"
+#include "ui/battle/pads/CameraFollowTouchPad.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,7 @@ protected:
 
     void SetUp() override {
         Runtime::Reset();
+        player_test::UseTemplates();
         player_test::ResetBattleState();
         player_test::SetPlayerArea({0, 0, 0}, 0.0f);
         auto floor = GameObject::Create("floor");
@@ -113,7 +117,9 @@ TEST_F(FPSPlayerControlTest, InvincibilityCountsThreeScaledSecondsDownToExactlyZ
 
 TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecondsOrAtOnceOnRequest) {
     std::vector<Ref<Transform>> mates = {Mate(-5), Mate(5)};
+    BattleScreens::Install(&BattleScreensStandIn::Installed());
     control->BecomeWatcher();
+    EXPECT_EQ(Object::FindObjectsOfType<CameraFollowTouchPad>().size(), 1u) << "the spectator's drag pad";
     EXPECT_FALSE(control->playerObj->activeSelf());
     ASSERT_TRUE(control->followCamera);
     EXPECT_EQ(control->playerCameraTrans, control->followCamera->transform());
@@ -126,6 +132,7 @@ TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecond
     EXPECT_EQ(control->followCamera->target, mates[1]) << "each press: the next in turn";
 
     control->SpawnPlayer(false, false);
+    EXPECT_TRUE(Object::FindObjectsOfType<CameraFollowTouchPad>().empty()) << "back in the pool";
     EXPECT_FALSE(control->followCamera);
     EXPECT_EQ(control->playerCameraTrans, control->playerMgr->worldCamera->transform());
 
@@ -136,6 +143,7 @@ TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecond
     EXPECT_EQ(control->followCamera->target, chosen) << "an early press ends the wait";
     control->SpawnPlayer(false, false);
     FPSAIControl::Instance()->ReleaseAllAIObject();
+    BattleScreens::Install(nullptr);
 }
 
 struct OfferJournal {

@@ -211,6 +211,7 @@ namespace {
 TEST(BattleInputUIOpenerTest, TheOpenerShowsOneOverlayLinkedToThePlayerAndGivesItBack) {
     Runtime::Reset();
     WidgetSystem::Reset();
+    player_test::UseTemplates();
     InputUITemplate::Register();
     FPSUIControl::ShowBattleInputUI();
     FPSUIControl::ShowBattleInputUI();

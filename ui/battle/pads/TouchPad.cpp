@@ -4,8 +4,8 @@
 #include "battle/player/FPSInputData.h"
 #include "core/framework/utils/Utils.h"
 #include "platform/engine/core/GameObject.h"
-#include "platform/engine/input/Input.h"
 #include "platform/engine/math/Mathf.h"
+#include "ui/battle/pads/PadTouches.h"
 
 namespace game {
 
@@ -48,26 +48,10 @@ Vector2 TouchPad::LookOutput(const Vector2& delta, float dpi) {
 }
 
 void TouchPad::Update() {
-    if (!isDragging) {
+    if (!isDragging || !_rectTrans) {
         return;
     }
-    // The last touch inside the pad wins; none inside stops the look.
-    Vector2 look;
-    for (const engine::Touch& touch : engine::Input::touches()) {
-        if (!ContainsTouch(touch.position)) {
-            continue;
-        }
-        if (touch.phase == engine::TouchPhase::Moved || touch.phase == engine::TouchPhase::Stationary) {
-            look = LookOutput(touch.deltaPosition, Utils::ScreenDPI());
-        } else if (touch.phase == engine::TouchPhase::Ended) {
-            look = Vector2();
-        }
-    }
-    FPSInputData::RotationXY = look;
-}
-
-bool TouchPad::ContainsTouch(const Vector2& point) const {
-    return _rectTrans && _rectTrans->ContainsScreenPoint(point, nullptr);
+    FPSInputData::RotationXY = LookOutput(LastTouchMovement(*_rectTrans), Utils::ScreenDPI());
 }
 
 void TouchPad::OnPointerDown(engine::PointerEventData& data) {

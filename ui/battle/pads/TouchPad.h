@@ -54,8 +54,6 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
 
 private:
-    bool ContainsTouch(const engine::Vector2& point) const;
-
     engine::Ref<engine::RectTransform> _rectTrans;
     engine::Vector3 m_RootStartPos;
     engine::Vector3 m_CtrlStartPos;
