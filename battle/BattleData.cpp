@@ -105,8 +105,9 @@ float BattleData::GetDamageScale(int32_t reactionID, const kit::Attacker& attack
 }
 
 float BattleData::GetMoveSpeed(KillWeaponType type) {
-    (void)type; // TODO(issue 17): plus the weapon's move-speed upgrade percent
-    return Player.PlayerMoveSpeed * (1.0f + Player.PlayerMoveSpeedScale);
+    return Player.PlayerMoveSpeed *
+           (1.0f + GetWeaponAttributePercent(type, WeaponAttributeType::MovingSpeed) +
+            Player.PlayerMoveSpeedScale);
 }
 
 int32_t BattleData::GetHealth() {

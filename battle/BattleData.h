@@ -49,7 +49,8 @@ public:
     // were at its first read in this battle; 0 while no run is loaded.
     static float GetWeaponAttributePercent(KillWeaponType type, WeaponAttributeType attribute);
     static bool IsHeadshotTarget(int32_t reactionID) { return reactionID == kit::DamageInfo::HeadReaction; }
-    // The player's walk speed with a weapon of `type`: the base raised by the move-speed scale.
+    // The player's walk speed with a weapon of `type`: the base raised by the weapon's move-speed
+    // upgrade and the move-speed scale.
     static float GetMoveSpeed(KillWeaponType type);
     // The player's maximum health: the base (or the zombie claws' health) with the health scale.
     static int32_t GetHealth();

@@ -250,6 +250,16 @@ TEST_F(BattleDataTest, AnUpgradeBoughtDuringABattleCountsFromTheNextBattle) {
         0.15f);
 }
 
+TEST_F(BattleDataTest, TheMoveSpeedTakesTheHeldWeaponsMoveSpeedUpgrade) {
+    // The dagger's fourth level is its move-speed step (+8 %); the AK47 has none.
+    Saved().weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::Dagger].currentLevel = 4;
+    Saved().weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::AK47].currentLevel = 5;
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    BattleData::Player.PlayerMoveSpeedScale = 0.1f;
+    EXPECT_NEAR(BattleData::GetMoveSpeed(KillWeaponType::Dagger), 5.0f * 1.18f, 1e-5f);
+    EXPECT_NEAR(BattleData::GetMoveSpeed(KillWeaponType::AK47), 5.0f * 1.1f, 1e-5f);
+}
+
 TEST_F(BattleDataTest, TheCampaignLoadoutIsTheThreeEquippedFirearmsTheRocketLauncherAndOneGrenade) {
     BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
     const PlayerData& player = BattleData::Player;
