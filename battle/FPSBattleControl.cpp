@@ -12,7 +12,6 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "platform/engine/routine/Waits.h"
-#include "platform/kit/damage/DamageRules.h"
 #include "services/analytics/GAM.h"
 
 #include <utility>
@@ -25,8 +24,6 @@ void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
         vp_GlobalEvent<GameOverState>::Unregister(CheckGameOverEvent, {this, &FPSBattleControl::GameOver});
     }
     onBattleEnd = std::move(endCallback);
-    // Nothing is hurt while a result is pending.
-    kit::DamageRules::SetActiveRule([] { return BattleData::Mode.BattleIsActive(); });
     wait10Sec = 1.0f;
     BattleDamageRules::Install();
     vp_GlobalEvent<GameOverState>::Register(CheckGameOverEvent, {this, &FPSBattleControl::GameOver});
