@@ -1,6 +1,7 @@
 #include "platform/engine/core/GameObject.h"
 
 #include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/core/TransformWatch.h"
 #include "platform/engine/core/TypeName.h"
@@ -185,7 +186,10 @@ bool GameObject::VisitTree(bool includeInactive, const std::function<bool(GameOb
     if (IsDestroyed()) {
         return false;
     }
-    std::vector<Ref<GameObject>> children = transformPtr->children;
+    // A copy (a visit may change the children), in a reused list: walks run every frame.
+    auto lease = ScratchLists<Ref<GameObject>>::Shared().Take();
+    std::vector<Ref<GameObject>>& children = *lease;
+    children.assign(transformPtr->children.begin(), transformPtr->children.end());
     for (const Ref<GameObject>& child : children) {
         if (child.get()->VisitTree(includeInactive, visit)) {
             return true;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/PointerHandlers.h"
 #include "platform/engine/ui/WidgetRaycaster.h"
@@ -23,14 +24,19 @@ EventState& S() {
     return *state;
 }
 
-template <class Handler> std::vector<Ref<Behaviour>> HandlersOn(GameObject& object) {
-    std::vector<Ref<Behaviour>> found;
-    for (const Ref<Behaviour>& behaviour : object.GetComponents<Behaviour>()) {
-        if (behaviour->isActiveAndEnabled() && dynamic_cast<Handler*>(behaviour.get()) != nullptr) {
-            found.push_back(behaviour);
-        }
-    }
-    return found;
+template <class Handler> Behaviour* LiveHandler(const Ref<Component>& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    return behaviour != nullptr && !behaviour->IsDestroyed() && behaviour->isActiveAndEnabled() &&
+                   dynamic_cast<Handler*>(behaviour) != nullptr
+               ? behaviour
+               : nullptr;
+}
+
+template <class Handler> bool HasHandler(const GameObject& object) {
+    const std::vector<Ref<Component>>& components = object.components();
+    return std::any_of(components.begin(), components.end(), [](const Ref<Component>& component) {
+        return LiveHandler<Handler>(component) != nullptr;
+    });
 }
 
 // The first object from `start` upwards with a live handler of the kind.
@@ -40,7 +46,7 @@ template <class Handler> Ref<GameObject> FindHandler(const Ref<GameObject>& star
         return found;
     }
     start->VisitParents(false, [&](GameObject& each) {
-        if (!HandlersOn<Handler>(each).empty()) {
+        if (HasHandler<Handler>(each)) {
             found = Ref<GameObject>::From(&each);
             return true;
         }
@@ -55,7 +61,14 @@ bool Send(const Ref<GameObject>& target, PointerEventData& data, const char* wha
     if (!target || !target->activeInHierarchy()) {
         return false;
     }
-    std::vector<Ref<Behaviour>> handlers = HandlersOn<Handler>(*target);
+    // A snapshot: a handler may add or remove components while it runs.
+    auto lease = ScratchLists<Ref<Behaviour>>::Shared().Take();
+    std::vector<Ref<Behaviour>>& handlers = *lease;
+    for (const Ref<Component>& component : target->components()) {
+        if (Behaviour* behaviour = LiveHandler<Handler>(component)) {
+            handlers.push_back(Ref<Behaviour>::From(behaviour));
+        }
+    }
     for (const Ref<Behaviour>& behaviour : handlers) {
         if (behaviour && behaviour->isActiveAndEnabled()) {
             Guarded(what, behaviour.get(), [&] { call(*dynamic_cast<Handler*>(behaviour.get()), data); });

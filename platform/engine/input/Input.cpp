@@ -6,7 +6,6 @@
 #include "platform/engine/ui/WidgetSystem.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 namespace engine {
@@ -18,12 +17,27 @@ struct Finger {
     Vector2 lastFramePosition;
 };
 
+// A few finger ids (a frame sees a handful at most).
+struct FingerIds {
+    std::vector<int32_t> ids;
+    bool contains(int32_t id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    void insert(int32_t id) {
+        if (!contains(id)) {
+            ids.push_back(id);
+        }
+    }
+};
+
 struct InputState {
     std::shared_ptr<InputSource> source;
     double installedAt = 0.0;
     std::vector<TouchEvent> pending;
     std::vector<Finger> fingers; // in the order they went down
     std::vector<Touch> touches;
+    // A frame's working lists, kept so that sampling allocates nothing once warm.
+    std::vector<TouchEvent> waiting;
+    FingerIds changed;
+    FingerIds blocked; // keeps each finger's events in order
 };
 
 InputState& S() {
@@ -48,7 +62,7 @@ std::string Describe(const TouchEvent& event) {
 
 // Applies one event; false when the finger has already changed phase this frame, so the event
 // waits for the next frame.
-bool Apply(const TouchEvent& event, std::set<int32_t>& changed) {
+bool Apply(const TouchEvent& event, FingerIds& changed) {
     Finger* finger = FindFinger(event.fingerId);
     if (changed.contains(event.fingerId)) {
         return false;
@@ -138,16 +152,16 @@ void Input::Sample() {
     if (s.source) {
         s.source->Poll(Time::realtimeSinceStartupAsDouble() - s.installedAt, s.pending);
     }
-    std::set<int32_t> changed;
-    std::vector<TouchEvent> waiting;
-    std::set<int32_t> blocked; // keeps each finger's events in order
+    s.changed.ids.clear();
+    s.blocked.ids.clear();
+    s.waiting.clear();
     for (const TouchEvent& event : s.pending) {
-        if (blocked.contains(event.fingerId) || !Apply(event, changed)) {
-            blocked.insert(event.fingerId);
-            waiting.push_back(event);
+        if (s.blocked.contains(event.fingerId) || !Apply(event, s.changed)) {
+            s.blocked.insert(event.fingerId);
+            s.waiting.push_back(event);
         }
     }
-    s.pending = std::move(waiting);
+    std::swap(s.pending, s.waiting);
 
     s.touches.clear();
     float step = Time::unscaledDeltaTime();

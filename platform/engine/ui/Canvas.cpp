@@ -128,10 +128,15 @@ void Canvas::UpdateLayout() {
 
 std::vector<Ref<Canvas>> Canvas::allCanvases() {
     std::vector<Ref<Canvas>> found;
-    for (Canvas* canvas : Live()) {
-        found.push_back(Ref<Canvas>::From(canvas));
-    }
+    allCanvases(found);
     return found;
+}
+
+void Canvas::allCanvases(std::vector<Ref<Canvas>>& into) {
+    into.clear();
+    for (Canvas* canvas : Live()) {
+        into.push_back(Ref<Canvas>::From(canvas));
+    }
 }
 
 void Canvas::ForceUpdateCanvases() {

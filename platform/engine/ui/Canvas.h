@@ -57,6 +57,8 @@ public:
     void UpdateLayout();
     // Every enabled canvas on an active object, in the order they were enabled.
     static std::vector<Ref<Canvas>> allCanvases();
+    // The same, into a list the caller keeps (cleared first).
+    static void allCanvases(std::vector<Ref<Canvas>>& into);
     // Updates the scaler and layout of every root canvas (the input step does this each frame).
     static void ForceUpdateCanvases();
 
