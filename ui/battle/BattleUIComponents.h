@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The component types of the battle screens' template documents: the spectator's drag pad.
+X
 // Called by GameComponents::Register.
 class BattleUIComponents {
 public:
