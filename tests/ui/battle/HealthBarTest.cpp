@@ -8,6 +8,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/player/FPSPlayerControl.h"
+#include "core/flow/boot/GameComponents.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/damage/DamageRules.h"
 #include "platform/kit/damage/HealthControllerBase.h"
-#include "ui/battle/BattleUIComponents.h"
 
 using namespace game;
 using engine::GameObject;
@@ -41,7 +41,7 @@ protected:
         engine::Runtime::Reset();
         kit::DamageRules::Reset();
         BattleData::Mode = ModeData{};
-        BattleUIComponents::Register();
+        GameComponents::Register(); // the player rig's template too
         engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
                                                  "templates");
         auto character = GameObject::Create("character");
