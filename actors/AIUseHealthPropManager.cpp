@@ -1,5 +1,6 @@
 #include "actors/AIUseHealthPropManager.h"
 
+#include "actors/CharacterHealthBar.h"
 #include "core/framework/objects/DelayReleaseObj.h"
 #include "core/framework/pool/PoolManager.h"
 #include "data/preload/AssetsData.h"
@@ -23,6 +24,9 @@ void AIUseHealthPropManager::UseHealthProp() {
         return;
     }
     controlAI->AddHealth(engine::Mathf::RoundToInt(controlAI->maxHealth));
+    if (auto bar = GetComponentInChildren<CharacterHealthBar>()) {
+        bar->UpdateHealthValue();
+    }
     if (!effectTemplate && AssetsData::Prefabs) {
         effectTemplate = AssetsData::LoadTemplate(AssetsData::Prefabs->commonAssets.FxAddHealth.prefab);
     }

@@ -17,8 +17,8 @@ public:
 
     void Awake() override;
     void RemapReferences(const engine::CloneMap& map) override;
-    // Nothing when dead; else a heal of the whole maximum health and the effect at effectRoot,
-    // returned to its pool after its own delay.
+    // Nothing when dead; else a heal of the whole maximum health, the body's health bar
+    // refreshed, and the effect at effectRoot, returned to its pool after its own delay.
     void UseHealthProp();
 
 private:

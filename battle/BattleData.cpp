@@ -58,6 +58,10 @@ float DamageTalent() {
 
 void BattleData::InitData(LevelType mode, int32_t level, FactionType faction) {
     Mode.InitData(mode, level, faction);
+    AI.emplace(*GlobalData::tableData);
+    if (Mode.LevelDef != nullptr) {
+        AI->InitData(*Mode.LevelDef, mode, Mode.IsPVPMode);
+    }
     Player.InitData();
     BattleEndTask.levelType = mode;
     ResetData(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/AIData.h"
 #include "battle/BattleEndTaskData.h"
 #include "battle/ModeData.h"
 #include "battle/PlayerData.h"
@@ -12,6 +13,7 @@
 #include "services/analytics/LogLevelResult.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace game {
 
@@ -25,6 +27,8 @@ public:
     static inline PlayerData Player;
     static inline game::SettlementData Settlement;
     static inline BattleEndTaskData BattleEndTask;
+    // The battle's AI numbers, made from the tables and the level row at every battle start.
+    static inline std::optional<AIData> AI;
 
     // battle start (the scene flow; the next level)
     static void InitData(LevelType mode, int32_t level, FactionType faction);

@@ -1,8 +1,11 @@
 #include "actors/aiweapons/AIWeaponComponents.h"
 
+#include "actors/aiweapons/AIBomBullet.h"
+#include "actors/aiweapons/AIGrenadeBullet.h"
 #include "actors/aiweapons/AIMeleeWeapon.h"
 #include "actors/aiweapons/AIShooterBullet.h"
 #include "actors/aiweapons/AIShooterWeapon.h"
+#include "actors/aiweapons/AIThrowGrenadeManager.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/render/TrailRenderer.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
@@ -13,6 +16,9 @@ void AIWeaponComponents::Register() {
     engine::ComponentRegistry::Register<AIShooterWeapon>("AIShooterWeapon");
     engine::ComponentRegistry::Register<AIShooterBullet>("AIShooterBullet");
     engine::ComponentRegistry::Register<AIMeleeWeapon>("AIMeleeWeapon");
+    engine::ComponentRegistry::Register<AIGrenadeBullet>("AIGrenadeBullet");
+    engine::ComponentRegistry::Register<AIBomBullet>("AIBomBullet");
+    engine::ComponentRegistry::Register<AIThrowGrenadeManager>("AIThrowGrenadeManager");
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include "battle/MatchData.h"
 #include "data/config/Config.h"
+#include "data/config/LevelsDefine.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Log.h"
 
@@ -86,6 +88,17 @@ TEST_F(BattleDataTest, AMissingOrUnreadableDebugLayoutIsReportedAndTheLevelsOwnI
         EXPECT_TRUE(log.Contains(row.reason)) << row.name;
         EXPECT_EQ(BattleData::Mode.playLevel, levels) << row.name;
         EXPECT_EQ(BattleData::Mode.LevelData.killCount, own.killCount) << row.name;
+    }
+}
+
+TEST_F(BattleDataTest, EachBattleStartRefillsTheAINumbersFromItsLevelRow) {
+    for (const int32_t level : {1, 5}) {
+        BattleData::InitData(LevelType::Mission, level, FactionType::VB);
+        ASSERT_TRUE(BattleData::AI.has_value());
+        const LevelsDefine& row = *BattleData::Mode.LevelDef;
+        EXPECT_FLOAT_EQ(BattleData::AI->damageScale, row.DamageScale) << level;
+        EXPECT_EQ(BattleData::AI->GetAIGrenadeDamage(), engine::Mathf::RoundToInt(row.DamageScale * 15.0f))
+            << level;
     }
 }
 

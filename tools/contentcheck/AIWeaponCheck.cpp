@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "actors/aiweapons/AIBomBullet.h"
+#include "actors/aiweapons/AIGrenadeBullet.h"
 #include "actors/aiweapons/AIMeleeWeapon.h"
 #include "actors/aiweapons/AIShooterBullet.h"
 #include "actors/aiweapons/AIShooterWeapon.h"
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/core/Lifecycle.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
 
 namespace game::tools {
@@ -91,6 +94,14 @@ void CheckAIWeapons(const fs::path& contentRoot, const std::set<std::string>& bo
         }
         const auto index = std::to_string(entry - models.begin());
         checker.CheckModel("/commonAssets/AIWeaponList/" + index + "/weaponPrefab", *entry);
+    }
+    const PreCreatedCommonAssets& common = catalogue.commonAssets;
+    checker.Expect<AIBomBullet>("/commonAssets/AIBulletBom/prefab", common.AIBulletBom.prefab, "AIBomBullet");
+    for (const auto& [path, grenade] :
+         {std::pair{"/commonAssets/AIBulletGrenadeT/prefab", &common.AIBulletGrenadeT},
+          std::pair{"/commonAssets/AIBulletGrenadeVB/prefab", &common.AIBulletGrenadeVB}}) {
+        checker.Expect<AIGrenadeBullet>(path, grenade->prefab, "AIGrenadeBullet");
+        checker.Expect<engine::Rigidbody>(path, grenade->prefab, "Rigidbody");
     }
     checker.Expect<AIShooterBullet>("/commonAssets/AIBulletShooter/prefab",
                                     catalogue.commonAssets.AIBulletShooter.prefab, "AIShooterBullet");

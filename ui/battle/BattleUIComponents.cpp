@@ -1,12 +1,20 @@
 #include "ui/battle/BattleUIComponents.h"
 
+#include "platform/engine/animation/Animation.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+#include "platform/kit/damage/HealthControllerBase.h"
+#include "ui/battle/HealthBar.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 
 namespace game {
 
 void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<CameraFollowTouchPad>("CameraFollowTouchPad");
+    engine::ComponentRegistry::Register<HealthBar>("HealthBar");
 }
 
 } // namespace game

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The component types of the battle screens' template documents: the spectator's drag pad.
+// The component types of the battle screens' template documents: the spectator's drag pad and
+// the characters' health bars.
 // Called by GameComponents::Register.
 class BattleUIComponents {
 public:

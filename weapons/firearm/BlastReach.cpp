@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/math/Mathf.h"
+
 namespace game {
 
 namespace {
@@ -23,6 +25,15 @@ bool BlastReach::Admit(const void* object, std::string_view tag) {
     }
     reached.push_back(object);
     return true;
+}
+
+float BlastFalloff(float distance, float minRadius, float maxRadius, float value) {
+    const float span = maxRadius - minRadius;
+    if (span <= 0.0f) {
+        return distance <= maxRadius ? value : 0.0f;
+    }
+    const float inside = engine::Mathf::Clamp(std::min(distance, maxRadius) - minRadius, 0.0f, span);
+    return (span - inside) / span * value;
 }
 
 } // namespace game

@@ -24,4 +24,8 @@ private:
     std::vector<const void*> reached;
 };
 
+// `value` at `distance` from a blast: full inside `minRadius`, falling linearly to nothing at
+// `maxRadius` and beyond; full inside the radius when the two radii are equal.
+float BlastFalloff(float distance, float minRadius, float maxRadius, float value);
+
 } // namespace game

@@ -79,13 +79,7 @@ engine::Routine FPSBulletExplode::FuseRoutine(float startTime) {
 }
 
 float FPSBulletExplode::GetPercentageForce(float distance, float value) const {
-    const float span = maxExplosionRadius - minExplosionRadius;
-    if (span <= 0.0f) {
-        return distance <= maxExplosionRadius ? value : 0.0f;
-    }
-    const float inside =
-        engine::Mathf::Clamp(std::min(distance, maxExplosionRadius) - minExplosionRadius, 0.0f, span);
-    return engine::Mathf::Clamp(span - inside, 0.0f, span) / span * value;
+    return BlastFalloff(distance, minExplosionRadius, maxExplosionRadius, value);
 }
 
 void FPSBulletExplode::Explode() {

@@ -58,6 +58,7 @@ bool TargetSearch::Search(const HealthControllerBase& self, const Vector3& forwa
         targetInSight = CanSee(*currentTarget, eye, forward);
         if (targetInSight) {
             lastSeenTime = now;
+            lastTargetPosition = currentTarget->TargetCenter();
             return false;
         }
         const float distance = Vector3::Distance(currentTarget->TargetCenter(), eye);
@@ -81,6 +82,7 @@ bool TargetSearch::Search(const HealthControllerBase& self, const Vector3& forwa
     if (currentTarget) {
         targetInSight = true;
         lastSeenTime = now;
+        lastTargetPosition = currentTarget->TargetCenter();
     }
     return currentTarget != before;
 }
@@ -97,6 +99,9 @@ void TargetSearch::SetTarget(const engine::Ref<HealthControllerBase>& target, fl
     currentTarget = target;
     lastSeenTime = now;
     targetInSight = static_cast<bool>(target);
+    if (target) {
+        lastTargetPosition = target->TargetCenter();
+    }
 }
 
 void TargetSearch::Clear() {
@@ -104,6 +109,7 @@ void TargetSearch::Clear() {
     targetInSight = false;
     lastSeenTime = -1.0f;
     nextSearchTime = 0.0f;
+    lastTargetPosition = Vector3::zero();
 }
 
 } // namespace kit

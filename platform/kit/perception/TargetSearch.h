@@ -29,6 +29,7 @@ struct TargetSearch {
     float lastSeenTime = -1.0f;
     float nextSearchTime = 0.0f;
     bool targetInSight = false;
+    engine::Vector3 lastTargetPosition; // the target's centre when last seen
 
     // Seconds between searches for a quality: 0 -> 2, 1 -> 1, 2 -> 0.75, 3 -> 0.25, else 0.1.
     static float GetUpdateTimeFromQuality(int32_t quality);

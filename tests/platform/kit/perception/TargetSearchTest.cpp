@@ -70,11 +70,12 @@ TEST_F(TargetSearchTest, SightIgnoresWrongTagsLayersTheDeadAndWhatLiesOutsideHal
     EXPECT_TRUE(Sees(behind));
 }
 
-TEST_F(TargetSearchTest, ATargetIsKeptWhileSeenThenForTheLostTimeAndThenLost) {
+TEST_F(TargetSearchTest, ATargetIsKeptWhileSeenThenForTheLostTimeAndThenLostWhereItWasLastSeen) {
     auto target = Character("target", {5, 0, 0});
     observer->sight.loseTargetTime = 1.0f;
     driver.RunFrames(1);
     ASSERT_EQ(observer->currentTarget(), target);
+    target->transform()->SetPosition({5, 0, 1});
     driver.RunFrames(60); // seen all along
     EXPECT_EQ(observer->currentTarget(), target);
     target->transform()->SetPosition({5, 0, 5}); // behind the wall
@@ -83,6 +84,7 @@ TEST_F(TargetSearchTest, ATargetIsKeptWhileSeenThenForTheLostTimeAndThenLost) {
     EXPECT_FALSE(observer->CanSeeTarget());
     driver.RunFrames(60);
     EXPECT_FALSE(observer->HasTarget());
+    EXPECT_EQ(observer->sight.lastTargetPosition, Vector3(5, 1, 1)); // its centre, 1 m up
 }
 
 TEST_F(TargetSearchTest, AHitFromAnAttackerMakesItTheTargetWhenTheTemplateSaysSo) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/physics/PhysicsTypes.h"
+#include "platform/kit/damage/DamageInfo.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+// What a bot's explosive does around it: the damage, each object once per blast, the push of
+// the physics bodies and the boom effect. Owned by the explosive; its lists are kept, so a warm
+// blast allocates nothing.
+class AIBlast {
+public:
+    // Every object with a collider on `layers` within `radius` of `center` that this blast has
+    // not reached yet takes a copy of `hit` at the collider's bounds point nearest the centre
+    // (separate limb objects of one body each count); farther than `ragdollRadius` the copy
+    // does not ragdoll.
+    void Damage(const engine::Vector3& center, float radius, int32_t layers, const kit::DamageInfo& hit,
+                float ragdollRadius);
+    // Every collider on `layers` within `maxRadius` whose object has a rigid body gives it an
+    // explosion force of `force` falling off from `minRadius` (BlastFalloff) with its distance.
+    void Push(const engine::Vector3& center, float minRadius, float maxRadius, int32_t layers, float force,
+              float upwardsModifier, engine::ForceMode mode);
+    // A new blast: nothing reached.
+    void Clear() { reached.clear(); }
+    bool HasReached(const engine::GameObject& object) const;
+
+    // The catalogue's boom effect at `position`, back in its pool after its own delay.
+    static void ShowEffect(const engine::Vector3& position);
+
+private:
+    std::vector<engine::Ref<engine::Collider>> found; // scratch of the sphere queries
+    std::vector<const engine::GameObject*> reached;
+};
+
+} // namespace game
