@@ -1,0 +1,80 @@
+// A campaign battle played headless from the first launch, in which the player's rig wears the
+// shipped first-person arms: its side's arms at the battle start with a knife in the melee mount,
+// then the claw arms of a zombie claw, whose damage events reach the claw, each arm set going
+// back to the pool when the other replaces it.
+
+#include "tests/core/flow/boot/BootFixture.h"
+
+#include "battle/BattleData.h"
+#include "battle/player/FPSPlayerControl.h"
+#include "core/framework/pool/PoolManager.h"
+#include "data/preload/AssetsData.h"
+#include "platform/engine/scene/Resources.h"
+#include "weapons/arms/FPSArmController.h"
+#include "weapons/arms/FPSZombieArm.h"
+#include "weapons/melee/FPSMeleeWeapon.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing_boot {
+namespace {
+
+class FirstPersonArmsTest : public BootTest {
+protected:
+    static bool Under(const engine::Ref<engine::Transform>& child,
+                      const engine::Ref<engine::Transform>& root) {
+        for (engine::Transform* at = child.get(); at != nullptr; at = at->parent().get()) {
+            if (at == root.get()) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
+    engine::Ref<FPSArmController> arms =
+        FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
+    ASSERT_TRUE(arms);
+
+    arms->CreatePersonArm();
+    ASSERT_TRUE(arms->arm);
+    const engine::Ref<engine::GameObject> person = arms->armObj;
+    const PreCreateCharacter* side = AssetsData::GetCharacterData(BattleData::Mode.playFaction);
+    EXPECT_EQ(person->name(), AssetsData::LoadTemplate(side->armPrefab)->name() + "(Clone)");
+    EXPECT_EQ(person->transform()->parent(), arms->offsetRoot);
+    EXPECT_EQ(person->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_TRUE(arms->arm->armAnimator) << "the arms carry a state machine for the weapons";
+
+    auto knife =
+        PoolManager::SpawnObject(engine::Resources::Load<engine::GameObject>("Weapons/Player/Dagger"))
+            ->GetComponent<FPSMeleeWeapon>();
+    arms->SetMeleeWeaponParent(*knife);
+    EXPECT_TRUE(Under(knife->transform(), arms->arm->rMeleeRoot) ||
+                Under(knife->transform(), arms->arm->meleeIndepRoot));
+
+    BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie2;
+    int opened = 0;
+    int closed = 0;
+    arms->CreateZombieArm([&opened] { ++opened; }, [&closed] { ++closed; });
+    ASSERT_TRUE(arms->arm);
+    EXPECT_FALSE(person->activeSelf()) << "the person arms went back to the pool";
+    EXPECT_EQ(arms->armObj->name(), "Zombie2(Clone)");
+    EXPECT_EQ(arms->armObj->transform()->localPosition(), (engine::Vector3{0.0f, -0.1f, 0.1f}));
+    auto claws = arms->armObj->GetComponent<FPSZombieArm>();
+    ASSERT_TRUE(claws);
+    claws->EnableDamage();
+    claws->DisableDamage();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, 1);
+
+    arms->ReleaseCurrentArm();
+    EXPECT_FALSE(arms->arm);
+    claws->EnableDamage();
+    EXPECT_EQ(opened, 1) << "released claw arms forget their actions";
+}
+
+} // namespace
+} // namespace game::testing_boot

@@ -1,0 +1,95 @@
+#include "weapons/arms/FPSArmController.h"
+
+#include <utility>
+
+#include "battle/BattleData.h"
+#include "core/framework/pool/PoolManager.h"
+#include "data/preload/AssetsData.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/system/Log.h"
+#include "weapons/arms/FPSZombieArm.h"
+#include "weapons/grenade/FPSThrowWeapon.h"
+#include "weapons/melee/FPSMeleeWeapon.h"
+
+namespace game {
+
+void FPSArmController::CreatePersonArm() {
+    ReleaseCurrentArm();
+    const PreCreateCharacter* entry = AssetsData::GetCharacterData(BattleData::Mode.playFaction);
+    engine::Ref<engine::GameObject> prefab = entry ? AssetsData::LoadTemplate(entry->armPrefab) : nullptr;
+    if (!prefab) {
+        engine::Log::Game(engine::LogLevel::Error, "arms: no arm template for the player's side");
+        return;
+    }
+    Keep(PoolManager::SpawnObject(prefab), engine::Vector3::zero());
+}
+
+void FPSArmController::CreateZombieArm(std::function<void()> enabledDamage,
+                                       std::function<void()> disableDamage) {
+    ReleaseCurrentArm();
+    const PreCreatedZombie* entry = AssetsData::GetZombieData(BattleData::Player.MeleeWeapon);
+    engine::Ref<engine::GameObject> prefab =
+        entry ? AssetsData::LoadTemplate(entry->meleeArmPrefab) : nullptr;
+    if (!prefab) {
+        engine::Log::Game(engine::LogLevel::Error, "arms: no claw arms for the player's claw");
+        return;
+    }
+    Keep(PoolManager::SpawnObject(prefab, entry->offsetPosition, engine::Quaternion::identity()),
+         entry->offsetPosition);
+    if (auto claws = armObj->GetComponent<FPSZombieArm>()) {
+        claws->enableDamage = std::move(enabledDamage);
+        claws->disableDamage = std::move(disableDamage);
+    }
+}
+
+void FPSArmController::Keep(engine::Ref<engine::GameObject> spawned, const engine::Vector3& localPosition) {
+    armObj = std::move(spawned);
+    armObj->transform()->SetParent(offsetRoot, false);
+    armObj->transform()->SetLocalPosition(localPosition);
+    armObj->transform()->SetLocalRotation(engine::Quaternion::identity());
+    arm = armObj->GetComponent<FPSArm>();
+}
+
+void FPSArmController::ReleaseCurrentArm() {
+    if (engine::IsAlive(armObj)) {
+        PoolManager::ReleaseObject(armObj, true);
+    }
+    armObj = nullptr;
+    arm = nullptr;
+}
+
+void FPSArmController::SetRootOffset(const FPSWeaponEquipOffset& offset) {
+    offsetRoot->SetLocalPosition(offset.offsetPosition);
+    offsetRoot->SetLocalRotation(engine::Quaternion::Euler(offset.offsetRotation));
+    offsetRoot->SetLocalScale(offset.offsetScale);
+}
+
+void FPSArmController::TirggerOffsetRoot() {
+    offsetRoot->gameObject()->SetActive(false);
+    offsetRoot->gameObject()->SetActive(true);
+}
+
+void FPSArmController::SetMeleeWeaponParent(FPSMeleeWeapon& weapon) {
+    if (arm) {
+        weapon.SetParent(arm->meleeIndepRoot, arm->rMeleeRoot);
+    }
+}
+
+void FPSArmController::SetThrowWeaponParent(FPSThrowWeapon& weapon) {
+    if (arm) {
+        weapon.SetWeaponRoot(arm->throwIndepRoot, arm->rThrowRoot);
+    }
+}
+
+void FPSArmController::SetArmSwayingActive(bool able) {
+    if (armSwaying) {
+        armSwaying->SetActive(able);
+    }
+}
+
+void FPSArmController::RemapReferences(const engine::CloneMap& map) {
+    offsetRoot = map.Find(offsetRoot);
+    armSwaying = map.Find(armSwaying);
+}
+
+} // namespace game
