@@ -1,6 +1,8 @@
 #include "weapons/FPSWeaponManagerStandIn.h"
 
 #include "battle/player/FPSInputData.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/physics/Physics.h"
@@ -13,6 +15,15 @@ void FPSWeaponManagerStandIn::WeaponSwitch(FPSWeaponEquipState slot) {
     }
     currentSlot = slot;
     ++switchCount;
+}
+
+void FPSWeaponManagerStandIn::TriggerPickUpWeapon(bool isShow, const AIDropWeaponData& data) {
+    vp_GlobalEvent<bool, AIDropWeaponData>::Send(EventData::INPUT_UpdateDropWeaponAble, isShow, data);
+}
+
+void FPSWeaponManagerStandIn::TriggerChangelessGatling(bool isShow, const AIDropWeaponData& data) {
+    // The real manager also remembers the firearm held, to give it back when the player leaves.
+    vp_GlobalEvent<bool, AIDropWeaponData>::Send(EventData::INPUT_UpdateDropWeaponAble, isShow, data);
 }
 
 void FPSWeaponManagerStandIn::ResetData() {

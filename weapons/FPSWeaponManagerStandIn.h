@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/AIDropWeaponData.h"
 #include "data/enums/FPSWeaponEquipState.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
@@ -58,6 +59,10 @@ public:
     }
     void CheckAmmoAndSwitchWeapon() { WeaponSwitch(FPSWeaponEquipState::Equip2MeleeSlot); }
     void ResetData();
+    // pick-ups: a ground weapon or the fixed gatling offered (true) or withdrawn (false); each
+    // tells the overlay through "INPUT_UpdateDropWeaponAble" (isShow, the weapon's record)
+    void TriggerPickUpWeapon(bool isShow, const AIDropWeaponData& data);
+    void TriggerChangelessGatling(bool isShow, const AIDropWeaponData& data);
 
     void Update() override;
     void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }

@@ -19,6 +19,10 @@
 #include "actors/traps/TrapComponents.h"
 #include "actors/triggers/TriggerAIAction.h"
 #include "actors/triggers/TriggerAction.h"
+#include "actors/triggers/TriggerChangelessGatling.h"
+#include "actors/triggers/TriggerDropWeapon.h"
+#include "actors/triggers/TriggerEscort.h"
+#include "actors/triggers/TriggerGrenade.h"
 #include "core/framework/objects/MergeChildrenMesh.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
@@ -89,6 +93,10 @@ void LevelObjectComponents::Register() {
     ApacheAni::RegisterEvents();
     engine::ComponentRegistry::Register<TriggerAIAction>("TriggerAIAction");
     engine::ComponentRegistry::Register<TriggerAction>("TriggerAction");
+    engine::ComponentRegistry::Register<TriggerDropWeapon>("TriggerDropWeapon");
+    engine::ComponentRegistry::Register<TriggerChangelessGatling>("TriggerChangelessGatling");
+    engine::ComponentRegistry::Register<TriggerGrenade>("TriggerGrenade");
+    engine::ComponentRegistry::Register<TriggerEscort>("TriggerEscort");
 }
 
 } // namespace game

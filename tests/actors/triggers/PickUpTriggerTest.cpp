@@ -1,0 +1,185 @@
+#include "actors/triggers/TriggerDropWeapon.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actors/triggers/TriggerAction.h"
+#include "actors/triggers/TriggerChangelessGatling.h"
+#include "actors/triggers/TriggerEscort.h"
+#include "actors/triggers/TriggerGrenade.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "tests/platform/kit/KitFixture.h"
+
+using namespace game;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+namespace {
+
+// What the touch overlay hears of pick-up offers.
+struct OverlayJournal {
+    std::vector<std::pair<bool, int32_t>> offers; // shown, drop id
+    void OnDropWeaponAble(bool isShow, AIDropWeaponData data) { offers.push_back({isShow, data.dropID}); }
+};
+
+class PickUpTriggerTest : public kit_test::KitFixture {
+protected:
+    OverlayJournal overlay;
+    Ref<GameObject> player;
+    Ref<GameObject> stray; // a limb or a bullet passing through
+
+    void SetUp() override {
+        KitFixture::SetUp();
+        vp_GlobalEvent<bool, AIDropWeaponData>::Register(EventData::INPUT_UpdateDropWeaponAble,
+                                                         {&overlay, &OverlayJournal::OnDropWeaponAble});
+        player = Mover("Player", 8, "Player", {10, 0, 0});
+        player->AddComponent<FPSWeaponManager>();
+        stray = Mover("limb", 8, "Player", {10, 0, 3});
+    }
+    void TearDown() override {
+        vp_GlobalEvent<bool, AIDropWeaponData>::Unregister(EventData::INPUT_UpdateDropWeaponAble,
+                                                           {&overlay, &OverlayJournal::OnDropWeaponAble});
+        KitFixture::TearDown();
+    }
+    static Ref<GameObject> Mover(const std::string& name, int32_t layer, const std::string& tag, Vector3 at) {
+        auto object = GameObject::Create(name);
+        object->SetLayer(layer);
+        object->SetTag(tag);
+        object->transform()->SetPosition(at);
+        auto capsule = object->AddComponent<engine::CharacterController>();
+        capsule->SetRadius(0.3f);
+        capsule->SetHeight(1.8f);
+        capsule->SetCenter({0, 0.9f, 0});
+        return object;
+    }
+    // A trigger volume of 2 m at the origin carrying T, accepting the player's tag and layer.
+    template <class T> static Ref<T> Volume(const std::string& name) {
+        auto object = GameObject::Create(name);
+        auto box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize({2, 2, 2});
+        box->SetCenter({0, 1, 0});
+        box->SetIsTrigger(true);
+        auto trigger = object->AddComponent<T>();
+        trigger->filter.triggerMask = 1 << 8;
+        trigger->filter.SetTagNames({"Player"});
+        return trigger;
+    }
+    // Another accepted object leaving the volume (a limb, a bullet), told to the trigger directly.
+    template <class T> void StrayLeaves(const Ref<T>& trigger) {
+        trigger->OnTriggerExit(*stray->GetComponent<engine::CharacterController>());
+    }
+    void Step(const Ref<GameObject>& object, Vector3 to) {
+        object->transform()->SetPosition(to);
+        driver.RunFrames(2);
+    }
+};
+
+TEST_F(PickUpTriggerTest, AGroundWeaponIsOfferedWhileThePlayerStandsInItAndOnlyHisLeavingWithdrawsIt) {
+    auto pickUp = Volume<TriggerDropWeapon>("AIDropWeaponRoot");
+    Step(player, {0, 0, 0});
+    EXPECT_TRUE(overlay.offers.empty()); // not armed yet
+    Step(player, {10, 0, 0});
+
+    AIDropWeaponData record;
+    record.dropID = 7;
+    record.shotWeapon = FPSShooterWeaponType::AK47;
+    pickUp->InitDropWeapon(record);
+    EXPECT_EQ(pickUp->DropID(), 7);
+    Step(player, {0, 0, 0});
+    StrayLeaves(pickUp); // a limb leaving keeps the offer
+    EXPECT_EQ(overlay.offers, (std::vector<std::pair<bool, int32_t>>{{true, 7}}));
+    EXPECT_FALSE(pickUp->enterActive);
+    Step(player, {10, 0, 0});
+    Step(player, {0, 0, 0});
+    EXPECT_EQ(overlay.offers, (std::vector<std::pair<bool, int32_t>>{{true, 7}, {false, 7}, {true, 7}}));
+
+    pickUp->ReleaseDropWeapon(); // taken while he stands in it
+    EXPECT_EQ(overlay.offers.back(), (std::pair<bool, int32_t>{false, 7}));
+    EXPECT_EQ(pickUp->DropID(), -1);
+    EXPECT_FALSE(pickUp->owner().activeSelf());
+}
+
+TEST_F(PickUpTriggerTest, APickUpFacesItsRecordAndAZeroFacingKeepsItsOwn) {
+    auto pickUp = Volume<TriggerDropWeapon>("AIDropWeaponRoot");
+    pickUp->transform()->SetEulerAngles({0, 30, 0});
+    AIDropWeaponData record;
+    pickUp->InitDropWeapon(record);
+    EXPECT_NEAR(pickUp->transform()->eulerAngles().y, 30.0f, 1e-3f);
+    record.rotation = {1, 0, 0};
+    pickUp->InitDropWeapon(record);
+    EXPECT_NEAR(pickUp->transform()->eulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(PickUpTriggerTest, TheGatlingSeatMakesItsRecordOnceAndHidesWhileAGatlingIsMounted) {
+    auto seat = Volume<TriggerChangelessGatling>("MiniGunSeat");
+    seat->transform()->SetPosition({0, 0, 5});
+    Step(player, {0, 0, 5});
+    StrayLeaves(seat);
+    EXPECT_EQ(overlay.offers, (std::vector<std::pair<bool, int32_t>>{{true, 0}}));
+    Step(player, {10, 0, 0});
+    Step(player, {0, 0, 5});
+    ASSERT_TRUE(seat->data());
+    const AIDropWeaponData& record = *seat->data();
+    EXPECT_EQ(record.shotWeapon, FPSShooterWeaponType::Changeless_Gatling);
+    EXPECT_EQ(record.currentAmmo, 9999);
+    EXPECT_EQ(record.totalAmmo, 9999);
+    EXPECT_EQ(record.pos, Vector3(0, 0, 4.4f));
+    EXPECT_EQ(record.rotation, Vector3(0, 0, 1));
+    EXPECT_EQ(overlay.offers.size(), 3u);
+
+    vp_GlobalEvent<bool>::Send(EventData::MODE_SetChangelessGatlingActive, false);
+    EXPECT_FALSE(seat->owner().activeSelf());
+    vp_GlobalEvent<bool>::Send(EventData::MODE_SetChangelessGatlingActive, true);
+    EXPECT_TRUE(seat->owner().activeSelf());
+}
+
+TEST_F(PickUpTriggerTest, AGrenadeNotesThePlayerUntilHeLeavesWhateverElsePassesThrough) {
+    auto grenade = Volume<TriggerGrenade>("Grenade");
+    grenade->InitDropWeapon(1, static_cast<int32_t>(FPSThrowWeaponType::M67), 1, 1);
+    EXPECT_EQ(grenade->throwWeapon, FPSThrowWeaponType::M67);
+    Step(player, {0, 0, 0});
+    EXPECT_TRUE(grenade->enterPlayer);
+    EXPECT_FALSE(grenade->enterActive);
+    StrayLeaves(grenade);
+    EXPECT_TRUE(grenade->enterPlayer);
+    EXPECT_FALSE(grenade->enterActive);
+    Step(player, {10, 0, 0});
+    EXPECT_FALSE(grenade->enterPlayer);
+    EXPECT_TRUE(grenade->enterActive);
+    grenade->ReleaseDropWeapon();
+    EXPECT_EQ(grenade->throwWeapon, FPSThrowWeaponType::None);
+    EXPECT_FALSE(grenade->enterActive);
+}
+
+TEST_F(PickUpTriggerTest, AnEscortGoalShowsItsBeamUntilTheFirstArrival) {
+    auto goal = GameObject::Create("EscortGoal");
+    goal->SetActive(false);
+    auto beam = GameObject::Create("Beam");
+    beam->transform()->SetParent(goal->transform(), false);
+    auto volume = Volume<TriggerAction>("Volume");
+    volume->transform()->SetParent(goal->transform(), false);
+    auto escort = goal->AddComponent<TriggerEscort>();
+    escort->beamFx = beam;
+    escort->trigger = volume;
+    std::vector<std::string> arrivals;
+    escort->onEnterTrigger = [&](const Ref<GameObject>& who) { arrivals.push_back(who->name()); };
+    goal->SetActive(true);
+    EXPECT_FALSE(beam->activeSelf());
+    Step(player, {0, 0, 0});
+    EXPECT_TRUE(arrivals.empty());
+    Step(player, {10, 0, 0});
+    escort->ResetTrigger();
+    EXPECT_TRUE(beam->activeSelf());
+    Step(player, {0, 0, 0});
+    Step(player, {10, 0, 0});
+    Step(player, {0, 0, 0});
+    EXPECT_EQ(arrivals, std::vector<std::string>{"Player"});
+    EXPECT_FALSE(beam->activeSelf());
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// A campaign level's objects in a running battle: the round door opens once the bodies of its
+// round have died, and a barrel shot by the player takes the bodies beside it with it.
+
+#include "tests/core/flow/boot/BootFixture.h"
+
+#include "actors/AIBodyStandIn.h"
+#include "actors/obstacles/ObstacleDoor.h"
+#include "actors/obstacles/ObstacleHandle.h"
+#include "battle/BattleData.h"
+#include "battle/FPSAIControl.h"
+#include "battle/level/FPSLevelControl.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/save/SaveStore.h"
+#include "platform/kit/damage/ApplyDamage.h"
+#include "platform/kit/damage/HealthControllerBase.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing_boot {
+namespace {
+
+// Lets the kit's apply-damage reach a stand-in body: a capsule on the body with a health that
+// hands every hit on to the body.
+class StandInHitBox : public kit::HealthControllerBase {
+public:
+    void TakeDamage(const kit::DamageInfo& damage) override {
+        if (auto body = GetComponent<AIBodyStandIn>()) {
+            body->TakeDamage(damage);
+        }
+    }
+};
+
+class LevelObjectsBattleTest : public BootTest {
+protected:
+    // Campaign level 3 (a round door and a barrel), started from the menu.
+    void StartLevelThree() {
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+        Stop();
+        engine::SaveStore(save.File(Global::SaveFileName)).Save<int32_t>(LocalData::ZQ_CurrentLevel, 3);
+        input = engine::ScriptedInput::Parse("6 tap 0 200 300\n", "menu tap");
+        Launch();
+        // The battle state of the first launch lingers: wait for this level's objects.
+        ASSERT_TRUE(RunUntil([] { return Obstacle("MuMen") && BattleData::Mode.BattleIsActive(); }, 20.0));
+        ASSERT_EQ(BattleData::Mode.playLevel, 3);
+    }
+    // An obstacle of the level by its name (under "LevelObstacleRoot").
+    static engine::Ref<engine::GameObject> Obstacle(const std::string& name) {
+        engine::Ref<engine::GameObject> root = engine::GameObject::Find("LevelObstacleRoot");
+        engine::Ref<engine::Transform> found = root ? root->transform()->Find(name) : nullptr;
+        return found ? found->gameObject() : nullptr;
+    }
+    static std::vector<engine::Ref<AIBodyStandIn>> Bodies() {
+        std::vector<engine::Ref<AIBodyStandIn>> bodies;
+        for (const auto& object : FPSAIControl::Instance()->activePersonTObjs) {
+            if (auto body = object ? object->GetComponent<AIBodyStandIn>() : nullptr;
+                body && !body->isDead()) {
+                bodies.push_back(body);
+            }
+        }
+        return bodies;
+    }
+    static void Shoot(const engine::Ref<AIBodyStandIn>& body) {
+        kit::DamageInfo hit;
+        hit.value = 1000;
+        hit.attacker = kit::Attacker::Player();
+        hit.damageType = "Player";
+        body->TakeDamage(hit);
+    }
+};
+
+TEST_F(LevelObjectsBattleTest, TheRoundDoorOpensWhenItsRoundsBodiesHaveDied) {
+    StartLevelThree();
+    engine::Ref<engine::GameObject> door = Obstacle("MuMen");
+    ASSERT_TRUE(door);
+    engine::Ref<ObstacleDoor> leaf = door->GetComponentInChildren<ObstacleDoor>();
+    ASSERT_TRUE(leaf);
+    const engine::Quaternion closed = leaf->transform()->localRotation();
+    // Kill the others first: the door stays shut while its round lives.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& body : Bodies()) {
+                if (body->triggerRound != 1) {
+                    Shoot(body);
+                }
+            }
+            return !Bodies().empty() && Bodies().front()->triggerRound == 1;
+        },
+        40.0));
+    RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(engine::Quaternion::Angle(closed, leaf->transform()->localRotation()), 0.0f);
+    for (const auto& body : Bodies()) {
+        Shoot(body);
+    }
+    RunSeconds(1.0); // 34 frames of swing
+    EXPECT_NEAR(engine::Quaternion::Angle(closed, leaf->transform()->localRotation()), 180.0f, 1.0f);
+}
+
+TEST_F(LevelObjectsBattleTest, ABarrelShotByThePlayerKillsTheBodiesBesideItAndTheKillsAreHis) {
+    engine::LogCapture log;
+    StartLevelThree();
+    engine::Ref<engine::GameObject> barrel = Obstacle("Youqitong01");
+    ASSERT_TRUE(barrel);
+    ASSERT_TRUE(RunUntil([] { return Bodies().size() >= 2; }, 20.0));
+    const auto beside = Bodies();
+    const engine::Vector3 at = barrel->transform()->position();
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto object = beside[i]->gameObject();
+        object->SetLayer(9);
+        object->SetTag("Enemy");
+        auto capsule = object->AddComponent<engine::CapsuleCollider>();
+        capsule->SetCenter({0, 1, 0});
+        capsule->SetHeight(2.0f);
+        object->AddComponent<StandInHitBox>();
+        object->transform()->SetPosition(at + engine::Vector3(i == 0 ? 1.0f : -1.0f, 0, 0.5f));
+    }
+    RunSeconds(0.1);
+    const int32_t killsBefore = BattleData::Settlement.KillCount;
+    kit::DamageInfo shot;
+    shot.value = 10;
+    shot.attacker = kit::Attacker::Player();
+    ASSERT_TRUE(kit::ApplyDamage(barrel, shot));
+    EXPECT_TRUE(beside[0]->isDead());
+    EXPECT_TRUE(beside[1]->isDead());
+    EXPECT_EQ(BattleData::Settlement.KillCount, killsBefore + 2);
+    EXPECT_TRUE(log.Contains("killed Bot with Oil"));
+    RunSeconds(0.2);
+    EXPECT_FALSE(engine::IsAlive(barrel));
+}
+
+} // namespace
+} // namespace game::testing_boot
