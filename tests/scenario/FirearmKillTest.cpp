@@ -19,6 +19,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Log.h"
 #include "platform/kit/damage/HealthControllerBase.h"
+#include "weapons/firearm/FPSAttackControl.h"
 #include "weapons/firearm/FPSScopedShooterWeapon.h"
 #include "weapons/firearm/FPSShooterWeapon.h"
 
