@@ -1,6 +1,11 @@
 #include "tools/contentcheck/ContentDocuments.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "core/flow/boot/GameComponents.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
 
@@ -9,6 +14,21 @@ namespace game::tools {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The clips the build makes from Sound/ClipRecipes.json, so that documents may name them (the
+// recipes themselves are checked by the clip generator and by CheckContent).
+void RegisterRecipeClips(const fs::path& contentRoot) {
+    std::ifstream in(contentRoot / "Sound" / "ClipRecipes.json");
+    const nlohmann::json recipes = nlohmann::json::parse(in, nullptr, false);
+    if (!recipes.is_object() || !recipes.contains("clips") || !recipes["clips"].is_array()) {
+        return;
+    }
+    for (const nlohmann::json& recipe : recipes["clips"]) {
+        if (recipe.is_object() && recipe.contains("path") && recipe["path"].is_string()) {
+            engine::AudioClip::Register(recipe["path"].get<std::string>(), recipe.value("seconds", 1.0f));
+        }
+    }
+}
 
 struct DocumentChecker {
     fs::path root;
@@ -69,6 +89,7 @@ struct DocumentChecker {
 
 ContentDocuments ContentDocuments::Check(const fs::path& contentRoot) {
     GameComponents::Register();
+    RegisterRecipeClips(contentRoot);
     DocumentChecker checker;
     checker.root = contentRoot;
     checker.CheckScenes();

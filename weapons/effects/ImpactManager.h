@@ -5,6 +5,7 @@
 
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 
 namespace game {
@@ -19,6 +20,11 @@ public:
 
     void Play();
     void RemapReferences(const engine::CloneMap& map) override { audioSource = map.Find(audioSource); }
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&ImpactManager::audioSource>("audioSource"),
+                          engine::Field<&ImpactManager::hitAudios>("hitAudios")};
+    }
 };
 
 } // namespace game

@@ -11,12 +11,19 @@ namespace game {
 // reaches), so allies' body parts and the shooter's side take nothing.
 class BlastReach {
 public:
+    BlastReach() = default;
     BlastReach(std::vector<std::string> hitTags, std::vector<std::string> ignoreTags);
 
     // Answers whether the blast damages `object` (tagged `tag`) now; records it when it does.
     bool Admit(const void* object, std::string_view tag);
     // A new launch: nothing reached yet.
     void Clear() { reached.clear(); }
+    // A new launch with the shooter's tags (copied into the kept lists).
+    void Launch(const std::vector<std::string>& hit, const std::vector<std::string>& ignore) {
+        hitTags = hit;
+        ignoreTags = ignore;
+        reached.clear();
+    }
 
 private:
     std::vector<std::string> hitTags;

@@ -28,6 +28,7 @@ public:
 
     // A launch: nothing struck, the push available, no decal left yet.
     void Launch(bool destroyOnCast);
+    void SetMaxDecalCount(int32_t count) { maxDecalCount = count; }
     BulletHitOutcome Hit(const void* collider, bool ignored, bool inPushLayer);
 
     // A whole number in [minDamage, maxDamage); minDamage when the range is empty.

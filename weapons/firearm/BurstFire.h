@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/engine/core/FieldList.h"
+
 namespace game {
 
 // The shot intervals of a rifle with a switchable three-round burst. Both intervals follow the
@@ -37,6 +39,8 @@ public:
     // One frame: answers whether a further round leaves in it.
     bool Step(float frameTime);
     bool IsRunning() const { return shooted; }
+    // The burst's last fired round, 1 to 3.
+    int32_t Round() const { return threeAmmoIndex; }
 
 private:
     float roundInterval;
@@ -53,6 +57,13 @@ public:
     float outSpeed = 2.0f;
     float maxSpeed = 3.0f;
     float fireSpeed = 2.0f;
+
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::tuple{Field<&GatlingSpin::inSpeed>("inSpeed"), Field<&GatlingSpin::outSpeed>("outSpeed"),
+                          Field<&GatlingSpin::maxSpeed>("maxSpeed"),
+                          Field<&GatlingSpin::fireSpeed>("fireSpeed")};
+    }
 
     void Reset() { speedDt = speed = 0.0f; }
     void Step(float frameTime, bool pressed);

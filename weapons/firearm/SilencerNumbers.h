@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/enums/FPSWeaponSpecialType.h"
+#include "platform/engine/core/FieldList.h"
 #include "weapons/firearm/FirearmShotMath.h"
 
 namespace game {
@@ -12,6 +13,12 @@ namespace game {
 struct SilencerNumbers {
     float damageScale = 0.9f;
     float shakeScale = 0.8f;
+
+    static constexpr auto Fields() {
+        using engine::Field;
+        return std::tuple{Field<&SilencerNumbers::damageScale>("damageScale"),
+                          Field<&SilencerNumbers::shakeScale>("shakeScale")};
+    }
 
     struct DamageRange {
         int32_t minDamage = 0;

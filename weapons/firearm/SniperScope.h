@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums/FPSFireInputMode.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -17,6 +18,17 @@ public:
         float openScopeWait = 0.2f;
         bool shotAndCloseScope = true;
         bool showEndAndOpenScope = true;
+
+        static constexpr auto Fields() {
+            using engine::Field;
+            return std::tuple{Field<&Settings::scopeMultiple>("scopeMultiple"),
+                              Field<&Settings::scopeSpeed>("scopeSpeed"),
+                              Field<&Settings::scopeOpenDispersion>("scopeOpenDispersion"),
+                              Field<&Settings::scopeCloseDispersion>("scopeCloseDispersion"),
+                              Field<&Settings::openScopeWait>("openScopeWait"),
+                              Field<&Settings::shotAndCloseScope>("shotAndCloseScope"),
+                              Field<&Settings::showEndAndOpenScope>("showEndAndOpenScope")};
+        }
     };
 
     SniperScope(const Settings& settings, float closeFov);
@@ -37,6 +49,7 @@ public:
     // Fully open: the rifle may fire.
     bool CanShoot() const { return isScopeUIOpen; }
     bool LastIsOpenScope() const { return lastIsOpenScope; }
+    void SetLastIsOpenScope(bool value) { lastIsOpenScope = value; }
     float Fov() const { return fov; }
     float Dispersion() const { return dispersion; }
 

@@ -3,6 +3,7 @@
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
 #include "core/flow/screens/MainUI.h"
+#include "core/framework/objects/DelayReleaseObj.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void FlowComponents::Register() {
     engine::ComponentRegistry::Register<Global>("Global");
     engine::ComponentRegistry::Register<MainUI>("MainUI");
     engine::ComponentRegistry::Register<FPSGameControl>("FPSGameControl");
+    engine::ComponentRegistry::Register<DelayReleaseObj>("DelayReleaseObj");
 }
 
 } // namespace game

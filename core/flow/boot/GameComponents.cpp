@@ -7,6 +7,7 @@
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/battle/BattleUIComponents.h"
+#include "weapons/FirearmComponents.h"
 #include "weapons/HandWeaponComponents.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void GameComponents::Register() {
     ActorsComponents::Register();
     PlayerComponents::Register();
     BattleUIComponents::Register();
+    FirearmComponents::Register();
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/framework/singletons/WaitForSecondsRealtime.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ class DelayReleaseObj : public engine::Behaviour {
 public:
     float delay = 0.0f; // seconds
     bool reset = false; // restore the child poses (ResetObjHandle) before release
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&DelayReleaseObj::delay>("delay"),
+                          engine::Field<&DelayReleaseObj::reset>("reset")};
+    }
 
     void Awake() override;
 

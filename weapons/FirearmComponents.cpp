@@ -1,0 +1,73 @@
+#include "weapons/FirearmComponents.h"
+
+#include "platform/engine/animation/AnimationEventRegistry.h"
+#include "platform/engine/scenedoc/ComponentRegistry.h"
+#include "weapons/effects/ImpactManager.h"
+#include "weapons/firearm/FPSAttackControl.h"
+#include "weapons/firearm/FPSShooterWeaponChangelessGatling.h"
+#include "weapons/firearm/FPSShooterWeaponDual.h"
+#include "weapons/firearm/FPSShooterWeaponGatling.h"
+#include "weapons/firearm/FPSShooterWeaponMultipleShot.h"
+#include "weapons/firearm/FPSShooterWeaponRPG.h"
+#include "weapons/firearm/FPSShooterWeaponShotgun.h"
+#include "weapons/firearm/FPSShooterWeaponSilencer.h"
+#include "weapons/firearm/FPSShooterWeaponSniper.h"
+#include "weapons/firearm/FPSShooterWeaponWithScope.h"
+#include "weapons/firearm/FPSShotDirectionControl.h"
+#include "weapons/projectile/FPSBulletRPG.h"
+
+namespace game {
+
+namespace {
+
+void RegisterAnimationEvents() {
+    using engine::AnimationEventRegistry;
+    AnimationEventRegistry::Register<FPSShotDirectionControl>("Shot", &FPSShotDirectionControl::Shot);
+    AnimationEventRegistry::Register<FPSShotDirectionControl>("AttackBegin",
+                                                              &FPSShotDirectionControl::AttackBegin);
+    AnimationEventRegistry::Register<FPSShotDirectionControl>("AttackEnd",
+                                                              &FPSShotDirectionControl::AttackEnd);
+    AnimationEventRegistry::Register<FPSShooterWeaponSniper>("ShotEndAndOpenScope",
+                                                             &FPSShooterWeaponSniper::ShotEndAndOpenScope);
+    AnimationEventRegistry::Register<FPSShooterWeaponSilencer>("OnInstallSilencer",
+                                                               &FPSShooterWeaponSilencer::OnInstallSilencer);
+    AnimationEventRegistry::Register<FPSShooterWeaponSilencer>(
+        "OnUninstallSilencer", &FPSShooterWeaponSilencer::OnUninstallSilencer);
+    AnimationEventRegistry::Register<FPSShooterWeaponShotgun>("OnSingleReloadStart",
+                                                              &FPSShooterWeaponShotgun::OnSingleReloadStart);
+    AnimationEventRegistry::Register<FPSShooterWeaponShotgun>("OnSingleReloadEnd",
+                                                              &FPSShooterWeaponShotgun::OnSingleReloadEnd);
+    AnimationEventRegistry::Register<FPSShooterWeaponShotgun>("OnShotgunReloadEnd",
+                                                              &FPSShooterWeaponShotgun::OnShotgunReloadEnd);
+    AnimationEventRegistry::Register<FPSShooterWeaponRPG>("ShowBulletObj",
+                                                          &FPSShooterWeaponRPG::ShowBulletObj);
+    AnimationEventRegistry::Register<FPSShooterWeaponRPG>("HideBulletObj",
+                                                          &FPSShooterWeaponRPG::HideBulletObj);
+}
+
+} // namespace
+
+void FirearmComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<FPSAttackControl>("FPSAttackControl");
+    ComponentRegistry::Register<FPSShooterWeapon>("FPSShooterWeapon");
+    ComponentRegistry::Register<FPSShooterWeaponSniper>("FPSShooterWeaponSniper");
+    ComponentRegistry::Register<FPSShooterWeaponWithScope>("FPSShooterWeaponWithScope");
+    ComponentRegistry::Register<FPSShooterWeaponSilencer>("FPSShooterWeaponSilencer");
+    ComponentRegistry::Register<FPSShooterWeaponShotgun>("FPSShooterWeaponShotgun");
+    ComponentRegistry::Register<FPSShooterWeaponMultipleShot>("FPSShooterWeaponMultipleShot");
+    ComponentRegistry::Register<FPSShooterWeaponDual>("FPSShooterWeaponDual");
+    ComponentRegistry::Register<FPSShooterWeaponRPG>("FPSShooterWeaponRPG");
+    ComponentRegistry::Register<FPSShooterWeaponGatling>("FPSShooterWeaponGatling");
+    ComponentRegistry::Register<FPSShooterWeaponChangelessGatling>("FPSShooterWeaponChangelessGatling");
+    ComponentRegistry::Register<FPSBullet>("FPSBullet");
+    ComponentRegistry::Register<FPSBulletRPG>("FPSBulletRPG");
+    ComponentRegistry::Register<ImpactManager>("ImpactManager");
+    static const bool eventsRegistered = [] {
+        RegisterAnimationEvents();
+        return true;
+    }();
+    (void)eventsRegistered;
+}
+
+} // namespace game
