@@ -3,6 +3,7 @@
 #include "actors/ActorsComponents.h"
 #include "actors/aiweapons/AIWeaponComponents.h"
 #include "actors/obstacles/LevelObjectComponents.h"
+#include "battle/BattleComponents.h"
 #include "battle/player/PlayerComponents.h"
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
@@ -20,6 +21,7 @@ void GameComponents::Register() {
     ActorsComponents::Register();
     PlayerComponents::Register();
     BattleUIComponents::Register();
+    BattleComponents::Register();
 }
 
 } // namespace game
