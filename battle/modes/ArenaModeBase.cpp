@@ -83,20 +83,17 @@ float ArenaModeBase::SpawnInterval(FactionType side) const {
     return side == FactionType::T ? tSpawnDuration : vbSpawnDuration;
 }
 
-engine::Routine ArenaModeBase::WaitSpawnInterval(float seconds) {
-    if (seconds <= 0.0f) {
-        co_await engine::NextFrame();
-    } else {
-        co_await engine::WaitForSeconds(seconds);
-    }
-}
-
 // Ends when the queue is empty; a name queued while it waits is spawned by this run.
 engine::Routine ArenaModeBase::QueueSpawn(std::shared_ptr<ArenaModeBase> self, FactionType side) {
     bool& spawning = side == FactionType::T ? self->isSpawningT : self->isSpawningVB;
     spawning = true;
     while (!Queue(side).empty()) {
-        co_await WaitSpawnInterval(self->SpawnInterval(side));
+        // Waited in place (a nested routine would outlive this one when it is stopped).
+        if (const float interval = self->SpawnInterval(side); interval > 0.0f) {
+            co_await engine::WaitForSeconds(interval);
+        } else {
+            co_await engine::NextFrame();
+        }
         if (self->SpawnNextOfQueue(side)) {
             self->OnQueueSpawn(side);
         }

@@ -60,9 +60,6 @@ protected:
     static void HideWeaponPick();
     static void BecomeWatcher();
 
-    // A spawn interval's wait: one frame when it is 0.
-    static engine::Routine WaitSpawnInterval(float seconds);
-
 private:
     static engine::Routine QueueSpawn(std::shared_ptr<ArenaModeBase> self, FactionType side);
 };

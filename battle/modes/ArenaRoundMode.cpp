@@ -5,6 +5,7 @@
 #include "core/framework/log/GameLog.h"
 #include "core/framework/singletons/Game.h"
 #include "core/framework/utils/EnumNames.h"
+#include "platform/engine/routine/Waits.h"
 
 namespace game {
 
@@ -28,7 +29,12 @@ engine::Routine ArenaRoundMode::RoundSpawn(std::shared_ptr<ArenaRoundMode> self,
     (isT ? self->tCreateEnd : self->vbCreateEnd) = false;
     const std::size_t createCount = Queue(side).size();
     for (std::size_t i = 0; i < createCount; ++i) {
-        co_await WaitSpawnInterval(self->SpawnInterval(side));
+        // Waited in place (a nested routine would outlive this one when it is stopped).
+        if (const float interval = self->SpawnInterval(side); interval > 0.0f) {
+            co_await engine::WaitForSeconds(interval);
+        } else {
+            co_await engine::NextFrame();
+        }
         self->SpawnNextOfQueue(side);
     }
     (isT ? self->isSpawningT : self->isSpawningVB) = false;

@@ -8,6 +8,7 @@
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/routine/Waits.h"
 
 namespace game {
 
@@ -67,7 +68,12 @@ void PVPZombieMode::StopSpawnZombie() {
 engine::Routine PVPZombieMode::SpawnZombie(std::shared_ptr<PVPZombieMode> self) {
     self->isSpawningZombie = true;
     while (!MatchData::deathZombie.empty()) {
-        co_await WaitSpawnInterval(self->tSpawnDuration);
+        // Waited in place (a nested routine would outlive this one when it is stopped).
+        if (const float interval = self->tSpawnDuration; interval > 0.0f) {
+            co_await engine::WaitForSeconds(interval);
+        } else {
+            co_await engine::NextFrame();
+        }
         if (MatchData::deathZombie.empty()) {
             break;
         }

@@ -39,8 +39,8 @@ protected:
         MatchData::InitData(PVPMatchMode::FiveVFive, maps.at(map).sceneType, mode, side);
         BattleData::InitData(mode, 1, side);
         FPSBattleControl::Instance()->Init([this](GameOverState state) { ends.push_back(state); });
-        ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->isActive; }, 2.0));
-        FPSPlayerControl::Instance()->playerHealthMgr.isImmortal = true;
+        ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->playerMgr->gameActive; }, 2.0));
+        FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
     }
     template <class Mode> std::shared_ptr<Mode> ModeAs() const {
         return std::dynamic_pointer_cast<Mode>(FPSLevelControl::Instance()->levelMode);
@@ -76,7 +76,7 @@ protected:
     }
     // The player killed by the first living body of `killerSide`.
     static void PlayerKilledBy(FactionType killerSide) {
-        auto& health = FPSPlayerControl::Instance()->playerHealthMgr;
+        kit::HealthControllerBase& health = *FPSPlayerControl::Instance()->playerHealthMgr;
         health.isImmortal = false;
         const engine::Ref<engine::GameObject>& killer = Living(killerSide).front();
         kit::DamageInfo hit;

@@ -94,7 +94,7 @@ TEST_F(PVPBlastingModeTest, ThePlayerOnTHoldingTheBombDropsItWhereHeFalls) {
     PlayerKilledBy(FactionType::VB);
     EXPECT_EQ(Bomb()->currentBombState, TimeBombState::Dropped);
     EXPECT_EQ(Bomb()->bombDropedPos, fell);
-    EXPECT_EQ(FPSPlayerControl::Instance()->watcherCount, 1);
+    EXPECT_TRUE(FPSPlayerControl::Instance()->followCamera) << "the spectator view";
 }
 
 TEST_F(PVPBlastingModeTest, TheBombSitesAreTheMapsAreasTwentyAndTwentyOne) {

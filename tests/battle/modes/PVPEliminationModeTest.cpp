@@ -48,7 +48,7 @@ TEST_F(PVPEliminationModeTest, ARoundEndsWhenASideHasNoOneLeftThoughNoKillWasCre
     }
     EXPECT_EQ(BattleData::Settlement.PvpTKillCount, 0);
     EXPECT_TRUE(BattleData::Mode.BattleIsActive()) << "the player still stands for VB";
-    auto& health = FPSPlayerControl::Instance()->playerHealthMgr;
+    kit::HealthControllerBase& health = *FPSPlayerControl::Instance()->playerHealthMgr;
     health.isImmortal = false;
     kit::DamageInfo trap;
     trap.value = 100000;
@@ -62,11 +62,14 @@ TEST_F(PVPEliminationModeTest, ThePlayerKilledBeforeTheRoundIsOverWatchesWithout
     StartArena(LevelType::PVPElimination);
     UntilRoundIn();
     PlayerKilledBy(FactionType::T);
-    EXPECT_EQ(FPSPlayerControl::Instance()->watcherCount, 1);
+    const engine::Ref<CameraFollowWithCollision> watching = FPSPlayerControl::Instance()->followCamera;
+    EXPECT_TRUE(watching) << "the spectator view";
     EXPECT_TRUE(BattleData::Mode.BattleIsActive());
     EXPECT_EQ(screens.Count("ConfirmUI"), 0);
+    const int32_t tKills = BattleData::Settlement.PvpTKillCount;
     PlayerKilledBy(FactionType::T);
-    EXPECT_EQ(FPSPlayerControl::Instance()->watcherCount, 1) << "one death a round";
+    EXPECT_EQ(FPSPlayerControl::Instance()->followCamera, watching) << "one death a round";
+    EXPECT_EQ(BattleData::Settlement.PvpTKillCount, tKills);
 }
 
 TEST_F(PVPEliminationModeTest, LaidOutGunsGoOneToASoldierAndAPickUpSendsOnlyItsSeekersElsewhere) {

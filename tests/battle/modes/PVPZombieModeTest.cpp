@@ -74,7 +74,7 @@ TEST_F(PVPZombieModeTest, ThePlayerAsTheLastHumanKilledIsTheZombiesWin) {
     }
     EXPECT_TRUE(BattleData::Mode.BattleIsActive()) << "the player is still human";
     ASSERT_FALSE(Zombies().empty());
-    auto& health = FPSPlayerControl::Instance()->playerHealthMgr;
+    kit::HealthControllerBase& health = *FPSPlayerControl::Instance()->playerHealthMgr;
     health.isImmortal = false;
     kit::DamageInfo claws;
     claws.value = 100000;
