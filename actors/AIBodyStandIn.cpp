@@ -1,13 +1,17 @@
 #include "actors/AIBodyStandIn.h"
 
 #include "battle/BattleData.h"
+#include "battle/BattleRadioControl.h"
 #include "battle/FPSAIControl.h"
+#include "battle/MatchData.h"
+#include "battle/bomb/FPSTimeBombControl.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "core/framework/utils/EnumNames.h"
 #include "data/enums/KillWeaponType.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/routine/Waits.h"
 
 #include <utility>
@@ -34,7 +38,46 @@ void AIBodyStandIn::InitAI(const AISingleTData& entry, const BotsDefine& bot, Fa
     currentHealth = maxHealth;
     dead = false;
     attackTimer = 0.0f;
+    lastWeaponType = entry.mouldData.weapon;
+    dropWeaponID = -1;
+    hasBomb = false;
     onDeadDamage = std::move(deadCallback);
+}
+
+void AIBodyStandIn::KillSelf(const std::string& killerName) {
+    if (dead) {
+        return;
+    }
+    kit::DamageInfo damage;
+    damage.value = currentHealth;
+    damage.damageType = killerName;
+    Die(damage);
+}
+
+void AIBodyStandIn::SetDropWeaponData(const std::optional<AIDropWeaponData>& data) {
+    if (data) {
+        dropWeaponID = data->dropID;
+    }
+}
+
+void AIBodyStandIn::HoldTimeBomb() {
+    FPSTimeBombControl::Instance()->SetBombHold(2);
+    hasBomb = true;
+    if (auto record = MatchData::tKDDatas.find(botName); record != MatchData::tKDDatas.end()) {
+        record->second.hasBomb = true;
+    }
+}
+
+void AIBodyStandIn::AIDeadInBlastingMode() {
+    auto bomb = FPSTimeBombControl::Instance();
+    if (hasBomb && bomb->currentBombState == TimeBombState::Hold) {
+        bomb->SetTimeBombDropped(transform()->position());
+        BattleRadioControl::Instance()->TryPlayRadio(RadioType::DropedTheBomb, botName);
+    }
+    hasBomb = false;
+    if (auto record = MatchData::tKDDatas.find(botName); record != MatchData::tKDDatas.end()) {
+        record->second.hasBomb = false;
+    }
 }
 
 void AIBodyStandIn::TakeDamage(const kit::DamageInfo& damage) {
@@ -82,28 +125,70 @@ void AIBodyStandIn::ResetData() {
     onDeadDamage = nullptr;
     botsDefine.reset();
     dead = false;
+    hasBomb = false;
 }
 
 void AIBodyStandIn::Update() {
-    if (dead || faction == FactionType::Neutral || BattleData::Mode.IsSameFaction(faction) ||
-        !BattleData::Mode.BattleIsActive() || !FPSAIControl::Instance()->isActive()) {
+    const ModeData& mode = BattleData::Mode;
+    if (dead || faction == FactionType::Neutral || !mode.BattleIsActive() ||
+        !FPSAIControl::Instance()->isActive() || (!mode.IsPVPMode && mode.IsSameFaction(faction))) {
         return;
     }
     attackTimer += engine::Time::deltaTime();
-    if (attackTimer >= attackInterval) {
-        attackTimer -= attackInterval;
+    if (attackTimer < attackInterval) {
+        return;
+    }
+    attackTimer -= attackInterval;
+    if (mode.IsPVPMode) {
+        HitOpponent();
+    } else {
         HitPlayer();
     }
 }
 
-void AIBodyStandIn::HitPlayer() {
+kit::DamageInfo AIBodyStandIn::MakeHit(int32_t value) const {
     kit::DamageInfo hit;
-    hit.value = attackDamage;
+    hit.value = value;
     hit.sender = transform();
     hit.damageType = botName;
     hit.killWeapon = static_cast<int32_t>(KillWeaponType::AK47);
     hit.attacker = kit::Attacker::Body(gameObject()->GetInstanceID(), static_cast<int32_t>(faction));
-    FPSPlayerControl::Instance()->playerHealthMgr->TakeDamage(hit);
+    return hit;
+}
+
+void AIBodyStandIn::HitPlayer() {
+    FPSPlayerControl::Instance()->playerHealthMgr->TakeDamage(MakeHit(attackDamage));
+}
+
+// The opponents: the other side's bodies, and the player when the player stands against this
+// body (as a human in the zombie mode, on the other side elsewhere).
+void AIBodyStandIn::HitOpponent() {
+    const FPSAIControl& population = *FPSAIControl::Instance();
+    const ModeData& mode = BattleData::Mode;
+    const bool zombieMode = mode.IsPVPZombieMode;
+    const bool isZombie = faction == FactionType::Zombie;
+    const std::vector<engine::Ref<engine::GameObject>>* bodies = &population.activeZombieObjs;
+    bool playerIsOpponent = false;
+    if (zombieMode) {
+        bodies = isZombie ? &population.totalActivePersonObjs : &population.activeZombieObjs;
+        playerIsOpponent = isZombie != BattleData::Settlement.PlayerIsZombie;
+    } else {
+        bodies = faction == FactionType::T ? &population.activePersonVBObjs : &population.activePersonTObjs;
+        playerIsOpponent = !mode.IsSameFaction(faction);
+    }
+    const auto count = static_cast<int32_t>(bodies->size()) + (playerIsOpponent ? 1 : 0);
+    if (count == 0) {
+        return;
+    }
+    const auto pick = engine::Random::Range(0, count);
+    if (pick == static_cast<int32_t>(bodies->size())) {
+        HitPlayer();
+        return;
+    }
+    engine::Ref<engine::GameObject> target = (*bodies)[static_cast<std::size_t>(pick)];
+    if (engine::Ref<AIBodyStandIn> body = target->GetComponent<AIBodyStandIn>()) {
+        body->TakeDamage(MakeHit(bodyAttackDamage));
+    }
 }
 
 } // namespace game

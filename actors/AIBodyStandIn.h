@@ -1,6 +1,8 @@
 #pragma once
 
+#include "actors/AIDropWeaponData.h"
 #include "data/config/BotsDefine.h"
+#include "data/enums/AIWeaponType.h"
 #include "data/enums/FactionType.h"
 #include "data/level/AISingleTData.h"
 #include "platform/engine/core/Behaviour.h"
@@ -20,7 +22,16 @@ namespace game {
 //   (`onDead`) and then to the mode (the callback given to InitAI), with the killing record; a
 //   kill by the player is added to the battle's kill record;
 // - while the population is on, a body of the side opposite the player that is alive hits the
-//   player every `attackInterval` seconds for `attackDamage`, as itself (attacker identity);
+//   player every `attackInterval` seconds for `attackDamage`, as itself (attacker identity); in
+//   an arena battle every living body hits, on that rhythm, a random living opponent: a body of
+//   the other side (humans and zombies are the sides in the zombie mode) for
+//   `bodyAttackDamage`, or the player when the player is one;
+// - KillSelf dies at once of a record whose damage type is the given name and whose attacker is
+//   nobody;
+// - the gun soldier's arena fields: the entry's weapon (`lastWeaponType`, armed unless None), a
+//   clip of `weaponClipSize`, the ground gun it was last sent to (`dropWeaponID`, -1: none), the
+//   bomb it holds (HoldTimeBomb tells the bomb controller, AIDeadInBlastingMode drops it where
+//   the body lies);
 // - DelayReleaseAI calls back after `releaseDelay` seconds; ResetData ends the life.
 class AIBodyStandIn : public engine::Behaviour {
 public:
@@ -37,6 +48,11 @@ public:
     float attackInterval = 1.5f; // seconds between two hits on the player
     int32_t attackDamage = 4;
     float releaseDelay = 2.0f; // seconds from death to the hand-back
+    int32_t bodyAttackDamage = 25;
+    AIWeaponType lastWeaponType = AIWeaponType::None;
+    int32_t weaponClipSize = 30;
+    int32_t dropWeaponID = -1;
+    bool hasBomb = false;
 
     // The population's death listener (one per life).
     std::function<void(const engine::Ref<engine::GameObject>&)> onDead;
@@ -47,7 +63,12 @@ public:
     void InitAI(const AISingleTData& entry, const BotsDefine& bot, FactionType side,
                 DeadDamageCallback deadCallback);
     void TakeDamage(const kit::DamageInfo& damage);
+    void KillSelf(const std::string& killerName);
     bool isDead() const { return dead; }
+    bool HasWeapon() const { return lastWeaponType != AIWeaponType::None; }
+    void SetDropWeaponData(const std::optional<AIDropWeaponData>& data);
+    void HoldTimeBomb();
+    void AIDeadInBlastingMode();
     void DelayReleaseAI(ReleaseCallback releaseCallback);
     void ResetData();
     void Update() override;
@@ -56,6 +77,8 @@ private:
     engine::Routine ReleaseAfter(float seconds);
     void Die(const kit::DamageInfo& damage);
     void HitPlayer();
+    void HitOpponent();
+    kit::DamageInfo MakeHit(int32_t value) const;
 
     DeadDamageCallback onDeadDamage;
     ReleaseCallback onRelease;

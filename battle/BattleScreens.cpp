@@ -24,6 +24,8 @@ public:
     void ShowPVPBattleResUI(CloseCallback) override { Missing("ShowPVPBattleResUI"); }
     void ShowConfirmUI(std::function<void(bool)>) override { Missing("ShowConfirmUI"); }
     void ShowBattleBuffUI(std::function<void()>) override { Missing("ShowBattleBuffUI"); }
+    void ShowPVPSelectWeaponUI() override {}
+    void HidePVPSelectWeaponUI() override {}
     void TryShowInterstitialAd(LogAdType) override {}
 
 private:

@@ -39,6 +39,10 @@ public:
     virtual void ShowConfirmUI(std::function<void(bool)> onClose) = 0;
     // The tower's buff choice; `onClose` once it closes.
     virtual void ShowBattleBuffUI(std::function<void()> onClose) = 0;
+    // The arena weapon pick of this life (it confirms itself after its own time); Hide closes it
+    // when it is still open.
+    virtual void ShowPVPSelectWeaponUI() = 0;
+    virtual void HidePVPSelectWeaponUI() = 0;
     // An interstitial of `type` when the opener's rules allow one (no callback, no pause).
     virtual void TryShowInterstitialAd(LogAdType type) = 0;
 

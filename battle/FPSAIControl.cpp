@@ -1,16 +1,22 @@
 #include "battle/FPSAIControl.h"
 
 #include "actors/AIBodyStandIn.h"
+#include "actors/AIData.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/pool/PoolManager.h"
 #include "core/framework/utils/EnumNames.h"
 #include "data/config/BotsDefine.h"
+#include "data/config/DefaultConfigData.h"
+#include "data/global/GlobalData.h"
 #include "data/level/AISingleTData.h"
 #include "data/level/LevelAreaData.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/routine/Waits.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,11 +44,81 @@ FPSAIControl::FPSAIControl() {
 }
 
 void FPSAIControl::SetActive(bool able) {
+    if (able == active) {
+        return;
+    }
     active = able;
     if (able) {
         watcherAIIndex = 0;
+        InitDropWeapon();
+        vp_GlobalEvent<int32_t>::Register("MODE_PickupWeapon", {this, &FPSAIControl::ReleaseAIDropWeapon});
+    } else {
+        DisposeDropWeapon();
+        vp_GlobalEvent<int32_t>::Unregister("MODE_PickupWeapon", {this, &FPSAIControl::ReleaseAIDropWeapon});
     }
-    // TODO(issue 20): the weapons dropped on the ground (set up on, released off).
+}
+
+// TODO(issue 20): each record gets its ground pick-up (TriggerDropWeapon) from the pool.
+void FPSAIControl::InitDropWeapon() {
+    pvpModeDropID = 0;
+    aiDropWeapons.clear();
+}
+
+void FPSAIControl::DisposeDropWeapon() {
+    aiDropWeapons.clear();
+    pvpModeDropID = 0;
+}
+
+std::optional<AIDropWeaponData> FPSAIControl::SpawnAIDropWeapon(const engine::Vector3& pos, AIWeaponType type,
+                                                                int32_t clipSize, int32_t clipTotal,
+                                                                int32_t maxDrop) {
+    if (type == AIWeaponType::None || type == AIWeaponType::P2000) {
+        return std::nullopt;
+    }
+    if (maxDrop > 0 && static_cast<int32_t>(aiDropWeapons.size()) >= maxDrop) {
+        aiDropWeapons.erase(aiDropWeapons.begin());
+    }
+    AIDropWeaponData data;
+    data.dropID = ++pvpModeDropID;
+    data.shotWeapon = AIData(*GlobalData::tableData).MappingPlayerWeapon(type);
+    data.currentAmmo = clipSize;
+    data.totalAmmo = clipTotal;
+    data.pos = pos;
+    aiDropWeapons.push_back(data);
+    return data;
+}
+
+void FPSAIControl::ReleaseAIDropWeapon(int32_t dropID) {
+    auto found = std::find_if(aiDropWeapons.begin(), aiDropWeapons.end(),
+                              [dropID](const AIDropWeaponData& data) { return data.dropID == dropID; });
+    if (found != aiDropWeapons.end()) {
+        aiDropWeapons.erase(found);
+    }
+}
+
+void FPSAIControl::ZombieComming() {
+    StopZombieComming();
+    zombieCountDownCor = StartCoroutine(ZombieCountDown());
+}
+
+void FPSAIControl::StopZombieComming() {
+    StopCoroutine(zombieCountDownCor);
+    zombieCountDownCor = {};
+}
+
+engine::Routine FPSAIControl::ZombieCountDown() {
+    co_await engine::WaitForSeconds(1.0f);
+    for (int32_t n = DefaultConfigData::BecomeZombieCountDown; n >= 0; --n) {
+        vp_GlobalEvent<int32_t>::Send("BATTLE_UpdateZombieCountDown", n);
+        co_await engine::WaitForSeconds(1.0f);
+    }
+    for (int32_t turned = 0; turned < 2 && !totalActivePersonObjs.empty(); ++turned) {
+        const auto pick = engine::Random::Range(0, static_cast<int32_t>(totalActivePersonObjs.size()));
+        engine::Ref<engine::GameObject> soldier = totalActivePersonObjs[static_cast<std::size_t>(pick)];
+        if (engine::Ref<AIBodyStandIn> body = soldier->GetComponent<AIBodyStandIn>()) {
+            body->KillSelf(body->botName);
+        }
+    }
 }
 
 engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData& data,

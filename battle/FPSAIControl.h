@@ -1,12 +1,15 @@
 #pragma once
 
+#include "actors/AIDropWeaponData.h"
 #include "core/framework/singletons/PersistentSingleton.h"
+#include "data/enums/AIWeaponType.h"
 #include "data/enums/FactionType.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/DamageInfo.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,12 +36,14 @@ public:
     std::vector<engine::Ref<engine::GameObject>> totalActivePersonObjs; // both sides, in spawn order
     std::vector<engine::Ref<engine::GameObject>> totalUnActiveObjes;    // dead, not yet released
     int32_t watcherAIIndex = 0;
+    std::vector<AIDropWeaponData> aiDropWeapons; // guns on the ground, oldest first
+    int32_t pvpModeDropID = 0;
 
     // Ready for spawning: the lists keep room for a battle's population, so a running
     // battle's spawns and deaths do not allocate.
     FPSAIControl();
 
-    // The population's switch (from the level runtime).
+    // The population's switch (from the level runtime); the guns on the ground live while it is on.
     void SetActive(bool able);
     // One character of `faction` from its entry, at `customPos` or a random point of the entry's
     // spawn area facing the area's angle; `onDeath` is the mode's death rule.
@@ -48,12 +53,30 @@ public:
     void OnAIDeath(const engine::Ref<engine::GameObject>& obj);
     void ReleaseAI(const engine::Ref<engine::GameObject>& obj);
     void ReleaseAllAIObject();
+    // dropped guns
+    // A gun of the soldier weapon `type` on the ground at `pos` (None and P2000 drop nothing);
+    // with `maxDrop` > 0 the oldest goes first once that many lie.
+    std::optional<AIDropWeaponData> SpawnAIDropWeapon(const engine::Vector3& pos, AIWeaponType type,
+                                                      int32_t clipSize, int32_t clipTotal, int32_t maxDrop);
+    // "MODE_PickupWeapon": the first gun with that id leaves the ground.
+    void ReleaseAIDropWeapon(int32_t dropID);
+
+    // The zombie warning: 15 ... 0 one a second after a second's wait, then two random living
+    // soldiers turn (killed as themselves). Starting again replaces a running one.
+    void ZombieComming();
+    void StopZombieComming();
+
     // The next living teammate to watch after the player's death (none: none lives).
     engine::Ref<engine::Transform> GetActiveAI();
     bool isActive() const { return active; }
 
 private:
+    engine::Routine ZombieCountDown();
+    void InitDropWeapon();
+    void DisposeDropWeapon();
+
     bool active = false;
+    engine::Coroutine zombieCountDownCor;
 };
 
 } // namespace game

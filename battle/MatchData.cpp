@@ -1,15 +1,19 @@
 #include "battle/MatchData.h"
 
 #include "battle/BattleData.h"
+#include "battle/bomb/FPSTimeBombControl.h"
+#include "core/framework/utils/EnumNames.h"
 #include "core/framework/utils/Utils.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/LevelInfoPVPModeData.h"
+#include "data/assets/LevelItem.h"
 #include "data/assets/PlayerInfo.h"
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/config/GameConstDefine.h"
 #include "data/enums/ModeFunctionType.h"
 #include "data/global/GlobalData.h"
+#include "data/level/LevelAreaData.h"
 #include "data/save/LocalData.h"
 
 #include <algorithm>
@@ -95,6 +99,25 @@ void MatchData::InitData(PVPMatchMode mode, SceneType map, LevelType modeType, F
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) {
         AddToSide(rows[static_cast<size_t>(i)], i < tBots, maps);
     }
+    if (modeType == LevelType::PVPBlasting) {
+        SetBombSites();
+    }
+}
+
+void MatchData::SetBombSites() {
+    const std::vector<LevelAreaData>* areas =
+        PvpModeData.levelData ? &PvpModeData.levelData->data.areas : nullptr;
+    if (areas == nullptr || areas->size() < BombSiteBIndex + 1) {
+        throw MatchRosterError("the bomb map \"" + EnumName(PvpModeData.sceneType) + "\" needs " +
+                               std::to_string(BombSiteBIndex + 1) + " areas for its bomb sites");
+    }
+    auto bomb = FPSTimeBombControl::Instance();
+    bomb->blastingInstallAreaOne = (*areas)[BombSiteAIndex].position;
+    bomb->blastingInstallAreaTwo = (*areas)[BombSiteBIndex].position;
+}
+
+AISingleTData MatchData::GetRandomZombie() {
+    return GlobalData::assets->levelPvpData->GetZombieMoudleData(PvpModeData);
 }
 
 void MatchData::UpdateWeaponType(LevelType modeType) {

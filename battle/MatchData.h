@@ -69,8 +69,9 @@ public:
     static inline std::deque<std::string> deathT, deathVB, deathZombie;
     static inline FactionType currentFactionType = FactionType::VB;
 
-    // Builds the roster: 2 x mode - 1 bots, the player's side one short. Throws
-    // MatchRosterError (naming the table) when the `Bots` table has too few rows.
+    // Builds the roster: 2 x mode - 1 bots, the player's side one short; for the bomb mode the
+    // bomb sites are the map's areas at list index 20 and 21. Throws MatchRosterError (naming
+    // the table) when the `Bots` table has too few rows.
     static void InitData(PVPMatchMode mode, SceneType map, LevelType modeType, FactionType type);
     // The pick from the equipped weapons of each kind the mode allows; None for the others.
     static void UpdateWeaponType(LevelType modeType);
@@ -80,6 +81,8 @@ public:
     static bool SpwanTCondition() { return !deathT.empty(); }
     static bool SpwanVBCondition() { return !deathVB.empty(); }
     static bool SpwanZombieCondition() { return !deathZombie.empty(); }
+    // A zombie spawn entry of the map (zombie mode).
+    static AISingleTData GetRandomZombie();
 
     // Which roster bot a spawned body is (its instance id), so that its hits are credited to it.
     static void BindBody(int32_t instanceId, const std::string& name);
@@ -95,6 +98,10 @@ public:
     static int32_t GetRewardCoin(const MatchKDData& data, bool isWin);
 
 private:
+    static constexpr std::size_t BombSiteAIndex = 20;
+    static constexpr std::size_t BombSiteBIndex = 21;
+    static void SetBombSites();
+
     static inline std::map<int32_t, std::string> bodyNames;
 };
 

@@ -2,6 +2,7 @@
 // step, in a window when one can be opened (and the build has the front end), otherwise
 // headless; either way it tells the game's story on standard output.
 
+#include "core/flow/boot/DevelopmentBattle.h"
 #include "core/flow/boot/GameLauncher.h"
 #include "core/flow/boot/Global.h"
 #include "platform/engine/core/Time.h"
@@ -38,6 +39,7 @@ struct Options {
     int height = 720;
     std::filesystem::path screenshot;
     std::optional<int32_t> seed;
+    std::optional<game::DevelopmentBattle> battle;
 };
 
 // A run longer than this is a typing error, not a test (and its frame count would overflow).
@@ -46,7 +48,7 @@ constexpr double MaxSeconds = 1'000'000.0;
 void PrintUsage() {
     std::puts(
         "usage: fps [--headless] [--window WxH] [--screenshot FILE] [--seconds N] [--seed N]\n"
-        "           [--data DIR] [--save DIR] [--input FILE]\n"
+        "           [--data DIR] [--save DIR] [--input FILE] [--battle MODE[:LEVEL]]\n"
         "  --headless     run without a window (the default where no window can be opened)\n"
         "  --window WxH   the window's size in pixels (default 1280x720)\n"
         "  --screenshot FILE  write the last frame shown as a PNG picture, then quit (needs a window)\n"
@@ -57,7 +59,11 @@ void PrintUsage() {
         "  --data DIR     the packaged data folder (default: the build tree's content folder)\n"
         "  --save DIR     the writable data folder (default: $XDG_DATA_HOME/fps or ~/.local/share/fps)\n"
         "  --input FILE   scripted touches (see the engine's scripted input format)\n"
+        "  --battle MODE[:LEVEL]  (development) start a battle right after boot: the campaign level\n"
+        "                 LEVEL, the saved tower floor, or an arena mode on its map LEVEL (from 1;\n"
+        "                 default any) with a roster drawn as match-making does\n"
         "  --help         this text");
+    std::printf("battle modes: %s\n", game::DevelopmentBattle::ModeNames().c_str());
 }
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
@@ -123,6 +129,15 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
                 return 2;
             }
             options.seed = static_cast<int32_t>(seed);
+            continue;
+        }
+        if (option == "--battle" && hasValue) {
+            std::string error;
+            options.battle = game::DevelopmentBattle::Parse(argv[++i], error);
+            if (!options.battle) {
+                std::fprintf(stderr, "fps: --battle: %s\n", error.c_str());
+                return 2;
+            }
             continue;
         }
         if ((option == "--data" || option == "--save" || option == "--input") && hasValue) {
@@ -262,6 +277,9 @@ int main(int argc, char** argv) {
     RouteLog();
     std::printf("fps: data \"%s\", save \"%s\"\n", options.data.c_str(), options.save.c_str());
 
+    if (options.battle) {
+        game::DevelopmentBattle::Request(*options.battle);
+    }
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
     game::GameLauncher::Start(folders, input, options.seed);
     const WindowRun windowed = RunInWindow(options, input != nullptr);

@@ -5,7 +5,11 @@
 #include "battle/FPSBattleAudioControl.h"
 #include "battle/FPSBattleControl.h"
 #include "battle/modes/MissionMode.h"
+#include "battle/modes/PVPBlastingMode.h"
+#include "battle/modes/PVPEliminationMode.h"
 #include "battle/modes/PVPSkyscraperMode.h"
+#include "battle/modes/PVPTeamMode.h"
+#include "battle/modes/PVPZombieMode.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
@@ -25,8 +29,20 @@ std::shared_ptr<LevelModeBase> LevelModeBase::GetLevelMode(LevelType mode) {
     switch (mode) {
     case LevelType::Skyscraper:
         return std::make_shared<PVPSkyscraperMode>();
-    // TODO(arena modes): team fight, melee, sniper, free-for-all, elimination, bomb and zombie
-    // get their own classes; until then they play the campaign rules, as unknown types do.
+    case LevelType::PVPTeam:
+        return std::make_shared<PVPTeamMode>();
+    case LevelType::PVPMelee:
+        return std::make_shared<PVPMeleeMode>();
+    case LevelType::PVPSniper:
+        return std::make_shared<PVPSniperMode>();
+    case LevelType::PVPPersonal:
+        return std::make_shared<PVPPersonalMode>();
+    case LevelType::PVPElimination:
+        return std::make_shared<PVPEliminationMode>();
+    case LevelType::PVPBlasting:
+        return std::make_shared<PVPBlastingMode>();
+    case LevelType::PVPZombie:
+        return std::make_shared<PVPZombieMode>();
     default:
         return std::make_shared<MissionMode>();
     }

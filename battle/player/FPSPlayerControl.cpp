@@ -4,7 +4,9 @@
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"
 #include "battle/FPSBattleAudioControl.h"
+#include "battle/FPSBattleControl.h"
 #include "battle/level/FPSLevelControl.h"
+#include "battle/player/FPSLayerController.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/utils/EnumNames.h"
@@ -121,6 +123,13 @@ void FPSPlayerControl::BecomeWatcher() {
     vp_GlobalEvent<>::Register(WatcherSwitchNext, {this, &FPSPlayerControl::OnSwitchTarget});
     StopSwitchToAI();
     switchToAICor = StartCoroutine(DelaySwitchToAI());
+}
+
+// TODO(issue 16): the claws of the zombie slot in hand and the zombies' targets cleared.
+void FPSPlayerControl::BecomeZombie() {
+    playerMgr->UpdateLayerAndTag(std::string(FPSLayerController::Zombie), FPSLayerController::ZombierMask);
+    BattleData::ResetData(false);
+    FPSBattleControl::Instance()->StartBattle(false, false);
 }
 
 engine::Routine FPSPlayerControl::DelaySwitchToAI() {

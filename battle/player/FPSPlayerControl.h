@@ -50,6 +50,9 @@ public:
     // death and watching
     void SpawnRagdoll(bool deathAni);
     void BecomeWatcher();
+    // The zombie mode's first death: the rig joins the zombies' layer and tag and the battle
+    // restarts in place (the player is spawned again where he stands).
+    void BecomeZombie();
     void OnSwitchTarget();
     void DisposeWatcher();
     void DisposeRagdoll();

@@ -30,6 +30,7 @@ public:
     std::function<void()> buffClose;
     bool inputShown = false;
     bool stateShown = false;
+    bool weaponPickOpen = false;
 
     void ShowBattleStateUI() override { stateShown = true; }
     void HideBattleStateUI() override { stateShown = false; }
@@ -56,6 +57,11 @@ public:
         buffClose = std::move(onClose);
     }
     void TryShowInterstitialAd(LogAdType) override { opened.push_back("Interstitial"); }
+    void ShowPVPSelectWeaponUI() override {
+        opened.push_back("MatchSelectWeaponUI");
+        weaponPickOpen = true;
+    }
+    void HidePVPSelectWeaponUI() override { weaponPickOpen = false; }
 
     int Count(const std::string& screen) const {
         return static_cast<int>(std::count(opened.begin(), opened.end(), screen));

@@ -330,14 +330,22 @@ void Checker::CheckArena() {
             CheckSceneType(file, at, map.sceneType);
             const LevelSingleData& level = map.levelData->data;
             std::string missing;
-            const std::pair<const char*, int32_t> masks[] = {
-                {"vbArea", map.vbArea}, {"tArea", map.tArea}, {"zombieArea", map.zombieArea}};
+            const std::pair<const char*, int32_t> masks[] = {{"vbArea", map.vbArea},
+                                                             {"tArea", map.tArea},
+                                                             {"zombieArea", map.zombieArea},
+                                                             {"tSpecialArea", map.tSpecialArea},
+                                                             {"vbSpecialArea", map.vbSpecialArea}};
             for (const auto& [name, mask] : masks) {
                 if (mask > 0 && !MaskNamesAreas(mask, level, missing)) {
                     Error(file, at,
                           std::string("map ") + EnumName(map.sceneType) + " " + name + " names area " +
                               missing + " that its level lacks");
                 }
+            }
+            if (mode == LevelType::PVPBlasting && level.areas.size() < 22) {
+                Error(file, at,
+                      "bomb map " + EnumName(map.sceneType) + " needs its sites at areas 20 and 21; it has " +
+                          std::to_string(level.areas.size()) + " areas");
             }
             CheckLevel(file, at + "/levelData", level);
         }

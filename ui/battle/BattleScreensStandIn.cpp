@@ -1,7 +1,10 @@
 #include "ui/battle/BattleScreensStandIn.h"
 
 #include "battle/BattleData.h"
+#include "battle/MatchData.h"
+#include "core/framework/log/GameLog.h"
 #include "core/framework/singletons/Game.h"
+#include "core/framework/utils/EnumNames.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "ui/battle/FPSUIControl.h"
@@ -87,6 +90,24 @@ void BattleScreensStandIn::ShowConfirmUI(std::function<void(bool)> onClose) {
 void BattleScreensStandIn::ShowBattleBuffUI(std::function<void()> onClose) {
     FPSUIControl::OpenScreen("BattleBuffUI");
     Game::DelayedCall(std::move(onClose), closeSeconds);
+}
+
+void BattleScreensStandIn::ShowPVPSelectWeaponUI() {
+    HidePVPSelectWeaponUI();
+    FPSUIControl::OpenScreen("MatchSelectWeaponUI");
+    weaponPick = Game::DelayedCall(
+        [] {
+            GameLog::Step("weapon pick: " + EnumName(MatchData::CurrentMainWeapon) + " " +
+                          EnumName(MatchData::CurrentSniperWeapon) + " " +
+                          EnumName(MatchData::CurrentShotGunWeapon) + " " +
+                          EnumName(MatchData::CurrentMeleeWeapon));
+        },
+        static_cast<float>(MatchData::SelectWepaponTime));
+}
+
+void BattleScreensStandIn::HidePVPSelectWeaponUI() {
+    Game::CancelCall(weaponPick);
+    weaponPick = {};
 }
 
 void BattleScreensStandIn::TryShowInterstitialAd(LogAdType type) {

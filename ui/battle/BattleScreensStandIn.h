@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/BattleScreens.h"
+#include "platform/engine/routine/Routine.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +18,9 @@ namespace game {
 // - the tower result settles (no stars) and closes with NextLevel after a win, else SettingHome;
 // - the arena result settles and closes with SettingHome;
 // - the revive offer declines when its `reviveSeconds` run out, unless `reviveAnswer` is set;
-// - the buff choice closes having chosen nothing.
+// - the buff choice closes having chosen nothing;
+// - the arena weapon pick confirms the loadout of the match (MatchData's current weapons, logged
+//   as "weapon pick: ...") after its 15 s unless it was closed before.
 class BattleScreensStandIn : public BattleScreens {
 public:
     float closeSeconds = 1.0f;
@@ -46,13 +49,18 @@ public:
     void ShowPVPBattleResUI(CloseCallback onClose) override;
     void ShowConfirmUI(std::function<void(bool)> onClose) override;
     void ShowBattleBuffUI(std::function<void()> onClose) override;
+    void ShowPVPSelectWeaponUI() override;
+    void HidePVPSelectWeaponUI() override;
     void TryShowInterstitialAd(LogAdType type) override;
+    bool isWeaponPickOpen() const { return weaponPick.isRunning(); }
 
     // The one set the boot installs.
     static BattleScreensStandIn& Installed();
 
 private:
     void CloseLater(CloseCallback onClose, GameOverState state) const;
+
+    engine::Coroutine weaponPick; // the pick's own time while it is open
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "actors/ActorsComponents.h"
 #include "actors/aiweapons/AIWeaponComponents.h"
 #include "actors/obstacles/LevelObjectComponents.h"
+#include "battle/BattleComponents.h"
 #include "battle/player/PlayerComponents.h"
 #include "core/flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
@@ -22,6 +23,7 @@ void GameComponents::Register() {
     PlayerComponents::Register();
     BattleUIComponents::Register();
     FirearmComponents::Register();
+    BattleComponents::Register();
 }
 
 } // namespace game

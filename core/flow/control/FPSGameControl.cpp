@@ -2,6 +2,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/FPSBattleControl.h"
+#include "core/flow/boot/DevelopmentBattle.h"
 #include "core/flow/boot/GameData.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/screens/LoadingUI.h"
@@ -50,6 +51,14 @@ void FPSGameControl::FirstEnterGame() {
     FunctionStateStandIn::CheckFunctionState();
     FPSTaskControl::Instance()->InitTaskUITipsData();
     LocalData& saved = *Global::localData;
+    if (const std::optional<DevelopmentBattle> battle = DevelopmentBattle::Take()) {
+        if (battle->DrawRoster()) {
+            const bool arena = ModeData::IsPVP(battle->mode);
+            OnTryStartBattle(battle->mode, arena || battle->level == 0 ? saved.currLevel : battle->level,
+                             FactionType::VB);
+            return;
+        }
+    }
     if (!saved.isFirstEnter) {
         sceneUI->SetActive(true);
         return;

@@ -36,8 +36,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // The splash's hand-over, once per run: the very first launch goes straight into campaign
-    // level 1; later launches show the menu.
+    // The splash's hand-over, once per run: a battle asked for with the development option
+    // starts at once; otherwise the very first launch goes straight into campaign level 1 and
+    // later launches show the menu.
     void FirstEnterGame();
     void OnTryStartBattle(LevelType type, int32_t level, FactionType faction);
     // The battle controller's end callback.

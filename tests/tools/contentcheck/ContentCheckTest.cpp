@@ -155,6 +155,15 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
         {"an arena mode without maps", "LocalData/Data/LevelInfoPVPModeData.json",
          [](json& d) { d["sniperMaps"] = json::array(); }, "LocalData/Data/LevelInfoPVPModeData.json",
          "/pvpTypes/2"},
+        {"a bomb map without its two sites", "LocalData/Data/LevelInfoPVPModeData.json",
+         [](json& d) {
+             json& areas = d["blastingMaps"][1]["levelData"]["data"]["areas"];
+             areas.erase(areas.begin() + 20, areas.end());
+         },
+         "LocalData/Data/LevelInfoPVPModeData.json", "/pvpTypes/6"},
+        {"a weapon spot in an area the map lacks", "LocalData/Data/LevelInfoPVPModeData.json",
+         [](json& d) { d["eliminationMaps"][0]["vbSpecialArea"] = 1 << 25; },
+         "LocalData/Data/LevelInfoPVPModeData.json", "/pvpTypes/3"},
     };
     for (const Row& row : rows) {
         Fresh();

@@ -28,7 +28,12 @@ std::string At(Vector2 point) {
 // The player rig on its floor with the overlay copied from its template on a 1280 x 720 screen,
 // linked to the rig's controller and a stand-in weapon manager, and switched on for input.
 class InputUITest : public player_test::PlayerRigFixture {
+public:
+    void OnDefused() { ++defuses; }
+
 protected:
+    int32_t Defuses() const { return defuses; }
+    int32_t defuses = 0;
     Ref<InputUI> ui;
     Ref<FPSWeaponManager> weapons;
 
@@ -46,9 +51,12 @@ protected:
         ui->savedSettings = {16.0f, 10.0f, 70.0f, false, false};
         ui->ResetData();
         ui->SetActive(true, true);
+        vp_GlobalEvent<>::Register("MODE_RemoveTimeBomb", {this, &InputUITest::OnDefused});
         Run(1);
     }
     void TearDown() override {
+        vp_GlobalEvent<>::Unregister("MODE_RemoveTimeBomb", {this, &InputUITest::OnDefused});
+        FPSTimeBombControl::Instance()->BlastingModeEnd();
         Input::SetSource(nullptr);
         FPSTimeBombControl::Instance()->currentBombState = TimeBombState::None;
         FPSTimeBombControl::Instance()->playerIsUninstall = false;
@@ -188,18 +196,16 @@ TEST_F(InputUITest, ACancelledDefuseLeavesTheBombPlantedWithNobodyDefusing) {
     EXPECT_FALSE(ui->clickedC4Btn);
     EXPECT_EQ(bomb->currentBombState, TimeBombState::Settlement);
     EXPECT_FALSE(bomb->playerIsUninstall);
-    EXPECT_EQ(bomb->countDownsStopped, 0) << "not defused";
+    EXPECT_EQ(Defuses(), 0) << "not defused";
 }
 
 TEST_F(InputUITest, ADefuseReachingAFullBarDefuses) {
     auto bomb = FPSTimeBombControl::Instance();
     bomb->InstallBomb(Position());
-    bomb->countDownsStopped = 0;
     StandAtSite(true);
     Tap(InputUITemplate::Bomb);
     Run(60 * 7 + 5);
-    EXPECT_EQ(bomb->countDownsStopped, 1);
-    EXPECT_TRUE(bomb->defused);
+    EXPECT_EQ(Defuses(), 1);
     EXPECT_FALSE(bomb->playerIsUninstall);
     EXPECT_LE(ui->uninstallSlider->value(), 1.0f);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/enums/LevelType.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The development option `--battle MODE[:LEVEL]`: a battle started right after boot instead of
+// the menu, for tests and development. For the campaign LEVEL is the level; for the tower the
+// saved floor is played; for an arena mode LEVEL picks the map of the mode's list (from 1; none:
+// any map) and the roster is drawn as the match-making does (five a side, the player on VB).
+struct DevelopmentBattle {
+    LevelType mode = LevelType::Mission;
+    int32_t level = 0; // 0: none given
+
+    // The modes a battle can be started in, by name, separated by blanks.
+    static std::string ModeNames();
+    // "PVPTeam", "PVPBlasting:2", "Mission:3"; none (with the reason in `error`) otherwise.
+    static std::optional<DevelopmentBattle> Parse(std::string_view text, std::string& error);
+
+    // Kept by the executable before the boot; taken once by the scene flow's first entry.
+    static void Request(const DevelopmentBattle& battle);
+    static std::optional<DevelopmentBattle> Take();
+
+    // The roster of an arena battle, as the match-making draws it; false (logged) when the
+    // content cannot fill it.
+    bool DrawRoster() const;
+};
+
+} // namespace game

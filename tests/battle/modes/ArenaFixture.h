@@ -1,0 +1,92 @@
+#pragma once
+
+#include "tests/battle/BattleFixture.h"
+
+#include "battle/MatchData.h"
+#include "battle/modes/LevelModeBase.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/system/Log.h"
+
+#include <memory>
+#include <string>
+
+namespace game::testing_battle {
+
+// An arena battle of the real modes on a shipped map, the roster drawn as the match-making does
+// (five a side). The bodies do not fight on their own here: the test decides who dies of whom.
+class ArenaTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        AIBodyStandIn::Template()->GetComponent<AIBodyStandIn>()->attackInterval = 1.0e6f;
+    }
+    // A battle left running must not hear the next test's events (its listeners keep it alive).
+    void TearDown() override { EndArena(); }
+
+    void EndArena() {
+        if (!FPSBattleControl::Instance()->IsInitialised()) {
+            return;
+        }
+        if (auto mode = FPSLevelControl::Instance()->levelMode) {
+            mode->DisabledLevel();
+        }
+        FPSBattleControl::Instance()->Dispose();
+        FPSAIControl::Instance()->ReleaseAllAIObject();
+    }
+
+    void StartArena(LevelType mode, FactionType side = FactionType::VB, std::size_t map = 0) {
+        const auto& maps = GlobalData::assets->levelPvpData->GetMaps(mode);
+        MatchData::InitData(PVPMatchMode::FiveVFive, maps.at(map).sceneType, mode, side);
+        BattleData::InitData(mode, 1, side);
+        FPSBattleControl::Instance()->Init([this](GameOverState state) { ends.push_back(state); });
+        ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->playerMgr->gameActive; }, 2.0));
+        FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
+    }
+    template <class Mode> std::shared_ptr<Mode> ModeAs() const {
+        return std::dynamic_pointer_cast<Mode>(FPSLevelControl::Instance()->levelMode);
+    }
+    static const std::vector<engine::Ref<engine::GameObject>>& Living(FactionType side) {
+        FPSAIControl& population = *FPSAIControl::Instance();
+        return side == FactionType::T ? population.activePersonTObjs : population.activePersonVBObjs;
+    }
+    bool UntilLiving(FactionType side, std::size_t count, double seconds = 30.0) {
+        return RunUntil([side, count] { return Living(side).size() >= count; }, seconds);
+    }
+    static AIBodyStandIn& Body(const engine::Ref<engine::GameObject>& obj) {
+        return *obj->GetComponent<AIBodyStandIn>();
+    }
+    // `victim` killed by `killer`, a body of the other side (credited to its roster entry).
+    static void KilledBy(const engine::Ref<engine::GameObject>& victim,
+                         const engine::Ref<engine::GameObject>& killer) {
+        kit::DamageInfo hit;
+        hit.value = 1000;
+        hit.damageType = Body(killer).botName;
+        hit.attacker =
+            kit::Attacker::Body(killer->GetInstanceID(), static_cast<int32_t>(Body(killer).faction));
+        Body(victim).TakeDamage(hit);
+    }
+    // The first living body of `side` killed by the first living body of the other side.
+    static void KillOne(FactionType side) {
+        const FactionType other = side == FactionType::T ? FactionType::VB : FactionType::T;
+        KilledBy(Living(side).front(), Living(other).front());
+    }
+    // A death credited to nobody (a trap, a barrel).
+    static void KilledByNobody(const engine::Ref<engine::GameObject>& victim) {
+        Body(victim).KillSelf("Trap");
+    }
+    // The player killed by the first living body of `killerSide`.
+    static void PlayerKilledBy(FactionType killerSide) {
+        kit::HealthControllerBase& health = *FPSPlayerControl::Instance()->playerHealthMgr;
+        health.isImmortal = false;
+        const engine::Ref<engine::GameObject>& killer = Living(killerSide).front();
+        kit::DamageInfo hit;
+        hit.value = 100000;
+        hit.damageType = Body(killer).botName;
+        hit.attacker =
+            kit::Attacker::Body(killer->GetInstanceID(), static_cast<int32_t>(Body(killer).faction));
+        health.TakeDamage(hit);
+        health.isImmortal = true;
+    }
+};
+
+} // namespace game::testing_battle

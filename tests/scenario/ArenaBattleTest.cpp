@@ -1,0 +1,33 @@
+// Arena battles started with the development option right after boot, played headless by the
+// stand-in bodies with no input from the player, to their end by the modes' own rules.
+
+#include "tests/core/flow/boot/BootFixture.h"
+
+#include "battle/BattleData.h"
+#include "core/flow/boot/DevelopmentBattle.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing_boot {
+namespace {
+
+class ArenaBattleTest : public BootTest {};
+
+TEST_F(ArenaBattleTest, AnEliminationMatchStartedAfterBootIsPlayedRoundByRoundToItsEnd) {
+    engine::LogCapture log;
+    DevelopmentBattle::Request({LevelType::PVPElimination, 1});
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.IsPVPEliminationMode; }, 10.0))
+        << "no menu first";
+    ASSERT_TRUE(RunUntil([&log] { return log.Contains("settlement: "); }, 300.0)) << "settled after its end";
+    for (const char* line : {"battle requested: PVPElimination", "spawn: ", " T", " VB",
+                             "kill: ", "round end: ", "settlement: "}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+    const SettlementData& settlement = BattleData::Settlement;
+    EXPECT_EQ(std::max(settlement.TWinRound, settlement.VBWinRound), 3) << "the map's kill target";
+    EXPECT_TRUE(log.Contains(settlement.TWinRound == 3 ? "battle end: TERWin" : "battle end: VBWin"));
+}
+
+} // namespace
+} // namespace game::testing_boot
