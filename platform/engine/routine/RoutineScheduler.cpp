@@ -84,6 +84,10 @@ void RoutineScheduler::End(RoutineState& state, bool finished) {
     }
     std::shared_ptr<RoutineState> hold = state.shared_from_this();
     state.ended = true;
+    // A nested routine it waits on runs on alone and must not call back into this ended state.
+    if (state.wait != nullptr && state.wait->child && state.wait->child->waiter == &state) {
+        state.wait->child->waiter = nullptr;
+    }
     state.wait = nullptr;
     if (state.handle) {
         state.handle.destroy(); // the frame's locals die here

@@ -192,6 +192,17 @@ TEST_F(RoutineTest, AwaitingANestedRoutineGoesOnInTheFrameItEnds) {
                                  "child end 2", "parent after instant child 2"));
 }
 
+TEST_F(RoutineTest, AParentStoppedWhileItsNestedRoutineRunsIsNotResumedWhenTheChildEnds) {
+    std::vector<std::string> log;
+    Coroutine parent = host->StartCoroutine(Parent(&log));
+    HeadlessDriver().RunFrames(1);
+    host->StopCoroutine(parent);
+    parent = Coroutine(); // the last hold on the stopped parent's state
+    HeadlessDriver().RunFrames(4);
+    // the child runs on alone and its end resumes nothing
+    EXPECT_THAT(log, ElementsAre("child start 0", "child end 2"));
+}
+
 Routine AwaitHandle(Coroutine other, bool* done) {
     co_await other;
     *done = true;
