@@ -12,6 +12,7 @@
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
+#include "tools/contentcheck/OffSceneBuild.h"
 
 namespace game::tools {
 
@@ -24,6 +25,7 @@ constexpr const char* CatalogueFile = "LocalData/Data/PreCreatedInfo.json";
 struct AIWeaponChecker {
     fs::path root;
     std::vector<ContentIssue>& errors;
+    OffSceneBuild built; // every template built for the check, taken apart at its end
 
     void Error(const std::string& path, const std::string& message) {
         errors.push_back({CatalogueFile, path, message});
@@ -42,7 +44,7 @@ struct AIWeaponChecker {
         try {
             const engine::SceneObjectSpec spec = engine::TemplateDocument::ReadFile(file);
             engine::Lifecycle::TemplateScope offScene;
-            return engine::TemplateDocument::Build(spec, file.string());
+            return built.Keep(engine::TemplateDocument::Build(spec, file.string()));
         } catch (const engine::SceneDocumentError&) {
             return nullptr;
         }
@@ -82,7 +84,7 @@ struct AIWeaponChecker {
 
 void CheckAIWeapons(const fs::path& contentRoot, const std::set<std::string>& botWeaponTypes,
                     const PreCreatedInfo& catalogue, std::vector<ContentIssue>& errors) {
-    AIWeaponChecker checker{contentRoot, errors};
+    AIWeaponChecker checker{contentRoot, errors, {}};
     const std::vector<PreCreatedAIWeapon>& models = catalogue.commonAssets.AIWeaponList;
     for (const std::string& type : botWeaponTypes) {
         auto entry = std::find_if(models.begin(), models.end(), [&](const PreCreatedAIWeapon& model) {

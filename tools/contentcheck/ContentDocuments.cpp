@@ -8,6 +8,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
+#include "tools/contentcheck/OffSceneBuild.h"
 
 namespace game::tools {
 
@@ -62,8 +63,10 @@ struct DocumentChecker {
             try {
                 const auto objects = engine::SceneDocument::ReadFile(entry.path());
                 result.scenes.insert(entry.path().stem().string());
+                OffSceneBuild built;
                 engine::Lifecycle::TemplateScope offScene;
-                engine::SceneDocument::Build(objects, entry.path().string(), Collect(entry.path()));
+                built.Keep(
+                    engine::SceneDocument::Build(objects, entry.path().string(), Collect(entry.path())));
             } catch (const engine::SceneDocumentError& failure) {
                 Fail(entry.path(), failure);
             }
@@ -76,8 +79,9 @@ struct DocumentChecker {
             result.templates.insert(name);
             try {
                 const engine::SceneObjectSpec spec = engine::TemplateDocument::ReadFile(file);
+                OffSceneBuild built;
                 engine::Lifecycle::TemplateScope offScene;
-                engine::TemplateDocument::Build(spec, file.string(), Collect(file));
+                built.Keep(engine::TemplateDocument::Build(spec, file.string(), Collect(file)));
             } catch (const engine::SceneDocumentError& failure) {
                 Fail(file, failure);
             }

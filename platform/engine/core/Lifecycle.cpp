@@ -266,6 +266,19 @@ void Lifecycle::HoldTemplatePart(Ref<GameObject> part) {
     L().templateParts.push_back(std::move(part));
 }
 
+void Lifecycle::ReleaseTemplate(GameObject& root) {
+    if (!root.templateAsset || root.destroyed || root.transformPtr->parentTransform != nullptr) {
+        return;
+    }
+    Ref<GameObject> hold = Ref<GameObject>::From(&root);
+    std::vector<Ref<GameObject>> tree;
+    CollectTree(root, tree);
+    for (const Ref<GameObject>& each : tree) {
+        each.get()->dying = true; // never woke: no callbacks to run
+    }
+    MarkDestroyed(root);
+}
+
 // frame passes
 
 void Lifecycle::RunStarts() {

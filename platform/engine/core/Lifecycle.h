@@ -49,6 +49,10 @@ public:
     };
     static bool isBuildingTemplate();
     static void HoldTemplatePart(Ref<GameObject> part);
+    // Lets go of a template asset that nothing will copy again: its tree is taken apart (its
+    // handles test false), so links between its parts, such as a component holding the root,
+    // keep nothing alive. Not a template root (a live object, a part with a parent): no-op.
+    static void ReleaseTemplate(GameObject& root);
 
     // frame passes
     using Pass = FramePass;

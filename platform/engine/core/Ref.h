@@ -31,6 +31,8 @@ public:
 // tests false, compares equal to nullptr and IsAlive() says no. The object's plain fields can
 // still be read through ->, its engine state throws MissingReferenceException (caught and logged
 // at every callback boundary). Equality is identity; Refs hash by identity.
+// Shared ownership does not free a loop: a component whose links can lead back to it (a body
+// and its behaviour runner, two bodies targeting each other) lets go of them in OnDestroy.
 template <class T> class Ref {
 public:
     Ref() = default;

@@ -1,6 +1,7 @@
 #include "platform/engine/scene/Resources.h"
 
 #include "platform/engine/core/ExceptionBoundary.h"
+#include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/core/TypeName.h"
 #include "platform/engine/system/Log.h"
@@ -24,6 +25,23 @@ ResourceState& R() {
     return *state;
 }
 
+// Lets go of loaded assets; templates are taken apart, as links inside a tree hold it.
+void Release(std::vector<Ref<Object>>& assets) {
+    for (const Ref<Object>& asset : assets) {
+        if (auto* root = dynamic_cast<GameObject*>(asset.get())) {
+            Lifecycle::ReleaseTemplate(*root);
+        }
+    }
+    assets.clear();
+}
+
+void ReleaseAll() {
+    for (auto& [path, assets] : R().loaded) {
+        Release(assets);
+    }
+    R().loaded.clear();
+}
+
 } // namespace
 
 void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
@@ -34,7 +52,7 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
 }
 
 void Resources::Register(std::string path, std::function<Ref<Object>()> loader) {
-    R().loaded.erase(path);
+    R().loaded.erase(path); // holders keep the old asset: it is not taken apart
     R().registered[std::move(path)] = std::move(loader);
 }
 
@@ -80,13 +98,13 @@ Ref<Object> Resources::LoadAny(std::string_view path, const std::type_info& type
 }
 
 void Resources::UnloadAll() {
-    R().loaded.clear();
+    ReleaseAll();
 }
 
 void Resources::ClearRegistry() {
     R().registered.clear();
     R().typeLoaders.clear();
-    R().loaded.clear();
+    ReleaseAll();
 }
 
 } // namespace engine

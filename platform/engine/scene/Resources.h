@@ -32,7 +32,8 @@ public:
     // Loads as Load does; the request completes at once and holds the asset.
     template <class T> static std::shared_ptr<class ResourceRequest> LoadAsync(std::string_view path);
 
-    // Drops the loaded assets (the next Load builds or loads again); keeps registrations.
+    // Drops the loaded assets (the next Load builds or loads again); keeps registrations. A
+    // template let go of is taken apart: handles kept to it test false.
     static void UnloadAll();
     // Drops registrations and loaded assets.
     static void ClearRegistry();

@@ -1,5 +1,6 @@
 #include "platform/engine/scene/Resources.h"
 
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/system/Log.h"
 #include "tests/platform/engine/core/Recorder.h"
 
@@ -24,6 +25,11 @@ struct OtherData : Object {
 };
 
 struct Screen : Behaviour {};
+
+// Holds a transform above it, as a moving part holds the space it moves in.
+struct Anchored : Behaviour {
+    Ref<Transform> anchor;
+};
 
 TEST_F(ResourcesTest, AnAssetIsLoadedOnceByItsLoaderAndFoundByPathAndType) {
     int loads = 0;
@@ -72,6 +78,28 @@ TEST_F(ResourcesTest, LoadingAComponentTypeReturnsTheTemplatesComponent) {
     auto request = Resources::LoadAsync<GameObject>("UI/PauseUI");
     EXPECT_TRUE(request->isDone());
     EXPECT_EQ(request->asset, Ref<Object>(screen->gameObject()));
+}
+
+TEST_F(ResourcesTest, ATemplateLetGoOfIsFreedThoughAPartHoldsItsRoot) {
+    std::weak_ptr<Object> root;
+    std::weak_ptr<Object> child;
+    Resources::RegisterTemplate("DynamicObstacle/Spike", [] {
+        auto top = GameObject::Create("Spike");
+        auto blade = GameObject::Create("Blade");
+        blade->transform()->SetParent(top->transform());
+        blade->AddComponent<Anchored>()->anchor = top->transform();
+        return top;
+    });
+    auto spike = Resources::Load<GameObject>("DynamicObstacle/Spike");
+    ASSERT_TRUE(spike);
+    root = spike.shared();
+    child = spike->transform()->GetChild(0)->gameObject().shared();
+    spike.reset();
+
+    Resources::UnloadAll();
+    EXPECT_TRUE(root.expired());
+    EXPECT_TRUE(child.expired());
+    EXPECT_TRUE(Resources::Load<GameObject>("DynamicObstacle/Spike")) << "built again on the next load";
 }
 
 } // namespace
