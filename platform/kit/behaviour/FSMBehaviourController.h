@@ -43,6 +43,7 @@ public:
     TimerStore& timers() { return timerStore; }
 
     void Awake() override;
+    void OnDestroy() override { controller.reset(); } // the body links back to it
     void Update() override;
 
 private:

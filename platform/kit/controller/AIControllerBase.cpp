@@ -21,6 +21,15 @@ void AIControllerBase::Awake() {
     startPosition = transform()->position();
 }
 
+void AIControllerBase::OnDestroy() {
+    fsm.reset();
+    ragdollControl.reset();
+    headTracker.reset();
+    sight.currentTarget.reset();
+    received = {};
+    AIMotorBase::OnDestroy();
+}
+
 void AIControllerBase::Update() {
     if (isDead()) {
         return;

@@ -29,6 +29,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Lets go of its links, which would otherwise keep a destroyed body alive through each other.
+    void OnDestroy() override;
     void ResetData() override;
     // The motor's rule; then, for a value of at least 1, re-targeting, the received-damage
     // record and an immediate re-plan.

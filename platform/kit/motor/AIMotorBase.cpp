@@ -45,6 +45,12 @@ Vector3 Flat(Vector3 v) {
 
 } // namespace
 
+void AIMotorBase::OnDestroy() {
+    controllerShape.reset();
+    navigation.reset();
+    animator.reset();
+}
+
 void AIMotorBase::Awake() {
     controllerShape = GetComponent<engine::CharacterController>();
     navigation = GetComponent<NavigationAgent>();

@@ -43,6 +43,8 @@ public:
     float groundedTolerance = 0.15f; // metres above the ground that still count as grounded
 
     void Awake() override;
+    // Lets go of its links, which would otherwise keep a destroyed body alive through each other.
+    void OnDestroy() override;
     void ResetData() override;
     // The health rule, then the hit reaction for a value of at least 1.
     void TakeDamage(const DamageInfo& damage) override;

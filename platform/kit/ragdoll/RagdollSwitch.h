@@ -17,6 +17,11 @@ public:
     engine::Ref<HealthControllerBase> character;
 
     void Awake() override;
+    // The body links back to it, and the last hit holds its sender.
+    void OnDestroy() override {
+        character.reset();
+        lastDamage = {};
+    }
 
     // Finds the character above when not set yet (bodies built part by part).
     bool hasLivingCharacter();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/navigation/NavMeshAgent.h"
 #include "platform/kit/controller/AIControllerBase.h"
+#include "platform/kit/ragdoll/RagdollSwitch.h"
 #include "tests/platform/kit/KitFixture.h"
 
 using namespace kit;
@@ -83,6 +84,27 @@ TEST_F(AIMotorBaseTest, ARollCoversSpeedTimesDurationAlongItsDirection) {
     EXPECT_NEAR(Position().z, 2.0f, 0.1f);
     EXPECT_NEAR(Position().x, 0.0f, 0.05f);
     EXPECT_NEAR(Vector3::Dot(body->transform()->forward(), {0, 0, 1}), 1.0f, 1e-3f);
+}
+
+TEST_F(AIMotorBaseTest, ADestroyedBodyThatHitAndTargetedAnotherIsFreed) {
+    auto other = Body<AIControllerBase>("other", {3, 0, 0});
+    driver.RunFrames(1);
+    body->SetCurrentTarget(other);
+    other->SetCurrentTarget(body);
+    DamageInfo hit;
+    hit.value = 1;
+    hit.sender = other->transform();
+    body->TakeDamage(hit);
+    body->ragdollSwitch()->OnReceiveDamage(hit);
+    std::weak_ptr<engine::Object> freed = body.shared();
+    std::weak_ptr<engine::Object> runner = body->fsmBehaviour().shared();
+    engine::Object::Destroy(body->gameObject());
+    engine::Object::Destroy(other->gameObject());
+    body.reset();
+    other.reset();
+    driver.RunFrames(1);
+    EXPECT_TRUE(freed.expired());
+    EXPECT_TRUE(runner.expired());
 }
 
 } // namespace
