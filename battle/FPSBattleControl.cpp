@@ -87,7 +87,7 @@ engine::Routine FPSBattleControl::ShowRes(GameOverState state) {
     ShowBattleResUI(state);
 }
 
-void FPSBattleControl::ShowBattleResUI(GameOverState state) {
+void FPSBattleControl::ShowBattleResUI(GameOverState) {
     FPSAIControl::Instance()->ReleaseAllAIObject();
     BattleScreens& screens = BattleScreens::Get();
     screens.HideBattleStateUI();

@@ -91,7 +91,8 @@ TEST(GameDecisionsTest, EachDecisionAnswersItsOneQuestion) {
         {"a far noise is not less",
          J{{"name", "Check For Noise Distance"}, {"compareMethod", "Less"}, {"distance", 5}},
          [](FakeSoldierBody& b) {
-             b.noise = kit::Noise{{0, 0, 20}};
+             b.noise = kit::Noise{};
+             b.noise->position = {0, 0, 20};
          },
          false},
         {"health defaults: alive", J{{"name", "Check Health Rate"}}, Nothing, true},
