@@ -1,5 +1,6 @@
 #include "core/flow/boot/FlowComponents.h"
 
+#include "core/flow/boot/AutoSetCamera.h"
 #include "core/flow/boot/Global.h"
 #include "core/flow/control/FPSGameControl.h"
 #include "core/flow/screens/MainUI.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void FlowComponents::Register() {
     engine::ComponentRegistry::Register<Global>("Global");
+    engine::ComponentRegistry::Register<AutoSetCamera>("AutoSetCamera");
     engine::ComponentRegistry::Register<MainUI>("MainUI");
     engine::ComponentRegistry::Register<FPSGameControl>("FPSGameControl");
     engine::ComponentRegistry::Register<DelayReleaseObj>("DelayReleaseObj");

@@ -10,6 +10,7 @@
 #include "ui/battle/BattleUIComponents.h"
 #include "weapons/FirearmComponents.h"
 #include "weapons/HandWeaponComponents.h"
+#include "weapons/cameras/CameraComponents.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void GameComponents::Register() {
     PlayerComponents::Register();
     BattleUIComponents::Register();
     FirearmComponents::Register();
+    CameraComponents::Register();
     BattleComponents::Register();
 }
 

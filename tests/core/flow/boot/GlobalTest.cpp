@@ -1,6 +1,7 @@
 #include "core/flow/boot/Global.h"
 
 #include "battle/BattleScreens.h"
+#include "core/flow/boot/AutoSetCamera.h"
 #include "core/flow/boot/GameScenes.h"
 #include "core/flow/screens/MainUI.h"
 #include "core/framework/audio/AudioManager.h"
@@ -162,6 +163,27 @@ TEST_F(GlobalStepsTest, TheOverlayStackTakesEachCameraOnce) {
     global->RemoveOverlayCamera(a);
     global->RemoveOverlayCamera(a);
     EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{b, c}));
+}
+
+TEST_F(GlobalStepsTest, AnAutoSetCameraIsInTheOverlayStackWhileEnabled) {
+    global->RenderCamera = MakeCamera("Render");
+    auto& stack = global->RenderCamera->cameraStack;
+    const auto first = MakeCamera("First");
+    global->PushOverlayCamera(first);
+    const auto weapon = MakeCamera("WeaponCamera");
+    const auto inserted = weapon->gameObject()->AddComponent<AutoSetCamera>();
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{weapon, first})) << "inserted at index 0";
+    inserted->SetEnabled(false);
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{first}));
+
+    const auto marker = MakeCamera("Marker");
+    auto pushed = marker->gameObject()->AddComponent<AutoSetCamera>();
+    pushed->SetEnabled(false);
+    pushed->isInsert = false;
+    pushed->SetEnabled(true);
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{first, marker})) << "appended";
+    marker->gameObject()->SetActive(false);
+    EXPECT_EQ(stack, (std::vector<engine::Ref<engine::Camera>>{first}));
 }
 
 TEST_F(GlobalStepsTest, CamerasPutInTheOverlayStackDrawWithoutPostProcessing) {
