@@ -26,6 +26,12 @@ void ApacheAni::PlayClip(const engine::Ref<engine::Animation>& animation, const 
     }
 }
 
+void ApacheAni::Start() {
+    if (initOnStart) {
+        InitApache();
+    }
+}
+
 void ApacheAni::InitApache() {
     PlayClip(apacheAni, "ApacheAni");
     PlayClip(cameraAni, "ApacheCameraStartAni");
@@ -176,19 +182,25 @@ void ApacheAni::RemapReferences(const engine::CloneMap& map) {
 }
 
 void ApacheAni::RegisterEvents() {
-    using engine::AnimationEventRegistry;
-    AnimationEventRegistry::Register<ApacheAni>("PlaySlide", &ApacheAni::PlaySlide);
-    AnimationEventRegistry::Register<ApacheAni>("PlayToGroundEnd", &ApacheAni::PlayToGroundEnd);
-    AnimationEventRegistry::Register<ApacheAni>("PlayEnterAniEnd", &ApacheAni::PlayEnterAniEnd);
-    AnimationEventRegistry::Register<ApacheAni>("PlayAimingStart", &ApacheAni::PlayAimingStart);
-    AnimationEventRegistry::Register<ApacheAniEvent>("PlayApacheAniEnd", &ApacheAniEvent::PlayApacheAniEnd);
-    AnimationEventRegistry::Register<ApacheAniEvent>("PlayDoorAniEnd", &ApacheAniEvent::PlayDoorAniEnd);
-    AnimationEventRegistry::Register<ApacheAniEvent>("PlayRopeAniEnd", &ApacheAniEvent::PlayRopeAniEnd);
-    AnimationEventRegistry::Register<ApacheAniEvent>("PlayCollectRopeAniEnd",
-                                                     &ApacheAniEvent::PlayCollectRopeAniEnd);
-    AnimationEventRegistry::Register<ApacheAniEvent>("PlayDoorCloseAniEnd",
-                                                     &ApacheAniEvent::PlayDoorCloseAniEnd);
-    AnimationEventRegistry::Register<ApacheAniEvent>("PlayEnterAniEnd", &ApacheAniEvent::PlayEnterAniEnd);
+    // Once per process: the registry keeps every handler added.
+    static const bool registered = [] {
+        using engine::AnimationEventRegistry;
+        AnimationEventRegistry::Register<ApacheAni>("PlaySlide", &ApacheAni::PlaySlide);
+        AnimationEventRegistry::Register<ApacheAni>("PlayToGroundEnd", &ApacheAni::PlayToGroundEnd);
+        AnimationEventRegistry::Register<ApacheAni>("PlayEnterAniEnd", &ApacheAni::PlayEnterAniEnd);
+        AnimationEventRegistry::Register<ApacheAni>("PlayAimingStart", &ApacheAni::PlayAimingStart);
+        AnimationEventRegistry::Register<ApacheAniEvent>("PlayApacheAniEnd",
+                                                         &ApacheAniEvent::PlayApacheAniEnd);
+        AnimationEventRegistry::Register<ApacheAniEvent>("PlayDoorAniEnd", &ApacheAniEvent::PlayDoorAniEnd);
+        AnimationEventRegistry::Register<ApacheAniEvent>("PlayRopeAniEnd", &ApacheAniEvent::PlayRopeAniEnd);
+        AnimationEventRegistry::Register<ApacheAniEvent>("PlayCollectRopeAniEnd",
+                                                         &ApacheAniEvent::PlayCollectRopeAniEnd);
+        AnimationEventRegistry::Register<ApacheAniEvent>("PlayDoorCloseAniEnd",
+                                                         &ApacheAniEvent::PlayDoorCloseAniEnd);
+        AnimationEventRegistry::Register<ApacheAniEvent>("PlayEnterAniEnd", &ApacheAniEvent::PlayEnterAniEnd);
+        return true;
+    }();
+    (void)registered;
 }
 
 // relay

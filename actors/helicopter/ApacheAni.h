@@ -40,6 +40,7 @@ public:
     float checkGroundY = 1.0f;                  // metres of the ground ray
     float checkGroundDuration = 0.1f;           // seconds between two ground checks
     engine::Ref<engine::CanvasGroup> fadePanel; // the full-screen fade
+    bool initOnStart = false;                   // a level scene's own start of the insertion
     std::function<void()> onPlayerReady;
 
     bool isSliding() const { return checkGroundAble; }
@@ -59,6 +60,7 @@ public:
     void FadeIn(float duration);
     void FadeOut(float duration);
 
+    void Start() override;
     void Update() override;
     void RemapReferences(const engine::CloneMap& map) override;
     // The clip events that call the steps by name.
@@ -80,7 +82,8 @@ public:
                           engine::Field<&ApacheAni::groundLayer>("groundLayer"),
                           engine::Field<&ApacheAni::checkGroundY>("checkGroundY"),
                           engine::Field<&ApacheAni::checkGroundDuration>("checkGroundDuration"),
-                          engine::Field<&ApacheAni::fadePanel>("fadePanel")};
+                          engine::Field<&ApacheAni::fadePanel>("fadePanel"),
+                          engine::Field<&ApacheAni::initOnStart>("initOnStart")};
     }
 
 private:

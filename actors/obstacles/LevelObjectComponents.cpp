@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "actors/animevents/AnimEventTypes.h"
+#include "actors/guide/GuidePractice.h"
+#include "actors/guide/GuideTarget.h"
+#include "actors/guide/PathIndication.h"
 #include "actors/helicopter/ApacheAni.h"
 #include "actors/helicopter/ApacheBattleCtrl.h"
 #include "actors/helicopter/ObstacleApache.h"
@@ -24,11 +27,13 @@
 #include "actors/triggers/TriggerEscort.h"
 #include "actors/triggers/TriggerGrenade.h"
 #include "core/framework/objects/MergeChildrenMesh.h"
+#include "data/assets/AnimatorControllerDocuments.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/kit/damage/HealthControllerBase.h"
 
@@ -72,11 +77,31 @@ template <class T> void RegisterHealth(const char* type) {
     });
 }
 
+// An animator and its controller document: "controller" (a resource path under Animators/).
+void RegisterAnimator() {
+    engine::ComponentRegistry::RegisterReader("Animator", [](engine::GameObject& object, const json& settings,
+                                                             const std::string& path,
+                                                             engine::DocumentLinks&) {
+        engine::ExpectKnownKeys(settings, path, {"$type", "controller"});
+        auto animator = object.AddComponent<engine::Animator>();
+        std::string controller;
+        if (settings.contains("controller")) {
+            engine::ReadSetting(settings["controller"], path + "/controller", controller);
+        }
+        if (auto loaded = AnimatorControllerDocuments::Load(controller)) {
+            animator->SetRuntimeAnimatorController(std::move(loaded));
+        } else if (!controller.empty()) {
+            throw engine::SettingError(path + "/controller", "no controller \"" + controller + "\"");
+        }
+    });
+}
+
 } // namespace
 
 void LevelObjectComponents::Register() {
     TrapComponents::Register();
     AnimEventTypes::Register();
+    RegisterAnimator();
     RegisterHealth<kit::HealthControllerBase>("HealthControllerBase");
     RegisterHealth<ObstacleApache>("ObstacleApache");
     engine::ComponentRegistry::Register<ObstacleHandle>("ObstacleHandle");
@@ -87,6 +112,10 @@ void LevelObjectComponents::Register() {
     RegisterTrapObstacle<ObstacleFlametwr>("ObstacleFlametwr");
     RegisterTrapObstacle<ObstacleLaser>("ObstacleLaser");
     RegisterTrapObstacle<ObstacleSplike>("ObstacleSplike");
+    engine::ComponentRegistry::Register<GuideTarget>("GuideTarget");
+    engine::ComponentRegistry::Register<GuideTargetPhy>("GuideTargetPhy");
+    engine::ComponentRegistry::Register<GuidePractice>("GuidePractice");
+    engine::ComponentRegistry::Register<PathIndication>("PathIndication");
     engine::ComponentRegistry::Register<ApacheAni>("ApacheAni");
     engine::ComponentRegistry::Register<ApacheAniEvent>("ApacheAniEvent");
     engine::ComponentRegistry::Register<ApacheBattleCtrl>("ApacheBattleCtrl");

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/framework/audio/AudioManager.h"
+#include "data/assets/AnimatorControllerDocuments.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/LevelInfo.h"
 #include "data/assets/LevelInfoPVPModeData.h"
@@ -465,6 +466,7 @@ std::string ContentIssue::ToString() const {
 ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckOptions& options) {
     Checker checker;
     checker.root = contentRoot;
+    AnimatorControllerDocuments::SetContentRoot(contentRoot); // documents' animators load their controllers
     checker.options = options;
     try {
         checker.tables = ContentTables::Read(contentRoot / "tables");

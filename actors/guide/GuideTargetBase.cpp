@@ -1,0 +1,121 @@
+#include "actors/guide/GuideTargetBase.h"
+
+#include <cmath>
+
+#include "battle/player/FPSPlayerControl.h"
+#include "core/framework/pool/PoolManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/kit/damage/HealthControllerBase.h"
+#include "weapons/AutoLockTarget.h"
+
+namespace game {
+
+void GuideTargetBase::Awake() {
+    dead = false;
+    updateAble = false;
+    autoLockTarget = GetComponent<AutoLockTarget>();
+    if (healthCtrl) {
+        healthCtrl->onReceiveDamage.AddListener(this, &GuideTargetBase::OnTargetDead);
+    }
+}
+
+void GuideTargetBase::OnDestroy() {
+    if (healthCtrl) {
+        healthCtrl->onReceiveDamage.RemoveListener(this, &GuideTargetBase::OnTargetDead);
+    }
+}
+
+void GuideTargetBase::ResetTarget(int32_t targetRound) {
+    updateDt = 0.0f;
+    dead = false;
+    cameraTrans = FPSPlayerControl::Instance()->playerCameraTrans;
+    LookAt();
+    round = targetRound;
+    if (healthCtrl) {
+        healthCtrl->ResetHealth();
+    }
+    ShowHealth(false);
+}
+
+void GuideTargetBase::ActiveTarget() {
+    updateAble = true;
+    ShowHealth(true);
+    SetAimAssist(true, true);
+}
+
+void GuideTargetBase::Update() {
+    if (!updateAble) {
+        return;
+    }
+    updateDt += 1.0f;
+    if (updateDt > updateFrame) {
+        updateDt = 0.0f;
+        LookAt();
+    }
+}
+
+void GuideTargetBase::LookAt() {
+    if (!cameraTrans) {
+        return;
+    }
+    const engine::Vector3 to = cameraTrans->position() - transform()->position();
+    if (to.x == 0.0f && to.z == 0.0f) {
+        return;
+    }
+    const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
+    transform()->SetEulerAngles({0.0f, yaw, 0.0f});
+}
+
+void GuideTargetBase::OnTargetDead(const kit::DamageInfo& damage) {
+    if (dead || !healthCtrl) {
+        return;
+    }
+    if (!healthCtrl->isDead()) {
+        if (onDamageEvt) {
+            onDamageEvt(damage);
+        }
+        return;
+    }
+    dead = true;
+    updateAble = false;
+    ShowHealth(false);
+    ReportDeath(damage);
+}
+
+void GuideTargetBase::ReportDeath(const kit::DamageInfo& damage) {
+    if (onDeadEvt) {
+        onDeadEvt(damage, gameObject(), round);
+    }
+}
+
+void GuideTargetBase::DisposeTarget() {
+    dead = false;
+    updateAble = false;
+    onDeadEvt = nullptr;
+    onDamageEvt = nullptr;
+    PoolManager::ReleaseObject(gameObject());
+}
+
+void GuideTargetBase::ShowHealth(bool show) {
+    if (healthCtrl) {
+        healthCtrl->gameObject()->SetActive(show);
+    }
+}
+
+void GuideTargetBase::SetAimAssist(bool active, bool reset) {
+    if (!autoLockTarget) {
+        return;
+    }
+    if (reset) {
+        autoLockTarget->ResetData(cameraTrans);
+    }
+    autoLockTarget->isActive = active;
+}
+
+void GuideTargetBase::RemapReferences(const engine::CloneMap& map) {
+    healthCtrl = map.Find(healthCtrl);
+}
+
+} // namespace game
