@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "battle/player/FPSPlayerControl.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/kit/damage/HealthControllerBase.h"
+#include "tests/battle/player/BattleStateReset.h"
 #include "tests/platform/kit/KitFixture.h"
 
 using namespace game;
@@ -26,6 +29,12 @@ protected:
     };
     std::vector<Death> deaths;
     int32_t hits = 0;
+
+    // Targets face the player's camera, so the player control spawns its rig from the templates.
+    void SetUp() override {
+        KitFixture::SetUp();
+        player_test::UseTemplates();
+    }
 
     // A target of kind T with its board (the health) as a child, reset for `round` and standing.
     template <class T> Ref<T> Target(int32_t round) {
@@ -74,6 +83,26 @@ TEST_F(GuideTargetTest, ATargetReportsHitsAndItsDeathOnceWithItsRound) {
     EXPECT_FALSE(animated->isUpdating());
     EXPECT_FALSE(animated->healthCtrl->owner().activeSelf());
     EXPECT_FALSE(physics->woodenTarget->isKinematic()); // falls
+}
+
+TEST_F(GuideTargetTest, AStandingTargetTurnsToThePlayersCameraOnTheGroundPlane) {
+    const Ref<engine::Transform> player = FPSPlayerControl::Instance()->playerTrans;
+    // Whether the target's forward points at the camera, seen from above.
+    auto facesCamera = [](const Ref<GuideTargetBase>& target) {
+        const Ref<engine::Transform> camera = FPSPlayerControl::Instance()->playerCameraTrans;
+        Vector3 to = camera->position() - target->transform()->position();
+        to.y = 0.0f;
+        const Vector3 forward = target->transform()->forward();
+        return std::abs(forward.y) < 1e-4f && Vector3::Dot(forward, to.normalized()) > 0.9999f;
+    };
+    player->SetPosition({10, 0, 0});
+    auto target = Target<GuideTarget>(0);
+    EXPECT_TRUE(facesCamera(target)); // at its reset
+    player->SetPosition({-3, 0, -8});
+    driver.RunFrames(2);
+    EXPECT_FALSE(facesCamera(target)); // only every few frames
+    driver.RunFrames(5);
+    EXPECT_TRUE(facesCamera(target));
 }
 
 TEST_F(GuideTargetTest, AResetTargetStandsAgainWithFullHealthAndTheBoardBackInPlace) {
