@@ -1,9 +1,11 @@
 // A campaign level's objects in a running battle: the round door opens once the bodies of its
-// round have died, and a barrel shot by the player takes the bodies beside it with it.
+// round have died, a barrel shot by the player takes the bodies beside it with it, and the
+// helicopter insertion of level 4 lands its character and leaves.
 
 #include "tests/core/flow/boot/BootFixture.h"
 
 #include "actors/AIBodyStandIn.h"
+#include "actors/helicopter/ApacheAni.h"
 #include "actors/obstacles/ObstacleDoor.h"
 #include "actors/obstacles/ObstacleHandle.h"
 #include "battle/BattleData.h"
@@ -18,6 +20,8 @@
 #include "platform/kit/damage/HealthControllerBase.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace game::testing_boot {
 namespace {
@@ -35,17 +39,21 @@ public:
 
 class LevelObjectsBattleTest : public BootTest {
 protected:
-    // Campaign level 3 (a round door and a barrel), started from the menu.
-    void StartLevelThree() {
+    // Campaign level `level`, started from the menu; `loaded` tells that its scene is in.
+    void StartLevel(int32_t level, const std::function<bool()>& loaded) {
         Launch();
         ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
         Stop();
-        engine::SaveStore(save.File(Global::SaveFileName)).Save<int32_t>(LocalData::ZQ_CurrentLevel, 3);
+        engine::SaveStore(save.File(Global::SaveFileName)).Save<int32_t>(LocalData::ZQ_CurrentLevel, level);
         input = engine::ScriptedInput::Parse("6 tap 0 200 300\n", "menu tap");
         Launch();
         // The battle state of the first launch lingers: wait for this level's objects.
-        ASSERT_TRUE(RunUntil([] { return Obstacle("MuMen") && BattleData::Mode.BattleIsActive(); }, 20.0));
-        ASSERT_EQ(BattleData::Mode.playLevel, 3);
+        ASSERT_TRUE(RunUntil([&] { return loaded() && BattleData::Mode.BattleIsActive(); }, 20.0));
+        ASSERT_EQ(BattleData::Mode.playLevel, level);
+    }
+    // Campaign level 3 (a round door and a barrel).
+    void StartLevelThree() {
+        StartLevel(3, [] { return static_cast<bool>(Obstacle("MuMen")); });
     }
     // An obstacle of the level by its name (under "LevelObstacleRoot").
     static engine::Ref<engine::GameObject> Obstacle(const std::string& name) {
@@ -129,6 +137,24 @@ TEST_F(LevelObjectsBattleTest, ABarrelShotByThePlayerKillsTheBodiesBesideItAndTh
     EXPECT_TRUE(log.Contains("killed Bot with Oil"));
     RunSeconds(0.2);
     EXPECT_FALSE(engine::IsAlive(barrel));
+}
+
+TEST_F(LevelObjectsBattleTest, TheInsertionOfLevelFourLandsItsCharacterAndLeavesWhileTheBattleRuns) {
+    engine::Ref<ApacheAni> insertion;
+    StartLevel(4, [&] {
+        engine::Ref<engine::GameObject> found = engine::GameObject::Find("ApacheInsertion");
+        insertion = found ? found->GetComponent<ApacheAni>() : nullptr;
+        return static_cast<bool>(insertion);
+    });
+    ASSERT_TRUE(insertion);
+    engine::Ref<engine::GameObject> root = insertion->gameObject();
+    engine::Ref<engine::GameObject> character = insertion->playerTrans->gameObject();
+    engine::Ref<engine::Transform> ground = insertion->playerGroundRoot;
+    ASSERT_TRUE(RunUntil([&] { return insertion->isSliding(); }, 10.0));
+    // Landed: the character goes under the ground root and the insertion ends itself.
+    ASSERT_TRUE(RunUntil([&] { return character->transform()->parent() == ground; }, 10.0));
+    ASSERT_TRUE(RunUntil([&] { return !engine::IsAlive(root); }, 10.0));
+    EXPECT_TRUE(BattleData::Mode.BattleIsActive());
 }
 
 } // namespace
