@@ -416,6 +416,7 @@ void PhysicsWorld::WriteBackBodies() {
 void PhysicsWorld::Step(float seconds) {
     Sync();
     ApplyDragAndMoves(seconds);
+    ForgetTriggerContacts();
     bullet->world.stepSimulation(seconds, 0, seconds);
     WriteBackBodies();
     GatherPairs();

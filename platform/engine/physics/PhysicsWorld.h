@@ -135,6 +135,7 @@ private:
     void SyncPoses();
     void ApplyDragAndMoves(float seconds);
     void WriteBackBodies();
+    void ForgetTriggerContacts();
     void CollectTouches();
     void GatherPairs();
     void RaisePairCallbacks();

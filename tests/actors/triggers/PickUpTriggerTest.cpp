@@ -69,9 +69,11 @@ protected:
         trigger->filter.SetTagNames({"Player"});
         return trigger;
     }
-    // Another accepted object leaving the volume (a limb, a bullet), told to the trigger directly.
-    template <class T> void StrayLeaves(const Ref<T>& trigger) {
-        trigger->OnTriggerExit(*stray->GetComponent<engine::CharacterController>());
+    // Another accepted object (a limb, a bullet) passing through the volume at `at`.
+    void StrayPasses(Vector3 at) {
+        const Vector3 from = stray->transform()->position();
+        Step(stray, at);
+        Step(stray, from);
     }
     void Step(const Ref<GameObject>& object, Vector3 to) {
         object->transform()->SetPosition(to);
@@ -91,7 +93,7 @@ TEST_F(PickUpTriggerTest, AGroundWeaponIsOfferedWhileThePlayerStandsInItAndOnlyH
     pickUp->InitDropWeapon(record);
     EXPECT_EQ(pickUp->DropID(), 7);
     Step(player, {0, 0, 0});
-    StrayLeaves(pickUp); // a limb leaving keeps the offer
+    StrayPasses({0.5f, 0, 0}); // a limb coming and going keeps the offer
     EXPECT_EQ(overlay.offers, (std::vector<std::pair<bool, int32_t>>{{true, 7}}));
     EXPECT_FALSE(pickUp->enterActive);
     Step(player, {10, 0, 0});
@@ -119,7 +121,7 @@ TEST_F(PickUpTriggerTest, TheGatlingSeatMakesItsRecordOnceAndHidesWhileAGatlingI
     auto seat = Volume<TriggerChangelessGatling>("MiniGunSeat");
     seat->transform()->SetPosition({0, 0, 5});
     Step(player, {0, 0, 5});
-    StrayLeaves(seat);
+    StrayPasses({0.5f, 0, 5});
     EXPECT_EQ(overlay.offers, (std::vector<std::pair<bool, int32_t>>{{true, 0}}));
     Step(player, {10, 0, 0});
     Step(player, {0, 0, 5});
@@ -145,7 +147,7 @@ TEST_F(PickUpTriggerTest, AGrenadeNotesThePlayerUntilHeLeavesWhateverElsePassesT
     Step(player, {0, 0, 0});
     EXPECT_TRUE(grenade->enterPlayer);
     EXPECT_FALSE(grenade->enterActive);
-    StrayLeaves(grenade);
+    StrayPasses({0.5f, 0, 0});
     EXPECT_TRUE(grenade->enterPlayer);
     EXPECT_FALSE(grenade->enterActive);
     Step(player, {10, 0, 0});

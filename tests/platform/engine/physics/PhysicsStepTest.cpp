@@ -178,3 +178,40 @@ TEST_F(PhysicsTriggers, ACallbackThatDestroysItsOwnObjectEndsThePairQuietly) {
     EXPECT_EQ(walkerCalls->Count("Exit pickup"), 1);
     EXPECT_EQ(PhysicsWorld::Instance().colliderCount(), 1u);
 }
+
+// Movers placed by their transforms jump in and out. Bullet drops a pair that no longer overlaps
+// only now and then and keeps a contact point that was left along its normal, so a trigger must
+// not trust points kept from an earlier step.
+TEST_F(PhysicsTriggers, EachMoverPlacedOutOfATriggerIsReportedAsExitedWhateverCameAndWentMeanwhile) {
+    auto mover = [this](const char* name, Vector3 at) {
+        auto object = GameObject::Create(name);
+        object->SetLayer(8);
+        object->transform()->SetPosition(at);
+        auto capsule = object->AddComponent<CharacterController>();
+        capsule->SetRadius(0.3f);
+        capsule->SetHeight(1.8f);
+        capsule->SetCenter({0, 0.9f, 0});
+        return object;
+    };
+    auto place = [](const Ref<GameObject>& object, Vector3 at) {
+        object->transform()->SetPosition(at);
+        Step(2);
+    };
+    // The movers join before the trigger, as a player and his limbs do before a pick-up drops.
+    auto first = mover("first", {30, 0, 0});
+    auto second = mover("second", {30, 0, 3});
+    auto gate = Box("gate", {20, 1, 0}, {2, 2, 2});
+    gate->SetIsTrigger(true);
+    auto gateCalls = gate->gameObject()->AddComponent<ContactRecorder>();
+    place(first, {20, 0, 0});
+    place(second, {20, 0, 0});
+    place(second, {30, 0, 3});
+    place(first, {30, 0, 0});
+    Step(5);
+    EXPECT_EQ(gateCalls->Count("Enter first"), 1);
+    EXPECT_EQ(gateCalls->Count("Exit first"), 1);
+    EXPECT_EQ(gateCalls->Count("Exit second"), 1);
+    EXPECT_EQ(gateCalls->calls.back(), "Exit first");
+    place(first, {20, 0, 0}); // and back in
+    EXPECT_EQ(gateCalls->Count("Enter first"), 2);
+}
