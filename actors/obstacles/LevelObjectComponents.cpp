@@ -20,12 +20,15 @@
 #include "actors/traps/Trap.h"
 #include "actors/traps/TrapAnimator.h"
 #include "actors/traps/TrapComponents.h"
+#include "actors/triggers/MineClearUIStandIn.h"
 #include "actors/triggers/TriggerAIAction.h"
 #include "actors/triggers/TriggerAction.h"
 #include "actors/triggers/TriggerChangelessGatling.h"
 #include "actors/triggers/TriggerDropWeapon.h"
 #include "actors/triggers/TriggerEscort.h"
 #include "actors/triggers/TriggerGrenade.h"
+#include "actors/triggers/TriggerMineClear.h"
+#include "actors/triggers/TriggerTimeBomb.h"
 #include "core/framework/objects/MergeChildrenMesh.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "platform/engine/animation/Animation.h"
@@ -126,6 +129,9 @@ void LevelObjectComponents::Register() {
     engine::ComponentRegistry::Register<TriggerChangelessGatling>("TriggerChangelessGatling");
     engine::ComponentRegistry::Register<TriggerGrenade>("TriggerGrenade");
     engine::ComponentRegistry::Register<TriggerEscort>("TriggerEscort");
+    engine::ComponentRegistry::Register<TriggerMineClear>("TriggerMineClear");
+    engine::ComponentRegistry::Register<MineClearUIStandIn>("MineClearUIStandIn");
+    engine::ComponentRegistry::Register<TriggerTimeBomb>("TriggerTimeBomb");
 }
 
 } // namespace game

@@ -2,16 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "actors/AIBodyStandIn.h"
 #include "actors/triggers/TriggerAction.h"
 #include "actors/triggers/TriggerChangelessGatling.h"
 #include "actors/triggers/TriggerEscort.h"
 #include "actors/triggers/TriggerGrenade.h"
+#include "actors/triggers/TriggerMineClear.h"
+#include "actors/triggers/TriggerTimeBomb.h"
+#include "battle/MatchData.h"
+#include "battle/bomb/FPSTimeBombControl.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "core/framework/pool/PoolManager.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/Log.h"
 #include "tests/platform/kit/KitFixture.h"
 
 using namespace game;
@@ -182,6 +192,153 @@ TEST_F(PickUpTriggerTest, AnEscortGoalShowsItsBeamUntilTheFirstArrival) {
     Step(player, {0, 0, 0});
     EXPECT_EQ(arrivals, std::vector<std::string>{"Player"});
     EXPECT_FALSE(beam->activeSelf());
+}
+
+// A mine of 2 s to clear at the origin, its model a child, its panel from the registered template.
+class MineClearTest : public PickUpTriggerTest {
+protected:
+    Ref<TriggerMineClear> mine;
+    std::vector<std::string> cleared;
+
+    void SetUp() override {
+        PickUpTriggerTest::SetUp();
+        engine::Resources::RegisterTemplate(MineClearUIStandIn::TemplatePath, [] {
+            auto panel = GameObject::Create("MineClearUI");
+            panel->AddComponent<MineClearUIStandIn>();
+            return panel;
+        });
+        mine = Volume<TriggerMineClear>("Mine");
+        auto model = GameObject::Create("C4");
+        model->transform()->SetParent(mine->transform(), false);
+        mine->c4Obj = model;
+        mine->onClearMine = [this](const Ref<TriggerMineClear>& done) {
+            cleared.push_back(done->owner().name());
+        };
+        mine->InitData(2.0f);
+    }
+};
+
+TEST_F(MineClearTest, TheClearRunsWhileThePlayerStaysAndLeavingEarlyCancelsItSoTheNextEntryStartsAgain) {
+    Step(player, {0, 0, 0});
+    EXPECT_FALSE(mine->mineClearUI()); // dormant until reset
+    Step(player, {10, 0, 0});
+
+    mine->ResetTrigger();
+    ASSERT_TRUE(mine->mineClearUI());
+    Ref<MineClearUIStandIn> panel = mine->mineClearUI();
+    EXPECT_TRUE(mine->c4Obj->activeSelf());
+    EXPECT_FALSE(panel->clearAble);
+    Step(player, {0, 0, 0});
+    EXPECT_TRUE(panel->clearAble);
+    driver.RunSeconds(1.0);
+    EXPECT_NEAR(panel->progress(), 0.5f, 0.05f);
+    Step(player, {10, 0, 0}); // out before the end: cancelled
+    EXPECT_FALSE(panel->clearAble);
+    EXPECT_TRUE(mine->enterActive);
+
+    Step(player, {0, 0, 0}); // from zero again
+    driver.RunSeconds(1.5);
+    EXPECT_TRUE(cleared.empty());
+    driver.RunSeconds(0.6);
+    EXPECT_EQ(cleared, std::vector<std::string>{"Mine"});
+    EXPECT_TRUE(mine->clearComplete);
+    EXPECT_FALSE(mine->c4Obj->activeSelf());
+    Step(player, {10, 0, 0});
+    Step(player, {0, 0, 0});
+    driver.RunSeconds(2.5);
+    EXPECT_EQ(cleared.size(), 1u); // cleared once
+}
+
+TEST_F(MineClearTest, ReleasingGivesThePanelBackAndLeavesTheMineDormant) {
+    mine->ResetTrigger();
+    Ref<MineClearUIStandIn> panel = mine->mineClearUI();
+    mine->ResetTrigger(); // set up again: the same panel
+    EXPECT_EQ(mine->mineClearUI(), panel);
+    Step(player, {0, 0, 0});
+    ASSERT_TRUE(panel->clearAble);
+
+    mine->ReleaseTrigger(); // while clearing
+    EXPECT_FALSE(mine->mineClearUI());
+    EXPECT_FALSE(panel->clearAble);
+    EXPECT_FALSE(panel->onClearComplete);
+    EXPECT_FALSE(PoolManager::IsSpawned(panel->gameObject()));
+    EXPECT_FALSE(panel->owner().activeSelf());
+    Step(player, {10, 0, 0});
+    Step(player, {0, 0, 0});
+    driver.RunSeconds(2.5);
+    EXPECT_TRUE(cleared.empty());
+}
+
+TEST_F(MineClearTest, AMineWithoutAPanelTemplateSaysSoAndStaysDormant) {
+    engine::LogCapture log;
+    mine->mineClearUIObj = "DynamicTrigger/Nowhere";
+    mine->ResetTrigger();
+    EXPECT_TRUE(
+        log.Contains("mine clearing \"Mine\": no clearing panel in template \"DynamicTrigger/Nowhere\""));
+    EXPECT_TRUE(mine->clearComplete);
+    Step(player, {0, 0, 0});
+    driver.RunSeconds(2.5);
+    EXPECT_TRUE(cleared.empty());
+}
+
+TEST_F(MineClearTest, ADestroyedMineHoldingItsPanelIsFreed) {
+    mine->ResetTrigger();
+    Ref<MineClearUIStandIn> panel = mine->mineClearUI();
+    const std::weak_ptr<TriggerMineClear> watch = mine.shared();
+    GameObject::Destroy(mine->gameObject());
+    mine = nullptr;
+    driver.RunFrames(2);
+    EXPECT_TRUE(watch.expired()) << "the panel's callback let go of the mine";
+    EXPECT_FALSE(panel->onClearComplete);
+}
+
+class TimeBombPickUpTest : public PickUpTriggerTest {
+protected:
+    void TearDown() override {
+        MatchData::currentFactionType = FactionType::VB;
+        PickUpTriggerTest::TearDown();
+    }
+};
+
+TEST_F(TimeBombPickUpTest, TheBombGoesToThePlayerOrASoldierOfSideTAndStaysForAnyoneElse) {
+    struct Row {
+        const char* name;
+        int32_t layer;
+        const char* tag;
+        FactionType playerSide;
+        std::optional<FactionType> soldier; // a body of that side, or none
+        int32_t holder;                     // 0: left lying
+    };
+    const Row rows[] = {
+        {"the player on side T", 8, "Player", FactionType::T, {}, 1},
+        {"the player on side VB", 8, "Player", FactionType::VB, {}, 0},
+        {"the player's tag on a layer outside the mask", 0, "Player", FactionType::T, {}, 1},
+        {"a soldier of side T", 9, "Enemy", FactionType::VB, FactionType::T, 2},
+        {"a soldier of side VB", 10, "Enemy", FactionType::T, FactionType::VB, 0},
+        {"a zombie", 19, "Zombie", FactionType::T, {}, 0},
+        {"an object of the mask's layer that is no soldier", 9, "Enemy", FactionType::T, {}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MatchData::currentFactionType = row.playerSide;
+        FPSTimeBombControl::Instance()->holdBombObj = 0;
+        auto bomb = Volume<TriggerTimeBomb>("TriggerTimeBomb");
+        bomb->filter.triggerMask = (1 << 9) | (1 << 10); // tag OR layer
+        auto toucher = Mover("Toucher", row.layer, row.tag, {10, 0, 6});
+        Ref<AIBodyStandIn> body;
+        if (row.soldier) {
+            body = toucher->AddComponent<AIBodyStandIn>();
+            body->faction = *row.soldier;
+        }
+        Step(toucher, {0, 0, 0});
+        EXPECT_EQ(FPSTimeBombControl::Instance()->holdBombObj, row.holder);
+        EXPECT_EQ(bomb->owner().activeSelf(), row.holder == 0);
+        if (body) {
+            EXPECT_EQ(body->hasBomb, row.holder == 2);
+        }
+        GameObject::DestroyImmediate(toucher);
+        GameObject::DestroyImmediate(bomb->gameObject());
+    }
 }
 
 } // namespace

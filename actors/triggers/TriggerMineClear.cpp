@@ -1,0 +1,116 @@
+#include "actors/triggers/TriggerMineClear.h"
+
+#include "core/framework/pool/PoolManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/Log.h"
+
+#include <utility>
+
+namespace game {
+
+void TriggerMineClear::InitData(float time) {
+    clearTime = time;
+    clearComplete = true; // dormant until reset
+}
+
+void TriggerMineClear::ResetTrigger() {
+    if (!panel && !TakePanel()) {
+        return; // stays dormant: logged
+    }
+    enterActive = true;
+    clearComplete = false;
+    if (c4Obj) {
+        c4Obj->SetActive(true);
+    }
+    panel->SetAble(false, 1.0f);
+    const engine::Ref<TriggerMineClear> self = engine::Ref<TriggerMineClear>::From(this);
+    panel->onClearComplete = [self] {
+        if (self) {
+            self->OnClearEnd();
+        }
+    };
+}
+
+// The panel from its pool; a held panel is reused, so resetting again takes no second one.
+bool TriggerMineClear::TakePanel() {
+    engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(mineClearUIObj);
+    engine::Ref<engine::GameObject> copy = prefab ? PoolManager::SpawnObject(prefab) : nullptr;
+    panel = copy ? copy->GetComponent<MineClearUIStandIn>() : nullptr;
+    if (!panel) {
+        if (copy) {
+            PoolManager::ReleaseObject(copy);
+        }
+        engine::Log::Error("mine clearing \"" + gameObject()->name() +
+                           "\": no clearing panel in template \"" + mineClearUIObj +
+                           "\"; the mine stays uncleared");
+        return false;
+    }
+    return true;
+}
+
+void TriggerMineClear::OnTriggerEnter(engine::Collider& other) {
+    if (!enterActive || clearComplete || !filter.Accepts(*other.gameObject())) {
+        return;
+    }
+    enterActive = false;
+    panel->SetAble(true, clearTime);
+}
+
+void TriggerMineClear::OnTriggerExit(engine::Collider& other) {
+    if (clearComplete || !filter.Accepts(*other.gameObject())) {
+        return;
+    }
+    enterActive = true;
+    if (panel && panel->clearAble) {
+        panel->SetAble(false, 1.0f);
+    }
+}
+
+void TriggerMineClear::OnClearEnd() {
+    clearComplete = true;
+    if (c4Obj) {
+        c4Obj->SetActive(false);
+    }
+    if (onClearMine) {
+        onClearMine(engine::Ref<TriggerMineClear>::From(this));
+    }
+}
+
+void TriggerMineClear::ReleaseTrigger() {
+    enterActive = false;
+    clearComplete = true;
+    GiveBackPanel();
+}
+
+void TriggerMineClear::GiveBackPanel() {
+    const engine::Ref<MineClearUIStandIn> held = UnlinkPanel();
+    if (held && PoolManager::IsSpawned(held->gameObject())) {
+        PoolManager::ReleaseObject(held->gameObject());
+    }
+}
+
+// Stops the held panel and clears its callback, which holds this trigger.
+engine::Ref<MineClearUIStandIn> TriggerMineClear::UnlinkPanel() {
+    engine::Ref<MineClearUIStandIn> held = std::exchange(panel, nullptr);
+    if (held.get() != nullptr) {
+        held.get()->SetAble(false, 1.0f);
+        held.get()->onClearComplete = nullptr;
+    }
+    return held;
+}
+
+// Only the links go: the pools may be going down with the scene.
+void TriggerMineClear::OnDestroy() {
+    UnlinkPanel();
+    onClearMine = nullptr;
+}
+
+void TriggerMineClear::RemapReferences(const engine::CloneMap& map) {
+    c4Obj = map.Find(c4Obj);
+    checkPoint = map.Find(checkPoint);
+}
+
+} // namespace game

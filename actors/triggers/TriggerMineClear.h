@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "actors/triggers/MineClearUIStandIn.h"
+#include "actors/triggers/TriggerFilter.h"
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
+
+namespace game {
+
+// A mine to clear: dormant until the level's wiring sets it up (InitData with the clear time,
+// then ResetTrigger, which takes the clearing panel from its pool). An accepted object walking
+// in starts the panel's timed clear; an accepted object walking out before the end cancels it,
+// and the next entry starts from zero. When the panel completes, the mine model hides and
+// `onClearMine` is told. ReleaseTrigger makes it dormant again and gives the panel back; a
+// destroyed trigger only lets go of it.
+class TriggerMineClear : public engine::Behaviour {
+public:
+    std::string mineClearUIObj = MineClearUIStandIn::TemplatePath; // template of the clearing panel
+    engine::Ref<engine::GameObject> c4Obj;                         // the mine model
+    TriggerFilter filter;
+    engine::Ref<engine::Transform> checkPoint; // authored, not read
+    std::function<void(const engine::Ref<TriggerMineClear>&)> onClearMine;
+    bool enterActive = false;
+    bool clearComplete = false;
+    float clearTime = 0.0f; // seconds
+
+    const engine::Ref<MineClearUIStandIn>& mineClearUI() const { return panel; }
+
+    void InitData(float time);
+    void ResetTrigger();
+    void ReleaseTrigger();
+    // The panel's completion.
+    void OnClearEnd();
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    int32_t maskSetting() const { return filter.triggerMask; }
+    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
+    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
+    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&TriggerMineClear::mineClearUIObj>("mineClearUIObj"),
+            engine::Field<&TriggerMineClear::c4Obj>("c4Obj"),
+            engine::Property<&TriggerMineClear::maskSetting, &TriggerMineClear::SetMaskSetting>(
+                "triggerMask"),
+            engine::Property<&TriggerMineClear::tagSetting, &TriggerMineClear::SetTagSetting>("triggerTags"),
+            engine::Field<&TriggerMineClear::checkPoint>("checkPoint")};
+    }
+
+private:
+    bool TakePanel();
+    void GiveBackPanel();
+    engine::Ref<MineClearUIStandIn> UnlinkPanel();
+
+    engine::Ref<MineClearUIStandIn> panel;
+};
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "actors/triggers/TriggerTimeBomb.h"
+
+#include "actors/AIBodyStandIn.h"
+#include "battle/BattleRadioControl.h"
+#include "battle/MatchData.h"
+#include "battle/bomb/FPSTimeBombControl.h"
+#include "core/framework/pool/PoolManager.h"
+#include "platform/engine/core/GameObject.h"
+#include "platform/engine/physics/Collider.h"
+
+namespace game {
+
+void TriggerTimeBomb::SetActive(bool able) {
+    gameObject()->SetActive(able);
+}
+
+void TriggerTimeBomb::ReleaseGo() {
+    PoolManager::ReleaseObject(gameObject());
+}
+
+void TriggerTimeBomb::OnTriggerEnter(engine::Collider& other) {
+    engine::Ref<engine::GameObject> object = other.gameObject();
+    if (filter.AcceptsEither(*object) && PickedUpBy(*object)) {
+        ReleaseGo();
+    }
+}
+
+bool TriggerTimeBomb::PickedUpBy(engine::GameObject& object) {
+    if (object.CompareTag("Player")) {
+        if (MatchData::currentFactionType != FactionType::T) {
+            return false; // the defenders leave it lying
+        }
+        FPSTimeBombControl::Instance()->SetBombHold(1);
+        return true;
+    }
+    engine::Ref<AIBodyStandIn> soldier = object.GetComponent<AIBodyStandIn>();
+    if (!soldier || soldier->faction != FactionType::T) {
+        return false;
+    }
+    soldier->HoldTimeBomb();
+    FPSTimeBombControl::Instance()->SetBombHold(2);
+    BattleRadioControl::Instance()->TryPlayRadio(RadioType::FindEnemy, soldier->botName);
+    return true;
+}
+
+} // namespace game
