@@ -21,10 +21,13 @@ void GuideTargetBase::Awake() {
     }
 }
 
+// The callbacks may hold this target and its range: they go with it.
 void GuideTargetBase::OnDestroy() {
     if (healthCtrl) {
         healthCtrl->onReceiveDamage.RemoveListener(this, &GuideTargetBase::OnTargetDead);
     }
+    onDeadEvt = nullptr;
+    onDamageEvt = nullptr;
 }
 
 void GuideTargetBase::ResetTarget(int32_t targetRound) {

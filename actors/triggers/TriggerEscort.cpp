@@ -19,6 +19,15 @@ void TriggerEscort::Awake() {
     SetFxAble(false);
 }
 
+// The inner volume's callback holds this goal: let go of it with the goal.
+void TriggerEscort::OnDestroy() {
+    if (TriggerAction* inner = trigger.get()) {
+        inner->triggerEvent = nullptr;
+    }
+    trigger = nullptr;
+    onEnterTrigger = nullptr;
+}
+
 void TriggerEscort::ResetTrigger() {
     SetFxAble(true);
     if (trigger) {

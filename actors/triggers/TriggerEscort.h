@@ -21,6 +21,7 @@ public:
     std::function<void(const engine::Ref<engine::GameObject>&)> onEnterTrigger;
 
     void Awake() override;
+    void OnDestroy() override;
     void ResetTrigger();
     // The inner volume's arrival.
     void TriggerEvent(const engine::Ref<engine::GameObject>& arrived);

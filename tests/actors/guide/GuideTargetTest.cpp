@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "battle/player/FPSPlayerControl.h"
@@ -137,6 +138,25 @@ TEST_F(GuideTargetTest, APracticeRangeStandsItsTargetsUpAndEachShotOneAgainLater
     EXPECT_FALSE(target->isDead());
     EXPECT_TRUE(target->isUpdating());
     EXPECT_EQ(target->round, 2);
+}
+
+TEST_F(GuideTargetTest, ADestroyedPracticeRangeAndItsTargetsAreFreed) {
+    auto range = GameObject::Create("PracticeRange");
+    range->SetActive(false);
+    auto practice = range->AddComponent<GuidePractice>();
+    auto target = Target<GuideTarget>(0);
+    target->transform()->SetParent(range->transform(), false);
+    range->SetActive(true);
+    driver.RunFrames(1); // Start: the range holds its targets' callbacks
+    const std::weak_ptr<GuidePractice> practiceWatch = practice.shared();
+    const std::weak_ptr<GuideTargetBase> targetWatch = target.shared();
+    practice = nullptr;
+    target = nullptr;
+    GameObject::Destroy(range);
+    range = nullptr;
+    driver.RunFrames(2);
+    EXPECT_TRUE(practiceWatch.expired());
+    EXPECT_TRUE(targetWatch.expired());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "actors/obstacles/LevelObjectComponents.h"
@@ -71,6 +72,23 @@ TEST_F(ObstacleTemplatesTest, EveryObstacleTypeHasATemplateWithAHandleOfItsType)
         auto handle = prefab->GetComponent<ObstacleHandle>();
         ASSERT_TRUE(handle) << EnumName(objType);
         EXPECT_EQ(handle->objType, objType) << EnumName(objType);
+    }
+}
+
+TEST_F(ObstacleTemplatesTest, EveryObstacleCopyThatRanIsFreedWhenDestroyed) {
+    for (ObstacleObjectType objType : EnumValues<ObstacleObjectType>()) {
+        auto prefab = engine::Resources::Load<GameObject>("DynamicObstacle/" + EnumName(objType));
+        ASSERT_TRUE(prefab) << EnumName(objType);
+        Ref<ObstacleHandle> handle = Place(objType, prefab->GetComponent<ObstacleHandle>()->type);
+        ASSERT_TRUE(handle) << EnumName(objType);
+        Ref<GameObject> root = GameObject::Find("LevelObstacleRoot");
+        driver.RunSeconds(0.5);
+        const std::weak_ptr<GameObject> watch = handle->gameObject().shared();
+        handle = nullptr;
+        GameObject::Destroy(root);
+        root = nullptr;
+        driver.RunFrames(2);
+        EXPECT_TRUE(watch.expired()) << EnumName(objType);
     }
 }
 

@@ -194,6 +194,23 @@ TEST_F(PickUpTriggerTest, AnEscortGoalShowsItsBeamUntilTheFirstArrival) {
     EXPECT_FALSE(beam->activeSelf());
 }
 
+TEST_F(PickUpTriggerTest, ADestroyedEscortGoalIsFreed) {
+    auto goal = GameObject::Create("EscortGoal");
+    auto volume = Volume<TriggerAction>("Volume");
+    volume->transform()->SetParent(goal->transform(), false);
+    goal->SetActive(false);
+    auto escort = goal->AddComponent<TriggerEscort>();
+    escort->trigger = volume;
+    goal->SetActive(true);
+    const std::weak_ptr<TriggerEscort> watch = escort.shared();
+    escort = nullptr;
+    volume = nullptr;
+    GameObject::Destroy(goal);
+    goal = nullptr;
+    driver.RunFrames(2);
+    EXPECT_TRUE(watch.expired());
+}
+
 // A mine of 2 s to clear at the origin, its model a child, its panel from the registered template.
 class MineClearTest : public PickUpTriggerTest {
 protected:
