@@ -22,13 +22,12 @@ namespace game {
 // `actionTarget`. Bodies inside are checked every `checkDuration` seconds; a body acts only when
 // its own side opened the matching flag, which the trigger then consumes. Made by the level runtime
 // at battle start under "AIActionConfig".
-class TriggerAIAction : public engine::Behaviour {
+class TriggerAIAction : public FilteredTrigger {
 public:
     static constexpr const char* AIActionConfig = "AIActionConfig";
     static constexpr const char* AIActionPrefabPath = "DynamicTrigger/TriggerAction";
 
     TriggerActionType type = TriggerActionType::Jump;
-    TriggerFilter filter;
     float checkDuration = 0.1f; // seconds between two checks
     bool exitResetTrigger = true;
     float jumpSpeed = 0.5f;
@@ -42,20 +41,14 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-    int32_t maskSetting() const { return filter.triggerMask; }
-    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
-    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
-    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
     static constexpr auto Fields() {
-        return std::tuple{
-            engine::Field<&TriggerAIAction::type>("type"),
-            engine::Property<&TriggerAIAction::maskSetting, &TriggerAIAction::SetMaskSetting>("triggerMask"),
-            engine::Property<&TriggerAIAction::tagSetting, &TriggerAIAction::SetTagSetting>("triggerTags"),
-            engine::Field<&TriggerAIAction::checkDuration>("checkDuration"),
-            engine::Field<&TriggerAIAction::exitResetTrigger>("exitResetTrigger"),
-            engine::Field<&TriggerAIAction::jumpSpeed>("jumpSpeed"),
-            engine::Field<&TriggerAIAction::jumpHeight>("jumpHeight"),
-            engine::Field<&TriggerAIAction::actionTarget>("actionTarget")};
+        return std::tuple_cat(
+            std::tuple{engine::Field<&TriggerAIAction::type>("type")}, FilterFields(),
+            std::tuple{engine::Field<&TriggerAIAction::checkDuration>("checkDuration"),
+                       engine::Field<&TriggerAIAction::exitResetTrigger>("exitResetTrigger"),
+                       engine::Field<&TriggerAIAction::jumpSpeed>("jumpSpeed"),
+                       engine::Field<&TriggerAIAction::jumpHeight>("jumpHeight"),
+                       engine::Field<&TriggerAIAction::actionTarget>("actionTarget")});
     }
 
 private:

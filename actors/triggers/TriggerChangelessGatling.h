@@ -15,11 +15,10 @@ namespace game {
 // withdraws it (only the object that was let in counts). Every seat hides while a gatling is
 // mounted ("MODE_SetChangelessGatlingActive"). The gun's record is made on first use: the
 // fixed gatling with 9999 rounds, 0.6 m behind the seat, facing the seat's forward.
-class TriggerChangelessGatling : public engine::Behaviour {
+class TriggerChangelessGatling : public FilteredTrigger {
 public:
     static constexpr int32_t GatlingRounds = 9999;
 
-    TriggerFilter filter;
     bool enterActive = true;
     engine::Ref<FPSWeaponManager> enterPlayer;
 
@@ -32,17 +31,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    int32_t maskSetting() const { return filter.triggerMask; }
-    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
-    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
-    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
-    static constexpr auto Fields() {
-        return std::tuple{
-            engine::Property<&TriggerChangelessGatling::maskSetting,
-                             &TriggerChangelessGatling::SetMaskSetting>("triggerMask"),
-            engine::Property<&TriggerChangelessGatling::tagSetting, &TriggerChangelessGatling::SetTagSetting>(
-                "triggerTags")};
-    }
+    static constexpr auto Fields() { return FilterFields(); }
 
 private:
     const AIDropWeaponData& Record();

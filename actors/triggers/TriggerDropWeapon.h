@@ -17,9 +17,8 @@ namespace game {
 // gun is released. Only the object that was let in can withdraw it by leaving (a limb or a
 // bullet passing through does not). The pick-up faces the record's facing; a zero facing keeps
 // the pick-up's own.
-class TriggerDropWeapon : public engine::Behaviour {
+class TriggerDropWeapon : public FilteredTrigger {
 public:
-    TriggerFilter filter;
     bool enterActive = false;
     engine::Ref<FPSWeaponManager> enterPlayer; // while the player stands in it
     engine::Ref<engine::GameObject> weaponObj; // the pooled gun model
@@ -33,17 +32,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    int32_t maskSetting() const { return filter.triggerMask; }
-    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
-    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
-    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
-    static constexpr auto Fields() {
-        return std::tuple{
-            engine::Property<&TriggerDropWeapon::maskSetting, &TriggerDropWeapon::SetMaskSetting>(
-                "triggerMask"),
-            engine::Property<&TriggerDropWeapon::tagSetting, &TriggerDropWeapon::SetTagSetting>(
-                "triggerTags")};
-    }
+    static constexpr auto Fields() { return FilterFields(); }
 
 private:
     // The pooled model of the AI gun that `gun` maps to, under this pick-up; none without one.

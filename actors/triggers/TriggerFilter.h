@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/TagList.h"
 
@@ -32,6 +35,24 @@ struct TriggerFilter {
         for (std::string& name : names) {
             triggerTags.Add(std::move(name));
         }
+    }
+};
+
+// A trigger component with an accept filter and the filter's two document settings,
+// "triggerMask" and "triggerTags": a trigger derives from it and puts FilterFields() in its
+// field list.
+class FilteredTrigger : public engine::Behaviour {
+public:
+    TriggerFilter filter;
+
+    int32_t maskSetting() const { return filter.triggerMask; }
+    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
+    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
+    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
+    static constexpr auto FilterFields() {
+        return std::tuple{
+            engine::Property<&FilteredTrigger::maskSetting, &FilteredTrigger::SetMaskSetting>("triggerMask"),
+            engine::Property<&FilteredTrigger::tagSetting, &FilteredTrigger::SetTagSetting>("triggerTags")};
     }
 };
 

@@ -13,9 +13,8 @@ namespace game {
 // A grenade lying in a level: it notes the player who walks in (and disarms) until he walks out
 // again (only the object that was let in counts). It grants nothing by itself; the level's wiring
 // arms it (InitDropWeapon, ResetActive) and takes it away (ReleaseDropWeapon).
-class TriggerGrenade : public engine::Behaviour {
+class TriggerGrenade : public FilteredTrigger {
 public:
-    TriggerFilter filter;
     bool enterActive = false;
     engine::Ref<FPSWeaponManager> enterPlayer;
     FPSThrowWeaponType throwWeapon = FPSThrowWeaponType::None;
@@ -26,15 +25,9 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    int32_t maskSetting() const { return filter.triggerMask; }
-    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
-    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
-    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
     static constexpr auto Fields() {
-        return std::tuple{
-            engine::Property<&TriggerGrenade::maskSetting, &TriggerGrenade::SetMaskSetting>("triggerMask"),
-            engine::Property<&TriggerGrenade::tagSetting, &TriggerGrenade::SetTagSetting>("triggerTags"),
-            engine::Field<&TriggerGrenade::throwWeapon>("throwWeapon")};
+        return std::tuple_cat(FilterFields(),
+                              std::tuple{engine::Field<&TriggerGrenade::throwWeapon>("throwWeapon")});
     }
 
 private:

@@ -17,12 +17,11 @@ namespace game {
 // and the next entry starts from zero. When the panel completes, the mine model hides and
 // `onClearMine` is told. ReleaseTrigger makes it dormant again and gives the panel back; a
 // destroyed trigger only lets go of it.
-class TriggerMineClear : public engine::Behaviour {
+class TriggerMineClear : public FilteredTrigger {
 public:
     std::string mineClearUIObj = MineClearUIStandIn::TemplatePath; // template of the clearing panel
     engine::Ref<engine::GameObject> c4Obj;                         // the mine model
-    TriggerFilter filter;
-    engine::Ref<engine::Transform> checkPoint; // authored, not read
+    engine::Ref<engine::Transform> checkPoint;                     // authored, not read
     std::function<void(const engine::Ref<TriggerMineClear>&)> onClearMine;
     bool enterActive = false;
     bool clearComplete = false;
@@ -41,18 +40,11 @@ public:
     void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-    int32_t maskSetting() const { return filter.triggerMask; }
-    void SetMaskSetting(int32_t value) { filter.triggerMask = value; }
-    std::vector<std::string> tagSetting() const { return filter.tagNames(); }
-    void SetTagSetting(std::vector<std::string> names) { filter.SetTagNames(std::move(names)); }
     static constexpr auto Fields() {
-        return std::tuple{
-            engine::Field<&TriggerMineClear::mineClearUIObj>("mineClearUIObj"),
-            engine::Field<&TriggerMineClear::c4Obj>("c4Obj"),
-            engine::Property<&TriggerMineClear::maskSetting, &TriggerMineClear::SetMaskSetting>(
-                "triggerMask"),
-            engine::Property<&TriggerMineClear::tagSetting, &TriggerMineClear::SetTagSetting>("triggerTags"),
-            engine::Field<&TriggerMineClear::checkPoint>("checkPoint")};
+        return std::tuple_cat(std::tuple{engine::Field<&TriggerMineClear::mineClearUIObj>("mineClearUIObj"),
+                                         engine::Field<&TriggerMineClear::c4Obj>("c4Obj")},
+                              FilterFields(),
+                              std::tuple{engine::Field<&TriggerMineClear::checkPoint>("checkPoint")});
     }
 
 private:
