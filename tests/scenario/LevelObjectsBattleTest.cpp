@@ -1,10 +1,13 @@
 // A campaign level's objects in a running battle: the round door opens once the bodies of its
-// round have died, a barrel shot by the player takes the bodies beside it with it, and the
-// helicopter insertion of level 4 lands its character and leaves.
+// round have died, a barrel shot by the player takes the bodies beside it with it, the practice
+// targets of level 1 stand up again after a hit, and the helicopter insertion of level 4 lands
+// its character and leaves.
 
 #include "tests/core/flow/boot/BootFixture.h"
 
 #include "actors/AIBodyStandIn.h"
+#include "actors/guide/GuidePractice.h"
+#include "actors/guide/GuideTargetBase.h"
 #include "actors/helicopter/ApacheAni.h"
 #include "actors/obstacles/ObstacleDoor.h"
 #include "actors/obstacles/ObstacleHandle.h"
@@ -137,6 +140,33 @@ TEST_F(LevelObjectsBattleTest, ABarrelShotByThePlayerKillsTheBodiesBesideItAndTh
     EXPECT_TRUE(log.Contains("killed Bot with Oil"));
     RunSeconds(0.2);
     EXPECT_FALSE(engine::IsAlive(barrel));
+}
+
+TEST_F(LevelObjectsBattleTest, ThePracticeTargetsOfLevelOneStandAndOneShotDownStandsAgainLater) {
+    Launch(); // a first launch plays level 1
+    engine::Ref<GuidePractice> range;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            engine::Ref<engine::GameObject> found = engine::GameObject::Find("PracticeRange");
+            range = found ? found->GetComponent<GuidePractice>() : nullptr;
+            return range && BattleData::Mode.BattleIsActive();
+        },
+        20.0));
+    RunSeconds(0.1);
+    const auto targets = range->GetComponentsInChildren<GuideTargetBase>();
+    ASSERT_FALSE(targets.empty());
+    for (const auto& target : targets) {
+        EXPECT_TRUE(target->isUpdating());
+    }
+    kit::DamageInfo shot;
+    shot.value = 1000;
+    shot.attacker = kit::Attacker::Player();
+    ASSERT_TRUE(kit::ApplyDamage(targets.front()->healthCtrl->gameObject(), shot));
+    EXPECT_TRUE(targets.front()->isDead());
+    EXPECT_EQ(range->roundsShot(), 1);
+    RunSeconds(range->standUpDelay + 0.1);
+    EXPECT_FALSE(targets.front()->isDead());
+    EXPECT_EQ(targets.front()->round, 2);
 }
 
 TEST_F(LevelObjectsBattleTest, TheInsertionOfLevelFourLandsItsCharacterAndLeavesWhileTheBattleRuns) {
