@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "actors/helicopter/ApacheBattleCtrl.h"
@@ -144,6 +145,13 @@ TEST_F(InsertionTest, TheClipsDriveTheStepsAndThePlayerIsReadyUnderACoveredScree
     driver.RunSeconds(1.1);
     EXPECT_FALSE(engine::IsAlive(root));
     EXPECT_FALSE(fade->gameObject()->activeSelf());
+    // Its parts link their root: the ended insertion is freed all the same.
+    const std::weak_ptr<ApacheAni> watch = insertion.shared();
+    insertion = nullptr;
+    character = nullptr;
+    root = nullptr;
+    driver.RunFrames(2);
+    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace
