@@ -16,6 +16,7 @@ void TriggerMineClear::InitData(float time) {
     clearComplete = true; // dormant until reset
 }
 
+// A held panel is reused, so resetting again takes no second one from the pool.
 void TriggerMineClear::ResetTrigger() {
     if (!panel && !TakePanel()) {
         return; // stays dormant: logged
@@ -34,7 +35,7 @@ void TriggerMineClear::ResetTrigger() {
     };
 }
 
-// The panel from its pool; a held panel is reused, so resetting again takes no second one.
+// The panel from its pool; false (logged) when the template gives none.
 bool TriggerMineClear::TakePanel() {
     engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(mineClearUIObj);
     engine::Ref<engine::GameObject> copy = prefab ? PoolManager::SpawnObject(prefab) : nullptr;

@@ -6,7 +6,6 @@
 
 #include "actors/triggers/MineClearUIStandIn.h"
 #include "actors/triggers/TriggerFilter.h"
-#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 
 namespace game {

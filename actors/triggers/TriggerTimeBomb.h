@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "actors/triggers/TriggerFilter.h"
-#include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 
 namespace game {
