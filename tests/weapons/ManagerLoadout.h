@@ -14,7 +14,9 @@ namespace game::manager_test {
 // Hands `manager` a loadout built in place of the pooled templates: a rifle in the main slot,
 // a sniper rifle and a shotgun, a knife, a grenade and the bomb, each on its own object with its
 // relay, and equips the rifle. The firearms hold the default 5-round clip and 3 spare rounds.
-inline void GiveLoadout(FPSWeaponManager& manager, const engine::Ref<engine::Transform>& shootPoint) {
+// Without firearms (a melee match) the knife is equipped.
+inline void GiveLoadout(FPSWeaponManager& manager, const engine::Ref<engine::Transform>& shootPoint,
+                        bool withFirearms = true) {
     auto firearm = [&](FPSShooterWeaponType type, FPSWeaponEquipState slot, int32_t index) {
         auto object = engine::GameObject::Create(std::string(EnumName(type)));
         auto relay = object->AddComponent<FPSAttackControl>();
@@ -32,9 +34,11 @@ inline void GiveLoadout(FPSWeaponManager& manager, const engine::Ref<engine::Tra
         manager.weapons.push_back({std::string(EnumName(type)), index, FPSWeaponType::Melee, slot, relay,
                                    object, nullptr, weapon, nullptr});
     };
-    firearm(FPSShooterWeaponType::AK47, FPSWeaponEquipState::Equip2MainSlot, 0);
-    firearm(FPSShooterWeaponType::AWP, FPSWeaponEquipState::Equip2SniperSlot, 1);
-    firearm(FPSShooterWeaponType::Remington_870, FPSWeaponEquipState::Equip2ShotgunSlot, 2);
+    if (withFirearms) {
+        firearm(FPSShooterWeaponType::AK47, FPSWeaponEquipState::Equip2MainSlot, 0);
+        firearm(FPSShooterWeaponType::AWP, FPSWeaponEquipState::Equip2SniperSlot, 1);
+        firearm(FPSShooterWeaponType::Remington_870, FPSWeaponEquipState::Equip2ShotgunSlot, 2);
+    }
     melee(FPSMeleeWeaponType::Dagger, FPSWeaponEquipState::Equip2MeleeSlot, 0);
     melee(FPSMeleeWeaponType::C4, FPSWeaponEquipState::Equip2C4Slot, 1);
     auto object = engine::GameObject::Create("M67");
@@ -43,7 +47,7 @@ inline void GiveLoadout(FPSWeaponManager& manager, const engine::Ref<engine::Tra
     grenade->weaponType = FPSThrowWeaponType::M67;
     manager.weapons.push_back({"M67", 0, FPSWeaponType::Throw, FPSWeaponEquipState::Equip2ThrowSlot, relay,
                                object, nullptr, nullptr, grenade});
-    manager.EquipWeapon("AK47");
+    manager.EquipWeapon(withFirearms ? "AK47" : "Dagger");
 }
 
 // The slot of the weapon in hand (UnEquip with none).
