@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "platform/engine/camera/Camera.h"
 #include "tests/weapons/ManagerLoadout.h"
 #include "tests/weapons/firearm/FirearmFixture.h"
 
@@ -106,6 +108,35 @@ TEST_F(FPSWeaponManagerTest, LeavingTheFixedGatlingPutsBackTheLoadoutHeldBeforeM
     EXPECT_EQ(journal.seatFree, (std::vector<bool>{false, true}));
     vp_GlobalEvent<bool>::Unregister(EventData::MODE_SetChangelessGatlingActive,
                                      {&journal, &GatlingJournal::OnSeat});
+}
+
+TEST_F(FPSWeaponManagerTest, ADestroyedRigWithItsWeaponsOnItsCamerasIsFreed) {
+    auto rig = engine::GameObject::Create("PlayerController");
+    auto eye = engine::GameObject::Create("WorldCamera");
+    eye->transform()->SetParent(rig->transform(), false);
+    auto camera = eye->AddComponent<engine::Camera>();
+    auto weapons = rig->AddComponent<FPSWeaponManager>();
+    weapons->worldCamera = camera;
+    weapons->armCamera = camera;
+    weapons->weaponRoot = eye->transform();
+    manager_test::GiveLoadout(*weapons, eye->transform());
+    for (const FPSWeaponManager::FPSWeapon& record : weapons->weapons) {
+        record.weaponObj->transform()->SetParent(eye->transform(), false);
+        if (record.shooter) {
+            record.shooter->SetCameras(camera, camera);
+        }
+    }
+    driver.RunFrames(1);
+    std::weak_ptr<engine::Object> held = weapons.shared();
+    std::weak_ptr<engine::Object> rifle = weapons->weapons.front().shooter.shared();
+    engine::Object::Destroy(rig);
+    rig.reset();
+    eye.reset();
+    camera.reset();
+    weapons.reset();
+    driver.RunFrames(1);
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(rifle.expired());
 }
 
 } // namespace
