@@ -2,6 +2,9 @@
 
 #include "platform/engine/animation/AnimationEventRegistry.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
+#include "weapons/effects/FxAddForce.h"
+#include "weapons/effects/HitDamageParticle.h"
+#include "weapons/effects/ImmortalEffect.h"
 #include "weapons/effects/ImpactManager.h"
 #include "weapons/firearm/FPSAttackControl.h"
 #include "weapons/firearm/FPSShooterWeaponChangelessGatling.h"
@@ -14,6 +17,7 @@
 #include "weapons/firearm/FPSShooterWeaponSniper.h"
 #include "weapons/firearm/FPSShooterWeaponWithScope.h"
 #include "weapons/firearm/FPSShotDirectionControl.h"
+#include "weapons/firearm/FPSWeaponSkin.h"
 #include "weapons/projectile/FPSBulletRPG.h"
 
 namespace game {
@@ -63,6 +67,10 @@ void FirearmComponents::Register() {
     ComponentRegistry::Register<FPSBullet>("FPSBullet");
     ComponentRegistry::Register<FPSBulletRPG>("FPSBulletRPG");
     ComponentRegistry::Register<ImpactManager>("ImpactManager");
+    ComponentRegistry::Register<HitDamageParticle>("HitDamageParticle");
+    ComponentRegistry::Register<FxAddForce>("FxAddForce");
+    ComponentRegistry::Register<ImmortalEffect>("ImmortalEffect");
+    ComponentRegistry::Register<FPSWeaponSkin>("FPSWeaponSkin");
     static const bool eventsRegistered = [] {
         RegisterAnimationEvents();
         return true;

@@ -41,13 +41,16 @@ void FPSPlayerControl::Awake() {
     engine::Object::DontDestroyOnLoad(playerObj);
     playerHealthMgr = playerObj->GetComponent<kit::HealthControllerBase>();
     playerWeaponMgr = playerObj->GetComponent<FPSWeaponManager>();
+    playerWeaponMgr->offerAmmo = [](FPSPropType prop, LogAdType adType) {
+        Instance()->OnGetAmmo(prop, adType, false);
+    };
     playerMgr = playerObj->GetComponent<FPSController>();
     playerTrans = playerObj->transform();
     playerCameraTrans = playerMgr->worldCamera->transform();
 }
 
 void FPSPlayerControl::SetActive(bool active) {
-    playerWeaponMgr->SetEnabled(active);
+    playerWeaponMgr->SetActive(active);
     playerMgr->SetActive(active);
     // Outside a running battle nothing hurts the player.
     playerHealthMgr->isImmortal = !active;

@@ -2,13 +2,13 @@
 
 #include "battle/player/FPSController.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
-#include "weapons/FPSWeaponManagerStandIn.h"
+#include "weapons/FPSWeaponManager.h"
 
 namespace game {
 
 void PlayerComponents::Register() {
     engine::ComponentRegistry::Register<FPSController>("FPSController");
-    engine::ComponentRegistry::Register<FPSWeaponManagerStandIn>("FPSWeaponManagerStandIn");
+    engine::ComponentRegistry::Register<FPSWeaponManager>("FPSWeaponManager");
 }
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 #include "weapons/firearm/FPSAttackControl.h"
+#include "weapons/firearm/FPSWeaponSkin.h"
 #include "weapons/firearm/WeaponAnimatorStates.h"
 #include "weapons/upgrade/BattleWeaponAttributes.h"
 
@@ -143,6 +144,9 @@ void FPSShooterWeapon::UpdateAnimator(const engine::Ref<engine::Animator>& arm) 
     }
     if (weaponAnimator && !weaponAnimatorCtrl.empty()) {
         weaponAnimator->SetRuntimeAnimatorController(AnimatorControllerDocuments::Load(weaponAnimatorCtrl));
+    }
+    if (engine::Ref<FPSWeaponSkin> skin = GetComponent<FPSWeaponSkin>()) {
+        skin->InitShotSkin(weaponType);
     }
     UpdateParam();
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/scene/Resources.h"
+#include "weapons/firearm/FPSWeaponSkin.h"
 #include "weapons/grenade/FPSBulletExplode.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
 
@@ -92,6 +93,9 @@ void FPSThrowWeapon::UpdateAnimator(const engine::Ref<engine::Animator>& arm) {
     }
     if (weaponAnimator && weaponAnimatorCtrl) {
         weaponAnimator->SetRuntimeAnimatorController(weaponAnimatorCtrl);
+    }
+    if (engine::Ref<FPSWeaponSkin> skin = GetComponent<FPSWeaponSkin>()) {
+        skin->InitThrowSkin(weaponType);
     }
     UpdateParam();
 }

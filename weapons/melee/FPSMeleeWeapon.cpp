@@ -11,6 +11,7 @@
 #include "platform/engine/math/Random.h"
 #include "platform/engine/physics/PhysicsTypes.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "weapons/firearm/FPSWeaponSkin.h"
 #include "weapons/firearm/FirearmShotMath.h"
 
 namespace game {
@@ -121,6 +122,9 @@ void FPSMeleeWeapon::UpdateAnimator(const engine::Ref<engine::Animator>& arm) {
     }
     if (!isZombieWeapon && weaponAnimator && weaponAnimatorCtrl) {
         weaponAnimator->SetRuntimeAnimatorController(weaponAnimatorCtrl);
+    }
+    if (engine::Ref<FPSWeaponSkin> skin = GetComponent<FPSWeaponSkin>()) {
+        skin->InitMeleeSkin(weaponType);
     }
     UpdateParam();
     idleAnimationAble = true;

@@ -5,11 +5,14 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
+#include "data/wallet/IAPHandle.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "tests/battle/player/BattleStateReset.h"
+#include "tests/data/save/LocalDataFixture.h"
+#include "tests/weapons/ManagerLoadout.h"
 #include "ui/battle/BattleScreensStandIn.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 
@@ -152,35 +155,94 @@ struct OfferJournal {
     std::function<void(bool)> close;
 };
 
-TEST_F(FPSPlayerControlTest, TheAmmunitionOfferNeedsAPropsRowElseTheWeaponSwitches) {
-    auto tables = std::make_shared<Config>();
-    PropsDefine cartridge;
-    cartridge.Type = FPSPropType::Cartridge;
-    cartridge.AdRewardCount = 3;
-    tables->Props.push_back(cartridge);
-    std::shared_ptr<Config> saved = std::exchange(GlobalData::tableData, tables);
+// The player spawned as above, holding a loadout whose firearms are all dry (clip and reserve
+// 0), with a saved game for the wallet holding no Cartridge prop and a Cartridge row whose
+// advertisement grants 3.
+class FPSPlayerAmmoOfferTest : public testing_fixture::LocalDataTest {
+protected:
+    Ref<FPSPlayerControl> control;
+    Ref<FPSWeaponManager> weapons;
     OfferJournal journal;
-    OfferJournal* seen = &journal;
-    control->showAmmoOffer = [seen](FPSPropType, int32_t count, LogAdType, bool,
-                                    std::function<void(bool)> close) {
-        ++seen->offers;
-        seen->count = count;
-        seen->close = std::move(close);
-    };
+    std::shared_ptr<Config> savedTables;
 
-    control->OnGetAmmo(FPSPropType::RPGBullet, LogAdType::None, true);
-    EXPECT_EQ(journal.offers, 0) << "no row for rockets: nothing offered";
-    EXPECT_FALSE(control->isOpenAmmoUI);
-    EXPECT_EQ(control->playerWeaponMgr->currentSlot, FPSWeaponEquipState::Equip2MeleeSlot);
+    void SetUp() override {
+        Runtime::Reset();
+        player_test::UseTemplates();
+        player_test::ResetBattleState();
+        player_test::SetPlayerArea({0, 0, 0}, 0.0f);
+        config.Props[1].AdRewardCount = 3; // the Cartridge row
+        GlobalData::localData = &Start();
+        IAPHandle::Bind(GlobalData::localData, &config, WalletServices{});
+        localData->propState[FPSPropType::Cartridge].count = 0;
+        savedTables = std::exchange(GlobalData::tableData, std::make_shared<Config>(config));
+        control = FPSPlayerControl::Instance();
+        control->SpawnPlayer(true, true);
+        weapons = control->playerWeaponMgr;
+        OfferJournal* seen = &journal;
+        control->showAmmoOffer = [seen](FPSPropType, int32_t count, LogAdType, bool,
+                                        std::function<void(bool)> close) {
+            ++seen->offers;
+            seen->count = count;
+            seen->close = std::move(close);
+        };
+        manager_test::GiveLoadout(*weapons, control->playerMgr->shootPoint);
+        for (const FPSWeaponManager::FPSWeapon& record : weapons->weapons) {
+            if (record.shooter) {
+                record.shooter->rounds.ammo = 0;
+                record.shooter->rounds.totalAmmo = 0;
+            }
+        }
+    }
+    void TearDown() override {
+        control = nullptr;
+        weapons = nullptr;
+        GlobalData::tableData = savedTables;
+        Runtime::Reset();
+        player_test::ResetBattleState();
+        IAPHandle::Unbind();
+        GlobalData::localData = nullptr;
+    }
+    int32_t Cartridges() const { return localData->propState.at(FPSPropType::Cartridge).count; }
+};
 
-    control->OnGetAmmo(FPSPropType::Cartridge, LogAdType::None, true);
+TEST_F(FPSPlayerAmmoOfferTest, ADryFirearmInHandIsOfferedAClipAndARefusalSwitchesToTheKnife) {
+    weapons->WeaponSwitch(FPSWeaponEquipState::Equip2SniperSlot);
+    EXPECT_EQ(journal.offers, 1) << "equipping a dry firearm offers a clip";
+    EXPECT_EQ(journal.count, 3);
+    EXPECT_TRUE(control->isOpenAmmoUI);
     control->OnGetAmmo(FPSPropType::Cartridge, LogAdType::None, true);
     EXPECT_EQ(journal.offers, 1) << "one offer at a time";
-    EXPECT_EQ(journal.count, 3);
-    journal.close(true);
+    journal.close(false);
     EXPECT_FALSE(control->isOpenAmmoUI);
-    EXPECT_EQ(control->playerWeaponMgr->refillCount, 1);
-    GlobalData::tableData = saved;
+    EXPECT_EQ(manager_test::SlotInHand(*weapons), FPSWeaponEquipState::Equip2MeleeSlot)
+        << "no firearm has rounds left";
+}
+
+TEST_F(FPSPlayerAmmoOfferTest, AGrantedOfferTurnsOneOfTheGrantedCartridgesIntoAClip) {
+    const int32_t before = Cartridges();
+    weapons->WeaponSwitch(FPSWeaponEquipState::Equip2SniperSlot);
+    ASSERT_EQ(journal.offers, 1);
+    journal.close(true);
+    EXPECT_EQ(Cartridges(), before + 3 - 1);
+    const FPSShooterWeapon& sniper = *weapons->CurrentWeapon()->shooter;
+    EXPECT_EQ(sniper.rounds.totalAmmo, sniper.rounds.clipSize) << "one clip in reserve";
+    EXPECT_TRUE(sniper.IsReloading());
+}
+
+TEST_F(FPSPlayerAmmoOfferTest, WithACartridgeInStockADryFirearmTakesAClipWithoutAnOffer) {
+    localData->propState[FPSPropType::Cartridge].count = 2;
+    weapons->WeaponSwitch(FPSWeaponEquipState::Equip2SniperSlot);
+    EXPECT_EQ(journal.offers, 0);
+    EXPECT_EQ(Cartridges(), 1);
+    EXPECT_TRUE(weapons->CurrentWeapon()->shooter->IsReloading());
+}
+
+TEST_F(FPSPlayerAmmoOfferTest, WithoutAPropsRowNothingIsOfferedAndTheWeaponSwitches) {
+    GlobalData::tableData = std::make_shared<Config>();
+    control->OnGetAmmo(FPSPropType::RPGBullet, LogAdType::None, true);
+    EXPECT_EQ(journal.offers, 0);
+    EXPECT_FALSE(control->isOpenAmmoUI);
+    EXPECT_EQ(manager_test::SlotInHand(*weapons), FPSWeaponEquipState::Equip2MeleeSlot);
 }
 
 } // namespace

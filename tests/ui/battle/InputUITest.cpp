@@ -10,6 +10,7 @@
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
 #include "tests/battle/player/PlayerRigFixture.h"
+#include "tests/weapons/ManagerLoadout.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/InputUITemplate.h"
 
@@ -26,7 +27,8 @@ std::string At(Vector2 point) {
 }
 
 // The player rig on its floor with the overlay copied from its template on a 1280 x 720 screen,
-// linked to the rig's controller and a stand-in weapon manager, and switched on for input.
+// linked to the rig's controller and a weapon manager holding a loadout of each kind, and switched on for
+// input.
 class InputUITest : public player_test::PlayerRigFixture {
 public:
     void OnDefused() { ++defuses; }
@@ -44,6 +46,8 @@ protected:
         PlayerRigFixture::SetUp();
         InputUITemplate::Register();
         weapons = rig->AddComponent<FPSWeaponManager>();
+        manager_test::GiveLoadout(*weapons, pivot);
+        weapons->SetActive(true);
         ui = Object::Instantiate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)))
                  ->GetComponent<InputUI>();
         ui->playerMgr = mover;
@@ -106,6 +110,7 @@ TEST_F(InputUITest, TheFireFlagFollowsEitherFireButtonOnlyWhileAutomaticFireIsOf
     EXPECT_TRUE(FPSInputData::ButtonFireDown) << "left fire";
     Run(20);
 
+    weapons->SetActive(false); // its automatic fire would write the flag from its ray
     FPSInputData::ButtonAutoFireDown = true;
     FPSInputData::ButtonFireDown = true; // the weapon manager's
     Run(3);
@@ -113,11 +118,12 @@ TEST_F(InputUITest, TheFireFlagFollowsEitherFireButtonOnlyWhileAutomaticFireIsOf
 }
 
 TEST_F(InputUITest, TheWeaponManagerFiresInTheFrameTheOverlayWritesTheFireFlag) {
-    weapons->shootPoint = pivot; // added to the rig before the overlay existed
+    const FPSShooterWeapon& rifle = *weapons->CurrentWeapon()->shooter;
+    const int32_t loaded = rifle.rounds.ammo;
     Play("0.05 down 1 " + At(InputUITemplate::Fire) + "\n0.5 up 1 " + At(InputUITemplate::Fire) + "\n", 0);
     driver.RunUntil([] { return FPSInputData::ButtonFireDown; }, 20);
     ASSERT_TRUE(FPSInputData::ButtonFireDown);
-    EXPECT_EQ(weapons->shotCount, 1);
+    EXPECT_EQ(rifle.rounds.ammo, loaded - 1) << "one round fired in that frame";
     Run(40);
 }
 
@@ -129,8 +135,9 @@ TEST_F(InputUITest, EachButtonCallsWhatItStandsFor) {
     EXPECT_TRUE(FPSInputData::ButtonCrouchDown) << "crouch toggles on";
     Tap(InputUITemplate::Crouch);
     EXPECT_FALSE(FPSInputData::ButtonCrouchDown) << "and off";
+    weapons->CurrentWeapon()->shooter->rounds.ammo = 1;
     Tap(InputUITemplate::Reload);
-    EXPECT_EQ(weapons->reloadCount, 1);
+    EXPECT_TRUE(weapons->CurrentWeapon()->shooter->IsReloading());
     struct Row {
         Vector2 button;
         FPSWeaponEquipState slot;
@@ -141,7 +148,7 @@ TEST_F(InputUITest, EachButtonCallsWhatItStandsFor) {
                            Row{InputUITemplate::Grenade, FPSWeaponEquipState::Equip2ThrowSlot},
                            Row{InputUITemplate::SlotMain, FPSWeaponEquipState::Equip2MainSlot}}) {
         Tap(row.button);
-        EXPECT_EQ(weapons->currentSlot, row.slot);
+        EXPECT_EQ(manager_test::SlotInHand(*weapons), row.slot);
     }
 }
 
@@ -157,13 +164,13 @@ TEST_F(InputUITest, APlantFillsInSevenSecondsOfFramesEvenAfterAPausedFirstFrame)
     ui->gameObject()->SetActive(true);
     Run(1);
     Tap(InputUITemplate::Bomb);
-    EXPECT_EQ(weapons->currentSlot, FPSWeaponEquipState::Equip2C4Slot);
+    EXPECT_EQ(manager_test::SlotInHand(*weapons), FPSWeaponEquipState::Equip2C4Slot);
     Time::SetTimeScale(1.0f);
     Run(60 * 6);
     EXPECT_EQ(FPSTimeBombControl::Instance()->currentBombState, TimeBombState::Hold) << "not yet at 6 s";
     Run(60 + 5);
     EXPECT_EQ(FPSTimeBombControl::Instance()->currentBombState, TimeBombState::Settlement) << "planted";
-    EXPECT_EQ(weapons->currentSlot, FPSWeaponEquipState::Equip2MainSlot);
+    EXPECT_EQ(manager_test::SlotInHand(*weapons), FPSWeaponEquipState::Equip2MainSlot);
     EXPECT_FALSE(ui->clickedC4Btn);
 }
 
