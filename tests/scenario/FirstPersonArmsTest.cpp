@@ -12,6 +12,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "weapons/arms/FPSArmController.h"
 #include "weapons/arms/FPSZombieArm.h"
+#include "weapons/melee/FPSMeleeHitBox.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
     arms->SetMeleeWeaponParent(*knife);
     EXPECT_TRUE(Under(knife->transform(), arms->arm->rMeleeRoot) ||
                 Under(knife->transform(), arms->arm->meleeIndepRoot));
+    EXPECT_TRUE(arms->AlignWeapon(*knife->gameObject())) << "the knife carries its pose on the arms";
+    EXPECT_TRUE(arms->armSwaying->updateAble);
 
     BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie2;
     int opened = 0;
@@ -74,6 +77,35 @@ TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
     EXPECT_FALSE(arms->arm);
     claws->EnableDamage();
     EXPECT_EQ(opened, 1) << "released claw arms forget their actions";
+}
+
+// Equipping the shipped claw the way the weapon manager does: the claw arms replace the person
+// arms, carry the claw, and their damage events open and close the claw's hit box.
+TEST_F(FirstPersonArmsTest, AWornClawRidesItsArmsAndTheirEventsOpenItsHitBox) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
+    engine::Ref<FPSArmController> arms =
+        FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
+    ASSERT_TRUE(arms);
+    arms->CreatePersonArm();
+    auto claw =
+        PoolManager::SpawnObject(engine::Resources::Load<engine::GameObject>("Weapons/Player/Zombie2"))
+            ->GetComponent<FPSMeleeWeapon>();
+    ASSERT_TRUE(claw && claw->hitBox);
+    arms->SetMeleeWeaponParent(*claw);
+
+    BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie2;
+    arms->WearClawArm(*claw);
+    ASSERT_TRUE(arms->arm);
+    EXPECT_EQ(arms->armObj->name(), "Zombie2(Clone)");
+    EXPECT_EQ(claw->transform()->parent(), arms->armObj->transform());
+
+    auto claws = arms->armObj->GetComponent<FPSZombieArm>();
+    ASSERT_TRUE(claws);
+    claws->EnableDamage();
+    EXPECT_TRUE(claw->hitBox->IsBoxEnabled());
+    claws->DisableDamage();
+    EXPECT_FALSE(claw->hitBox->IsBoxEnabled());
 }
 
 } // namespace
