@@ -31,17 +31,24 @@ protected:
         }
         return false;
     }
+    // The player's arm controller once the first battle runs, wearing its side's arms.
+    engine::Ref<FPSArmController> ArmsInBattle() {
+        Launch();
+        if (!RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0)) {
+            return {};
+        }
+        engine::Ref<FPSArmController> arms =
+            FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
+        if (arms) {
+            arms->CreatePersonArm();
+        }
+        return arms;
+    }
 };
 
 TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
-    Launch();
-    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
-    engine::Ref<FPSArmController> arms =
-        FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
-    ASSERT_TRUE(arms);
-
-    arms->CreatePersonArm();
-    ASSERT_TRUE(arms->arm);
+    engine::Ref<FPSArmController> arms = ArmsInBattle();
+    ASSERT_TRUE(arms && arms->arm);
     const engine::Ref<engine::GameObject> person = arms->armObj;
     const PreCreateCharacter* side = AssetsData::GetCharacterData(BattleData::Mode.playFaction);
     EXPECT_EQ(person->name(), AssetsData::LoadTemplate(side->armPrefab)->name() + "(Clone)");
@@ -82,12 +89,8 @@ TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
 // Equipping the shipped claw the way the weapon manager does: the claw arms replace the person
 // arms, carry the claw, and their damage events open and close the claw's hit box.
 TEST_F(FirstPersonArmsTest, AWornClawRidesItsArmsAndTheirEventsOpenItsHitBox) {
-    Launch();
-    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
-    engine::Ref<FPSArmController> arms =
-        FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
-    ASSERT_TRUE(arms);
-    arms->CreatePersonArm();
+    engine::Ref<FPSArmController> arms = ArmsInBattle();
+    ASSERT_TRUE(arms && arms->arm);
     auto claw =
         PoolManager::SpawnObject(engine::Resources::Load<engine::GameObject>("Weapons/Player/Zombie2"))
             ->GetComponent<FPSMeleeWeapon>();
