@@ -1,5 +1,7 @@
 #include "weapons/bullettime/FPSBulletTime.h"
 
+#include <algorithm>
+
 #include "actors/animevents/AnimationUtils.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/physics/Physics.h"
@@ -28,6 +30,7 @@ void FPSBulletTime::Launch(const engine::Vector3& shotDir) {
     releaseDt = 0.0f;
     bulletTimeDir = shotDir;
     hasPushed = false;
+    struck.clear();
     ApplyBulletTime(BulletTimeStep::Fire);
 }
 
@@ -145,7 +148,7 @@ void FPSBulletTime::FlyStep() {
         }
         if (IsIgnored(*target)) {
             self->SetPosition(hit.point);
-        } else {
+        } else if (std::find(struck.begin(), struck.end(), hit.collider) == struck.end()) {
             StrikeAt(hit, target);
         }
     }
@@ -171,6 +174,8 @@ void FPSBulletTime::StrikeAt(const engine::RaycastHit& hit, const engine::Ref<en
     startPosition = hit.point;
     if (destroyOnCast) {
         ReleaseBullet();
+    } else {
+        struck.push_back(hit.collider);
     }
     DecalManager::Instance()->CreateDecal(hit);
 }
@@ -181,6 +186,7 @@ void FPSBulletTime::ReleaseBullet() {
     }
     releaseDt = 0.0f;
     isActive = false;
+    struck.clear();
     ApplyBulletTime(BulletTimeStep::Reset);
 }
 

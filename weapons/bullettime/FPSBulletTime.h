@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/core/FieldList.h"
@@ -20,7 +21,9 @@ enum class BulletTimeStep : int32_t { None = 0, Fire = 1, Fly = 2, Near = 3, Hit
 // camera clips follow it, speeds up in flight, slows again just before it strikes, restores
 // normal speed on the hit and plays the ending clip before it goes back to its pool. Step
 // lengths count one fixed physics step per frame whatever the time scale; the clips play on
-// real time. A launch must follow the usual bullet set-up (tags, layers, damage, UpdateState).
+// real time. A shot that is not released by its hit damages each collider once and flies on;
+// the flight's time-out ends every flight. A launch must follow the usual bullet set-up (tags,
+// layers, damage, UpdateState).
 class FPSBulletTime : public FPSBullet {
 public:
     static constexpr std::string_view typeName = "FPSBulletTime";
@@ -82,6 +85,8 @@ private:
 
     engine::Coroutine aniCor;
     bool hasPushed = false;
+    // Damaged in this flight: a shot that is not released by its hit passes them unharmed.
+    std::vector<engine::Ref<engine::Collider>> struck;
 };
 
 } // namespace game

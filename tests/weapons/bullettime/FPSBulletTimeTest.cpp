@@ -1,5 +1,6 @@
 #include "weapons/bullettime/FPSBulletTime.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,24 @@ TEST_F(FPSBulletTimeTest, ABulletThatIsNotReleasedByItsHitStillReturnsAfterItsTi
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
         target->gameObject()->SetActive(false);
     }
+}
+
+// The 1 m box spans z 0.6 to 1.6: a shot that is not released by its hit strikes it once and
+// flies on through it.
+TEST_F(FPSBulletTimeTest, AShotNotReleasedByItsHitDamagesEachColliderOnceAndFliesOn) {
+    auto target = Target(1.1f, 1000.0f);
+    auto shot = Shot(false);
+    shot->Launch({0.0f, 0.0f, 1.0f});
+    float farthest = 0.0f;
+    driver.RunUntil(
+        [&] {
+            farthest = std::max(farthest, shot->transform()->position().z);
+            return released > 0;
+        },
+        2000);
+    EXPECT_EQ(released, 1);
+    EXPECT_FLOAT_EQ(Taken(target), 60.0f) << "once, not once a frame";
+    EXPECT_GT(farthest, 1.6f) << "through the box";
 }
 
 TEST_F(FPSBulletTimeTest, TheTimeOutCountsOnlyInFlightNotDuringTheLaunch) {
