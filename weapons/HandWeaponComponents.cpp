@@ -8,6 +8,7 @@
 #include "weapons/arms/FPSWeaponSight.h"
 #include "weapons/arms/FPSWeaponSwitchHand.h"
 #include "weapons/arms/FPSZombieArm.h"
+#include "weapons/bullettime/FPSBulletTime.h"
 #include "weapons/grenade/FPSBulletExplode.h"
 #include "weapons/grenade/FPSThrowWeapon.h"
 #include "weapons/melee/FPSMeleeC4.h"
@@ -30,6 +31,7 @@ void HandWeaponComponents::Register() {
     ComponentRegistry::Register<FPSWeaponSight>("FPSWeaponSight");
     ComponentRegistry::Register<FPSWeaponSwitchHand>("FPSWeaponSwitchHand");
     ComponentRegistry::Register<FPSZombieArm>("FPSZombieArm");
+    ComponentRegistry::Register<FPSBulletTime>("FPSBulletTime");
     FPSMeleeWeapon::RegisterAnimationEvents();
     FPSMeleeC4::RegisterAnimationEvents();
     FPSThrowWeapon::RegisterAnimationEvents();

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "weapons/arms/FPSArmController.h"
 #include "weapons/arms/FPSZombieArm.h"
+#include "weapons/melee/FPSMeleeHitBox.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +31,24 @@ protected:
         }
         return false;
     }
+    // The player's arm controller once the first battle runs, wearing its side's arms.
+    engine::Ref<FPSArmController> ArmsInBattle() {
+        Launch();
+        if (!RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0)) {
+            return {};
+        }
+        engine::Ref<FPSArmController> arms =
+            FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
+        if (arms) {
+            arms->CreatePersonArm();
+        }
+        return arms;
+    }
 };
 
 TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
-    Launch();
-    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
-    engine::Ref<FPSArmController> arms =
-        FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
-    ASSERT_TRUE(arms);
-
-    arms->CreatePersonArm();
-    ASSERT_TRUE(arms->arm);
+    engine::Ref<FPSArmController> arms = ArmsInBattle();
+    ASSERT_TRUE(arms && arms->arm);
     const engine::Ref<engine::GameObject> person = arms->armObj;
     const PreCreateCharacter* side = AssetsData::GetCharacterData(BattleData::Mode.playFaction);
     EXPECT_EQ(person->name(), AssetsData::LoadTemplate(side->armPrefab)->name() + "(Clone)");
@@ -54,6 +62,8 @@ TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
     arms->SetMeleeWeaponParent(*knife);
     EXPECT_TRUE(Under(knife->transform(), arms->arm->rMeleeRoot) ||
                 Under(knife->transform(), arms->arm->meleeIndepRoot));
+    EXPECT_TRUE(arms->AlignWeapon(*knife->gameObject())) << "the knife carries its pose on the arms";
+    EXPECT_TRUE(arms->armSwaying->updateAble);
 
     BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie2;
     int opened = 0;
@@ -74,6 +84,31 @@ TEST_F(FirstPersonArmsTest, TheRigWearsItsSidesArmsThenTheClawArms) {
     EXPECT_FALSE(arms->arm);
     claws->EnableDamage();
     EXPECT_EQ(opened, 1) << "released claw arms forget their actions";
+}
+
+// Equipping the shipped claw the way the weapon manager does: the claw arms replace the person
+// arms, carry the claw, and their damage events open and close the claw's hit box.
+TEST_F(FirstPersonArmsTest, AWornClawRidesItsArmsAndTheirEventsOpenItsHitBox) {
+    engine::Ref<FPSArmController> arms = ArmsInBattle();
+    ASSERT_TRUE(arms && arms->arm);
+    auto claw =
+        PoolManager::SpawnObject(engine::Resources::Load<engine::GameObject>("Weapons/Player/Zombie2"))
+            ->GetComponent<FPSMeleeWeapon>();
+    ASSERT_TRUE(claw && claw->hitBox);
+    arms->SetMeleeWeaponParent(*claw);
+
+    BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie2;
+    arms->WearClawArm(*claw);
+    ASSERT_TRUE(arms->arm);
+    EXPECT_EQ(arms->armObj->name(), "Zombie2(Clone)");
+    EXPECT_EQ(claw->transform()->parent(), arms->armObj->transform());
+
+    auto claws = arms->armObj->GetComponent<FPSZombieArm>();
+    ASSERT_TRUE(claws);
+    claws->EnableDamage();
+    EXPECT_TRUE(claw->hitBox->IsBoxEnabled());
+    claws->DisableDamage();
+    EXPECT_FALSE(claw->hitBox->IsBoxEnabled());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "weapons/arms/FPSArmController.h"
 
+#include <memory>
 #include <utility>
 
 #include "battle/BattleData.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/system/Log.h"
 #include "weapons/arms/FPSZombieArm.h"
+#include "weapons/firearm/FPSShooterWeapon.h"
 #include "weapons/grenade/FPSThrowWeapon.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
 
@@ -42,6 +44,22 @@ void FPSArmController::CreateZombieArm(std::function<void()> enabledDamage,
     }
 }
 
+void FPSArmController::WearClawArm(FPSMeleeWeapon& claw) {
+    // Weak: the claw rides under the arms that hold these actions.
+    const std::weak_ptr<FPSMeleeWeapon> held = engine::Ref<FPSMeleeWeapon>::From(&claw).shared();
+    auto on = [held](void (FPSMeleeWeapon::*window)()) {
+        return [held, window] {
+            if (engine::Ref<FPSMeleeWeapon> weapon{held.lock()}) {
+                (weapon.get()->*window)();
+            }
+        };
+    };
+    CreateZombieArm(on(&FPSMeleeWeapon::EnabledDamage), on(&FPSMeleeWeapon::DisabledDamage));
+    if (armObj) {
+        claw.transform()->SetParent(armObj->transform(), false);
+    }
+}
+
 void FPSArmController::Keep(engine::Ref<engine::GameObject> spawned, const engine::Vector3& localPosition) {
     armObj = std::move(spawned);
     armObj->transform()->SetParent(offsetRoot, false);
@@ -64,9 +82,30 @@ void FPSArmController::SetRootOffset(const FPSWeaponEquipOffset& offset) {
     offsetRoot->SetLocalScale(offset.offsetScale);
 }
 
+bool FPSArmController::AlignWeapon(engine::GameObject& weapon) {
+    engine::Ref<FPSWeaponEquipOffset> offset = weapon.GetComponent<FPSWeaponEquipOffset>();
+    if (!offset) {
+        return false;
+    }
+    SetRootOffset(*offset);
+    engine::Ref<engine::Transform> pose = weapon.transform();
+    pose->SetLocalPosition(offset->localPos);
+    pose->SetLocalRotation(engine::Quaternion::Euler(offset->localRotate));
+    pose->SetLocalScale(offset->localScale);
+    SetArmSwayingActive(true);
+    return true;
+}
+
 void FPSArmController::TirggerOffsetRoot() {
     offsetRoot->gameObject()->SetActive(false);
     offsetRoot->gameObject()->SetActive(true);
+}
+
+void FPSArmController::SetShootWeaponParent(FPSShooterWeapon& weapon) {
+    if (arm) {
+        weapon.transform()->SetParent(weapon.isIndepWeapon ? arm->shooterIndepRoot : arm->rShooterRoot,
+                                      false);
+    }
 }
 
 void FPSArmController::SetMeleeWeaponParent(FPSMeleeWeapon& weapon) {

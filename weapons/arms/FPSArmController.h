@@ -13,6 +13,7 @@
 namespace game {
 
 class FPSMeleeWeapon;
+class FPSShooterWeapon;
 class FPSThrowWeapon;
 
 // The first-person arms on the player's weapon camera: spawns the arms of the player's character
@@ -32,11 +33,21 @@ public:
     void CreatePersonArm();
     // The arms of the player's claw (a claw equipped); their damage events reach the two actions.
     void CreateZombieArm(std::function<void()> enabledDamage, std::function<void()> disableDamage);
+    // Equipping a claw: its claw arms, whose damage events open and close the claw's damage
+    // window, and the claw carried under them (keeping its local pose). The caller then hands
+    // the claw `arm->armAnimator`.
+    void WearClawArm(FPSMeleeWeapon& claw);
     void ReleaseCurrentArm();
 
     void SetRootOffset(const FPSWeaponEquipOffset& offset);
+    // The weapon just equipped takes its authored pose: the carrier its offset, the weapon its
+    // own local pose, and the sway starts again from there. A weapon without an offset keeps its
+    // pose and leaves the sway as it is; answers whether it had one.
+    bool AlignWeapon(engine::GameObject& weapon);
     // Restarts everything under the carrier (after the weapons are rebuilt).
     void TirggerOffsetRoot();
+    // Each weapon goes under its kind's mount: independent of the hand or in the right hand.
+    void SetShootWeaponParent(FPSShooterWeapon& weapon);
     void SetMeleeWeaponParent(FPSMeleeWeapon& weapon);
     void SetThrowWeaponParent(FPSThrowWeapon& weapon);
     void SetArmSwayingActive(bool able);

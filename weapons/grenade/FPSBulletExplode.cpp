@@ -22,6 +22,11 @@ void FPSBulletExplode::Awake() {
     }
 }
 
+void FPSBulletExplode::OnDestroy() {
+    onInitTimer = nullptr;
+    onExplode = nullptr;
+}
+
 void FPSBulletExplode::StopRoutines() {
     StopCoroutine(startCor);
     StopCoroutine(explodCor);

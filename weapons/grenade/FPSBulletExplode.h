@@ -56,6 +56,8 @@ public:
 
     // Its physics body (one is made when the object has none).
     void Awake() override;
+    // The listeners may lead back to this explosive: they are let go of.
+    void OnDestroy() override;
 
     void InitBullet(const std::string& type);
     void SetRemoveMethod() { method = ExplosiveMethod::remote; }

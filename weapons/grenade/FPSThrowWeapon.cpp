@@ -28,6 +28,14 @@ void PlayClip(const engine::Ref<engine::AudioClip>& clip) {
 
 } // namespace
 
+void FPSThrowWeapon::OnDestroy() {
+    onThrow = nullptr;
+    onThrowEnd = nullptr;
+    onAttackBegin = nullptr;
+    onAttackEnd = nullptr;
+    onActionEnd = nullptr;
+}
+
 void FPSThrowWeapon::Awake() {
     if (!weaponAnimator) {
         weaponAnimator = GetComponent<engine::Animator>();

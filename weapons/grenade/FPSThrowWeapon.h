@@ -84,6 +84,8 @@ public:
 
     // Its own state machine and the player's camera (the main camera), unless they were given.
     void Awake() override;
+    // The manager's callbacks may lead back to this weapon: they are let go of.
+    void OnDestroy() override;
 
     // set-up by the weapon manager
     virtual void UpdateData(FPSThrowWeaponType weapon, const std::string& type);

@@ -33,6 +33,10 @@ void FPSMeleeWeapon::OnDestroy() {
     if (hitBox) {
         hitBox->onHit = nullptr;
     }
+    onAttack = nullptr;
+    onAttackBegin = nullptr;
+    onAttackEnd = nullptr;
+    onActionEnd = nullptr;
 }
 
 void FPSMeleeWeapon::Update() {

@@ -112,6 +112,10 @@ void FPSBullet::ReleaseBullet() {
     hits.Launch(destroyOnCast);
     releaseDt = 0.0f;
     isActive = false;
+    ReturnToPool();
+}
+
+void FPSBullet::ReturnToPool() {
     if (PoolManager::IsSpawned(gameObject())) {
         PoolManager::ReleaseObject(gameObject());
     } else {

@@ -65,6 +65,8 @@ protected:
     bool IsIgnored(const engine::GameObject& target) const;
     // Moves just past the hit point and starts the next stretch there.
     void StepPast(const engine::Vector3& point);
+    // Gives the object back to its pool (or hides it when it was not spawned from one).
+    void ReturnToPool();
 
     bool isActive = false;
     float releaseDt = 0.0f;

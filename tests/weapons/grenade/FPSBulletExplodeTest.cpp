@@ -1,6 +1,7 @@
 #include "weapons/grenade/FPSBulletExplode.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/core/Time.h"
@@ -119,6 +120,15 @@ TEST_F(FPSBulletExplodeTest, ATimedFuseBlowsOnceAfterItsTimeAndTheBodyGoesBackSo
     driver.RunSeconds(0.15);
     EXPECT_FALSE(bomb->gameObject()->activeSelf());
     EXPECT_EQ(HitsOn(enemy).size(), 1u);
+}
+
+TEST_F(FPSBulletExplodeTest, ADestroyedExplosiveWhoseListenersHoldItIsFreed) {
+    bomb->onInitTimer = [held = bomb] { held->explosionForce = 0.0f; };
+    bomb->onExplode = [held = bomb] { held->explosionForce = 0.0f; };
+    const std::weak_ptr<engine::Object> watch = bomb.shared();
+    engine::Object::DestroyImmediate(bomb->gameObject());
+    bomb.reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace

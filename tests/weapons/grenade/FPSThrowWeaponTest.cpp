@@ -1,5 +1,6 @@
 #include "weapons/grenade/FPSThrowWeapon.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,19 @@ TEST_F(FPSThrowWeaponTest, ACancelledPinGoesBackWithoutAThrowOrItsSound) {
     EXPECT_TRUE(engine::Object::FindObjectsOfType<FPSBulletExplode>().empty());
     EXPECT_TRUE(grenade->weaponAnimator->GetCurrentAnimatorStateInfo(0).IsName("Aim"));
     EXPECT_EQ(journal, (std::vector<std::string>{"begin", "end"}));
+}
+
+// The manager's callbacks may hold what holds the grenade; here they hold the grenade itself.
+TEST_F(FPSThrowWeaponTest, ADestroyedGrenadeWhoseCallbacksHoldItIsFreed) {
+    for (auto* callback :
+         {&grenade->onThrow, &grenade->onThrowEnd, &grenade->onAttackBegin, &grenade->onAttackEnd}) {
+        *callback = [held = grenade] { held->throwForce = 0.0f; };
+    }
+    grenade->onActionEnd = [held = grenade](FPSWeaponSpecialType) { held->throwForce = 0.0f; };
+    const std::weak_ptr<engine::Object> watch = grenade.shared();
+    engine::Object::DestroyImmediate(grenade->gameObject());
+    grenade.reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace

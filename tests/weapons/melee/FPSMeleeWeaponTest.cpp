@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "data/config/ConstData.h"
@@ -159,6 +160,18 @@ TEST_F(FPSMeleeWeaponTest, TheSwingAnimationOpensAndClosesTheDamageWindow) {
     driver.RunSeconds(1.0);
     EXPECT_LT(target->currentHealth, 100.0f) << "struck inside the window";
     EXPECT_FALSE(weapon->hitBox->IsBoxEnabled()) << "closed at the end";
+}
+
+// The manager's callbacks may hold what holds the weapon; here they hold the weapon itself.
+TEST_F(FPSMeleeWeaponTest, ADestroyedWeaponWhoseCallbacksHoldItIsFreed) {
+    weapon->onAttack = [held = weapon] { held->attackId = 0; };
+    weapon->onAttackBegin = [held = weapon] { held->attackId = 0; };
+    weapon->onAttackEnd = [held = weapon] { held->attackId = 0; };
+    weapon->onActionEnd = [held = weapon](FPSWeaponSpecialType) { held->attackId = 0; };
+    const std::weak_ptr<engine::Object> watch = weapon.shared();
+    engine::Object::DestroyImmediate(weapon->gameObject());
+    weapon.reset();
+    EXPECT_TRUE(watch.expired());
 }
 
 } // namespace
