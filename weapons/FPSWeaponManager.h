@@ -137,6 +137,9 @@ private:
     void OnMeleeWeaponInit(const std::string& playerName);
     void OnThrowWeaponInit(const std::string& playerName);
     engine::Ref<engine::GameObject> SpawnWeapon(const std::string& prefab);
+    // The pooled weapon of `type`'s definition and the definition's slot; null without either.
+    template <class Weapon, class Type>
+    engine::Ref<Weapon> SpawnWeaponOf(Type type, FPSWeaponEquipState& slot);
     void EquipShooter(FPSWeapon& record);
     void EquipMelee(FPSWeapon& record);
     void EquipThrow(FPSWeapon& record);
@@ -158,6 +161,7 @@ private:
     void StopAttack();
     void AttackBegin();
     void AttackEnd();
+    void RelayAttackPhase(bool begin);
     bool CanAttack() const;
     bool CastAutoFireRay();
 
