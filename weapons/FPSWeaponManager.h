@@ -148,6 +148,7 @@ private:
     // The player's refill offer for a dry firearm in hand.
     void CheckAmmoNone();
     void ReturnToLastSlot(FPSWeaponEquipState slot);
+    void DropFirearm(FPSShooterWeaponType type, const engine::Vector3& pos);
 
     // callbacks on the equipped weapon
     void OnWeaponAttackBegin();

@@ -1,7 +1,9 @@
 // The weapon manager's per-frame fire input, its discrete operations, the ammunition refill and
 // the callbacks of the equipped weapon.
 
+#include "actors/AIData.h"
 #include "battle/BattleData.h"
+#include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
 #include "battle/player/FPSController.h"
 #include "battle/player/FPSInputData.h"
@@ -20,6 +22,8 @@
 #include "weapons/manager/BattlePropCount.h"
 #include "weapons/manager/WeaponAmmoRules.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
+
+#include <utility>
 
 namespace game {
 
@@ -416,6 +420,21 @@ void FPSWeaponManager::PvpSelectWeapon() {
     ResetWeapon();
 }
 
+// The firearm given up for a picked-up one lies where that one lay, with the rounds its record
+// holds (30 and 30 without a record of its slot).
+void FPSWeaponManager::DropFirearm(FPSShooterWeaponType type, const engine::Vector3& pos) {
+    int32_t clip = 30;
+    int32_t reserve = 30;
+    if (const FPSWeapon* record = FirstWithSlot(SlotOf(type)); record != nullptr && record->shooter) {
+        clip = record->shooter->rounds.ammo;
+        reserve = record->shooter->rounds.totalAmmo;
+    }
+    if (const Config* tables = Tables()) {
+        FPSAIControl::Instance()->SpawnAIDropWeapon(pos, AIData(*tables).MappingAIWeapon(type), clip, reserve,
+                                                    -1);
+    }
+}
+
 void FPSWeaponManager::WeaponPickUp(const AIDropWeaponData& data) {
     const FPSWeaponEquipState slot = SlotOf(data.shotWeapon);
     FPSShooterWeaponType* field =
@@ -424,7 +443,10 @@ void FPSWeaponManager::WeaponPickUp(const AIDropWeaponData& data) {
         : slot == FPSWeaponEquipState::Equip2ShotgunSlot ? &MatchData::CurrentShotGunWeapon
                                                          : nullptr;
     if (field != nullptr) {
-        *field = data.shotWeapon;
+        const FPSShooterWeaponType previous = std::exchange(*field, data.shotWeapon);
+        if (previous != FPSShooterWeaponType::None) {
+            DropFirearm(previous, data.pos);
+        }
         vp_GlobalEvent<int32_t>::Send(EventData::MODE_PickupWeapon, data.dropID);
         BattleData::Player.ResetWeaponData();
         ResetWeapon();
