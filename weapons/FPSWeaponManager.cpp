@@ -73,6 +73,40 @@ void FPSWeaponManager::RemapReferences(const engine::CloneMap& map) {
     weaponRoot = map.Find(weaponRoot);
 }
 
+void FPSWeaponManager::OnDestroy() {
+    // Pooled weapons may outlive the rig: none keeps a call into this manager.
+    for (FPSWeapon& record : weapons) {
+        if (record.shooter) {
+            record.shooter->onShot = nullptr;
+            record.shooter->onReloadEnd = nullptr;
+            record.shooter->onAttackBegin = nullptr;
+            record.shooter->onAttackEnd = nullptr;
+            record.shooter->onActionEnd = nullptr;
+        }
+        if (record.melee) {
+            record.melee->onAttackBegin = nullptr;
+            record.melee->onAttackEnd = nullptr;
+            record.melee->onActionEnd = nullptr;
+        }
+        if (record.thrower) {
+            record.thrower->onThrowEnd = nullptr;
+            record.thrower->onAttackBegin = nullptr;
+            record.thrower->onAttackEnd = nullptr;
+            record.thrower->onActionEnd = nullptr;
+        }
+    }
+    weapons.clear();
+    current = -1;
+    currentShotWeapon = nullptr;
+    currentMeleeWeapon = nullptr;
+    currentThrowWeapon = nullptr;
+    worldCamera = nullptr;
+    armCamera = nullptr;
+    controller = nullptr;
+    weaponRoot = nullptr;
+    offerAmmo = nullptr;
+}
+
 void FPSWeaponManager::ResetData() {
     const FactionType faction =
         BattleData::Settlement.PlayerIsZombie ? FactionType::Zombie : BattleData::Mode.playFaction;

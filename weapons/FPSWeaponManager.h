@@ -125,6 +125,7 @@ public:
     }
 
     void Update() override;
+    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:

@@ -158,6 +158,18 @@ TEST_F(FPSWeaponManagerTest, APickedUpFirearmLeavesTheOneOfItsSlotWithItsRoundsW
     GlobalData::tableData = savedTables;
 }
 
+TEST_F(FPSWeaponManagerTest, ADestroyedManagerLeavesNoCallIntoItselfOnTheWeaponsThatOutliveIt) {
+    engine::Ref<FPSShooterWeapon> rifle = manager->weapons.front().shooter;
+    manager->WeaponSwitch(Slot::Equip2ThrowSlot);
+    engine::Ref<FPSThrowWeapon> grenade = manager->CurrentWeapon()->thrower;
+    engine::Object::Destroy(manager->gameObject());
+    manager = nullptr;
+    driver.RunFrames(1);
+    EXPECT_FALSE(rifle->onShot);
+    EXPECT_FALSE(rifle->onAttackEnd);
+    EXPECT_FALSE(grenade->onThrowEnd);
+}
+
 TEST_F(FPSWeaponManagerTest, ADestroyedRigWithItsWeaponsOnItsCamerasIsFreed) {
     auto rig = engine::GameObject::Create("PlayerController");
     auto eye = engine::GameObject::Create("WorldCamera");
