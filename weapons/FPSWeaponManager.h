@@ -8,7 +8,6 @@
 
 #include "actors/AIDropWeaponData.h"
 #include "data/enums/FPSFireInputMode.h"
-#include "data/enums/FPSLevelWeaponType.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSShooterWeaponType.h"
 #include "data/enums/FPSWeaponEquipState.h"
