@@ -95,6 +95,16 @@ TEST_F(FPSWeaponManagerTest, ReloadingWithAnEmptyReserveTurnsACartridgeIntoAClip
     EXPECT_TRUE(rifle.IsReloading());
 }
 
+TEST_F(FPSWeaponManagerTest, ABannedSlotInHandGivesWayAndADryGunSkipsItForTheNextWithRounds) {
+    BattleData::Player.TempBanWeapon = {Slot::Equip2MainSlot};
+    manager->UpdateWeaponBuff();
+    EXPECT_EQ(InHand(), Slot::Equip2SniperSlot);
+    Firearm(Slot::Equip2SniperSlot).rounds.ammo = 0;
+    Firearm(Slot::Equip2SniperSlot).rounds.totalAmmo = 0;
+    manager->CheckAmmoAndSwitchWeapon();
+    EXPECT_EQ(InHand(), Slot::Equip2ShotgunSlot) << "the banned rifle has rounds but is passed over";
+}
+
 TEST_F(FPSWeaponManagerTest, LeavingTheFixedGatlingPutsBackTheLoadoutHeldBeforeMounting) {
     GatlingJournal journal;
     vp_GlobalEvent<bool>::Register(EventData::MODE_SetChangelessGatlingActive,
