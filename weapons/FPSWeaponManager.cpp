@@ -73,6 +73,40 @@ void FPSWeaponManager::RemapReferences(const engine::CloneMap& map) {
     weaponRoot = map.Find(weaponRoot);
 }
 
+void FPSWeaponManager::OnDestroy() {
+    // Pooled weapons may outlive the rig: none keeps a call into this manager.
+    for (FPSWeapon& record : weapons) {
+        if (record.shooter) {
+            record.shooter->onShot = nullptr;
+            record.shooter->onReloadEnd = nullptr;
+            record.shooter->onAttackBegin = nullptr;
+            record.shooter->onAttackEnd = nullptr;
+            record.shooter->onActionEnd = nullptr;
+        }
+        if (record.melee) {
+            record.melee->onAttackBegin = nullptr;
+            record.melee->onAttackEnd = nullptr;
+            record.melee->onActionEnd = nullptr;
+        }
+        if (record.thrower) {
+            record.thrower->onThrowEnd = nullptr;
+            record.thrower->onAttackBegin = nullptr;
+            record.thrower->onAttackEnd = nullptr;
+            record.thrower->onActionEnd = nullptr;
+        }
+    }
+    weapons.clear();
+    current = -1;
+    currentShotWeapon = nullptr;
+    currentMeleeWeapon = nullptr;
+    currentThrowWeapon = nullptr;
+    worldCamera = nullptr;
+    armCamera = nullptr;
+    controller = nullptr;
+    weaponRoot = nullptr;
+    offerAmmo = nullptr;
+}
+
 void FPSWeaponManager::ResetData() {
     const FactionType faction =
         BattleData::Settlement.PlayerIsZombie ? FactionType::Zombie : BattleData::Mode.playFaction;
@@ -97,6 +131,19 @@ void FPSWeaponManager::ReleaseWeapons() {
     currentMeleeWeapon = nullptr;
     currentThrowWeapon = nullptr;
     returnSlot.Reset();
+}
+
+template <class Weapon, class Type>
+engine::Ref<Weapon> FPSWeaponManager::SpawnWeaponOf(Type type, FPSWeaponEquipState& slot) {
+    const WeaponInfo* definitions = Weapons();
+    const auto* def =
+        definitions != nullptr && type != Type::None ? definitions->GetWeaponData(type) : nullptr;
+    if (def == nullptr) {
+        return nullptr;
+    }
+    slot = def->state;
+    engine::Ref<engine::GameObject> object = SpawnWeapon(def->weaponPrefab.path);
+    return object ? object->GetComponent<Weapon>() : nullptr;
 }
 
 engine::Ref<engine::GameObject> FPSWeaponManager::SpawnWeapon(const std::string& prefab) {
@@ -128,15 +175,10 @@ void FPSWeaponManager::ResetWeapon() {
 }
 
 void FPSWeaponManager::OnShooterWeaponInit(const std::string& playerName) {
-    const WeaponInfo* definitions = Weapons();
     const std::vector<FPSShooterWeaponType>& loadout = BattleData::Player.ShooterWeapon;
     for (std::size_t i = 0; i < loadout.size(); ++i) {
-        const ShooterWeaponItem* def = definitions ? definitions->GetWeaponData(loadout[i]) : nullptr;
-        if (loadout[i] == FPSShooterWeaponType::None || def == nullptr) {
-            continue;
-        }
-        engine::Ref<engine::GameObject> object = SpawnWeapon(def->weaponPrefab.path);
-        engine::Ref<FPSShooterWeapon> gun = object ? object->GetComponent<FPSShooterWeapon>() : nullptr;
+        FPSWeaponEquipState slot = FPSWeaponEquipState::UnEquip;
+        engine::Ref<FPSShooterWeapon> gun = SpawnWeaponOf<FPSShooterWeapon>(loadout[i], slot);
         if (!gun) {
             continue;
         }
@@ -152,8 +194,8 @@ void FPSWeaponManager::OnShooterWeaponInit(const std::string& playerName) {
                 controller->ResetRotateClamp();
             }
         }
-        weapons.push_back({EnumName(loadout[i]), static_cast<int32_t>(i), FPSWeaponType::Shooter, def->state,
-                           object->GetComponent<FPSAttackControl>(), object, gun, nullptr, nullptr});
+        weapons.push_back({EnumName(loadout[i]), static_cast<int32_t>(i), FPSWeaponType::Shooter, slot,
+                           gun->GetComponent<FPSAttackControl>(), gun->gameObject(), gun, nullptr, nullptr});
         vp_GlobalEvent<FPSShooterWeaponType, int32_t, int32_t>::Send(
             EventData::INPUT_UpdateAmmo, gun->weaponType, gun->rounds.ammo, gun->rounds.totalAmmo);
     }
@@ -161,43 +203,35 @@ void FPSWeaponManager::OnShooterWeaponInit(const std::string& playerName) {
 }
 
 void FPSWeaponManager::OnMeleeWeaponInit(const std::string& playerName) {
-    const WeaponInfo* definitions = Weapons();
     const FPSMeleeWeaponType kinds[] = {BattleData::Player.MeleeWeapon, BattleData::Player.C4Weapon};
     for (int32_t i = 0; i < 2; ++i) {
-        const MeleeWeaponItem* def = definitions ? definitions->GetWeaponData(kinds[i]) : nullptr;
-        if (kinds[i] == FPSMeleeWeaponType::None || def == nullptr) {
-            continue;
-        }
-        engine::Ref<engine::GameObject> object = SpawnWeapon(def->weaponPrefab.path);
-        engine::Ref<FPSMeleeWeapon> melee = object ? object->GetComponent<FPSMeleeWeapon>() : nullptr;
+        FPSWeaponEquipState slot = FPSWeaponEquipState::UnEquip;
+        engine::Ref<FPSMeleeWeapon> melee = SpawnWeaponOf<FPSMeleeWeapon>(kinds[i], slot);
         if (!melee) {
             continue;
         }
         melee->UpdateData(kinds[i], playerName);
         melee->SetLayerAndTags(damageLayer, Tags(hitTags), ignoreTags);
-        weapons.push_back({EnumName(kinds[i]), i, FPSWeaponType::Melee, def->state,
-                           object->GetComponent<FPSAttackControl>(), object, nullptr, melee, nullptr});
+        weapons.push_back({EnumName(kinds[i]), i, FPSWeaponType::Melee, slot,
+                           melee->GetComponent<FPSAttackControl>(), melee->gameObject(), nullptr, melee,
+                           nullptr});
     }
 }
 
 void FPSWeaponManager::OnThrowWeaponInit(const std::string& playerName) {
-    const WeaponInfo* definitions = Weapons();
     const std::vector<FPSThrowWeaponType>& loadout = BattleData::Player.ThrowWeapon;
     for (std::size_t i = 0; i < loadout.size(); ++i) {
-        const ThrowWeaponItem* def = definitions ? definitions->GetWeaponData(loadout[i]) : nullptr;
-        if (loadout[i] == FPSThrowWeaponType::None || def == nullptr) {
-            continue;
-        }
-        engine::Ref<engine::GameObject> object = SpawnWeapon(def->weaponPrefab.path);
-        engine::Ref<FPSThrowWeapon> thrower = object ? object->GetComponent<FPSThrowWeapon>() : nullptr;
+        FPSWeaponEquipState slot = FPSWeaponEquipState::UnEquip;
+        engine::Ref<FPSThrowWeapon> thrower = SpawnWeaponOf<FPSThrowWeapon>(loadout[i], slot);
         if (!thrower) {
             continue;
         }
         thrower->UpdateData(loadout[i], playerName);
         thrower->SetLayerAndTags(damageLayer, Tags(hitTags), ignoreTags);
+        // every throwing weapon goes to the throw slot
         weapons.push_back({EnumName(loadout[i]), static_cast<int32_t>(i), FPSWeaponType::Throw,
-                           FPSWeaponEquipState::Equip2ThrowSlot, object->GetComponent<FPSAttackControl>(),
-                           object, nullptr, nullptr, thrower});
+                           FPSWeaponEquipState::Equip2ThrowSlot, thrower->GetComponent<FPSAttackControl>(),
+                           thrower->gameObject(), nullptr, nullptr, thrower});
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "actors/AIDropWeaponData.h"
 #include "data/enums/FPSFireInputMode.h"
-#include "data/enums/FPSLevelWeaponType.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSShooterWeaponType.h"
 #include "data/enums/FPSWeaponEquipState.h"
@@ -125,6 +124,7 @@ public:
     }
 
     void Update() override;
+    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
@@ -137,6 +137,9 @@ private:
     void OnMeleeWeaponInit(const std::string& playerName);
     void OnThrowWeaponInit(const std::string& playerName);
     engine::Ref<engine::GameObject> SpawnWeapon(const std::string& prefab);
+    // The pooled weapon of `type`'s definition and the definition's slot; null without either.
+    template <class Weapon, class Type>
+    engine::Ref<Weapon> SpawnWeaponOf(Type type, FPSWeaponEquipState& slot);
     void EquipShooter(FPSWeapon& record);
     void EquipMelee(FPSWeapon& record);
     void EquipThrow(FPSWeapon& record);
@@ -145,6 +148,7 @@ private:
     // The player's refill offer for a dry firearm in hand.
     void CheckAmmoNone();
     void ReturnToLastSlot(FPSWeaponEquipState slot);
+    void DropFirearm(FPSShooterWeaponType type, const engine::Vector3& pos);
 
     // callbacks on the equipped weapon
     void OnWeaponAttackBegin();
@@ -158,6 +162,7 @@ private:
     void StopAttack();
     void AttackBegin();
     void AttackEnd();
+    void RelayAttackPhase(bool begin);
     bool CanAttack() const;
     bool CastAutoFireRay();
 

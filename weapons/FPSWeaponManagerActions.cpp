@@ -1,7 +1,9 @@
 // The weapon manager's per-frame fire input, its discrete operations, the ammunition refill and
 // the callbacks of the equipped weapon.
 
+#include "actors/AIData.h"
 #include "battle/BattleData.h"
+#include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
 #include "battle/player/FPSController.h"
 #include "battle/player/FPSInputData.h"
@@ -20,6 +22,8 @@
 #include "weapons/manager/BattlePropCount.h"
 #include "weapons/manager/WeaponAmmoRules.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
+
+#include <utility>
 
 namespace game {
 
@@ -72,64 +76,64 @@ private:
 };
 
 // The current weapon's property, by kind; `fallback` without one.
-template <class Get>
-auto Ask(const FPSWeaponManager::FPSWeapon* record, Get&& get, decltype(get(*record->shooter)) fallback) {
+template <class Value, class Get>
+Value Ask(const FPSWeaponManager::FPSWeapon* record, Value fallback, Get&& get) {
     if (record == nullptr) {
         return fallback;
     }
     switch (record->weaponType) {
     case FPSWeaponType::Shooter:
-        return get(*record->shooter);
+        return static_cast<Value>(get(*record->shooter));
     case FPSWeaponType::Melee:
-        return get(*record->melee);
+        return static_cast<Value>(get(*record->melee));
     case FPSWeaponType::Throw:
-        return get(*record->thrower);
+        return static_cast<Value>(get(*record->thrower));
     default:
         return fallback;
     }
 }
 
+// Does `act` to the current weapon, by kind; nothing without one.
+template <class Act> void Visit(FPSWeaponManager::FPSWeapon* record, Act&& act) {
+    Ask(record, false, [&act](auto& w) {
+        act(w);
+        return true;
+    });
+}
+
 bool FPSWeaponManager::InputPort::IsAttackBegin() const {
-    return Ask(
-        manager.CurrentWeapon(), [](auto& w) { return w.IsAttackBegin(); }, false);
+    return Ask(manager.CurrentWeapon(), false, [](auto& w) { return w.IsAttackBegin(); });
 }
 
 bool FPSWeaponManager::InputPort::IsCancelAttack() const {
-    return Ask(
-        manager.CurrentWeapon(), [](auto& w) { return w.IsCancelAttack(); }, false);
+    return Ask(manager.CurrentWeapon(), false, [](auto& w) { return w.IsCancelAttack(); });
 }
 
 float FPSWeaponManager::CurrentMoveSpeed() const {
-    return Ask(
-        CurrentWeapon(), [](auto& w) { return w.weaponMoveSpeed; }, 1.0f);
+    return Ask(CurrentWeapon(), 1.0f, [](auto& w) { return w.weaponMoveSpeed; });
 }
 
 KillWeaponType FPSWeaponManager::KillType() const {
-    return Ask(
-        CurrentWeapon(), [](auto& w) { return w.killType; }, KillWeaponType::None);
+    return Ask(CurrentWeapon(), KillWeaponType::None, [](auto& w) { return w.killType; });
 }
 
 FPSFireInputMode FPSWeaponManager::FireMode() const {
-    return Ask(
-        CurrentWeapon(), [](auto& w) { return w.fireMode; }, FPSFireInputMode::Touch);
+    return Ask(CurrentWeapon(), FPSFireInputMode::Touch, [](auto& w) { return w.fireMode; });
 }
 
 bool FPSWeaponManager::CanAutoAttack() const {
-    return Ask(
-        CurrentWeapon(), [](auto& w) { return w.canAutoFire; }, false);
+    return Ask(CurrentWeapon(), false, [](auto& w) { return w.canAutoFire; });
 }
 
 bool FPSWeaponManager::SpecialAction() const {
-    return Ask(
-        CurrentWeapon(), [](auto& w) { return w.specialAction; }, false);
+    return Ask(CurrentWeapon(), false, [](auto& w) { return w.specialAction; });
 }
 
 FPSWeaponSpecialType FPSWeaponManager::SpecialType() const {
     if (currentWeaponType == FPSWeaponType::Throw) {
         return FPSWeaponSpecialType::None;
     }
-    return Ask(
-        CurrentWeapon(), [](auto& w) { return w.fPSWeaponSpecialType; }, FPSWeaponSpecialType::None);
+    return Ask(CurrentWeapon(), FPSWeaponSpecialType::None, [](auto& w) { return w.fPSWeaponSpecialType; });
 }
 
 bool FPSWeaponManager::IsOnSpecial() const {
@@ -141,20 +145,7 @@ FPSWeaponEquipState FPSWeaponManager::LevelWeaponType() const {
 }
 
 bool FPSWeaponManager::CanAttack() const {
-    const FPSWeapon* record = CurrentWeapon();
-    if (record == nullptr) {
-        return false;
-    }
-    switch (record->weaponType) {
-    case FPSWeaponType::Shooter:
-        return record->shooter->CanAttack();
-    case FPSWeaponType::Melee:
-        return record->melee->CanAttack();
-    case FPSWeaponType::Throw:
-        return record->thrower->CanAttack();
-    default:
-        return false;
-    }
+    return Ask(CurrentWeapon(), false, [](auto& w) { return w.CanAttack(); });
 }
 
 void FPSWeaponManager::SetActive(bool able) {
@@ -214,30 +205,27 @@ void FPSWeaponManager::StopAttack() {
 }
 
 void FPSWeaponManager::AttackBegin() {
-    FPSWeapon* record = Current();
-    if (record == nullptr || Ask(
-                                 record, [](auto& w) { return w.IsAttackBegin(); }, true)) {
-        return;
-    }
-    if (record->attackControl) {
-        record->attackControl->AttackBegin();
-    } else {
-        Ask(
-            record, [](auto& w) { return (w.AttackBegin(), true); }, false);
-    }
+    RelayAttackPhase(true);
 }
 
 void FPSWeaponManager::AttackEnd() {
+    RelayAttackPhase(false);
+}
+
+// Begins or ends the attack phase of the weapon in hand through its relay, unless the weapon is
+// in that phase already.
+void FPSWeaponManager::RelayAttackPhase(bool begin) {
     FPSWeapon* record = Current();
-    if (record == nullptr || Ask(
-                                 record, [](auto& w) { return w.IsAttackEnd(); }, true)) {
+    if (record == nullptr ||
+        Ask(record, true, [begin](auto& w) { return begin ? w.IsAttackBegin() : w.IsAttackEnd(); })) {
         return;
     }
-    if (record->attackControl) {
-        record->attackControl->AttackEnd();
+    if (!record->attackControl) {
+        Visit(record, [begin](auto& w) { begin ? w.AttackBegin() : w.AttackEnd(); });
+    } else if (begin) {
+        record->attackControl->AttackBegin();
     } else {
-        Ask(
-            record, [](auto& w) { return (w.AttackEnd(), true); }, false);
+        record->attackControl->AttackEnd();
     }
 }
 
@@ -258,17 +246,14 @@ void FPSWeaponManager::WeaponReload() {
 
 void FPSWeaponManager::WeaponAction() {
     FPSWeapon* record = Current();
-    if (record == nullptr || Ask(
-                                 record, [](auto& w) { return w.IsAction(); }, true)) {
+    if (record == nullptr || Ask(record, true, [](auto& w) { return w.IsAction(); })) {
         return;
     }
-    Ask(
-        record, [](auto& w) { return (w.DoAction(), true); }, false);
+    Visit(record, [](auto& w) { w.DoAction(); });
 }
 
 void FPSWeaponManager::CancelAtttack() {
-    Ask(
-        Current(), [](auto& w) { return (w.CancelAttack(), true); }, false);
+    Visit(Current(), [](auto& w) { w.CancelAttack(); });
 }
 
 void FPSWeaponManager::UpdateShotSpeed() {
@@ -435,6 +420,21 @@ void FPSWeaponManager::PvpSelectWeapon() {
     ResetWeapon();
 }
 
+// The firearm given up for a picked-up one lies where that one lay, with the rounds its record
+// holds (30 and 30 without a record of its slot).
+void FPSWeaponManager::DropFirearm(FPSShooterWeaponType type, const engine::Vector3& pos) {
+    int32_t clip = 30;
+    int32_t reserve = 30;
+    if (const FPSWeapon* record = FirstWithSlot(SlotOf(type)); record != nullptr && record->shooter) {
+        clip = record->shooter->rounds.ammo;
+        reserve = record->shooter->rounds.totalAmmo;
+    }
+    if (const Config* tables = Tables()) {
+        FPSAIControl::Instance()->SpawnAIDropWeapon(pos, AIData(*tables).MappingAIWeapon(type), clip, reserve,
+                                                    -1);
+    }
+}
+
 void FPSWeaponManager::WeaponPickUp(const AIDropWeaponData& data) {
     const FPSWeaponEquipState slot = SlotOf(data.shotWeapon);
     FPSShooterWeaponType* field =
@@ -443,7 +443,10 @@ void FPSWeaponManager::WeaponPickUp(const AIDropWeaponData& data) {
         : slot == FPSWeaponEquipState::Equip2ShotgunSlot ? &MatchData::CurrentShotGunWeapon
                                                          : nullptr;
     if (field != nullptr) {
-        *field = data.shotWeapon;
+        const FPSShooterWeaponType previous = std::exchange(*field, data.shotWeapon);
+        if (previous != FPSShooterWeaponType::None) {
+            DropFirearm(previous, data.pos);
+        }
         vp_GlobalEvent<int32_t>::Send(EventData::MODE_PickupWeapon, data.dropID);
         BattleData::Player.ResetWeaponData();
         ResetWeapon();

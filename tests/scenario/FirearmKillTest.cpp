@@ -5,6 +5,7 @@
 // the hit that takes its health to 0; the mode names the weapon in the kill line.
 
 #include "tests/core/flow/boot/BootFixture.h"
+#include "tests/scenario/StandInBodies.h"
 
 #include "actors/AIBodyStandIn.h"
 #include "battle/BattleData.h"
@@ -34,7 +35,7 @@
 namespace game::testing_boot {
 namespace {
 
-constexpr int32_t BodyLayer = 15;
+using scenario_test::LivingEnemy;
 
 // The hits a body took until it died.
 struct HitJournal {
@@ -46,32 +47,16 @@ protected:
     static std::vector<engine::Ref<engine::GameObject>>& Bodies() {
         return FPSAIControl::Instance()->activePersonTObjs;
     }
-    static engine::Ref<engine::GameObject> LivingEnemy() {
-        for (const auto& body : Bodies()) {
-            if (!body->GetComponent<AIBodyStandIn>()->isDead() &&
-                !body->GetComponent<engine::BoxCollider>()) {
-                return body;
-            }
-        }
-        return {};
-    }
-    // The stand-in bodies have no hit box: this gives one a 1 x 2 x 1 box on the body-part layer
-    // with a body part's receiver, the ragdoll switch and a kit health whose hits go on to the body,
-    // and stands it `distance` metres ahead of the player.
+    // A body made hittable with a body part's receiver and the ragdoll switch over its kit health
+    // (of 100000: the body's own 100 decide), standing `distance` metres ahead of the player; the
+    // journal keeps the hits it takes while alive.
     static engine::Ref<AIBodyStandIn> Shootable(const engine::Ref<engine::GameObject>& body, float distance,
                                                 HitJournal& journal) {
         engine::Ref<engine::Transform> player = FPSPlayerControl::Instance()->playerTrans;
         engine::Vector3 ahead = player->forward();
         ahead.y = 0.0f;
         body->transform()->SetPosition(player->position() + ahead.normalized() * distance);
-        body->SetLayer(BodyLayer);
-        body->SetTag("Enemy");
-        auto box = body->AddComponent<engine::BoxCollider>();
-        box->SetSize({1.0f, 2.0f, 1.0f});
-        box->SetCenter({0.0f, 1.0f, 0.0f});
-        auto life = body->AddComponent<kit::HealthControllerBase>();
-        life->maxHealth = 100000.0f;
-        life->ResetHealth();
+        scenario_test::MakeHittable(body, 100000.0f);
         body->AddComponent<kit::RagdollSwitch>();
         auto part = body->AddComponent<kit::BodyPartDamageReceiver>();
         auto stand = body->GetComponent<AIBodyStandIn>();
@@ -81,8 +66,6 @@ protected:
                 seen->values.push_back(hit.value);
             }
         });
-        life->onReceiveDamage.AddListener([stand](const kit::DamageInfo& hit) { stand->TakeDamage(hit); });
-        engine::Physics::SyncTransforms();
         return stand;
     }
     // The body as it was: it goes back to its pool without a hit box, and blocks no later shot.

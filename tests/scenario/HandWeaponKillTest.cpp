@@ -4,6 +4,7 @@
 // through the kit to the body, whose death the mode reports in the kill line.
 
 #include "tests/core/flow/boot/BootFixture.h"
+#include "tests/scenario/StandInBodies.h"
 
 #include "actors/AIBodyStandIn.h"
 #include "battle/BattleData.h"
@@ -26,35 +27,14 @@
 namespace game::testing_boot {
 namespace {
 
-constexpr int32_t BodyLayer = 15;
+using scenario_test::BodyLayer;
+using scenario_test::LivingEnemy;
 
 class HandWeaponKillTest : public BootTest {
 protected:
-    // The stand-in bodies have no hit box of their own: this gives one a 1 x 2 x 1 box on the
-    // body-part layer and a kit health whose hits go on to the body, and stops it hitting back.
     static engine::Ref<engine::GameObject> Strikeable(const engine::Ref<engine::GameObject>& body) {
-        body->SetLayer(BodyLayer);
-        body->SetTag("Enemy");
-        auto box = body->AddComponent<engine::BoxCollider>();
-        box->SetSize({1.0f, 2.0f, 1.0f});
-        box->SetCenter({0.0f, 1.0f, 0.0f});
-        auto life = body->AddComponent<kit::HealthControllerBase>();
-        life->maxHealth = 1000.0f;
-        life->ResetHealth();
-        auto stand = body->GetComponent<AIBodyStandIn>();
-        stand->attackDamage = 0;
-        life->onReceiveDamage.AddListener([stand](const kit::DamageInfo& hit) { stand->TakeDamage(hit); });
-        engine::Physics::SyncTransforms();
+        scenario_test::MakeHittable(body, 1000.0f);
         return body;
-    }
-    static engine::Ref<engine::GameObject> LivingEnemy() {
-        for (const auto& body : FPSAIControl::Instance()->activePersonTObjs) {
-            if (!body->GetComponent<AIBodyStandIn>()->isDead() &&
-                !body->GetComponent<engine::BoxCollider>()) {
-                return body;
-            }
-        }
-        return {};
     }
     static engine::Ref<engine::Animator> Arms(const std::string& controller) {
         auto arms = engine::GameObject::Create("Arms");

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "battle/FPSAIControl.h"
+#include "battle/MatchData.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/camera/Camera.h"
@@ -92,6 +95,16 @@ TEST_F(FPSWeaponManagerTest, ReloadingWithAnEmptyReserveTurnsACartridgeIntoAClip
     EXPECT_TRUE(rifle.IsReloading());
 }
 
+TEST_F(FPSWeaponManagerTest, ABannedSlotInHandGivesWayAndADryGunSkipsItForTheNextWithRounds) {
+    BattleData::Player.TempBanWeapon = {Slot::Equip2MainSlot};
+    manager->UpdateWeaponBuff();
+    EXPECT_EQ(InHand(), Slot::Equip2SniperSlot);
+    Firearm(Slot::Equip2SniperSlot).rounds.ammo = 0;
+    Firearm(Slot::Equip2SniperSlot).rounds.totalAmmo = 0;
+    manager->CheckAmmoAndSwitchWeapon();
+    EXPECT_EQ(InHand(), Slot::Equip2ShotgunSlot) << "the banned rifle has rounds but is passed over";
+}
+
 TEST_F(FPSWeaponManagerTest, LeavingTheFixedGatlingPutsBackTheLoadoutHeldBeforeMounting) {
     GatlingJournal journal;
     vp_GlobalEvent<bool>::Register(EventData::MODE_SetChangelessGatlingActive,
@@ -108,6 +121,63 @@ TEST_F(FPSWeaponManagerTest, LeavingTheFixedGatlingPutsBackTheLoadoutHeldBeforeM
     EXPECT_EQ(journal.seatFree, (std::vector<bool>{false, true}));
     vp_GlobalEvent<bool>::Unregister(EventData::MODE_SetChangelessGatlingActive,
                                      {&journal, &GatlingJournal::OnSeat});
+}
+
+TEST_F(FPSWeaponManagerTest, APickedUpFirearmLeavesTheOneOfItsSlotWithItsRoundsWhereItLay) {
+    auto sniper = [](Kind type) {
+        ShooterWeaponItem def;
+        def.type = type;
+        def.state = Slot::Equip2SniperSlot;
+        return def;
+    };
+    GlobalData::assets->weaponData->shooterWeapons.push_back(sniper(Kind::AWP));
+    GlobalData::assets->weaponData->shooterWeapons.push_back(sniper(Kind::SSG08));
+    ShooterWeaponItem launcher;
+    launcher.type = Kind::RPG;
+    launcher.state = Slot::Equip2RPGSlot;
+    GlobalData::assets->weaponData->shooterWeapons.push_back(launcher);
+    auto tables = std::make_shared<Config>();
+    BotWeaponsDefine awp;
+    awp.Type = AIWeaponType::AWP;
+    awp.PlayerWeaponMap = Kind::AWP;
+    tables->BotWeapons.push_back(awp);
+    std::shared_ptr<Config> savedTables = std::exchange(GlobalData::tableData, tables);
+    const Kind savedSniper = std::exchange(MatchData::CurrentSniperWeapon, Kind::AWP);
+    Firearm(Slot::Equip2SniperSlot).rounds.ammo = 2;
+
+    AIDropWeaponData ground;
+    ground.dropID = 7;
+    ground.shotWeapon = Kind::SSG08;
+    ground.pos = {1.0f, 0.0f, 2.0f};
+    manager->WeaponPickUp(ground);
+    EXPECT_EQ(MatchData::CurrentSniperWeapon, Kind::SSG08);
+    const std::vector<AIDropWeaponData>& lying = FPSAIControl::Instance()->aiDropWeapons;
+    ASSERT_EQ(lying.size(), 1u);
+    EXPECT_EQ(lying[0].shotWeapon, Kind::AWP);
+    EXPECT_EQ(lying[0].currentAmmo, 2);
+    EXPECT_EQ(lying[0].totalAmmo, 3);
+    EXPECT_EQ(lying[0].pos, ground.pos);
+    EXPECT_TRUE(BattleData::Player.IsPickUpWeapon);
+
+    BattleData::Player.IsPickUpWeapon = false;
+    ground.shotWeapon = Kind::RPG; // no arena slot of its own
+    manager->WeaponPickUp(ground);
+    EXPECT_EQ(lying.size(), 1u);
+    EXPECT_TRUE(BattleData::Player.IsPickUpWeapon);
+    MatchData::CurrentSniperWeapon = savedSniper;
+    GlobalData::tableData = savedTables;
+}
+
+TEST_F(FPSWeaponManagerTest, ADestroyedManagerLeavesNoCallIntoItselfOnTheWeaponsThatOutliveIt) {
+    engine::Ref<FPSShooterWeapon> rifle = manager->weapons.front().shooter;
+    manager->WeaponSwitch(Slot::Equip2ThrowSlot);
+    engine::Ref<FPSThrowWeapon> grenade = manager->CurrentWeapon()->thrower;
+    engine::Object::Destroy(manager->gameObject());
+    manager = nullptr;
+    driver.RunFrames(1);
+    EXPECT_FALSE(rifle->onShot);
+    EXPECT_FALSE(rifle->onAttackEnd);
+    EXPECT_FALSE(grenade->onThrowEnd);
 }
 
 TEST_F(FPSWeaponManagerTest, ADestroyedRigWithItsWeaponsOnItsCamerasIsFreed) {
