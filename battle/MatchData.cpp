@@ -58,6 +58,11 @@ void AddToSide(const BotsDefine& row, bool isT, const LevelInfoPVPModeData& maps
 
 } // namespace
 
+AISingleTData MatchData::GetRandomAIData(FactionType faction) {
+    const LevelInfoPVPModeData& maps = *GlobalData::assets->levelPvpData;
+    return faction == FactionType::VB ? maps.GetVBMoudleData(PvpModeData) : maps.GetTMoudleData(PvpModeData);
+}
+
 std::vector<BotsDefine> MatchData::GetRandomBotsInfo(int32_t count) {
     const std::vector<BotsDefine>& rows = GlobalData::tableData->Bots;
     if (count > static_cast<int32_t>(rows.size())) {

@@ -7,6 +7,7 @@
 #include "data/enums/FactionType.h"
 #include "data/enums/LevelType.h"
 #include "data/enums/SceneType.h"
+#include "data/level/AISingleTData.h"
 #include "data/level/LevelPVPData.h"
 #include "platform/kit/damage/DamageInfo.h"
 
@@ -77,6 +78,9 @@ public:
     static void UpdateWeaponType(LevelType modeType);
     // `count` distinct rows of the `Bots` table in random order; MatchRosterError when it has fewer.
     static std::vector<BotsDefine> GetRandomBotsInfo(int32_t count);
+    // A new spawn entry of the match's map for a side (VB, or T for any other): where the
+    // player of that side spawns.
+    static AISingleTData GetRandomAIData(FactionType faction);
 
     static bool SpwanTCondition() { return !deathT.empty(); }
     static bool SpwanVBCondition() { return !deathVB.empty(); }

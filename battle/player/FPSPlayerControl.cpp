@@ -5,6 +5,7 @@
 #include "battle/FPSAIControl.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "battle/FPSBattleControl.h"
+#include "battle/MatchData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "battle/player/FPSLayerController.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -60,6 +61,14 @@ void FPSPlayerControl::SetActive(bool active) {
     }
 }
 
+LevelAreaData& FPSPlayerControl::SpawnArea() {
+    FPSLevelControl& level = *FPSLevelControl::Instance();
+    if (BattleData::Mode.IsPVPMode) {
+        return level.GetArea(MatchData::GetRandomAIData(BattleData::Mode.playFaction).area, true);
+    }
+    return level.GetArea(static_cast<int32_t>(BattleData::Mode.LevelData.playerArea), false);
+}
+
 void FPSPlayerControl::SpawnPlayer(bool resetData, bool resetPlayerPosition) {
     const engine::Ref<FPSBattleAudioControl> audio = FPSBattleAudioControl::Instance();
     audio->SetAudioListenerEnable(false); // the rig's camera hears the battle now
@@ -70,9 +79,7 @@ void FPSPlayerControl::SpawnPlayer(bool resetData, bool resetPlayerPosition) {
         playerObj->SetActive(true);
     }
     if (resetPlayerPosition) {
-        // TODO(issue 21): the arena modes spawn at the area of a roster entry of the player's side.
-        const auto id = static_cast<int32_t>(BattleData::Mode.LevelData.playerArea);
-        LevelAreaData& area = FPSLevelControl::Instance()->GetArea(id, false);
+        LevelAreaData& area = SpawnArea();
         playerTrans->SetParent(transform(), false);
         playerTrans->SetPosition(area.GetRandomPos());
         playerTrans->SetEulerAngles(area.GetEAngle());

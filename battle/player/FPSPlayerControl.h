@@ -15,6 +15,8 @@
 
 namespace game {
 
+struct LevelAreaData;
+
 // The manager of the player's avatar during a battle: owns the one rig (spawned once from the
 // "PlayerController" template), places and resets it at each spawn, runs the invincibility after
 // a respawn, heals, leaves the death view, watches team-mates after a death in the round modes
@@ -70,6 +72,9 @@ public:
     void Awake() override;
 
 private:
+    // Where the player spawns: in an arena, the area of a new spawn entry of his side; else the
+    // level's player area.
+    LevelAreaData& SpawnArea();
     engine::Routine EnableImmortal();
     engine::Routine DelaySwitchToAI();
     void StopSwitchToAI();

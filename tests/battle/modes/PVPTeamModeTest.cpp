@@ -1,6 +1,9 @@
 #include "tests/battle/modes/ArenaFixture.h"
 
 #include "battle/modes/PVPTeamMode.h"
+#include "data/level/LevelAreaData.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,32 @@ namespace game::testing_battle {
 namespace {
 
 class PVPTeamModeTest : public ArenaTest {};
+
+// Whether the player stands nearest to a spawn area of his side's mask on the match's map.
+bool StandsInASpawnAreaOf(FactionType side) {
+    const engine::Vector3 at = FPSPlayerControl::Instance()->playerTrans->position();
+    const std::vector<LevelAreaData>& areas = BattleData::Mode.LevelData.areas;
+    const auto flat = [&at](const LevelAreaData& area) {
+        engine::Vector3 off = area.position - at;
+        off.y = 0.0f;
+        return off.sqrMagnitude();
+    };
+    const auto nearest = std::min_element(areas.begin(), areas.end(),
+                                          [&](const auto& a, const auto& b) { return flat(a) < flat(b); });
+    const int32_t mask =
+        side == FactionType::VB ? MatchData::PvpModeData.vbArea : MatchData::PvpModeData.tArea;
+    return nearest != areas.end() && LevelAreaData::IsInMask(nearest->area, mask);
+}
+
+TEST_F(PVPTeamModeTest, ThePlayerOfSideTSpawnsInASpawnAreaOfHisSide) {
+    StartArena(LevelType::PVPTeam, FactionType::T);
+    EXPECT_TRUE(StandsInASpawnAreaOf(FactionType::T));
+}
+
+TEST_F(PVPTeamModeTest, ThePlayerOfSideVBSpawnsInASpawnAreaOfHisSide) {
+    StartArena(LevelType::PVPTeam, FactionType::VB);
+    EXPECT_TRUE(StandsInASpawnAreaOf(FactionType::VB));
+}
 
 TEST_F(PVPTeamModeTest, TheKillThatReachesTheTargetEndsTheMatchAtOnceForTheKillersSide) {
     StartArena(LevelType::PVPTeam);
