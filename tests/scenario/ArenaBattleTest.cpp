@@ -4,6 +4,8 @@
 #include "tests/core/flow/boot/BootFixture.h"
 
 #include "battle/BattleData.h"
+#include "battle/MatchData.h"
+#include "battle/player/FPSPlayerControl.h"
 #include "core/flow/boot/DevelopmentBattle.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,22 @@ TEST_F(ArenaBattleTest, AnEliminationMatchStartedAfterBootIsPlayedRoundByRoundTo
     const SettlementData& settlement = BattleData::Settlement;
     EXPECT_EQ(std::max(settlement.TWinRound, settlement.VBWinRound), 3) << "the map's kill target";
     EXPECT_TRUE(log.Contains(settlement.TWinRound == 3 ? "battle end: TERWin" : "battle end: VBWin"));
+}
+
+TEST_F(ArenaBattleTest, TheConfirmedWeaponPickArmsThePlayerWithTheMatchsWeaponsAndProtectsHisSpawn) {
+    engine::LogCapture log;
+    DevelopmentBattle::Request({LevelType::PVPTeam, 1});
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    MatchData::CurrentMainWeapon = FPSShooterWeaponType::M4A1; // picked while the screen is open
+    ASSERT_TRUE(RunUntil([&log] { return log.Contains("weapon pick: M4A1"); }, 20.0));
+    FPSPlayerControl& player = *FPSPlayerControl::Instance();
+    const auto& weapons = player.playerWeaponMgr->weapons;
+    EXPECT_TRUE(
+        std::any_of(weapons.begin(), weapons.end(), [](const auto& w) { return w.weaponName == "M4A1"; }));
+    EXPECT_TRUE(player.playerHealthMgr->isImmortal) << "spawn protection";
+    RunSeconds(3.5);
+    EXPECT_FALSE(player.playerHealthMgr->isImmortal) << "for 3 s";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
+#include "battle/player/FPSPlayerControl.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/singletons/Game.h"
 #include "core/framework/utils/EnumNames.h"
@@ -101,6 +102,9 @@ void BattleScreensStandIn::ShowPVPSelectWeaponUI() {
                           EnumName(MatchData::CurrentSniperWeapon) + " " +
                           EnumName(MatchData::CurrentShotGunWeapon) + " " +
                           EnumName(MatchData::CurrentMeleeWeapon));
+            FPSPlayerControl& player = *FPSPlayerControl::Instance();
+            player.playerWeaponMgr->PvpSelectWeapon();
+            player.SetImmortal(true);
         },
         static_cast<float>(MatchData::SelectWepaponTime));
 }

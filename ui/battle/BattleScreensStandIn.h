@@ -20,7 +20,8 @@ namespace game {
 // - the revive offer declines when its `reviveSeconds` run out, unless `reviveAnswer` is set;
 // - the buff choice closes having chosen nothing;
 // - the arena weapon pick confirms the loadout of the match (MatchData's current weapons, logged
-//   as "weapon pick: ...") after its 15 s unless it was closed before.
+//   as "weapon pick: ...") after its 15 s unless it was closed before: the player is armed with it
+//   and his 3-s spawn protection starts.
 class BattleScreensStandIn : public BattleScreens {
 public:
     float closeSeconds = 1.0f;
