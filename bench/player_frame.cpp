@@ -26,7 +26,6 @@
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
 #include "ui/battle/InputUI.h"
-#include "ui/battle/InputUITemplate.h"
 #include "weapons/AutoLockTarget.h"
 
 using namespace engine;
@@ -57,10 +56,8 @@ public:
         BattleData::Mode.LevelData.playerArea = spawn.area;
         player->SpawnPlayer(true, true);
         player->SetActive(true);
-        InputUITemplate::Register();
-        auto overlay =
-            Object::Instantiate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)))
-                ->GetComponent<InputUI>();
+        auto overlay = Object::Instantiate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)))
+                           ->GetComponent<InputUI>();
         overlay->playerMgr = player->playerMgr;
         overlay->playerWeaponMgr = player->playerWeaponMgr;
         overlay->savedSettings = {16.0f, 10.0f, 70.0f, false, true};

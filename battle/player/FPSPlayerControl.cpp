@@ -17,6 +17,7 @@
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Assert.h"
+#include "weapons/melee/FPSMeleeWeapon.h"
 
 #include <cmath>
 #include <string>
@@ -202,6 +203,21 @@ engine::Routine FPSPlayerControl::EnableImmortal() {
 void FPSPlayerControl::AddHealth(float addRate) {
     playerHealthMgr->AddHealth(static_cast<int32_t>(std::trunc(playerHealthMgr->maxHealth * addRate)));
     SendHealthUpdate();
+}
+
+void FPSPlayerControl::Skill(bool able) {
+    if (!playerWeaponMgr || playerWeaponMgr->currentWeaponType != FPSWeaponType::Melee) {
+        return;
+    }
+    const engine::Ref<FPSMeleeWeapon>& claw = playerWeaponMgr->currentMeleeWeapon;
+    if (!claw) {
+        return;
+    }
+    if (claw->weaponType == FPSMeleeWeaponType::Zombie3) {
+        playerMgr->UpdateSpeed(claw->weaponMoveSpeed * (able ? 1.6f : 1.0f), claw->killType);
+    } else if (claw->weaponType == FPSMeleeWeaponType::Zombie2) {
+        playerHealthMgr->currentArmor = able ? static_cast<float>(BattleData::GetHealth()) : 0.0f;
+    }
 }
 
 void FPSPlayerControl::OnGetAmmo(FPSPropType propType, LogAdType adType, bool puase) {

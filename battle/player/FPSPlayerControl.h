@@ -64,6 +64,9 @@ public:
     void StopImmortal();
     // Heals the share `addRate` of the maximum health, truncated to whole points.
     void AddHealth(float addRate);
+    // The zombie claw's skill on or off, with a melee weapon in hand: Zombie3 runs at 1.6 times
+    // its speed, Zombie2 wears an armour of the full health; other weapons nothing.
+    void Skill(bool able);
 
     // ammunition
     void OnGetAmmo(FPSPropType propType, LogAdType adType, bool puase);

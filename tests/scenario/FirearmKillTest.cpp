@@ -26,7 +26,8 @@
 #include "platform/kit/damage/BodyPartDamageReceiver.h"
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "platform/kit/ragdoll/RagdollSwitch.h"
-#include "ui/battle/InputUITemplate.h"
+#include "tests/ui/battle/OverlayPlaces.h"
+#include "ui/battle/InputUI.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,10 @@ TEST_F(FirearmKillTest, EachKindOfFirearmKillsABodyWithTheDamageItsDefinitionGiv
     ASSERT_TRUE(
         RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive() && LivingEnemy(); }, 10.0));
     GlobalData::localData->propState[FPSPropType::RPGBullet].count = 3; // the launcher's rockets
-    // the overlay's fire button, on this screen of the 1280 x 720 reference's shape
-    const float scale = static_cast<float>(engine::Screen::width()) / 1280.0f;
-    const engine::Vector2 fire = InputUITemplate::Fire * scale;
+    // the overlay's fire button, where the battle's overlay shows it
+    std::vector<engine::Ref<InputUI>> overlays = engine::Object::FindObjectsOfType<InputUI>();
+    ASSERT_EQ(overlays.size(), 1u);
+    const engine::Vector2 fire = overlay_test::Place(overlays[0]->rotationCtrl->fireRect);
     engine::Input::SetSource(engine::ScriptedInput::Parse(
         "0 down 5 " + std::to_string(fire.x) + " " + std::to_string(fire.y) + "\n" + "600 up 5 " +
             std::to_string(fire.x) + " " + std::to_string(fire.y) + "\n",

@@ -15,7 +15,6 @@
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "tests/battle/player/BattleStateReset.h"
 #include "ui/battle/InputUI.h"
-#include "ui/battle/InputUITemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +73,8 @@ TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead)
     const FPSShooterWeapon& rifle = *player->playerWeaponMgr->CurrentWeapon()->shooter;
     ASSERT_EQ(rifle.weaponType, FPSShooterWeaponType::AK47);
 
-    InputUITemplate::Register();
     Ref<InputUI> overlay =
-        Object::Instantiate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)))
+        Object::Instantiate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)))
             ->GetComponent<InputUI>();
     overlay->playerMgr = player->playerMgr;
     overlay->playerWeaponMgr = player->playerWeaponMgr;
@@ -99,7 +97,7 @@ TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead)
     EXPECT_LE(rifle.rounds.ammo, 30 - 3);
 
     Input::SetSource(nullptr);
-    Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
+    Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)));
     Runtime::Reset();
     WidgetSystem::Reset();
     player_test::ResetBattleState();

@@ -8,13 +8,21 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "ui/battle/HealthBar.h"
+#include "ui/battle/InputUI.h"
+#include "ui/battle/pads/ButtonHandle.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
+#include "ui/battle/pads/JoystickPad.h"
+#include "ui/battle/pads/TouchPad.h"
 
 namespace game {
 
 void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<CameraFollowTouchPad>("CameraFollowTouchPad");
     engine::ComponentRegistry::Register<HealthBar>("HealthBar");
+    engine::ComponentRegistry::Register<InputUI>("InputUI");
+    engine::ComponentRegistry::Register<JoystickPad>("JoystickPad");
+    engine::ComponentRegistry::Register<TouchPad>("TouchPad");
+    engine::ComponentRegistry::Register<ButtonHandle>("ButtonHandle");
 }
 
 } // namespace game

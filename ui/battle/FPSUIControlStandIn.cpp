@@ -12,7 +12,6 @@
 #include "services/popups/AdRewardPopupUI.h"
 
 #include "ui/battle/InputUI.h"
-#include "ui/battle/InputUITemplate.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 
 #include <utility>
@@ -130,7 +129,7 @@ void FPSUIControlStandIn::ShowBattleInputUI() {
     if (shown) {
         return;
     }
-    const std::string path(InputUITemplate::TemplatePath);
+    const std::string path(InputUI::TemplatePath);
     engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(path);
     if (!prefab) {
         engine::Log::Game(engine::LogLevel::Error, "ShowBattleInputUI: no template \"" + path + "\"");

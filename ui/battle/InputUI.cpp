@@ -3,56 +3,30 @@
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
 #include "battle/bomb/FPSTimeBombControl.h"
+#include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 
 namespace game {
 
-namespace {
-
-constexpr std::string_view EnterInstallBombArea = "MODE_EnterInstallBombArea";
-
-} // namespace
-
 void InputUI::Awake() {
-    if (btnJump) {
-        btnJump->onClick.AddListener(this, &InputUI::OnJump);
-    }
-    if (btnCrouch) {
-        btnCrouch->onValueChanged.AddListener(this, &InputUI::OnCrouch);
-    }
-    if (btnReload) {
-        btnReload->onClick.AddListener(this, &InputUI::OnReload);
-    }
-    if (btnGrenade) {
-        btnGrenade->onClick.AddListener(this, &InputUI::OnGrenade);
-    }
-    const std::pair<engine::Ref<engine::Button>, FPSWeaponEquipState> slots[] = {
-        {slotMain, FPSWeaponEquipState::Equip2MainSlot},
-        {slotSniper, FPSWeaponEquipState::Equip2SniperSlot},
-        {slotHandgun, FPSWeaponEquipState::Equip2ShotgunSlot},
-        {slotMelee, FPSWeaponEquipState::Equip2MeleeSlot},
-    };
-    for (const auto& [button, slot] : slots) {
-        if (button) {
-            FPSWeaponEquipState chosen = slot;
-            button->onClick.AddListener([this, chosen] { OnSlotSwitch(chosen); });
-        }
-    }
-    for (const engine::Ref<engine::Button>& bomb : {btnC4Install, btnC4Cancel}) {
-        if (bomb) {
-            bomb->onClick.AddListener(this, &InputUI::OnBombButton);
-        }
-    }
+    WireButtons();
 }
 
 void InputUI::OnEnable() {
-    vp_GlobalEvent<bool>::Register(EnterInstallBombArea, {this, &InputUI::OnEnterInstallBombArea});
+    WireEvents(true);
 }
 
 void InputUI::OnDisable() {
-    vp_GlobalEvent<bool>::Unregister(EnterInstallBombArea, {this, &InputUI::OnEnterInstallBombArea});
+    WireEvents(false);
+    StopZombieSkill();
+}
+
+void InputUI::OnDestroy() {
+    // The rig lives outside this tree; let it go with the overlay.
+    playerMgr = nullptr;
+    playerWeaponMgr = nullptr;
 }
 
 void InputUI::ResetData() {
@@ -72,7 +46,17 @@ void InputUI::ResetData() {
     }
     SetShown(btnC4Install, false);
     SetShown(btnC4Cancel, false);
+    SetShown(btnCancelGatling, false);
+    SetShown(btnCancel, false);
+    OnUpdateDropWeaponAble(false, {});
+    StopZombieSkill();
+    const bool zombie = BattleData::Settlement.PlayerIsZombie;
+    SetShown(skillBtn, zombie && BattleData::Player.MeleeWeapon != FPSMeleeWeaponType::Zombie1);
+    for (const engine::Ref<engine::Button>& slot : {slotMain, slotSniper, slotHandgun, slotMelee}) {
+        SetShown(slot, !zombie);
+    }
     CancelBomb();
+    UpdatePropCounts();
 }
 
 void InputUI::SetActive(bool able, bool resetState) {
@@ -82,6 +66,11 @@ void InputUI::SetActive(bool able, bool resetState) {
         SetMovement();
         SetButtonsData();
     }
+    if (!able) {
+        StopZombieSkill();
+    }
+    UpdatePropCounts();
+    OnUpdateDropWeaponAble(false, {});
     if (movementCtrl) {
         movementCtrl->SetEnabled(able);
     }
@@ -192,62 +181,10 @@ void InputUI::OnEnterInstallBombArea(bool inside) {
     }
 }
 
-void InputUI::OnBombButton() {
-    clickedC4Btn = true;
-    if (playerWeaponMgr) {
-        playerWeaponMgr->WeaponSwitch(FPSWeaponEquipState::Equip2C4Slot);
-    }
-    vp_GlobalEvent<>::Send("INPUT_InstallC4");
-}
-
-void InputUI::OnJump() {
-    if (playerMgr) {
-        playerMgr->TriggerJump();
-    }
-    CancelBomb();
-}
-
-void InputUI::OnCrouch(bool isOn) {
-    FPSInputData::SetButtonState(ButtonInputType::Crouch, isOn);
-}
-
-void InputUI::OnReload() {
-    if (playerWeaponMgr) {
-        playerWeaponMgr->WeaponReload();
-    }
-    CancelBomb();
-}
-
-void InputUI::OnSlotSwitch(FPSWeaponEquipState slot) {
-    if (playerWeaponMgr) {
-        playerWeaponMgr->WeaponSwitch(slot);
-    }
-    CancelBomb();
-}
-
 void InputUI::SetShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (button) {
         button->gameObject()->SetActive(shown);
     }
-}
-
-void InputUI::RemapReferences(const engine::CloneMap& map) {
-    movementCtrl = map.Find(movementCtrl);
-    rotationCtrl = map.Find(rotationCtrl);
-    btnLeftFire = map.Find(btnLeftFire);
-    btnPause = map.Find(btnPause);
-    btnJump = map.Find(btnJump);
-    btnCrouch = map.Find(btnCrouch);
-    btnReload = map.Find(btnReload);
-    btnGrenade = map.Find(btnGrenade);
-    slotMain = map.Find(slotMain);
-    slotSniper = map.Find(slotSniper);
-    slotHandgun = map.Find(slotHandgun);
-    slotMelee = map.Find(slotMelee);
-    btnC4Install = map.Find(btnC4Install);
-    btnC4Cancel = map.Find(btnC4Cancel);
-    installSlider = map.Find(installSlider);
-    uninstallSlider = map.Find(uninstallSlider);
 }
 
 } // namespace game

@@ -1,31 +1,44 @@
 #pragma once
 
+#include "actors/AIDropWeaponData.h"
 #include "battle/player/FPSController.h"
 #include "battle/player/FPSInputData.h"
+#include "data/enums/FPSPropType.h"
 #include "data/enums/FPSWeaponEquipState.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/routine/Routine.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
 #include "ui/battle/pads/ButtonHandle.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
 #include "weapons/FPSWeaponManager.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace game {
 
-// The battle's touch overlay. Each frame it is enabled for input it copies its pads into the
-// input record (movement, then fire) and advances a plant or defuse in progress; its buttons
-// call the player's controller, the weapon manager and the bomb controller. One instance at a
+// The battle's touch overlay ("UI/KillInputUIPrefab"). Each frame it is enabled for input it
+// copies its pads into the input record (movement, then fire) and advances a plant or defuse in
+// progress; its buttons call the player's controller and character, the weapon manager and the
+// bomb controller, and the weapon manager's "INPUT_" events say what it shows. One instance at a
 // time, spawned by the screen opener, which links it to the player rig and hands it the saved
-// look settings.
+// look settings. It holds no link to anything outside its own tree past OnDestroy.
 class InputUI : public engine::Behaviour {
 public:
     static constexpr std::string_view typeName = "InputUI";
+    static constexpr std::string_view TemplatePath = "UI/KillInputUIPrefab"; // the catalogue entry
     static constexpr float BombSeconds = 7.0f; // a plant or defuse bar fills in this time
+    // the zombie skill: on for the first 5 s of 20, then cooling down
+    static constexpr float SkillSeconds = 20.0f;
+    static constexpr float SkillOffSeconds = 15.0f; // time left when the effect ends
     // Before the player's controller and weapon manager, which read the input record it writes.
     static constexpr int32_t executionOrder = -100;
 
@@ -36,14 +49,30 @@ public:
     engine::Ref<engine::Button> btnPause;
     engine::Ref<engine::Button> btnJump;
     engine::Ref<engine::Toggle> btnCrouch;
-    engine::Ref<engine::Button> btnReload;
     engine::Ref<engine::Button> btnGrenade;
+    engine::Ref<engine::Button> btnRPG;
+    engine::Ref<engine::Button> btnHealth;
+    engine::Ref<engine::Button> btnReload;
+    engine::Ref<engine::Button> skillBtn;
     engine::Ref<engine::Button> slotMain;
     engine::Ref<engine::Button> slotSniper;
     engine::Ref<engine::Button> slotHandgun;
     engine::Ref<engine::Button> slotMelee;
     engine::Ref<engine::Button> btnC4Install;
     engine::Ref<engine::Button> btnC4Cancel;
+    engine::Ref<engine::Button> btnSpecial;
+    engine::Ref<engine::Button> btnPickUpWeapon;
+    engine::Ref<engine::Button> btnCancelGatling;
+    engine::Ref<engine::Button> btnCancel;
+    engine::Ref<engine::Text> throwPropTxt;
+    engine::Ref<engine::Text> rpgPropTxt;
+    engine::Ref<engine::Text> healthPropTxt;
+    engine::Ref<engine::Text> ammoPropTxt;
+    engine::Ref<engine::Image> slotMainSelect;
+    engine::Ref<engine::Image> slotSniperSelect;
+    engine::Ref<engine::Image> slotHandgunSelect;
+    engine::Ref<engine::Image> slotMeleeSelect;
+    engine::Ref<engine::Image> zombieSkillMask;
     engine::Ref<engine::Slider> installSlider;
     engine::Ref<engine::Slider> uninstallSlider;
 
@@ -55,8 +84,51 @@ public:
     bool clickedC4Btn = false;
     float sliderSpeed = 0.0f; // bar progress of this frame
     bool inputAble = false;
+    std::optional<AIDropWeaponData> triggerWeaponData; // what the pick-up button acts on
+    bool triggerAble = false;                          // the pick-up button is offered
+    float delaySeconds = 0.0f;                         // zombie skill time left, 20 down to 0
+    bool zombieSkillAble = false;                      // the skill is running or cooling down
 
-    // Right after spawning: the input record and the pads back to rest, the bomb buttons hidden.
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using S = InputUI;
+        using engine::Field;
+        return std::tuple{Field<&S::movementCtrl>("movementCtrl"),
+                          Field<&S::rotationCtrl>("rotationCtrl"),
+                          Field<&S::btnLeftFire>("btnLeftFire"),
+                          Field<&S::btnPause>("btnPause"),
+                          Field<&S::btnJump>("btnJump"),
+                          Field<&S::btnCrouch>("btnCrouch"),
+                          Field<&S::btnGrenade>("btnGrenade"),
+                          Field<&S::btnRPG>("btnRPG"),
+                          Field<&S::btnHealth>("btnHealth"),
+                          Field<&S::btnReload>("btnReload"),
+                          Field<&S::skillBtn>("skillBtn"),
+                          Field<&S::slotMain>("slotMain"),
+                          Field<&S::slotSniper>("slotSniper"),
+                          Field<&S::slotHandgun>("slotHandgun"),
+                          Field<&S::slotMelee>("slotMelee"),
+                          Field<&S::btnC4Install>("btnC4Install"),
+                          Field<&S::btnC4Cancel>("btnC4Cancel"),
+                          Field<&S::btnSpecial>("btnSpecial"),
+                          Field<&S::btnPickUpWeapon>("btnPickUpWeapon"),
+                          Field<&S::btnCancelGatling>("btnCancelGatling"),
+                          Field<&S::btnCancel>("btnCancel"),
+                          Field<&S::throwPropTxt>("throwPropTxt"),
+                          Field<&S::rpgPropTxt>("rpgPropTxt"),
+                          Field<&S::healthPropTxt>("healthPropTxt"),
+                          Field<&S::ammoPropTxt>("ammoPropTxt"),
+                          Field<&S::slotMainSelect>("slotMainSelect"),
+                          Field<&S::slotSniperSelect>("slotSniperSelect"),
+                          Field<&S::slotHandgunSelect>("slotHandgunSelect"),
+                          Field<&S::slotMeleeSelect>("slotMeleeSelect"),
+                          Field<&S::zombieSkillMask>("zombieSkillMask"),
+                          Field<&S::installSlider>("installSlider"),
+                          Field<&S::uninstallSlider>("uninstallSlider")};
+    }
+
+    // Right after spawning: the input record and the pads back to rest, the bomb, gatling and
+    // cancel buttons hidden, the pick-up offer withdrawn.
     void ResetData();
     // Input on or off; with resetState the record is reset and one movement and fire step run.
     void SetActive(bool able, bool resetState);
@@ -70,22 +142,49 @@ public:
     void OnJump();
     void OnCrouch(bool isOn);
     void OnReload();
+    void OnSpecial();
+    void OnCancel();
     void OnSlotSwitch(FPSWeaponEquipState slot);
-    void OnGrenade() { OnSlotSwitch(FPSWeaponEquipState::Equip2ThrowSlot); }
+    void OnGrenade();
+    void OnRocket();
+    void OnHealth();
+    void OnPickUp();
+    void OnCancelGatling();
+    void OnZombieSkill();
     void OnBombButton();
-    // On "MODE_EnterInstallBombArea": which bomb button the player may use where he stands.
+
+    // events
+    // "MODE_EnterInstallBombArea": which bomb button the player may use where he stands.
     void OnEnterInstallBombArea(bool inside);
+    void OnUpdateAttackBtnAble();
+    void OnUpdateCancelBtnAble(bool able);
+    void OnUpdateSpecialBtnAble();
+    void OnUpdateSlotSelect(FPSWeaponEquipState slot);
+    void OnUpdateDropWeaponAble(bool able, AIDropWeaponData data);
+    // The prop counts: battle grant (negative: unlimited, "∞") plus the saved count.
+    void UpdatePropCounts();
 
     void Awake() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
+    void WireButtons();
+    void WireEvents(bool on);
     void CancelBomb();
     void SetShown(const engine::Ref<engine::Button>& button, bool shown);
     bool PlayerIsDefender() const;
+    // A prop button's gate: false (and a tip) when the prop is banned; false (and the reward
+    // offer, with `tip` when given) when none is left or, with `lockCounts`, it is locked.
+    bool PropReady(FPSPropType prop, bool lockCounts, int32_t tip, std::function<void(bool)> onGranted);
+    void StopZombieSkill();
+    static int32_t SavedPropCount(FPSPropType prop);
+    engine::Routine DelaySkill();
+
+    engine::Coroutine delaySkillCor;
 };
 
 } // namespace game

@@ -18,7 +18,6 @@
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 #include "services/abtest/ABTesting.h"
-#include "ui/battle/InputUITemplate.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -95,7 +94,6 @@ int32_t GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::Inpu
     GameComponents::Register();
     GameScenes::Register(folders.content);
     engine::TemplateDocument::RegisterFolder(folders.content / "templates");
-    InputUITemplate::Register();
     engine::Input::SetSource(std::move(input));
     engine::SceneManager::LoadScene(GameScenes::SplashScene);
     return used;

@@ -20,8 +20,10 @@ public:
 // Where keys and the look button touch the screen, on a reference screen (pixels from the lower
 // left) that is scaled to the window: sticks (four keys push a finger from the stick's centre by
 // its radius), buttons (a key holds a finger on a point) and the look pad (a mouse button holds a
-// finger there that the mouse drags). Key names are the window system's ("W", "Space",
-// "Left Ctrl", "Escape").
+// finger there that the mouse drags). A point is "x" and "y", or the centre of a "widget" (its
+// object path) of the table's "layout" document (a template file, relative to the table's
+// folder), so the keys press where the screen has its controls. Key names are the window system's ("W",
+// "Space", "Left Ctrl", "Escape").
 struct KeyTouchTable {
     struct Stick {
         std::string name;
@@ -43,7 +45,9 @@ struct KeyTouchTable {
     // Every key the table names, in table order (for the caller to check against its keyboard).
     std::vector<std::string> KeyNames() const;
 
-    static KeyTouchTable Parse(std::string_view json, const std::string& sourceName);
+    // `folder` is where a "layout" document is looked for.
+    static KeyTouchTable Parse(std::string_view json, const std::string& sourceName,
+                               const std::filesystem::path& folder = {});
     static KeyTouchTable Load(const std::filesystem::path& file);
 };
 

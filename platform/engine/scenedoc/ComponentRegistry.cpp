@@ -12,6 +12,8 @@
 #include "platform/engine/scenedoc/RenderComponentReaders.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -43,6 +45,8 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<CharacterController>("CharacterController");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace engine {
 
@@ -16,6 +17,14 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        return std::tuple{Field<&CanvasGroup::alpha>("alpha"),
+                          Field<&CanvasGroup::interactable>("interactable"),
+                          Field<&CanvasGroup::blocksRaycasts>("blocksRaycasts"),
+                          Field<&CanvasGroup::ignoreParentGroups>("ignoreParentGroups")};
+    }
 
     // The combined effect of the enabled groups on `object` and its ancestors.
     static float AlphaAt(const GameObject& object);

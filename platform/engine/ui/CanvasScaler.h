@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector2.h"
 
 #include <cstdint>
@@ -32,6 +33,18 @@ public:
     // ConstantPhysicalSize: one canvas unit is one point of defaultSpriteDPI.
     float fallbackScreenDPI = 96.0f;
     float defaultSpriteDPI = 96.0f;
+
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using S = CanvasScaler;
+        return std::tuple{Field<&S::uiScaleMode>("uiScaleMode"),
+                          Field<&S::scaleFactor>("scaleFactor"),
+                          Field<&S::referenceResolution>("referenceResolution"),
+                          Field<&S::screenMatchMode>("screenMatchMode"),
+                          Field<&S::matchWidthOrHeight>("matchWidthOrHeight"),
+                          Field<&S::fallbackScreenDPI>("fallbackScreenDPI"),
+                          Field<&S::defaultSpriteDPI>("defaultSpriteDPI")};
+    }
 
     // The scale factor for a screen of the given pixels and DPI (0: unknown).
     float ComputeScaleFactor(float width, float height, float dpi) const;

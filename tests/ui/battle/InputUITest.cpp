@@ -10,9 +10,10 @@
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
 #include "tests/battle/player/PlayerRigFixture.h"
+#include "tests/ui/battle/OverlayPlaces.h"
 #include "tests/weapons/ManagerLoadout.h"
 #include "ui/battle/FPSUIControl.h"
-#include "ui/battle/InputUITemplate.h"
+#include "weapons/melee/FPSMeleeWeapon.h"
 
 #include <string>
 #include <vector>
@@ -22,9 +23,8 @@ using namespace game;
 
 namespace {
 
-std::string At(Vector2 point) {
-    return std::to_string(point.x) + " " + std::to_string(point.y);
-}
+using overlay_test::At;
+using overlay_test::Place;
 
 // The player rig on its floor with the overlay copied from its template on a 1280 x 720 screen,
 // linked to the rig's controller and a weapon manager holding a loadout of each kind, and switched on for
@@ -44,11 +44,11 @@ protected:
         Screen::SetSize(1280, 720);
         Screen::SetDpi(0.0f);
         PlayerRigFixture::SetUp();
-        InputUITemplate::Register();
+        player_test::UseTemplates();
         weapons = rig->AddComponent<FPSWeaponManager>();
         manager_test::GiveLoadout(*weapons, pivot);
         weapons->SetActive(true);
-        ui = Object::Instantiate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)))
+        ui = Object::Instantiate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)))
                  ->GetComponent<InputUI>();
         ui->playerMgr = mover;
         ui->playerWeaponMgr = weapons;
@@ -66,7 +66,7 @@ protected:
         FPSTimeBombControl::Instance()->playerIsUninstall = false;
         FPSTimeBombControl::Instance()->holdBombObj = 0;
         // A template asset lives until destroyed; the test's copy is gone with the scene.
-        Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
+        Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)));
         PlayerRigFixture::TearDown();
         WidgetSystem::Reset();
     }
@@ -88,9 +88,9 @@ protected:
 };
 
 TEST_F(InputUITest, TheStickWritesTheMovementAxesEachFrameAndTheBodyWalks) {
-    Vector2 far = InputUITemplate::MoveStick + Vector2(0, 200);
-    Play("0 down 0 " + At(InputUITemplate::MoveStick) + "\n0.05 move 0 " + At(far) + "\n1.05 up 0 " +
-             At(far) + "\n",
+    Vector2 far = Place(ui->movementCtrl->joystickRoot) + Vector2(0, 200);
+    Play("0 down 0 " + At(Place(ui->movementCtrl->joystickRoot)) + "\n0.05 move 0 " + At(far) +
+             "\n1.05 up 0 " + At(far) + "\n",
          30);
     EXPECT_FLOAT_EQ(FPSInputData::MovementX, 0.0f);
     EXPECT_FLOAT_EQ(FPSInputData::MovementY, 1.0f);
@@ -101,12 +101,13 @@ TEST_F(InputUITest, TheStickWritesTheMovementAxesEachFrameAndTheBodyWalks) {
 }
 
 TEST_F(InputUITest, TheFireFlagFollowsEitherFireButtonOnlyWhileAutomaticFireIsOff) {
-    Play("0 down 1 " + At(InputUITemplate::Fire) + "\n0.2 up 1 " + At(InputUITemplate::Fire) + "\n", 3);
+    Play("0 down 1 " + At(Place(ui->rotationCtrl->fireRect)) + "\n0.2 up 1 " +
+             At(Place(ui->rotationCtrl->fireRect)) + "\n",
+         3);
     EXPECT_TRUE(FPSInputData::ButtonFireDown) << "right fire";
     Run(20);
     EXPECT_FALSE(FPSInputData::ButtonFireDown);
-    Play("0 down 2 " + At(InputUITemplate::LeftFire) + "\n0.2 up 2 " + At(InputUITemplate::LeftFire) + "\n",
-         3);
+    Play("0 down 2 " + At(Place(ui->btnLeftFire)) + "\n0.2 up 2 " + At(Place(ui->btnLeftFire)) + "\n", 3);
     EXPECT_TRUE(FPSInputData::ButtonFireDown) << "left fire";
     Run(20);
 
@@ -120,7 +121,9 @@ TEST_F(InputUITest, TheFireFlagFollowsEitherFireButtonOnlyWhileAutomaticFireIsOf
 TEST_F(InputUITest, TheWeaponManagerFiresInTheFrameTheOverlayWritesTheFireFlag) {
     const FPSShooterWeapon& rifle = *weapons->CurrentWeapon()->shooter;
     const int32_t loaded = rifle.rounds.ammo;
-    Play("0.05 down 1 " + At(InputUITemplate::Fire) + "\n0.5 up 1 " + At(InputUITemplate::Fire) + "\n", 0);
+    Play("0.05 down 1 " + At(Place(ui->rotationCtrl->fireRect)) + "\n0.5 up 1 " +
+             At(Place(ui->rotationCtrl->fireRect)) + "\n",
+         0);
     driver.RunUntil([] { return FPSInputData::ButtonFireDown; }, 20);
     ASSERT_TRUE(FPSInputData::ButtonFireDown);
     EXPECT_EQ(rifle.rounds.ammo, loaded - 1) << "one round fired in that frame";
@@ -128,25 +131,26 @@ TEST_F(InputUITest, TheWeaponManagerFiresInTheFrameTheOverlayWritesTheFireFlag) 
 }
 
 TEST_F(InputUITest, EachButtonCallsWhatItStandsFor) {
-    Tap(InputUITemplate::Jump);
+    Tap(Place(ui->btnJump));
     EXPECT_FALSE(mover->grounded) << "jump";
     Run(90);
-    Tap(InputUITemplate::Crouch);
+    Tap(Place(ui->btnCrouch));
     EXPECT_TRUE(FPSInputData::ButtonCrouchDown) << "crouch toggles on";
-    Tap(InputUITemplate::Crouch);
+    Tap(Place(ui->btnCrouch));
     EXPECT_FALSE(FPSInputData::ButtonCrouchDown) << "and off";
     weapons->CurrentWeapon()->shooter->rounds.ammo = 1;
-    Tap(InputUITemplate::Reload);
+    Tap(Place(ui->btnReload));
     EXPECT_TRUE(weapons->CurrentWeapon()->shooter->IsReloading());
+    BattleData::Player.SetBuffProp(FPSPropType::Grenade, 1); // a grenade to take out
     struct Row {
         Vector2 button;
         FPSWeaponEquipState slot;
     };
-    for (const Row& row : {Row{InputUITemplate::SlotSniper, FPSWeaponEquipState::Equip2SniperSlot},
-                           Row{InputUITemplate::SlotHandgun, FPSWeaponEquipState::Equip2ShotgunSlot},
-                           Row{InputUITemplate::SlotMelee, FPSWeaponEquipState::Equip2MeleeSlot},
-                           Row{InputUITemplate::Grenade, FPSWeaponEquipState::Equip2ThrowSlot},
-                           Row{InputUITemplate::SlotMain, FPSWeaponEquipState::Equip2MainSlot}}) {
+    for (const Row& row : {Row{Place(ui->slotSniper), FPSWeaponEquipState::Equip2SniperSlot},
+                           Row{Place(ui->slotHandgun), FPSWeaponEquipState::Equip2ShotgunSlot},
+                           Row{Place(ui->slotMelee), FPSWeaponEquipState::Equip2MeleeSlot},
+                           Row{Place(ui->btnGrenade), FPSWeaponEquipState::Equip2ThrowSlot},
+                           Row{Place(ui->slotMain), FPSWeaponEquipState::Equip2MainSlot}}) {
         Tap(row.button);
         EXPECT_EQ(manager_test::SlotInHand(*weapons), row.slot);
     }
@@ -163,7 +167,7 @@ TEST_F(InputUITest, APlantFillsInSevenSecondsOfFramesEvenAfterAPausedFirstFrame)
     Run(1);
     ui->gameObject()->SetActive(true);
     Run(1);
-    Tap(InputUITemplate::Bomb);
+    Tap(Place(ui->btnC4Install));
     EXPECT_EQ(manager_test::SlotInHand(*weapons), FPSWeaponEquipState::Equip2C4Slot);
     Time::SetTimeScale(1.0f);
     Run(60 * 6);
@@ -179,13 +183,15 @@ TEST_F(InputUITest, ACancelledDefuseLeavesTheBombPlantedWithNobodyDefusing) {
     bomb->InstallBomb(Position());
     StandAtSite(true);
     ASSERT_TRUE(ui->btnC4Cancel->gameObject()->activeSelf());
-    Tap(InputUITemplate::Bomb);
+    Tap(Place(ui->btnC4Install));
     Run(30);
     EXPECT_EQ(bomb->currentBombState, TimeBombState::Uninstalling);
     EXPECT_TRUE(bomb->playerIsUninstall);
 
     // Fire during the defuse cancels it; that frame adds nothing to the fresh bar.
-    Play("0 down 1 " + At(InputUITemplate::Fire) + "\n0.5 up 1 " + At(InputUITemplate::Fire) + "\n", 3);
+    Play("0 down 1 " + At(Place(ui->rotationCtrl->fireRect)) + "\n0.5 up 1 " +
+             At(Place(ui->rotationCtrl->fireRect)) + "\n",
+         3);
     EXPECT_FALSE(ui->clickedC4Btn);
     EXPECT_EQ(ui->uninstallSlider->value(), 0.0f);
     EXPECT_EQ(bomb->currentBombState, TimeBombState::Settlement);
@@ -193,12 +199,12 @@ TEST_F(InputUITest, ACancelledDefuseLeavesTheBombPlantedWithNobodyDefusing) {
     Run(40);
 
     // Moving away cancels it too.
-    Tap(InputUITemplate::Bomb);
+    Tap(Place(ui->btnC4Install));
     Run(10);
     ASSERT_TRUE(bomb->playerIsUninstall);
     FPSInputData::MovementX = 0.0f;
-    Play("0 down 0 " + At(InputUITemplate::MoveStick) + "\n0.02 move 0 " +
-             At(InputUITemplate::MoveStick + Vector2(60, 0)) + "\n0.3 up 0 0 0\n",
+    Play("0 down 0 " + At(Place(ui->movementCtrl->joystickRoot)) + "\n0.02 move 0 " +
+             At(Place(ui->movementCtrl->joystickRoot) + Vector2(60, 0)) + "\n0.3 up 0 0 0\n",
          4);
     EXPECT_FALSE(ui->clickedC4Btn);
     EXPECT_EQ(bomb->currentBombState, TimeBombState::Settlement);
@@ -210,11 +216,132 @@ TEST_F(InputUITest, ADefuseReachingAFullBarDefuses) {
     auto bomb = FPSTimeBombControl::Instance();
     bomb->InstallBomb(Position());
     StandAtSite(true);
-    Tap(InputUITemplate::Bomb);
+    Tap(Place(ui->btnC4Install));
     Run(60 * 7 + 5);
     EXPECT_EQ(Defuses(), 1);
     EXPECT_FALSE(bomb->playerIsUninstall);
     EXPECT_LE(ui->uninstallSlider->value(), 1.0f);
+}
+
+// What the weapon manager and the skill send while the overlay's buttons act, in order.
+class EventJournal {
+public:
+    std::vector<std::string> entries;
+
+    EventJournal() {
+        vp_GlobalEvent<bool>::Register("MODE_SetChangelessGatlingActive", {this, &EventJournal::OnGatling});
+        vp_GlobalEvent<int32_t>::Register("MODE_PickupWeapon", {this, &EventJournal::OnPickup});
+        vp_GlobalEvent<>::Register("BATTLE_ZombieSkill2DEffect", {this, &EventJournal::OnSkill});
+    }
+    ~EventJournal() {
+        vp_GlobalEvent<bool>::Unregister("MODE_SetChangelessGatlingActive", {this, &EventJournal::OnGatling});
+        vp_GlobalEvent<int32_t>::Unregister("MODE_PickupWeapon", {this, &EventJournal::OnPickup});
+        vp_GlobalEvent<>::Unregister("BATTLE_ZombieSkill2DEffect", {this, &EventJournal::OnSkill});
+    }
+    void OnGatling(bool able) { entries.push_back(std::string("gatling seat ") + (able ? "free" : "taken")); }
+    void OnPickup(int32_t id) { entries.push_back("picked up " + std::to_string(id)); }
+    void OnSkill() { entries.push_back("skill effect"); }
+};
+
+TEST_F(InputUITest, ThePickUpButtonTakesTheOfferedGunOrMountsTheGatlingAndLeaveGetsOff) {
+    EventJournal journal;
+    weapons->controller = mover; // the gatling seat moves the player through the controller
+    auto offer = [this](FPSShooterWeaponType gun) {
+        AIDropWeaponData data;
+        data.dropID = 7;
+        data.shotWeapon = gun;
+        data.pos = Position() + Vector3(3, 0, 0);
+        vp_GlobalEvent<bool, AIDropWeaponData>::Send("INPUT_UpdateDropWeaponAble", true, data);
+        EXPECT_TRUE(ui->btnPickUpWeapon->gameObject()->activeSelf());
+    };
+    offer(FPSShooterWeaponType::AWP);
+    Tap(Place(ui->btnPickUpWeapon));
+    EXPECT_EQ(journal.entries, std::vector<std::string>{"picked up 7"});
+    EXPECT_FALSE(ui->triggerAble) << "the offer is used up";
+    Tap(Place(ui->btnPickUpWeapon));
+    EXPECT_EQ(journal.entries.size(), 1u) << "a second tap does nothing";
+
+    journal.entries.clear();
+    offer(FPSShooterWeaponType::Changeless_Gatling);
+    Tap(Place(ui->btnPickUpWeapon));
+    EXPECT_EQ(journal.entries, std::vector<std::string>{"gatling seat taken"});
+    EXPECT_FALSE(ui->btnPickUpWeapon->gameObject()->activeSelf());
+    ASSERT_TRUE(ui->btnCancelGatling->gameObject()->activeSelf());
+    Tap(Place(ui->btnCancelGatling)); // the same place leaves the seat
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"gatling seat taken", "gatling seat free"}));
+    EXPECT_TRUE(ui->triggerAble) << "the seat is offered again";
+    EXPECT_TRUE(ui->btnPickUpWeapon->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->btnCancelGatling->gameObject()->activeSelf());
+
+    vp_GlobalEvent<bool, AIDropWeaponData>::Send("INPUT_UpdateDropWeaponAble", false, AIDropWeaponData{});
+    EXPECT_FALSE(ui->triggerWeaponData.has_value()) << "leaving the trigger forgets the gun";
+    EXPECT_FALSE(ui->btnPickUpWeapon->gameObject()->activeSelf());
+}
+
+TEST_F(InputUITest, TheCancelAndSpecialButtonsShowAsTheWeaponManagerSays) {
+    vp_GlobalEvent<bool>::Send("INPUT_UpdateCancelBtnAble", true);
+    ASSERT_TRUE(ui->btnCancel->gameObject()->activeSelf());
+    Tap(Place(ui->btnCancel));
+    EXPECT_FALSE(ui->btnCancel->gameObject()->activeSelf()) << "a tap cancels and hides it";
+
+    weapons->WeaponSwitch(FPSWeaponEquipState::Equip2SniperSlot);
+    Run(60);
+    vp_GlobalEvent<>::Send("INPUT_UpdateSpecialBtnAble");
+    EXPECT_EQ(ui->btnSpecial->gameObject()->activeSelf(),
+              weapons->SpecialAction() && weapons->FireMode() == FPSFireInputMode::Touch);
+    vp_GlobalEvent<FPSWeaponEquipState>::Send("INPUT_UpdateSlotSelect",
+                                              FPSWeaponEquipState::Equip2SniperSlot);
+    EXPECT_TRUE(ui->slotSniperSelect->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->slotMainSelect->gameObject()->activeSelf());
+    vp_GlobalEvent<FPSWeaponEquipState>::Send("INPUT_UpdateSlotSelect", FPSWeaponEquipState::Equip2ThrowSlot);
+    EXPECT_FALSE(ui->slotSniperSelect->gameObject()->activeSelf()) << "no frame for the grenade";
+}
+
+// A zombie player with the Zombie3 claw in hand: the skill makes him run faster.
+TEST_F(InputUITest, TheZombieSkillRunsFiveSecondsAndBlocksItsButtonForTwenty) {
+    EventJournal journal;
+    auto control = FPSPlayerControl::Instance();
+    control->playerMgr = mover;
+    control->playerWeaponMgr = weapons;
+    weapons->controller = mover; // equipping sets the claw's own speed
+    for (FPSWeaponManager::FPSWeapon& record : weapons->weapons) {
+        if (record.melee && record.equipType == FPSWeaponEquipState::Equip2MeleeSlot) {
+            record.melee->weaponType = FPSMeleeWeaponType::Zombie3;
+        }
+    }
+    weapons->WeaponSwitch(FPSWeaponEquipState::Equip2MeleeSlot);
+    Run(60);
+    BattleData::Settlement.PlayerIsZombie = true;
+    BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie3;
+    ui->ResetData();
+    ASSERT_TRUE(ui->skillBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->slotMain->gameObject()->activeSelf()) << "a zombie has no weapon slots";
+    const float walk = mover->walkSpeed;
+
+    Tap(Place(ui->skillBtn));
+    EXPECT_NEAR(mover->walkSpeed, walk * 1.6f, 1e-4f);
+    EXPECT_EQ(journal.entries, std::vector<std::string>{"skill effect"});
+    EXPECT_TRUE(ui->zombieSkillMask->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->skillBtn->interactable);
+    Run(60 * 5 - 10); // about 4.9 s in
+    EXPECT_NEAR(mover->walkSpeed, walk * 1.6f, 1e-4f);
+    EXPECT_NEAR(ui->zombieSkillMask->fillAmount(), 15.1f / 20.0f, 0.02f);
+    Run(15);
+    EXPECT_NEAR(mover->walkSpeed, walk, 1e-4f) << "off after 5 s";
+    ui->OnZombieSkill(); // blocked while cooling down
+    EXPECT_EQ(journal.entries.size(), 1u);
+    Run(60 * 15 - 20); // about 19.9 s in
+    EXPECT_TRUE(ui->zombieSkillAble);
+    Run(20);
+    EXPECT_FALSE(ui->zombieSkillAble) << "free again after 20 s";
+    EXPECT_TRUE(ui->skillBtn->interactable);
+    EXPECT_FALSE(ui->zombieSkillMask->gameObject()->activeSelf());
+    Tap(Place(ui->skillBtn));
+    EXPECT_EQ(journal.entries.size(), 2u);
+
+    ui->SetActive(false, true); // input off mid-effect: the button is free for the next life
+    EXPECT_FALSE(ui->zombieSkillAble);
+    EXPECT_TRUE(ui->skillBtn->interactable);
 }
 
 } // namespace
@@ -225,7 +352,6 @@ TEST(BattleInputUIOpenerTest, TheOpenerShowsOneOverlayLinkedToThePlayerAndGivesI
     Runtime::Reset();
     WidgetSystem::Reset();
     player_test::UseTemplates();
-    InputUITemplate::Register();
     FPSUIControl::ShowBattleInputUI();
     FPSUIControl::ShowBattleInputUI();
     std::vector<Ref<InputUI>> shown = Object::FindObjectsOfType<InputUI>();
@@ -237,7 +363,7 @@ TEST(BattleInputUIOpenerTest, TheOpenerShowsOneOverlayLinkedToThePlayerAndGivesI
     FPSUIControl::HideBattleInputUI();
     EXPECT_FALSE(shown[0]->inputAble);
     EXPECT_FALSE(shown[0]->gameObject()->activeInHierarchy()) << "back in the pool";
-    Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUITemplate::TemplatePath)));
+    Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)));
     Runtime::Reset();
     WidgetSystem::Reset();
 }

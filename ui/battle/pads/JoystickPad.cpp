@@ -61,10 +61,4 @@ void JoystickPad::UpdateVirtualAxes(const Vector3& knob) {
     verticalVirtualAxis = Mathf::Clamp((knob.y - m_CtrlStartPos.y) / range, -1.0f, 1.0f);
 }
 
-void JoystickPad::RemapReferences(const engine::CloneMap& map) {
-    joystickRoot = map.Find(joystickRoot);
-    joystickCtrl = map.Find(joystickCtrl);
-    canvasGroup = map.Find(canvasGroup);
-}
-
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/PointerHandlers.h"
@@ -31,13 +32,24 @@ public:
     float normalAlpha = 0.5f;
     float moveAlpha = 1.0f;
 
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using S = JoystickPad;
+        return std::tuple{engine::Field<&S::joystickRoot>("joystickRoot"),
+                          engine::Field<&S::joystickCtrl>("joystickCtrl"),
+                          engine::Field<&S::JoystickPadRange>("JoystickPadRange"),
+                          engine::Field<&S::canvasGroup>("canvasGroup"),
+                          engine::Field<&S::normalAlpha>("normalAlpha"),
+                          engine::Field<&S::moveAlpha>("moveAlpha")};
+    }
+
     // Knob and base back home, axes 0.
     void ResetData() { ResetJoystick(m_RootStartPos); }
     // The axes read back from a knob position.
     void UpdateVirtualAxes(const engine::Vector3& knob);
 
     void Awake() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
     void OnEnable() override { ResetData(); }
     void OnDisable() override { ResetData(); }
     void OnPointerDown(engine::PointerEventData& data) override;

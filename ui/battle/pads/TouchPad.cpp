@@ -106,11 +106,4 @@ void TouchPad::UpdateUI(bool canAutoFire, bool savedAutoFire) {
     fireRect->gameObject()->SetActive(!FPSInputData::ButtonAutoFireDown);
 }
 
-void TouchPad::RemapReferences(const engine::CloneMap& map) {
-    fireRect = map.Find(fireRect);
-    fireIcon = map.Find(fireIcon);
-    fireCtrl = map.Find(fireCtrl);
-    startTrans = map.Find(startTrans);
-}
-
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/PointerHandlers.h"
@@ -37,6 +38,15 @@ public:
     engine::Ref<engine::Transform> startTrans;
     int32_t TouchPadRange = 55;
 
+    // template settings (ComponentRegistry)
+    static constexpr auto Fields() {
+        using S = TouchPad;
+        return std::tuple{engine::Field<&S::fireRect>("fireRect"), engine::Field<&S::fireIcon>("fireIcon"),
+                          engine::Field<&S::fireCtrl>("fireCtrl"),
+                          engine::Field<&S::startTrans>("startTrans"),
+                          engine::Field<&S::TouchPadRange>("TouchPadRange")};
+    }
+
     void ResetData();
     // Unless automatic fire is on, the fire knob goes home.
     void ResetFireButtonData();
@@ -47,7 +57,7 @@ public:
     static engine::Vector2 LookOutput(const engine::Vector2& delta, float dpi);
 
     void Awake() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
     void Update() override;
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;

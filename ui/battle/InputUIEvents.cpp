@@ -1,0 +1,105 @@
+#include "ui/battle/InputUI.h"
+
+#include "battle/BattleData.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
+#include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/core/GameObject.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+template <class T, class... Args>
+void Wire(bool on, const EventName& name, T* self, void (T::*method)(Args...)) {
+    if (on) {
+        vp_GlobalEvent<Args...>::Register(name, {self, method});
+    } else {
+        vp_GlobalEvent<Args...>::Unregister(name, {self, method});
+    }
+}
+
+} // namespace
+
+void InputUI::WireEvents(bool on) {
+    Wire(on, EventData::MODE_EnterInstallBombArea, this, &InputUI::OnEnterInstallBombArea);
+    Wire(on, EventData::INPUT_UpdateAttackBtnAble, this, &InputUI::OnUpdateAttackBtnAble);
+    Wire(on, EventData::INPUT_UpdateCancelBtnAble, this, &InputUI::OnUpdateCancelBtnAble);
+    Wire(on, EventData::INPUT_UpdateSpecialBtnAble, this, &InputUI::OnUpdateSpecialBtnAble);
+    Wire(on, EventData::INPUT_UpdateSlotSelect, this, &InputUI::OnUpdateSlotSelect);
+    Wire(on, EventData::INPUT_UpdateDropWeaponAble, this, &InputUI::OnUpdateDropWeaponAble);
+    Wire(on, EventData::MAIN_UpdatePropUI, this, &InputUI::UpdatePropCounts);
+    Wire(on, EventData::MODE_UpdateBuff, this, &InputUI::UpdatePropCounts);
+}
+
+int32_t InputUI::SavedPropCount(FPSPropType prop) {
+    if (const LocalData* data = GlobalData::localData) {
+        if (auto found = data->propState.find(prop); found != data->propState.end()) {
+            return found->second.count;
+        }
+    }
+    return 0;
+}
+
+void InputUI::OnUpdateAttackBtnAble() {
+    const bool canAutoAttack = playerWeaponMgr && playerWeaponMgr->CanAutoAttack();
+    FPSInputData::SetButtonState(ButtonInputType::AutoLock, savedSettings.autoLock);
+    FPSInputData::SetButtonState(ButtonInputType::AutoFire, canAutoAttack && savedSettings.autoFire);
+    if (btnLeftFire) {
+        const bool touch = playerWeaponMgr && playerWeaponMgr->FireMode() == FPSFireInputMode::Touch;
+        btnLeftFire->gameObject()->SetActive(touch && !FPSInputData::ButtonAutoFireDown);
+    }
+    if (rotationCtrl) {
+        rotationCtrl->UpdateUI(canAutoAttack, savedSettings.autoFire);
+    }
+}
+
+void InputUI::OnUpdateCancelBtnAble(bool able) {
+    SetShown(btnCancel, able);
+}
+
+void InputUI::OnUpdateSpecialBtnAble() {
+    SetShown(btnSpecial, playerWeaponMgr && playerWeaponMgr->SpecialAction() &&
+                             playerWeaponMgr->FireMode() == FPSFireInputMode::Touch);
+}
+
+void InputUI::OnUpdateSlotSelect(FPSWeaponEquipState slot) {
+    const std::pair<engine::Ref<engine::Image>, FPSWeaponEquipState> frames[] = {
+        {slotMainSelect, FPSWeaponEquipState::Equip2MainSlot},
+        {slotSniperSelect, FPSWeaponEquipState::Equip2SniperSlot},
+        {slotHandgunSelect, FPSWeaponEquipState::Equip2ShotgunSlot},
+        {slotMeleeSelect, FPSWeaponEquipState::Equip2MeleeSlot},
+    };
+    for (const auto& [frame, frameSlot] : frames) {
+        if (frame) {
+            frame->gameObject()->SetActive(frameSlot == slot);
+        }
+    }
+}
+
+void InputUI::OnUpdateDropWeaponAble(bool able, AIDropWeaponData data) {
+    triggerAble = able;
+    triggerWeaponData = able ? std::optional<AIDropWeaponData>(data) : std::nullopt;
+    SetShown(btnPickUpWeapon, able);
+}
+
+void InputUI::UpdatePropCounts() {
+    const std::pair<engine::Ref<engine::Text>, FPSPropType> counts[] = {
+        {throwPropTxt, FPSPropType::Grenade},
+        {healthPropTxt, FPSPropType::BloodTonic},
+        {rpgPropTxt, FPSPropType::RPGBullet},
+        {ammoPropTxt, FPSPropType::Cartridge},
+    };
+    for (const auto& [text, prop] : counts) {
+        if (!text) {
+            continue;
+        }
+        const int32_t granted = BattleData::Player.GetBuffPropState(prop);
+        text->SetText(granted < 0 ? "∞" : std::to_string(granted + SavedPropCount(prop)));
+    }
+}
+
+} // namespace game
