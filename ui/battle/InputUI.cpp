@@ -5,6 +5,10 @@
 #include "battle/bomb/FPSTimeBombControl.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/assets/PlayerInfo.h"
+#include "data/enums/ModeFunctionType.h"
+#include "data/global/GlobalData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 
@@ -50,13 +54,31 @@ void InputUI::ResetData() {
     SetShown(btnCancel, false);
     OnUpdateDropWeaponAble(false, {});
     StopZombieSkill();
+    ShowModeButtons();
+    CancelBomb();
+    UpdatePropCounts();
+}
+
+void InputUI::ShowModeButtons() {
     const bool zombie = BattleData::Settlement.PlayerIsZombie;
+    // The switches of the mode being played; without the player asset (tests) every button is there.
+    const bool known = GlobalData::assets && GlobalData::assets->playerData;
+    const LevelType mode = BattleData::Mode.playMode;
+    auto enabled = [known, mode](ModeFunctionType function) {
+        return !known || GlobalData::IsFunEnabled(function, mode);
+    };
+    SetShown(btnJump, enabled(ModeFunctionType::PlayerJump));
+    if (btnCrouch) {
+        btnCrouch->gameObject()->SetActive(enabled(ModeFunctionType::PlayerCrouch));
+    }
+    SetShown(btnHealth, enabled(ModeFunctionType::PropHealth));
+    SetShown(btnGrenade, !zombie && enabled(ModeFunctionType::PropGrenade));
+    SetShown(btnRPG, !zombie && enabled(ModeFunctionType::PropRPG));
+    SetShown(btnReload, !zombie && enabled(ModeFunctionType::PropAmmo));
     SetShown(skillBtn, zombie && BattleData::Player.MeleeWeapon != FPSMeleeWeaponType::Zombie1);
     for (const engine::Ref<engine::Button>& slot : {slotMain, slotSniper, slotHandgun, slotMelee}) {
         SetShown(slot, !zombie);
     }
-    CancelBomb();
-    UpdatePropCounts();
 }
 
 void InputUI::SetActive(bool able, bool resetState) {

@@ -68,6 +68,12 @@ public:
     engine::Ref<engine::Text> rpgPropTxt;
     engine::Ref<engine::Text> healthPropTxt;
     engine::Ref<engine::Text> ammoPropTxt;
+    engine::Ref<engine::Text> slotMainAmmoTxt;
+    engine::Ref<engine::Text> slotMainTotalTxt;
+    engine::Ref<engine::Text> slotSniperAmmoTxt;
+    engine::Ref<engine::Text> slotSniperTotalTxt;
+    engine::Ref<engine::Text> slotHandgunAmmoTxt;
+    engine::Ref<engine::Text> slotHandgunTotalTxt;
     engine::Ref<engine::Image> slotMainSelect;
     engine::Ref<engine::Image> slotSniperSelect;
     engine::Ref<engine::Image> slotHandgunSelect;
@@ -118,6 +124,12 @@ public:
                           Field<&S::rpgPropTxt>("rpgPropTxt"),
                           Field<&S::healthPropTxt>("healthPropTxt"),
                           Field<&S::ammoPropTxt>("ammoPropTxt"),
+                          Field<&S::slotMainAmmoTxt>("slotMainAmmoTxt"),
+                          Field<&S::slotMainTotalTxt>("slotMainTotalTxt"),
+                          Field<&S::slotSniperAmmoTxt>("slotSniperAmmoTxt"),
+                          Field<&S::slotSniperTotalTxt>("slotSniperTotalTxt"),
+                          Field<&S::slotHandgunAmmoTxt>("slotHandgunAmmoTxt"),
+                          Field<&S::slotHandgunTotalTxt>("slotHandgunTotalTxt"),
                           Field<&S::slotMainSelect>("slotMainSelect"),
                           Field<&S::slotSniperSelect>("slotSniperSelect"),
                           Field<&S::slotHandgunSelect>("slotHandgunSelect"),
@@ -161,6 +173,10 @@ public:
     void OnUpdateSpecialBtnAble();
     void OnUpdateSlotSelect(FPSWeaponEquipState slot);
     void OnUpdateDropWeaponAble(bool able, AIDropWeaponData data);
+    // Only the gun slots of the loadout can be tapped.
+    void OnUpdateSlotAble();
+    // A gun slot's clip and reserve ("∞" for a negative number); the rocket's refreshes the props.
+    void OnUpdateAmmo(FPSShooterWeaponType gun, int32_t ammo, int32_t total);
     // The prop counts: battle grant (negative: unlimited, "∞") plus the saved count.
     void UpdatePropCounts();
 
@@ -173,6 +189,8 @@ public:
 
 private:
     void WireButtons();
+    // Which buttons the mode has (the mode's function switches) and a zombie player keeps.
+    void ShowModeButtons();
     void WireEvents(bool on);
     void CancelBomb();
     void SetShown(const engine::Ref<engine::Button>& button, bool shown);

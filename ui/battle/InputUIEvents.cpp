@@ -3,11 +3,15 @@
 #include "battle/BattleData.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/assets/WeaponInfo.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
+#include "data/weapons/ShooterWeaponItem.h"
 #include "platform/engine/core/GameObject.h"
 
 #include <string>
+#include <tuple>
 
 namespace game {
 
@@ -22,6 +26,20 @@ void Wire(bool on, const EventName& name, T* self, void (T::*method)(Args...)) {
     }
 }
 
+// The slot a gun's definition puts it in (the main slot without one).
+FPSWeaponEquipState SlotOf(FPSShooterWeaponType gun) {
+    if (GlobalData::assets && GlobalData::assets->weaponData) {
+        if (const ShooterWeaponItem* item = GlobalData::GetWeaponCfg(gun)) {
+            return item->state;
+        }
+    }
+    return FPSWeaponEquipState::Equip2MainSlot;
+}
+
+std::string Rounds(int32_t count) {
+    return count < 0 ? "∞" : std::to_string(count);
+}
+
 } // namespace
 
 void InputUI::WireEvents(bool on) {
@@ -31,6 +49,8 @@ void InputUI::WireEvents(bool on) {
     Wire(on, EventData::INPUT_UpdateSpecialBtnAble, this, &InputUI::OnUpdateSpecialBtnAble);
     Wire(on, EventData::INPUT_UpdateSlotSelect, this, &InputUI::OnUpdateSlotSelect);
     Wire(on, EventData::INPUT_UpdateDropWeaponAble, this, &InputUI::OnUpdateDropWeaponAble);
+    Wire(on, EventData::INPUT_UpdateSlotAble, this, &InputUI::OnUpdateSlotAble);
+    Wire(on, EventData::INPUT_UpdateAmmo, this, &InputUI::OnUpdateAmmo);
     Wire(on, EventData::MAIN_UpdatePropUI, this, &InputUI::UpdatePropCounts);
     Wire(on, EventData::MODE_UpdateBuff, this, &InputUI::UpdatePropCounts);
 }
@@ -84,6 +104,47 @@ void InputUI::OnUpdateDropWeaponAble(bool able, AIDropWeaponData data) {
     triggerAble = able;
     triggerWeaponData = able ? std::optional<AIDropWeaponData>(data) : std::nullopt;
     SetShown(btnPickUpWeapon, able);
+}
+
+void InputUI::OnUpdateSlotAble() {
+    const std::pair<engine::Ref<engine::Button>, FPSWeaponEquipState> slots[] = {
+        {slotMain, FPSWeaponEquipState::Equip2MainSlot},
+        {slotSniper, FPSWeaponEquipState::Equip2SniperSlot},
+        {slotHandgun, FPSWeaponEquipState::Equip2ShotgunSlot},
+    };
+    for (const auto& [button, slot] : slots) {
+        if (!button) {
+            continue;
+        }
+        button->interactable = false;
+        for (FPSShooterWeaponType gun : BattleData::Player.ShooterWeapon) {
+            button->interactable = button->interactable || SlotOf(gun) == slot;
+        }
+    }
+}
+
+void InputUI::OnUpdateAmmo(FPSShooterWeaponType gun, int32_t ammo, int32_t total) {
+    const FPSWeaponEquipState slot = SlotOf(gun);
+    if (slot == FPSWeaponEquipState::Equip2RPGSlot) {
+        UpdatePropCounts();
+        return;
+    }
+    const std::tuple<engine::Ref<engine::Text>, engine::Ref<engine::Text>, FPSWeaponEquipState> texts[] = {
+        {slotMainAmmoTxt, slotMainTotalTxt, FPSWeaponEquipState::Equip2MainSlot},
+        {slotSniperAmmoTxt, slotSniperTotalTxt, FPSWeaponEquipState::Equip2SniperSlot},
+        {slotHandgunAmmoTxt, slotHandgunTotalTxt, FPSWeaponEquipState::Equip2ShotgunSlot},
+    };
+    for (const auto& [clip, reserve, textSlot] : texts) {
+        if (textSlot != slot) {
+            continue;
+        }
+        if (clip) {
+            clip->SetText(Rounds(ammo));
+        }
+        if (reserve) {
+            reserve->SetText("/" + Rounds(total) + "  ");
+        }
+    }
 }
 
 void InputUI::UpdatePropCounts() {

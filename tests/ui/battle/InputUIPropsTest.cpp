@@ -3,6 +3,9 @@
 #include "battle/BattleData.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "core/language/MultiLanguage.h"
+#include "data/assets/DataAssetDocuments.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/assets/PlayerInfo.h"
 #include "data/global/GlobalData.h"
 #include "data/wallet/IAPHandle.h"
 #include "platform/engine/frame/Runtime.h"
@@ -157,6 +160,23 @@ TEST_F(InputUIPropsTest, PropCountsAddTheBattlesGrantAndShowAnUnlimitedOneAsInfi
     // An unlimited grant is in stock, so the rocket needs no offer.
     ui->btnRPG->onClick.Invoke();
     EXPECT_TRUE(offers.empty());
+}
+
+// The shipped player asset: the melee arena has jump and crouch but none of the prop buttons.
+TEST_F(InputUIPropsTest, TheModesSwitchesSayWhichButtonsTheOverlayShows) {
+    DataAssetDocuments::Register(FPS_SOURCE_DIR "/content");
+    std::shared_ptr<DataAssetSet> saved = std::exchange(GlobalData::assets, std::make_shared<DataAssetSet>());
+    GlobalData::assets->playerData = Resources::Load<PlayerInfo>(DataAssetPaths::PlayerInfo);
+    ASSERT_TRUE(GlobalData::assets->playerData);
+    BattleData::Mode.playMode = LevelType::PVPMelee;
+    ui->ResetData();
+    for (const auto& [button, shown] :
+         {std::pair{ui->btnJump, true}, std::pair{ui->btnHealth, false}, std::pair{ui->btnGrenade, false},
+          std::pair{ui->btnRPG, false}, std::pair{ui->btnReload, false}}) {
+        EXPECT_EQ(button->gameObject()->activeSelf(), shown) << button->gameObject()->name();
+    }
+    EXPECT_TRUE(ui->btnCrouch->gameObject()->activeSelf());
+    GlobalData::assets = saved;
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "battle/bomb/FPSTimeBombControl.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "data/assets/DataAssetDocuments.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/global/GlobalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptedInput.h"
@@ -295,6 +298,50 @@ TEST_F(InputUITest, TheCancelAndSpecialButtonsShowAsTheWeaponManagerSays) {
     EXPECT_FALSE(ui->slotMainSelect->gameObject()->activeSelf());
     vp_GlobalEvent<FPSWeaponEquipState>::Send("INPUT_UpdateSlotSelect", FPSWeaponEquipState::Equip2ThrowSlot);
     EXPECT_FALSE(ui->slotSniperSelect->gameObject()->activeSelf()) << "no frame for the grenade";
+}
+
+TEST_F(InputUITest, AutomaticFireFollowsTheWeaponAndTheSavedSwitchAndHidesBothFireButtons) {
+    ASSERT_EQ(weapons->FireMode(), FPSFireInputMode::Touch);
+    struct Row {
+        bool weaponCan;
+        bool savedOn;
+        bool autoFire;
+    };
+    for (const Row& row : {Row{true, true, true}, Row{true, false, false}, Row{false, true, false}}) {
+        weapons->CurrentWeapon()->shooter->canAutoFire = row.weaponCan;
+        ui->savedSettings.autoFire = row.savedOn;
+        ui->savedSettings.autoLock = row.savedOn;
+        vp_GlobalEvent<>::Send("INPUT_UpdateAttackBtnAble");
+        EXPECT_EQ(FPSInputData::ButtonAutoFireDown, row.autoFire) << row.weaponCan << row.savedOn;
+        EXPECT_EQ(FPSInputData::ButtonAutoLockDown, row.savedOn) << "the saved aim-assist switch alone";
+        EXPECT_EQ(ui->btnLeftFire->gameObject()->activeSelf(), !row.autoFire);
+        EXPECT_EQ(ui->rotationCtrl->fireRect->gameObject()->activeSelf(), !row.autoFire);
+    }
+}
+
+// The shipped weapons asset says which slot each gun goes to.
+TEST_F(InputUITest, AmmunitionShowsOnTheGunsSlotAndOnlyTheLoadoutsSlotsCanBeTapped) {
+    DataAssetDocuments::Register(FPS_SOURCE_DIR "/content");
+    std::shared_ptr<DataAssetSet> saved = std::exchange(GlobalData::assets, std::make_shared<DataAssetSet>());
+    GlobalData::assets->weaponData = Resources::Load<WeaponInfo>(DataAssetPaths::WeaponInfo);
+    ASSERT_TRUE(GlobalData::assets->weaponData);
+    using Gun = FPSShooterWeaponType;
+    vp_GlobalEvent<Gun, int32_t, int32_t>::Send("INPUT_UpdateAmmo", Gun::AWP, 4, 12);
+    EXPECT_EQ(ui->slotSniperAmmoTxt->text(), "4");
+    EXPECT_EQ(ui->slotSniperTotalTxt->text(), "/12  ");
+    vp_GlobalEvent<Gun, int32_t, int32_t>::Send("INPUT_UpdateAmmo", Gun::AK47, -1, 30);
+    EXPECT_EQ(ui->slotMainAmmoTxt->text(), "∞");
+    EXPECT_EQ(ui->slotMainTotalTxt->text(), "/30  ");
+    vp_GlobalEvent<Gun, int32_t, int32_t>::Send("INPUT_UpdateAmmo", Gun::Remington_870, -1, -1);
+    EXPECT_EQ(ui->slotHandgunAmmoTxt->text(), "∞");
+    EXPECT_EQ(ui->slotHandgunTotalTxt->text(), "/∞  ");
+
+    BattleData::Player.ShooterWeapon = {Gun::AK47, Gun::AWP};
+    vp_GlobalEvent<>::Send("INPUT_UpdateSlotAble");
+    EXPECT_TRUE(ui->slotMain->interactable);
+    EXPECT_TRUE(ui->slotSniper->interactable);
+    EXPECT_FALSE(ui->slotHandgun->interactable) << "no shotgun in the loadout";
+    GlobalData::assets = saved;
 }
 
 // A zombie player with the Zombie3 claw in hand: the skill makes him run faster.
