@@ -91,7 +91,7 @@ void InputUI::SetActive(bool able, bool resetState) {
     if (!able) {
         StopZombieSkill();
     }
-    UpdatePropCounts();
+    OnUpdateBuff();
     OnUpdateDropWeaponAble(false, {});
     if (movementCtrl) {
         movementCtrl->SetEnabled(able);

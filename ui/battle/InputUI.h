@@ -79,6 +79,14 @@ public:
     engine::Ref<engine::Image> slotHandgunSelect;
     engine::Ref<engine::Image> slotMeleeSelect;
     engine::Ref<engine::Image> zombieSkillMask;
+    engine::Ref<engine::Image> slotMainBan;
+    engine::Ref<engine::Image> slotSniperBan;
+    engine::Ref<engine::Image> slotHandgunBan;
+    engine::Ref<engine::Image> slotMeleeBan;
+    engine::Ref<engine::Image> propGrenadeBan;
+    engine::Ref<engine::Image> propHealthBan;
+    engine::Ref<engine::Image> propRPGBan;
+    engine::Ref<engine::Image> propAmmoBan;
     engine::Ref<engine::Slider> installSlider;
     engine::Ref<engine::Slider> uninstallSlider;
 
@@ -135,6 +143,14 @@ public:
                           Field<&S::slotHandgunSelect>("slotHandgunSelect"),
                           Field<&S::slotMeleeSelect>("slotMeleeSelect"),
                           Field<&S::zombieSkillMask>("zombieSkillMask"),
+                          Field<&S::slotMainBan>("slotMainBan"),
+                          Field<&S::slotSniperBan>("slotSniperBan"),
+                          Field<&S::slotHandgunBan>("slotHandgunBan"),
+                          Field<&S::slotMeleeBan>("slotMeleeBan"),
+                          Field<&S::propGrenadeBan>("propGrenadeBan"),
+                          Field<&S::propHealthBan>("propHealthBan"),
+                          Field<&S::propRPGBan>("propRPGBan"),
+                          Field<&S::propAmmoBan>("propAmmoBan"),
                           Field<&S::installSlider>("installSlider"),
                           Field<&S::uninstallSlider>("uninstallSlider")};
     }
@@ -177,6 +193,8 @@ public:
     void OnUpdateSlotAble();
     // A gun slot's clip and reserve ("∞" for a negative number); the rocket's refreshes the props.
     void OnUpdateAmmo(FPSShooterWeaponType gun, int32_t ammo, int32_t total);
+    // "MODE_UpdateBuff": the tower floor's ban marks on the slots and props, then the prop counts.
+    void OnUpdateBuff();
     // The prop counts: battle grant (negative: unlimited, "∞") plus the saved count.
     void UpdatePropCounts();
 

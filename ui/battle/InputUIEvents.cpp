@@ -52,7 +52,7 @@ void InputUI::WireEvents(bool on) {
     Wire(on, EventData::INPUT_UpdateSlotAble, this, &InputUI::OnUpdateSlotAble);
     Wire(on, EventData::INPUT_UpdateAmmo, this, &InputUI::OnUpdateAmmo);
     Wire(on, EventData::MAIN_UpdatePropUI, this, &InputUI::UpdatePropCounts);
-    Wire(on, EventData::MODE_UpdateBuff, this, &InputUI::UpdatePropCounts);
+    Wire(on, EventData::MODE_UpdateBuff, this, &InputUI::OnUpdateBuff);
 }
 
 int32_t InputUI::SavedPropCount(FPSPropType prop) {
@@ -145,6 +145,26 @@ void InputUI::OnUpdateAmmo(FPSShooterWeaponType gun, int32_t ammo, int32_t total
             reserve->SetText("/" + Rounds(total) + "  ");
         }
     }
+}
+
+void InputUI::OnUpdateBuff() {
+    const PlayerData& player = BattleData::Player;
+    const std::pair<engine::Ref<engine::Image>, bool> marks[] = {
+        {slotMainBan, player.IsBanWeapon(FPSWeaponEquipState::Equip2MainSlot)},
+        {slotSniperBan, player.IsBanWeapon(FPSWeaponEquipState::Equip2SniperSlot)},
+        {slotHandgunBan, player.IsBanWeapon(FPSWeaponEquipState::Equip2ShotgunSlot)},
+        {slotMeleeBan, player.IsBanWeapon(FPSWeaponEquipState::Equip2MeleeSlot)},
+        {propGrenadeBan, player.IsBanProp(FPSPropType::Grenade)},
+        {propHealthBan, player.IsBanProp(FPSPropType::BloodTonic)},
+        {propRPGBan, player.IsBanProp(FPSPropType::RPGBullet)},
+        {propAmmoBan, player.IsBanProp(FPSPropType::Cartridge)},
+    };
+    for (const auto& [mark, banned] : marks) {
+        if (mark) {
+            mark->gameObject()->SetActive(banned);
+        }
+    }
+    UpdatePropCounts();
 }
 
 void InputUI::UpdatePropCounts() {

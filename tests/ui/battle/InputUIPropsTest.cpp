@@ -2,6 +2,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/player/FPSPlayerControl.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "core/language/MultiLanguage.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
@@ -160,6 +161,23 @@ TEST_F(InputUIPropsTest, PropCountsAddTheBattlesGrantAndShowAnUnlimitedOneAsInfi
     // An unlimited grant is in stock, so the rocket needs no offer.
     ui->btnRPG->onClick.Invoke();
     EXPECT_TRUE(offers.empty());
+}
+
+TEST_F(InputUIPropsTest, ATowerFloorsBansMarkTheirSlotsAndPropsAndLiftWithTheNextFloor) {
+    BattleData::Player.TempBanWeapon = {FPSWeaponEquipState::Equip2SniperSlot};
+    BattleData::Player.TempBanProp = {FPSPropType::Grenade};
+    vp_GlobalEvent<>::Send("MODE_UpdateBuff");
+    for (const auto& [mark, shown] : {std::pair{ui->slotSniperBan, true}, std::pair{ui->propGrenadeBan, true},
+                                      std::pair{ui->slotMainBan, false}, std::pair{ui->propHealthBan, false},
+                                      std::pair{ui->propRPGBan, false}}) {
+        EXPECT_EQ(mark->gameObject()->activeSelf(), shown)
+            << mark->gameObject()->transform()->parent()->gameObject()->name();
+    }
+    BattleData::Player.TempBanWeapon.clear();
+    BattleData::Player.TempBanProp.clear();
+    vp_GlobalEvent<>::Send("MODE_UpdateBuff");
+    EXPECT_FALSE(ui->slotSniperBan->gameObject()->activeSelf());
+    EXPECT_FALSE(ui->propGrenadeBan->gameObject()->activeSelf());
 }
 
 // The shipped player asset: the melee arena has jump and crouch but none of the prop buttons.
