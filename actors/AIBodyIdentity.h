@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "data/config/BotsDefine.h"
 #include "data/enums/FactionType.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/DamageInfo.h"
@@ -12,11 +14,13 @@ namespace game {
 
 class AIBody;
 
-// Who a spawned character is, for the modes' death rules: its side, name and spawn round.
+// Who a spawned character is, for the modes' death rules: its side, name, spawn round and the
+// bot row it was spawned from (none without a row).
 struct AIBodyIdentity {
     FactionType faction = FactionType::T;
     std::string botName;
     int32_t triggerRound = -1;
+    std::optional<BotsDefine> botsDefine;
 };
 
 // The game body on the object, or null.
@@ -25,5 +29,7 @@ AIBody* FindAIBody(const engine::Ref<engine::GameObject>& obj);
 std::optional<AIBodyIdentity> IdentityOf(const engine::Ref<engine::GameObject>& obj);
 // Applies a hit to a spawned character through its health rule.
 void DamageSpawned(const engine::Ref<engine::GameObject>& obj, const kit::DamageInfo& damage);
+// The spawned character kills itself, the damage named `killerName` (only while the battle runs).
+void KillSpawned(const engine::Ref<engine::GameObject>& obj, std::string_view killerName);
 
 } // namespace game

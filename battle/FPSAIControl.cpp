@@ -119,10 +119,8 @@ engine::Routine FPSAIControl::ZombieCountDown() {
     for (int32_t turned = 0; turned < 2 && !totalActivePersonObjs.empty(); ++turned) {
         const auto pick = engine::Random::Range(0, static_cast<int32_t>(totalActivePersonObjs.size()));
         engine::Ref<engine::GameObject> soldier = totalActivePersonObjs[static_cast<std::size_t>(pick)];
-        if (AIBody* body = FindAIBody(soldier)) {
-            body->Controller().KillSelf(body->botName);
-        } else if (engine::Ref<AIBodyStandIn> standIn = soldier->GetComponent<AIBodyStandIn>()) {
-            standIn->KillSelf(standIn->botName);
+        if (const std::optional<AIBodyIdentity> who = IdentityOf(soldier)) {
+            KillSpawned(soldier, who->botName);
         }
     }
 }

@@ -326,6 +326,13 @@ void AIShooter::FindWeapon() {
     }
 }
 
+void AIShooter::SetDropWeaponData(const std::optional<AIDropWeaponData>& data) {
+    if (data) {
+        dropWeaponID = data->dropID;
+        dropWeaponPosition = data->pos;
+    }
+}
+
 // damage and death
 
 void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {

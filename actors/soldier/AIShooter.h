@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/AICombatBody.h"
+#include "actors/AIDropWeaponData.h"
 #include "actors/AIMeleeIKConfig.h"
 #include "data/config/BotWeaponsDefine.h"
 #include "data/enums/AIWeaponType.h"
@@ -84,6 +87,29 @@ public:
 
     // dropped guns
     void FindWeapon() override;
+    // The gun on the ground it is sent to (none: unchanged).
+    void SetDropWeaponData(const std::optional<AIDropWeaponData>& data);
+    bool IsDropWeaponID(int32_t id) const { return id == dropWeaponID; }
+
+    // bomb planting (the bomb mode, the pick-up trigger and the bomb behaviours)
+    void HoldTimeBomb();
+    bool IsHoldTimeBomb() const { return isHoldtimeBomb; }
+    // Planting or defusing has ended: it looks for an ambush with nothing in hand.
+    void AIInstallBombEnd();
+    // Called by the bomb mode for every dead soldier: a carrier drops the bomb where it lies.
+    void AIDeadInBlastingMode();
+    void FindTimeBomb() override;
+    bool CanFindTimeBomb() override;
+    void RunInstallBombArea() override;
+    bool CanRunInstallBombArea() override;
+    void AIInstallBomb() override;
+    bool AICanInstallTimeBomb() override;
+    bool AIInstallTimeBombEnd() override;
+    void AIUnInstallBomb() override;
+    bool AICanUnInstallTimeBomb() override;
+    bool AIFindTimeBombEnd() override;
+    bool IsAIDealingWithTimeBomb() override { return isDealingWithBomb; }
+    bool RunInstallBombAreaEnd() override;
 
     // AIBehaviourBody
     kit::CombatAIControllerBase& Combat() override { return *this; }
@@ -100,6 +126,7 @@ private:
     void ArmMelee(AIWeaponType type, const BotWeaponsDefine& row);
     void ResetAutoLock(bool active);
     void ClearBombFlags();
+    std::function<void()> BombActionEnd();
 
     engine::Ref<AutoLockTarget> autoLockHandle;
     engine::Ref<AIC4Manager> aIC4Manager;
