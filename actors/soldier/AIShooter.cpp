@@ -49,6 +49,27 @@ void AIShooter::Awake() {
     onReceiveDamage.AddListener(this, &AIShooter::OnGetDamage);
 }
 
+void AIShooter::OnDestroy() {
+    if (const auto& shooters = shooterManager()) {
+        shooters->rightWeapon = nullptr;
+        shooters->leftWeapon = nullptr;
+    }
+    weaponObj = nullptr;
+    weaponHandle = nullptr;
+    meleeWeaponHandle = nullptr;
+    aIC4Manager = nullptr;
+    autoLockHandle = nullptr;
+    ears = nullptr;
+    ragdoll = nullptr;
+    shadowRender = nullptr;
+    customStartingPoint = nullptr;
+    onDeadDamage = nullptr;
+    onDelayRelease = nullptr;
+    onDead.RemoveAllListeners();
+    onReceiveDamage.RemoveAllListeners();
+    ShooterAIControllerBase::OnDestroy();
+}
+
 void AIShooter::RemapReferences(const engine::CloneMap& map) {
     ShooterAIControllerBase::RemapReferences(map);
     weaponHandle = map.Find(weaponHandle);

@@ -51,6 +51,9 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Lets go of everything that can lead back to it: its gun (and the manager's hold on it),
+    // the components beside it, its home, the spawner's callbacks and its damage listeners.
+    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     // life
