@@ -1,6 +1,7 @@
 #include "actors/soldier/AIShooter.h"
 
 #include "actors/AIC4Manager.h"
+#include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "actors/aiweapons/AIShooterWeapon.h"
 #include "actors/behaviours/BehaviourGraphs.h"
@@ -17,6 +18,7 @@
 #include "data/global/GlobalData.h"
 #include "data/level/LevelDamageData.h"
 #include "data/preload/AssetsData.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/kit/behaviour/FSMBehaviourController.h"
@@ -61,6 +63,7 @@ void AIShooter::OnDestroy() {
     autoLockHandle = nullptr;
     ears = nullptr;
     ragdoll = nullptr;
+    healBarUI = nullptr;
     shadowRender = nullptr;
     customStartingPoint = nullptr;
     onDeadDamage = nullptr;
@@ -102,7 +105,9 @@ void AIShooter::InitAI(const AISingleTData& entry, const BotsDefine* bot, Factio
     AddWeapon(entry.mouldData.weapon);
     maxHealth = BattleData::AI ? static_cast<float>(BattleData::AI->GetBaseHealth()) : maxHealth;
     ResetHealth();
-    // TODO(issue 19): the health bar's set-up (name, side, country) once the bars land.
+    if (healBarUI) {
+        healBarUI->ResetData(botName, faction, static_cast<int32_t>(countryType()));
+    }
     if (ModeEnables(ModeFunctionType::AIStartImmortal)) {
         ActiveImmortal();
     }
@@ -381,7 +386,9 @@ void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
         Radio(RadioType::KillEnemy, damage.damageType);
     }
     if (byPlayer) {
-        // TODO(issue 19): the health bar's head-shot mark once the bars land.
+        if (headshot && healBarUI) {
+            healBarUI->HeadShot();
+        }
         BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
     }
     SendDeadDamage(damage);
@@ -425,17 +432,26 @@ void AIShooter::InitFollowTarget() {
 void AIShooter::InitAttackTime() {
     ShooterAIControllerBase::InitAttackTime();
     isSwitchToWaitState = false;
-    // TODO(issue 19): a sniper shows the health bar's fire ring until its first shot.
+    if (IsSniperWeaopon(weaponType) && healBarUI) {
+        healBarUI->EnabledFireProgress(waitingToShot - engine::Time::time());
+    }
 }
 
 void AIShooter::ResetAttackTime() {
     ShooterAIControllerBase::ResetAttackTime();
     isSwitchToWaitState = false;
+    if (IsSniperWeaopon(weaponType) && healBarUI) {
+        healBarUI->SetFireProgressActive(false);
+    }
 }
 
 void AIShooter::SwitchToWaitState() {
     ShooterAIControllerBase::SwitchToWaitState();
-    // TODO(issue 19): a sniper in combat shows the fire ring until its next burst.
+    // The AWP and the SSG08 only, not the G3SG1.
+    const bool boltAction = weaponType == AIWeaponType::AWP || weaponType == AIWeaponType::SSG08;
+    if (isInCombat() && !IsReloading && boltAction && healBarUI) {
+        healBarUI->EnabledFireProgress(waitingToShot - engine::Time::time());
+    }
 }
 
 bool AIShooter::strafeCombatMovement() const {

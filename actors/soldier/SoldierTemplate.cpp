@@ -120,6 +120,9 @@ Ref<engine::GameObject> SoldierTemplate::Build(std::string_view path) {
     c4->backC4Root = Child("BackC4", chest, {0, 0, -0.2f})->transform();
     c4->handC4Root = Child("HandC4", chest, {-0.25f, -0.1f, 0.3f})->transform();
     Ref<engine::GameObject> shadow = Child("Shadow", root->transform(), {0, 0.02f, 0});
+    if (Ref<engine::GameObject> bar = engine::Resources::Load<engine::GameObject>("UI/HealthBar")) {
+        engine::Object::Instantiate(bar, root->transform())->transform()->SetLocalPosition({0, 2.1f, 0});
+    }
 
     Ref<AIShooter> soldier = root->AddComponent<AIShooter>();
     soldier->weaponHandle = gunHand->transform();
