@@ -42,6 +42,27 @@ TEST_F(PVPZombieModeTest, AKilledHumanRisesAtOnceAsAZombieWhereHeFell) {
     EXPECT_EQ(records.at(name).deathCount, 1);
 }
 
+// The zombies are stand-ins: their strikes must still reach the real soldiers' health rule.
+TEST_F(PVPZombieModeTest, AStandInZombieStrikesTheRealSoldiersThroughTheirHealth) {
+    StartArena(LevelType::PVPZombie);
+    UntilHumansIn();
+    KilledByNobody(Humans().front());
+    ASSERT_EQ(Zombies().size(), 1u);
+    AIBodyStandIn& zombie = *Zombies().front()->GetComponent<AIBodyStandIn>();
+    zombie.attackInterval = 0.1f;
+    zombie.bodyAttackDamage = 1;
+    for (const auto& human : Humans()) {
+        EndImmortality(human);
+    }
+    RunSeconds(3.0); // thirty strikes, each at a soldier or the (immortal) player
+    float lost = 0.0f;
+    for (const auto& human : Humans()) {
+        const kit::AIControllerBase& soldier = FindAIBody(human)->Controller();
+        lost += soldier.maxHealth - soldier.currentHealth;
+    }
+    EXPECT_GT(lost, 0.0f);
+}
+
 TEST_F(PVPZombieModeTest, TheWarningCountsFifteenToZeroThenTurnsTwoSoldiersWithoutAKill) {
     engine::LogCapture log;
     vp_GlobalEvent<int32_t>::Register("BATTLE_UpdateZombieCountDown", {this, &PVPZombieModeTest::OnCount});
