@@ -1,5 +1,7 @@
 #include "actors/AIBody.h"
 
+#include "actors/CharacterHealthBar.h"
+
 #include "actors/Ragdoll.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
@@ -22,6 +24,7 @@ engine::Vector3 AIBody::customStartPosition() const {
 
 void AIBody::SetUpBody() {
     ragdoll = Controller().GetComponent<Ragdoll>();
+    healBarUI = Controller().GetComponentInChildren<CharacterHealthBar>(true);
 }
 
 void AIBody::InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionType side,

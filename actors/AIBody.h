@@ -17,6 +17,7 @@
 
 namespace game {
 
+class CharacterHealthBar;
 class Ragdoll;
 
 // The game's members of every computer-controlled body, beside the kit controller layer it is
@@ -46,6 +47,7 @@ public:
     int32_t triggerRound = -1;                    // copied from the entry by the kinds
     std::optional<BotsDefine> botsDefine;
     engine::Ref<Ragdoll> ragdoll;
+    engine::Ref<CharacterHealthBar> healBarUI; // the bar over the body, when its template has one
     // The bot row's country, 0 without a row.
     CountryType countryType() const;
 
@@ -108,7 +110,7 @@ public:
     ReleaseCallback onDelayRelease;
 
 protected:
-    // Looks up the body's ragdoll (the kinds call it from Awake).
+    // Looks up the body's ragdoll and health bar (the kinds call it from Awake).
     void SetUpBody();
 
 private:

@@ -1,10 +1,8 @@
 #include "actors/AIBodyStandIn.h"
 
+#include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
-#include "battle/BattleRadioControl.h"
 #include "battle/FPSAIControl.h"
-#include "battle/MatchData.h"
-#include "battle/bomb/FPSTimeBombControl.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "core/framework/utils/EnumNames.h"
 #include "data/enums/KillWeaponType.h"
@@ -38,9 +36,6 @@ void AIBodyStandIn::InitAI(const AISingleTData& entry, const BotsDefine& bot, Fa
     currentHealth = maxHealth;
     dead = false;
     attackTimer = 0.0f;
-    lastWeaponType = entry.mouldData.weapon;
-    dropWeaponID = -1;
-    hasBomb = false;
     onDeadDamage = std::move(deadCallback);
 }
 
@@ -52,32 +47,6 @@ void AIBodyStandIn::KillSelf(const std::string& killerName) {
     damage.value = currentHealth;
     damage.damageType = killerName;
     Die(damage);
-}
-
-void AIBodyStandIn::SetDropWeaponData(const std::optional<AIDropWeaponData>& data) {
-    if (data) {
-        dropWeaponID = data->dropID;
-    }
-}
-
-void AIBodyStandIn::HoldTimeBomb() {
-    FPSTimeBombControl::Instance()->SetBombHold(2);
-    hasBomb = true;
-    if (auto record = MatchData::tKDDatas.find(botName); record != MatchData::tKDDatas.end()) {
-        record->second.hasBomb = true;
-    }
-}
-
-void AIBodyStandIn::AIDeadInBlastingMode() {
-    auto bomb = FPSTimeBombControl::Instance();
-    if (hasBomb && bomb->currentBombState == TimeBombState::Hold) {
-        bomb->SetTimeBombDropped(transform()->position());
-        BattleRadioControl::Instance()->TryPlayRadio(RadioType::DropedTheBomb, botName);
-    }
-    hasBomb = false;
-    if (auto record = MatchData::tKDDatas.find(botName); record != MatchData::tKDDatas.end()) {
-        record->second.hasBomb = false;
-    }
 }
 
 void AIBodyStandIn::TakeDamage(const kit::DamageInfo& damage) {
@@ -125,7 +94,6 @@ void AIBodyStandIn::ResetData() {
     onDeadDamage = nullptr;
     botsDefine.reset();
     dead = false;
-    hasBomb = false;
 }
 
 void AIBodyStandIn::Update() {
@@ -185,10 +153,7 @@ void AIBodyStandIn::HitOpponent() {
         HitPlayer();
         return;
     }
-    engine::Ref<engine::GameObject> target = (*bodies)[static_cast<std::size_t>(pick)];
-    if (engine::Ref<AIBodyStandIn> body = target->GetComponent<AIBodyStandIn>()) {
-        body->TakeDamage(MakeHit(bodyAttackDamage));
-    }
+    DamageSpawned((*bodies)[static_cast<std::size_t>(pick)], MakeHit(bodyAttackDamage));
 }
 
 } // namespace game

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "actors/AIDropWeaponData.h"
 #include "data/config/BotsDefine.h"
-#include "data/enums/AIWeaponType.h"
 #include "data/enums/FactionType.h"
 #include "data/level/AISingleTData.h"
 #include "platform/engine/core/Behaviour.h"
@@ -15,8 +13,9 @@
 
 namespace game {
 
-// Stand-in for a computer-controlled body until the bodies land (issue 19): a pooled object
-// with a side, a name, health and a plain fight. It promises:
+// Stand-in for the computer-controlled kinds not built yet (melee fighters, bombers, zombies,
+// hostages; issue 19): a pooled object with a side, a name, health and a plain fight. It
+// promises:
 // - a life from InitAI (full health, the entry's round, the bot row's name, the side);
 // - damage only while the battle runs; the death once per life, reported to the population
 //   (`onDead`) and then to the mode (the callback given to InitAI), with the killing record; a
@@ -25,13 +24,10 @@ namespace game {
 //   player every `attackInterval` seconds for `attackDamage`, as itself (attacker identity); in
 //   an arena battle every living body hits, on that rhythm, a random living opponent: a body of
 //   the other side (humans and zombies are the sides in the zombie mode) for
-//   `bodyAttackDamage`, or the player when the player is one;
+//   `bodyAttackDamage` (through the opponent's health rule), or the player when the player is
+//   one;
 // - KillSelf dies at once of a record whose damage type is the given name and whose attacker is
 //   nobody;
-// - the gun soldier's arena fields: the entry's weapon (`lastWeaponType`, armed unless None), a
-//   clip of `weaponClipSize`, the ground gun it was last sent to (`dropWeaponID`, -1: none), the
-//   bomb it holds (HoldTimeBomb tells the bomb controller, AIDeadInBlastingMode drops it where
-//   the body lies);
 // - DelayReleaseAI calls back after `releaseDelay` seconds; ResetData ends the life.
 class AIBodyStandIn : public engine::Behaviour {
 public:
@@ -49,10 +45,6 @@ public:
     int32_t attackDamage = 4;
     float releaseDelay = 2.0f; // seconds from death to the hand-back
     int32_t bodyAttackDamage = 25;
-    AIWeaponType lastWeaponType = AIWeaponType::None;
-    int32_t weaponClipSize = 30;
-    int32_t dropWeaponID = -1;
-    bool hasBomb = false;
 
     // The population's death listener (one per life).
     std::function<void(const engine::Ref<engine::GameObject>&)> onDead;
@@ -65,10 +57,6 @@ public:
     void TakeDamage(const kit::DamageInfo& damage);
     void KillSelf(const std::string& killerName);
     bool isDead() const { return dead; }
-    bool HasWeapon() const { return lastWeaponType != AIWeaponType::None; }
-    void SetDropWeaponData(const std::optional<AIDropWeaponData>& data);
-    void HoldTimeBomb();
-    void AIDeadInBlastingMode();
     void DelayReleaseAI(ReleaseCallback releaseCallback);
     void ResetData();
     void Update() override;

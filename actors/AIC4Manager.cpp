@@ -16,6 +16,13 @@ void AIC4Manager::Awake() {
     controlAI = GetComponent<kit::ShooterAIControllerBase>();
 }
 
+void AIC4Manager::OnDestroy() {
+    controlAI = nullptr;
+    backModel = nullptr;
+    handModel = nullptr;
+    c4Template = nullptr;
+}
+
 void AIC4Manager::RemapReferences(const engine::CloneMap& map) {
     backC4Root = map.Find(backC4Root);
     handC4Root = map.Find(handC4Root);

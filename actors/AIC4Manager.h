@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::GameObject> c4Template;
 
     void Awake() override;
+    // Lets go of its soldier and models (the soldier holds this manager).
+    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
     // With the bomb: a shown model on the back, a hidden one in the hand. Always resets "C4End".

@@ -3,7 +3,8 @@
 namespace game {
 
 // The computer-controlled characters' part of the documents' vocabulary: their behaviour
-// actions and decisions in the kit's shared registry (body templates and graphs name them).
+// actions and decisions in the kit's shared registry (graphs name them) and the body templates
+// built in code.
 class ActorsComponents {
 public:
     static void Register();

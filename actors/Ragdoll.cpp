@@ -43,6 +43,10 @@ void Ragdoll::Awake() {
             t->gameObject()->SetTag(gameObject()->tag());
             parts.push_back(limb(t));
         }
+        restPose.clear();
+        for (const BodyPart& part : parts) {
+            restPose.emplace_back(part.storedPosition, part.storedRotation);
+        }
         SetAliveState();
     }
     if (autoTrigger && !active) {
@@ -114,6 +118,14 @@ void Ragdoll::ResetRagdoll() {
     SetAliveState();
     if (animator) {
         animator->SetEnabled(true);
+    } else {
+        for (std::size_t i = 0; i < parts.size() && i < restPose.size(); ++i) {
+            if (!Skipped(parts[i])) {
+                parts[i].rigidbody->SetVelocity(engine::Vector3::zero());
+                parts[i].transform->SetLocalPosition(restPose[i].first);
+                parts[i].transform->SetLocalRotation(restPose[i].second);
+            }
+        }
     }
     state = 0;
     for (BodyPart& part : parts) {

@@ -1,7 +1,10 @@
 #include "battle/FPSAIControl.h"
 
+#include "actors/AIBodyIdentity.h"
 #include "actors/AIBodyStandIn.h"
+#include "actors/AICombatBody.h"
 #include "actors/AIData.h"
+#include "actors/soldier/SoldierTemplate.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -13,6 +16,7 @@
 #include "data/global/GlobalData.h"
 #include "data/level/AISingleTData.h"
 #include "data/level/LevelAreaData.h"
+#include "data/preload/AssetsData.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Random.h"
@@ -115,8 +119,8 @@ engine::Routine FPSAIControl::ZombieCountDown() {
     for (int32_t turned = 0; turned < 2 && !totalActivePersonObjs.empty(); ++turned) {
         const auto pick = engine::Random::Range(0, static_cast<int32_t>(totalActivePersonObjs.size()));
         engine::Ref<engine::GameObject> soldier = totalActivePersonObjs[static_cast<std::size_t>(pick)];
-        if (engine::Ref<AIBodyStandIn> body = soldier->GetComponent<AIBodyStandIn>()) {
-            body->KillSelf(body->botName);
+        if (const std::optional<AIBodyIdentity> who = IdentityOf(soldier)) {
+            KillSpawned(soldier, who->botName);
         }
     }
 }
@@ -136,13 +140,28 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         position = area.GetRandomPos();
         rotation = engine::Quaternion::Euler(area.GetEAngle());
     }
-    engine::Ref<engine::GameObject> obj =
-        PoolManager::SpawnObject(AIBodyStandIn::Template(), position, rotation);
-    engine::Ref<AIBodyStandIn> body = obj->GetComponent<AIBodyStandIn>();
-    body->onDead = [](const engine::Ref<engine::GameObject>& dead) {
-        FPSAIControl::Instance()->OnAIDeath(dead);
-    };
-    body->InitAI(data, botsDefine, faction, std::move(onDeath));
+    // TODO(issue 19): melee fighters, bombers, zombies and hostages are still the stand-in body.
+    const bool realBody = SoldierTemplate::IsSoldierModel(data.mouldData.modelType);
+    engine::Ref<engine::GameObject> obj = PoolManager::SpawnObject(
+        realBody ? AssetsData::GetPersonAI(data.mouldData.modelType) : AIBodyStandIn::Template(), position,
+        rotation);
+    if (!obj) {
+        return nullptr;
+    }
+    if (AIBody* body = FindAIBody(obj)) {
+        if (auto* fighter = dynamic_cast<AICombatBody*>(body)) {
+            fighter->levelCombatPoints = FPSLevelControl::Instance()->combatPointClaims;
+        }
+        deathListeners[obj->GetInstanceID()] = body->Controller().onDead.AddListener(
+            [](const engine::Ref<engine::GameObject>& dead) { FPSAIControl::Instance()->OnAIDeath(dead); });
+        body->InitAI(data, &botsDefine, faction, std::move(onDeath));
+    } else {
+        engine::Ref<AIBodyStandIn> standIn = obj->GetComponent<AIBodyStandIn>();
+        standIn->onDead = [](const engine::Ref<engine::GameObject>& dead) {
+            FPSAIControl::Instance()->OnAIDeath(dead);
+        };
+        standIn->InitAI(data, botsDefine, faction, std::move(onDeath));
+    }
     GameLog::Step("spawn: " + std::string(botsDefine.RobotName) + " " + EnumName(faction));
     switch (faction) {
     case FactionType::Zombie:
@@ -166,11 +185,11 @@ void FPSAIControl::OnAIDeath(const engine::Ref<engine::GameObject>& obj) {
     if (std::find(totalUnActiveObjes.begin(), totalUnActiveObjes.end(), obj) == totalUnActiveObjes.end()) {
         totalUnActiveObjes.push_back(obj);
     }
-    engine::Ref<AIBodyStandIn> body = obj->GetComponent<AIBodyStandIn>();
-    if (!body) {
+    const std::optional<AIBodyIdentity> who = IdentityOf(obj);
+    if (!who) {
         return;
     }
-    switch (body->faction) {
+    switch (who->faction) {
     case FactionType::Zombie:
         Remove(activeZombieObjs, obj);
         break;
@@ -185,8 +204,14 @@ void FPSAIControl::OnAIDeath(const engine::Ref<engine::GameObject>& obj) {
     default:
         return; // a dead hostage waits for ReleaseAllAIObject
     }
-    body->DelayReleaseAI(
-        [](const engine::Ref<engine::GameObject>& dead) { FPSAIControl::Instance()->ReleaseAI(dead); });
+    auto release = [](const engine::Ref<engine::GameObject>& dead) {
+        FPSAIControl::Instance()->ReleaseAI(dead);
+    };
+    if (AIBody* body = FindAIBody(obj)) {
+        body->DelayReleaseAI(release);
+    } else {
+        obj->GetComponent<AIBodyStandIn>()->DelayReleaseAI(release);
+    }
 }
 
 void FPSAIControl::ReleaseAI(const engine::Ref<engine::GameObject>& obj) {
@@ -194,9 +219,15 @@ void FPSAIControl::ReleaseAI(const engine::Ref<engine::GameObject>& obj) {
     if (!obj) {
         return;
     }
-    if (engine::Ref<AIBodyStandIn> body = obj->GetComponent<AIBodyStandIn>()) {
-        body->onDead = nullptr;
-        body->ResetData();
+    if (AIBody* body = FindAIBody(obj)) {
+        if (auto listener = deathListeners.find(obj->GetInstanceID()); listener != deathListeners.end()) {
+            body->Controller().onDead.RemoveListener(listener->second);
+            deathListeners.erase(listener);
+        }
+        body->Controller().ResetData();
+    } else if (engine::Ref<AIBodyStandIn> standIn = obj->GetComponent<AIBodyStandIn>()) {
+        standIn->onDead = nullptr;
+        standIn->ResetData();
     }
     PoolManager::ReleaseObject(obj);
 }

@@ -5,12 +5,14 @@
 #include "data/enums/AIWeaponType.h"
 #include "data/enums/FactionType.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/ui/Signal.h"
 #include "platform/kit/damage/DamageInfo.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -77,6 +79,8 @@ private:
 
     bool active = false;
     engine::Coroutine zombieCountDownCor;
+    // The death listener on each spawned body, by object instance id.
+    std::unordered_map<int32_t, engine::ListenerId> deathListeners;
 };
 
 } // namespace game

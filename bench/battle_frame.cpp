@@ -9,7 +9,6 @@
 #include "bench/support/GameSession.h"
 #include "bench/support/Goal.h"
 
-#include "actors/AIBodyStandIn.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/FPSBattleControl.h"

@@ -1,6 +1,6 @@
 // A team fight frame: the development option's team fight booted headless (in the editor), its
-// roster grown to ten a side (nineteen bodies beside the immortal player), every body alive and
-// striking its opponents each attack interval for nothing, so the battle stays steady. Reports
+// roster grown to ten a side (nineteen soldiers beside the immortal player), every soldier
+// immortal and fighting its opponents, so the battle stays steady. Reports
 // the time per frame (goal 0.5 ms, printed) and, as figure, the heap allocations per frame in
 // steady battle (goal: none, checked).
 #include <benchmark/benchmark.h>
@@ -9,7 +9,8 @@
 #include "bench/support/GameSession.h"
 #include "bench/support/Goal.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/AIBody.h"
+#include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
@@ -64,13 +65,19 @@ bool StartTeamFight(engine::HeadlessDriver& driver) {
     mode->StartSpawnT();
     mode->StartSpawnVB();
     driver.RunUntil([] { return Living() >= Bodies; }, 60 * 10);
-    for (const auto* side :
-         {&FPSAIControl::Instance()->activePersonTObjs, &FPSAIControl::Instance()->activePersonVBObjs}) {
-        for (const auto& body : *side) {
-            body->GetComponent<AIBodyStandIn>()->bodyAttackDamage = 0;
+    // Twice: a spawn immortality ending in between would make a soldier mortal again.
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        for (const auto* side :
+             {&FPSAIControl::Instance()->activePersonTObjs, &FPSAIControl::Instance()->activePersonVBObjs}) {
+            for (const auto& body : *side) {
+                if (AIBody* soldier = FindAIBody(body)) {
+                    soldier->Controller().isImmortal = true;
+                }
+            }
         }
+        driver.RunFrames(
+            300); // every soldier has fought, the weapon pick has confirmed, the clock has ticked
     }
-    driver.RunFrames(600); // every body has struck, the weapon pick has confirmed, the clock has ticked
     return Living() == Bodies && BattleData::Mode.BattleIsActive();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/engine/core/Time.h"
 
+#include <cmath>
+
 namespace game {
 
 const std::string WaypointPatrol::PatrolTimer = "Patrol";
@@ -54,8 +56,11 @@ bool WaypointPatrol::TryStay(BehaviourContext& c) {
     if (!target->IsOnWay(c.body.VisitorID()) || d > target->areaRadius + cw) {
         return false;
     }
-    if (c.kit.RemainingDistance() > sd + cw && !c.kit.IsArrived()) {
-        return true; // still walking in
+    // Still walking in; a body whose path was dropped (by a stop in combat) stands where it is,
+    // and its remaining distance is infinite: it has come in.
+    const float remaining = c.kit.RemainingDistance();
+    if (std::isfinite(remaining) && remaining > sd + cw && !c.kit.IsArrived()) {
+        return true;
     }
     const float t = c.timers().Get(PatrolTimer);
     if (t < target->timeToStay && target->isValid) {

@@ -1,6 +1,6 @@
 #include "actors/triggers/TriggerTimeBomb.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/soldier/AIShooter.h"
 #include "battle/BattleRadioControl.h"
 #include "battle/MatchData.h"
 #include "battle/bomb/FPSTimeBombControl.h"
@@ -33,7 +33,7 @@ bool TriggerTimeBomb::PickedUpBy(engine::GameObject& object) {
         FPSTimeBombControl::Instance()->SetBombHold(1);
         return true;
     }
-    engine::Ref<AIBodyStandIn> soldier = object.GetComponent<AIBodyStandIn>();
+    engine::Ref<AIShooter> soldier = object.GetComponent<AIShooter>();
     if (!soldier || soldier->faction != FactionType::T) {
         return false;
     }

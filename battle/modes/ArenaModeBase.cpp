@@ -1,6 +1,6 @@
 #include "battle/modes/ArenaModeBase.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/soldier/AIShooter.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
@@ -101,16 +101,16 @@ engine::Routine ArenaModeBase::QueueSpawn(std::shared_ptr<ArenaModeBase> self, F
     spawning = false;
 }
 
-AIBodyStandIn* ArenaModeBase::SettleSoldierDeath(const kit::DamageInfo& damage,
-                                                 const engine::Ref<engine::GameObject>& body) {
-    engine::Ref<AIBodyStandIn> soldier = body ? body->GetComponent<AIBodyStandIn>() : nullptr;
+std::optional<AIBodyIdentity> ArenaModeBase::SettleSoldierDeath(const kit::DamageInfo& damage,
+                                                                const engine::Ref<engine::GameObject>& body) {
+    std::optional<AIBodyIdentity> soldier = IdentityOf(body);
     if (!soldier) {
-        return nullptr;
+        return std::nullopt;
     }
     MatchData::CheckSettlementData(soldier->faction, damage, soldier->botName);
     SendAddKillInfo(soldier->faction, soldier->botName, damage);
     SendUpdateUI();
-    return soldier.get();
+    return soldier;
 }
 
 bool ArenaModeBase::SettlePlayerDeath(const kit::DamageInfo& damage) {
@@ -128,9 +128,13 @@ bool ArenaModeBase::SettlePlayerDeath(const kit::DamageInfo& damage) {
     return true;
 }
 
-void ArenaModeBase::DropGun(const AIBodyStandIn& soldier) {
-    FPSAIControl::Instance()->SpawnAIDropWeapon(soldier.transform()->position(), soldier.lastWeaponType,
-                                                soldier.weaponClipSize, soldier.weaponClipSize,
+void ArenaModeBase::DropGun(const engine::Ref<engine::GameObject>& body) {
+    engine::Ref<AIShooter> soldier = body ? body->GetComponent<AIShooter>() : nullptr;
+    if (!soldier) {
+        return;
+    }
+    FPSAIControl::Instance()->SpawnAIDropWeapon(soldier->transform()->position(), soldier->lastWeaponType,
+                                                soldier->weaponClipSize, soldier->weaponClipSize,
                                                 DefaultConfigData::PVPAIDropWeaponMax);
 }
 

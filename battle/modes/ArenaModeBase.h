@@ -1,16 +1,16 @@
 #pragma once
 
+#include "actors/AIBodyIdentity.h"
 #include "actors/AIInfoData.h"
 #include "battle/BattleData.h"
 #include "battle/modes/LevelModeBase.h"
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace game {
-
-class AIBodyStandIn;
 
 // What the arena modes share: soldiers spawned from the match roster's queues (each body bound
 // to its roster name, so its hits are credited to it), the settlement of a soldier's and of the
@@ -45,15 +45,16 @@ protected:
     virtual void OnQueueSpawn(FactionType side) { (void)side; }
 
     // deaths
-    // A soldier's death settled against the roster, in the kill feed and the display; its body,
-    // or none when it has no soldier to settle.
-    AIBodyStandIn* SettleSoldierDeath(const kit::DamageInfo& damage,
-                                      const engine::Ref<engine::GameObject>& body);
+    // A soldier's death settled against the roster, in the kill feed and the display; who it
+    // was, or none when the object is no spawned character.
+    std::optional<AIBodyIdentity> SettleSoldierDeath(const kit::DamageInfo& damage,
+                                                     const engine::Ref<engine::GameObject>& body);
     // The player's death of this life settled (base damage step first); false when the player
     // lives or this life's death was handled already.
     bool SettlePlayerDeath(const kit::DamageInfo& damage);
-    // The soldier's gun on the ground where it fell (at most four lie at once).
-    static void DropGun(const AIBodyStandIn& soldier);
+    // The soldier's gun on the ground where it fell (at most four lie at once); nothing for a
+    // body that is no soldier.
+    static void DropGun(const engine::Ref<engine::GameObject>& body);
 
     // screens and the player
     static void ShowWeaponPick();

@@ -1,6 +1,6 @@
 #include "battle/modes/MissionMode.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "platform/engine/core/GameObject.h"
@@ -40,7 +40,7 @@ void MissionMode::OnPlayerGetDamage(const kit::DamageInfo& damage) {
 }
 
 void MissionMode::OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<engine::GameObject>& body) {
-    engine::Ref<AIBodyStandIn> bot = body ? body->GetComponent<AIBodyStandIn>() : nullptr;
+    const std::optional<AIBodyIdentity> bot = IdentityOf(body);
     if (!bot) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "battle/modes/PVPBlastingMode.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/soldier/AIShooter.h"
 #include "battle/BattleRadioControl.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
@@ -62,9 +62,10 @@ void PVPBlastingMode::RandomTimeBombToT() {
     const auto count = static_cast<int32_t>(living.size());
     if (MatchData::currentFactionType == FactionType::VB) {
         if (count > 0) {
-            living[static_cast<std::size_t>(engine::Random::Range(0, count))]
-                ->GetComponent<AIBodyStandIn>()
-                ->HoldTimeBomb();
+            if (auto carrier = living[static_cast<std::size_t>(engine::Random::Range(0, count))]
+                                   ->GetComponent<AIShooter>()) {
+                carrier->HoldTimeBomb();
+            }
         }
         return;
     }
@@ -74,8 +75,10 @@ void PVPBlastingMode::RandomTimeBombToT() {
         FPSTimeBombControl::Instance()->SetBombHold(1);
         return;
     }
-    engine::Ref<AIBodyStandIn> carrier =
-        living[static_cast<std::size_t>(pick)]->GetComponent<AIBodyStandIn>();
+    engine::Ref<AIShooter> carrier = living[static_cast<std::size_t>(pick)]->GetComponent<AIShooter>();
+    if (!carrier) {
+        return;
+    }
     carrier->HoldTimeBomb();
     const bool toB = FPSTimeBombControl::Instance()->bombInstallArea == 1;
     BattleRadioControl::Instance()->TryPlayRadio(
@@ -83,12 +86,13 @@ void PVPBlastingMode::RandomTimeBombToT() {
 }
 
 void PVPBlastingMode::OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<engine::GameObject>& body) {
-    AIBodyStandIn* soldier = SettleSoldierDeath(damage, body);
-    if (soldier == nullptr) {
+    if (!SettleSoldierDeath(damage, body)) {
         return;
     }
     const bool roundOver = CheckRoundOver();
-    soldier->AIDeadInBlastingMode();
+    if (engine::Ref<AIShooter> soldier = body->GetComponent<AIShooter>()) {
+        soldier->AIDeadInBlastingMode();
+    }
     if (!roundOver) {
         DelaySwitchNext();
     }

@@ -1,7 +1,7 @@
 #include "battle/modes/PVPEliminationMode.h"
 
-#include "actors/AIBodyStandIn.h"
 #include "actors/AIData.h"
+#include "actors/soldier/AIShooter.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
 #include "battle/level/FPSLevelControl.h"
@@ -108,8 +108,8 @@ void PVPEliminationMode::CheckAIFindWeapon(int32_t checkID) {
             side == FactionType::T ? population.activePersonTObjs : population.activePersonVBObjs;
         std::vector<AIDropWeaponData>& guns = side == FactionType::T ? tDropWeapons : vbDropWeapons;
         for (const engine::Ref<engine::GameObject>& obj : living) {
-            engine::Ref<AIBodyStandIn> soldier = obj->GetComponent<AIBodyStandIn>();
-            if (soldier && (checkID < 0 || (!soldier->HasWeapon() && soldier->dropWeaponID == checkID))) {
+            engine::Ref<AIShooter> soldier = obj->GetComponent<AIShooter>();
+            if (soldier && (checkID < 0 || (!soldier->HasWeapon() && soldier->IsDropWeaponID(checkID)))) {
                 soldier->SetDropWeaponData(GetDropWeaponData(guns, soldier->transform()->position()));
             }
         }
@@ -154,7 +154,7 @@ void PVPEliminationMode::ReleaseAIDropWeapon(int32_t dropID) {
 
 void PVPEliminationMode::OnBotDeath(const kit::DamageInfo& damage,
                                     const engine::Ref<engine::GameObject>& body) {
-    if (SettleSoldierDeath(damage, body) == nullptr) {
+    if (!SettleSoldierDeath(damage, body)) {
         return;
     }
     if (!CheckRoundOver()) {

@@ -1,6 +1,6 @@
 #include "battle/modes/PVPSkyscraperMode.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -58,7 +58,7 @@ std::string_view PVPSkyscraperMode::SpawnName(FactionType side, const AISingleTD
 
 void PVPSkyscraperMode::OnBotDeath(const kit::DamageInfo& damage,
                                    const engine::Ref<engine::GameObject>& body) {
-    engine::Ref<AIBodyStandIn> bot = body ? body->GetComponent<AIBodyStandIn>() : nullptr;
+    const std::optional<AIBodyIdentity> bot = IdentityOf(body);
     if (!bot) {
         return;
     }

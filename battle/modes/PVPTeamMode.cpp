@@ -1,6 +1,5 @@
 #include "battle/modes/PVPTeamMode.h"
 
-#include "actors/AIBodyStandIn.h"
 #include "battle/MatchData.h"
 #include "battle/player/FPSPlayerControl.h"
 
@@ -25,8 +24,8 @@ void PVPTeamMode::DisabledLevel() {
 }
 
 void PVPTeamMode::OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<engine::GameObject>& body) {
-    AIBodyStandIn* soldier = SettleSoldierDeath(damage, body);
-    if (soldier == nullptr) {
+    const std::optional<AIBodyIdentity> soldier = SettleSoldierDeath(damage, body);
+    if (!soldier) {
         return;
     }
     if (IsPvpModeOver()) {
@@ -34,7 +33,7 @@ void PVPTeamMode::OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<en
         return;
     }
     if (DropsGun()) {
-        DropGun(*soldier);
+        DropGun(body);
     }
     RefillAfterDeath(soldier->faction);
 }

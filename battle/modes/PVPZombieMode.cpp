@@ -1,6 +1,6 @@
 #include "battle/modes/PVPZombieMode.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/AIBodyIdentity.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
 #include "battle/player/FPSPlayerControl.h"
@@ -88,23 +88,24 @@ engine::Routine PVPZombieMode::SpawnZombie(std::shared_ptr<PVPZombieMode> self) 
 }
 
 void PVPZombieMode::OnBotDeath(const kit::DamageInfo& damage, const engine::Ref<engine::GameObject>& body) {
-    engine::Ref<AIBodyStandIn> dead = body ? body->GetComponent<AIBodyStandIn>() : nullptr;
+    const std::optional<AIBodyIdentity> dead = IdentityOf(body);
     if (!dead) {
         return;
     }
     if (dead->faction == FactionType::Zombie) {
         ZombieAIDeath(damage, *dead);
     } else {
-        PersonAIDeath(damage, *dead);
+        PersonAIDeath(damage, *dead, body);
     }
 }
 
-void PVPZombieMode::PersonAIDeath(const kit::DamageInfo& damage, const AIBodyStandIn& soldier) {
+void PVPZombieMode::PersonAIDeath(const kit::DamageInfo& damage, const AIBodyIdentity& soldier,
+                                  const engine::Ref<engine::GameObject>& body) {
     SettlementData& settlement = BattleData::Settlement;
     (soldier.faction == FactionType::VB ? settlement.VBCount : settlement.TCount) -= 1;
     settlement.ZombieModePersonCount -= 1;
     SendUpdateUI();
-    RiseAsZombie(soldier);
+    RiseAsZombie(soldier, body);
     if (damage.damageType != soldier.botName) { // the warning's turned soldiers are not kills
         LogKD(damage.damageType, soldier.botName);
         SendAddKillInfo(soldier.faction, soldier.botName, damage);
@@ -119,17 +120,17 @@ void PVPZombieMode::PersonAIDeath(const kit::DamageInfo& damage, const AIBodySta
     }
 }
 
-void PVPZombieMode::RiseAsZombie(const AIBodyStandIn& soldier) {
+void PVPZombieMode::RiseAsZombie(const AIBodyIdentity& soldier, const engine::Ref<engine::GameObject>& body) {
     const AISingleTData entry = MatchData::GetRandomZombie();
     BotsDefine row = soldier.botsDefine.value_or(BotsDefine{});
     row.RobotSerNum = ++objIDAccumulator;
     auto [slot, added] =
         MatchData::matchZombieDatas.insert_or_assign(soldier.botName, AIInfoData(row, entry));
     (void)added;
-    SpawnSoldier(slot->second, FactionType::Zombie, soldier.transform());
+    SpawnSoldier(slot->second, FactionType::Zombie, body->transform());
 }
 
-void PVPZombieMode::ZombieAIDeath(const kit::DamageInfo& damage, const AIBodyStandIn& zombie) {
+void PVPZombieMode::ZombieAIDeath(const kit::DamageInfo& damage, const AIBodyIdentity& zombie) {
     LogKD(damage.damageType, zombie.botName);
     MatchData::deathZombie.push_back(zombie.botName);
     SendAddKillInfo(zombie.faction, zombie.botName, damage);

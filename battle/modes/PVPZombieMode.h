@@ -37,9 +37,11 @@ protected:
     void OnQueueSpawn(FactionType side) override;
 
 private:
-    void PersonAIDeath(const kit::DamageInfo& damage, const AIBodyStandIn& soldier);
-    void ZombieAIDeath(const kit::DamageInfo& damage, const AIBodyStandIn& zombie);
-    void RiseAsZombie(const AIBodyStandIn& soldier);
+    void PersonAIDeath(const kit::DamageInfo& damage, const AIBodyIdentity& soldier,
+                       const engine::Ref<engine::GameObject>& body);
+    void ZombieAIDeath(const kit::DamageInfo& damage, const AIBodyIdentity& zombie);
+    // The dead soldier's roster name comes back as a zombie where its body lies.
+    void RiseAsZombie(const AIBodyIdentity& soldier, const engine::Ref<engine::GameObject>& body);
     static engine::Routine SpawnZombie(std::shared_ptr<PVPZombieMode> self);
 
     engine::Coroutine spawnZombieCor;

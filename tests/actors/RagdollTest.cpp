@@ -78,6 +78,18 @@ TEST_F(RagdollTest, GoingLimpMakesLimbsSolidButLeavesTheGunAsItWas) {
     EXPECT_TRUE(IsTrigger(head));
 }
 
+TEST_F(RagdollTest, WithoutAnAnimatorAResetPutsTheFallenLimbsBackInTheirPose) {
+    body->SetActive(true);
+    ragdoll->ActivateRagdoll();
+    driver.RunSeconds(1.0); // the limbs fall
+    ASSERT_GT(Vector3::Distance(head->transform()->localPosition(), {0, 0.7f, 0}), 0.01f);
+    ragdoll->ResetRagdoll();
+    EXPECT_EQ(hips->transform()->localPosition(), Vector3(0, 1, 0));
+    EXPECT_EQ(head->transform()->localPosition(), Vector3(0, 0.7f, 0));
+    EXPECT_EQ(head->transform()->localRotation(), engine::Quaternion::identity());
+    EXPECT_EQ(head->velocity(), Vector3::zero());
+}
+
 TEST_F(RagdollTest, TheHeadIsPushedOncePerLife) {
     body->SetActive(true);
     ragdoll->ActivateRagdoll();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/AIBody.h"
+#include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"
@@ -112,7 +113,12 @@ protected:
         hit.damageType = Saved().playerName;
         hit.reaction_id = headshot ? kit::DamageInfo::HeadReaction : 1;
         hit.attacker = kit::Attacker::Player();
-        body->GetComponent<AIBodyStandIn>()->TakeDamage(hit);
+        DamageSpawned(body, hit);
+    }
+    // Past its spawn immortality (the stand-in bodies have none).
+    static bool Mortal(const engine::Ref<engine::GameObject>& body) {
+        const AIBody* real = FindAIBody(body);
+        return real == nullptr || !real->Controller().isImmortal;
     }
     static bool BattleOn() {
         return BattleData::Mode.BattleIsActive() && FPSPlayerControl::Instance()->playerMgr->gameActive;

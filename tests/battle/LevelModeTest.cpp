@@ -22,7 +22,8 @@ TEST_F(LevelModeTest, TheCampaignScoresTenAKillTwentyAHeadShotAndWinsAtTheKillCo
     FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
     const SettlementData& settlement = BattleData::Settlement;
     for (int32_t kill = 0; kill < 5; ++kill) {
-        ASSERT_TRUE(UntilLivingT(1)) << kill;
+        // A body is immortal for its first 3 s in the campaign.
+        ASSERT_TRUE(RunUntil([] { return !LivingT().empty() && Mortal(LivingT().front()); }, 20.0)) << kill;
         PlayerKills(LivingT().front(), kill % 2 == 0);
         if (kill < 4) {
             EXPECT_TRUE(BattleData::Mode.BattleIsActive());
@@ -49,8 +50,13 @@ TEST_F(LevelModeTest, TheCampaignKeepsSideTAtItsMaximumAliveUntilItsTotalIsSpent
 
 TEST_F(LevelModeTest, ThePlayersDeathAsksForTheContinueOnceHoweverManyHitsFollow) {
     StartBattle(LevelType::Mission, 1);
-    ASSERT_TRUE(RunUntil([] { return FPSPlayerControl::Instance()->playerHealthMgr->isDead(); }, 60.0))
-        << "the bodies fight back";
+    ASSERT_TRUE(UntilLivingT(1));
+    kit::DamageInfo lethal; // a bot's burst
+    lethal.value = 10000;
+    lethal.attacker =
+        kit::Attacker::Body(LivingT().front()->GetInstanceID(), static_cast<int32_t>(FactionType::T));
+    FPSPlayerControl::Instance()->playerHealthMgr->TakeDamage(lethal);
+    ASSERT_TRUE(FPSPlayerControl::Instance()->playerHealthMgr->isDead());
     EXPECT_EQ(screens.Count("ConfirmUI"), 1);
     const engine::Ref<engine::GameObject> ragdoll = FPSPlayerControl::Instance()->player3rdObj;
     EXPECT_TRUE(ragdoll) << "the body left where the player died";

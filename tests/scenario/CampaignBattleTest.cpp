@@ -4,7 +4,7 @@
 
 #include "tests/core/flow/boot/BootFixture.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "data/global/GlobalData.h"
@@ -28,7 +28,7 @@ protected:
             hit.reaction_id = kit::DamageInfo::HeadReaction;
             hit.damageType = GlobalData::localData->playerName;
             hit.attacker = kit::Attacker::Player();
-            body->GetComponent<AIBodyStandIn>()->TakeDamage(hit);
+            DamageSpawned(body, hit);
         }
     }
 };

@@ -1,13 +1,13 @@
 // A campaign battle played headless from the first launch, in which the player holds the fire
 // button of the overlay with one firearm of each kind in hand, given to his weapon manager as the
-// loadout, and kills a body five metres ahead of him: every round that reaches the body's hit box
-// deals the weapon definition's damage, scaled by the battle's damage rule, and the body dies on
-// the hit that takes its health to 0; the mode names the weapon in the kill line.
+// loadout, and kills a soldier a few metres ahead of him: every round that reaches one of the
+// soldier's hit boxes deals the weapon definition's damage, scaled by the battle's damage rule for
+// the part it hit, and the soldier dies on the hit that takes its health to 0; the mode names the
+// weapon in the kill line.
 
 #include "tests/core/flow/boot/BootFixture.h"
-#include "tests/scenario/StandInBodies.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/soldier/AIShooter.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/player/FPSPlayerControl.h"
@@ -19,13 +19,10 @@
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/math/Mathf.h"
-#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/system/Log.h"
-#include "platform/engine/system/Screen.h"
-#include "platform/kit/damage/BodyPartDamageReceiver.h"
-#include "platform/kit/damage/HealthControllerBase.h"
-#include "platform/kit/ragdoll/RagdollSwitch.h"
+#include "platform/kit/behaviour/FSMBehaviourController.h"
+#include "platform/kit/navigation/NavigationAgent.h"
 #include "tests/ui/battle/OverlayPlaces.h"
 #include "ui/battle/InputUI.h"
 
@@ -36,11 +33,11 @@
 namespace game::testing_boot {
 namespace {
 
-using scenario_test::LivingEnemy;
-
-// The hits a body took until it died.
+// The hits a soldier took until it died: their values and the reaction of the part they hit.
 struct HitJournal {
     std::vector<int32_t> values;
+    std::vector<int32_t> reactions;
+    bool died = false;
 };
 
 class FirearmKillTest : public BootTest {
@@ -48,39 +45,45 @@ protected:
     static std::vector<engine::Ref<engine::GameObject>>& Bodies() {
         return FPSAIControl::Instance()->activePersonTObjs;
     }
-    // A body made hittable with a body part's receiver and the ragdoll switch over its kit health
-    // (of 100000: the body's own 100 decide), standing `distance` metres ahead of the player; the
-    // journal keeps the hits it takes while alive.
-    static engine::Ref<AIBodyStandIn> Shootable(const engine::Ref<engine::GameObject>& body, float distance,
-                                                HitJournal& journal) {
+    // A living soldier not shot at yet (the one being shot has its behaviour runner off).
+    static engine::Ref<AIShooter> LivingEnemy() {
+        for (const auto& body : Bodies()) {
+            engine::Ref<AIShooter> soldier = body->GetComponent<AIShooter>();
+            if (soldier && !soldier->isDead() && soldier->fsmBehaviour()->enabled()) {
+                return soldier;
+            }
+        }
+        return {};
+    }
+    // Holds the soldier still (its behaviour runner off, past its spawn immortality) `distance`
+    // metres ahead of the player, its hits journaled until the listener is taken back.
+    static engine::ListenerId Shootable(const engine::Ref<AIShooter>& soldier, float distance,
+                                        HitJournal& journal) {
+        soldier->fsmBehaviour()->SetEnabled(false);
+        soldier->Stop();
+        soldier->isImmortal = false;
         engine::Ref<engine::Transform> player = FPSPlayerControl::Instance()->playerTrans;
         engine::Vector3 ahead = player->forward();
         ahead.y = 0.0f;
-        body->transform()->SetPosition(player->position() + ahead.normalized() * distance);
-        scenario_test::MakeHittable(body, 100000.0f);
-        body->AddComponent<kit::RagdollSwitch>();
-        auto part = body->AddComponent<kit::BodyPartDamageReceiver>();
-        auto stand = body->GetComponent<AIBodyStandIn>();
+        const engine::Vector3 spot = player->position() + ahead.normalized() * distance;
+        soldier->navigationAgent()->Warp(spot);
+        soldier->transform()->SetPosition(spot);
         HitJournal* seen = &journal;
-        part->onReceiveDamage.AddListener([seen, stand](const kit::DamageInfo& hit) {
-            if (!stand->isDead()) {
-                seen->values.push_back(hit.value);
-            }
-        });
-        return stand;
+        AIShooter* hit = soldier.get();
+        const engine::ListenerId listener =
+            soldier->onReceiveDamage.AddListener([seen, hit](const kit::DamageInfo& damage) {
+                if (!seen->died) {
+                    seen->values.push_back(damage.value);
+                    seen->reactions.push_back(damage.reaction_id);
+                    seen->died = hit->isDead();
+                }
+            });
+        engine::Physics::SyncTransforms();
+        return listener;
     }
-    // The body as it was: it goes back to its pool without a hit box, and blocks no later shot.
-    static void Unshootable(const engine::Ref<engine::GameObject>& body) {
-        engine::Object::DestroyImmediate(body->GetComponent<kit::BodyPartDamageReceiver>());
-        engine::Object::DestroyImmediate(body->GetComponent<kit::RagdollSwitch>());
-        engine::Object::DestroyImmediate(body->GetComponent<kit::HealthControllerBase>());
-        engine::Object::DestroyImmediate(body->GetComponent<engine::BoxCollider>());
-    }
-    // Bodies do not hit back, and the level's kill target and body count never run out.
+    // The soldiers do not kill the player, and the level's kill target and body count never run out.
     static void KeepBattleGoing() {
-        for (const auto& body : Bodies()) {
-            body->GetComponent<AIBodyStandIn>()->attackDamage = 0;
-        }
+        FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
         BattleData::Settlement.KillCount = 0;
         BattleData::Settlement.TCountTotal = 0;
     }
@@ -92,9 +95,10 @@ protected:
         manager->ResetWeapon();
         return *manager->CurrentWeapon()->shooter;
     }
-    // What `damage` becomes on a body part at the battle's damage scale for the player's weapon.
-    static int32_t Scaled(int32_t damage, KillWeaponType type) {
-        const float scale = BattleData::GetDamageScale(0, kit::Attacker::Player(), type);
+    // What `damage` becomes on a body part of reaction `reaction` at the battle's damage scale for
+    // the player's weapon.
+    static int32_t Scaled(int32_t damage, int32_t reaction, KillWeaponType type) {
+        const float scale = BattleData::GetDamageScale(reaction, kit::Attacker::Player(), type);
         return engine::Mathf::RoundToInt(scale * static_cast<float>(damage));
     }
     static const ShooterWeaponItem& Definition(FPSShooterWeaponType type) {
@@ -129,7 +133,8 @@ TEST_F(FirearmKillTest, EachKindOfFirearmKillsABodyWithTheDamageItsDefinitionGiv
             15.0))
             << name;
         HitJournal journal;
-        engine::Ref<AIBodyStandIn> body = Shootable(LivingEnemy(), 5.0f, journal);
+        engine::Ref<AIShooter> body = LivingEnemy();
+        const engine::ListenerId listener = Shootable(body, 2.5f, journal);
         const FPSShooterWeapon& gun = Equip(type);
         ASSERT_EQ(gun.weaponType, type);
         ASSERT_TRUE(RunUntil(
@@ -140,13 +145,15 @@ TEST_F(FirearmKillTest, EachKindOfFirearmKillsABodyWithTheDamageItsDefinitionGiv
             20.0))
             << name << " took " << journal.values.size() << " hits, " << gun.rounds.ammo << " rounds left";
 
-        Unshootable(body->gameObject());
         const ShooterWeaponItem& def = Definition(type);
         ASSERT_FALSE(journal.values.empty()) << name;
-        const int32_t most = Scaled(def.damageMax, def.weaponKillType);
-        const int32_t least = type == Gun::RPG ? Scaled(def.damageMin, def.weaponKillType) : most;
         int32_t dealt = 0;
-        for (int32_t value : journal.values) {
+        for (std::size_t i = 0; i < journal.values.size(); ++i) {
+            const int32_t value = journal.values[i];
+            const int32_t reaction = journal.reactions[i];
+            const int32_t most = Scaled(def.damageMax, reaction, def.weaponKillType);
+            const int32_t least =
+                type == Gun::RPG ? Scaled(def.damageMin, reaction, def.weaponKillType) : most;
             EXPECT_GE(value, least) << name;
             EXPECT_LE(value, most) << name;
             dealt += value;
@@ -156,6 +163,18 @@ TEST_F(FirearmKillTest, EachKindOfFirearmKillsABodyWithTheDamageItsDefinitionGiv
         EXPECT_TRUE(log.Contains("kill: " + GlobalData::localData->playerName + " killed " + body->botName +
                                  " with " + name))
             << name;
+        // The dead body lies in the line of fire until it goes back to its pool; the pool hands
+        // it out again as it was.
+        const engine::Ref<engine::GameObject> fallen = body->gameObject();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                KeepBattleGoing();
+                return !fallen->activeInHierarchy();
+            },
+            6.0))
+            << name;
+        body->onReceiveDamage.RemoveListener(listener);
+        body->fsmBehaviour()->SetEnabled(true);
     }
     engine::Input::SetSource(nullptr);
 }

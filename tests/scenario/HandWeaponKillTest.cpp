@@ -1,14 +1,15 @@
 // A campaign battle played headless from the first launch, in which the player's knife and
-// grenade, built from their shipped templates and controllers, each kill a body: the swing's
+// grenade, built from their shipped templates and controllers, each kill a soldier: the swing's
 // animation opens the hit box and the thrown grenade's fuse sets off the blast, both delivered
-// through the kit to the body, whose death the mode reports in the kill line.
+// through the kit to the soldier's limbs, whose death the mode reports in the kill line.
 
 #include "tests/core/flow/boot/BootFixture.h"
-#include "tests/scenario/StandInBodies.h"
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/AIBody.h"
+#include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
+#include "battle/player/FPSPlayerControl.h"
 #include "core/framework/pool/PoolManager.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "data/global/GlobalData.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Log.h"
+#include "platform/kit/behaviour/FSMBehaviourController.h"
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "weapons/grenade/FPSThrowWeapon.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
@@ -27,14 +29,41 @@
 namespace game::testing_boot {
 namespace {
 
-using scenario_test::BodyLayer;
-using scenario_test::LivingEnemy;
+constexpr int32_t BodyLayer = 15; // the soldiers' limb hit boxes
 
 class HandWeaponKillTest : public BootTest {
 protected:
-    static engine::Ref<engine::GameObject> Strikeable(const engine::Ref<engine::GameObject>& body) {
-        scenario_test::MakeHittable(body, 1000.0f);
+    // Holds a soldier still (its behaviour runner off) so the weapons can be aimed at its limb hit
+    // boxes. Stopping leaves the motor easing out of its last move, which carries a running soldier
+    // more than a metre on: the weapon is placed only once the body has come to rest.
+    engine::Ref<engine::GameObject> Strikeable(const engine::Ref<engine::GameObject>& body) {
+        AIBody* soldier = FindAIBody(body);
+        soldier->Controller().GetComponent<kit::FSMBehaviourController>()->SetEnabled(false);
+        soldier->Controller().Stop();
+        engine::Vector3 last = body->transform()->position();
+        int32_t stillFrames = 0;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const engine::Vector3 now = body->transform()->position();
+                stillFrames = engine::Vector3::Distance(now, last) < 0.001f ? stillFrames + 1 : 0;
+                last = now;
+                return stillFrames >= 10;
+            },
+            3.0))
+            << "the stopped soldier comes to rest";
+        engine::Physics::SyncTransforms();
         return body;
+    }
+    // A living soldier past its spawn immortality, not yet held still.
+    static engine::Ref<engine::GameObject> LivingEnemy() {
+        for (const auto& body : FPSAIControl::Instance()->activePersonTObjs) {
+            const AIBody* soldier = FindAIBody(body);
+            if (soldier != nullptr && !soldier->Controller().isDead() && !soldier->Controller().isImmortal &&
+                soldier->Controller().GetComponent<kit::FSMBehaviourController>()->enabled()) {
+                return body;
+            }
+        }
+        return {};
     }
     static engine::Ref<engine::Animator> Arms(const std::string& controller) {
         auto arms = engine::GameObject::Create("Arms");
@@ -43,7 +72,7 @@ protected:
         return animator;
     }
     static bool Dead(const engine::Ref<engine::GameObject>& body) {
-        return body->GetComponent<AIBodyStandIn>()->isDead();
+        return FindAIBody(body)->Controller().isDead();
     }
     static const std::string& PlayerName() { return GlobalData::localData->playerName; }
 };
@@ -52,10 +81,8 @@ TEST_F(HandWeaponKillTest, TheKnifeAndTheGrenadeEachKillABody) {
     engine::LogCapture log;
     Launch();
     ASSERT_TRUE(
-        RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive() && LivingEnemy(); }, 10.0));
-    for (const auto& body : FPSAIControl::Instance()->activePersonTObjs) {
-        body->GetComponent<AIBodyStandIn>()->attackDamage = 0;
-    }
+        RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive() && LivingEnemy(); }, 20.0));
+    FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true; // the soldiers fire back
 
     // the knife, a metre in front of the body and facing it
     const engine::Ref<engine::GameObject> stabbed = Strikeable(LivingEnemy());

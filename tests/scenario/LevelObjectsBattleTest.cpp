@@ -5,22 +5,21 @@
 
 #include "tests/core/flow/boot/BootFixture.h"
 
-#include "actors/AIBodyStandIn.h"
 #include "actors/guide/GuidePractice.h"
 #include "actors/guide/GuideTargetBase.h"
 #include "actors/helicopter/ApacheAni.h"
 #include "actors/obstacles/ObstacleDoor.h"
 #include "actors/obstacles/ObstacleHandle.h"
+#include "actors/soldier/AIShooter.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/level/FPSLevelControl.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/ScriptedInput.h"
-#include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/kit/damage/ApplyDamage.h"
-#include "platform/kit/damage/HealthControllerBase.h"
+#include "platform/kit/navigation/NavigationAgent.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +27,6 @@
 
 namespace game::testing_boot {
 namespace {
-
-// Lets the kit's apply-damage reach a stand-in body: a capsule on the body with a health that
-// hands every hit on to the body.
-class StandInHitBox : public kit::HealthControllerBase {
-public:
-    void TakeDamage(const kit::DamageInfo& damage) override {
-        if (auto body = GetComponent<AIBodyStandIn>()) {
-            body->TakeDamage(damage);
-        }
-    }
-};
 
 class LevelObjectsBattleTest : public BootTest {
 protected:
@@ -64,17 +52,18 @@ protected:
         engine::Ref<engine::Transform> found = root ? root->transform()->Find(name) : nullptr;
         return found ? found->gameObject() : nullptr;
     }
-    static std::vector<engine::Ref<AIBodyStandIn>> Bodies() {
-        std::vector<engine::Ref<AIBodyStandIn>> bodies;
+    // The living soldiers of the level, past their spawn immortality.
+    static std::vector<engine::Ref<AIShooter>> Bodies() {
+        std::vector<engine::Ref<AIShooter>> bodies;
         for (const auto& object : FPSAIControl::Instance()->activePersonTObjs) {
-            if (auto body = object ? object->GetComponent<AIBodyStandIn>() : nullptr;
-                body && !body->isDead()) {
+            if (auto body = object ? object->GetComponent<AIShooter>() : nullptr; body && !body->isDead()) {
+                body->isImmortal = false;
                 bodies.push_back(body);
             }
         }
         return bodies;
     }
-    static void Shoot(const engine::Ref<AIBodyStandIn>& body) {
+    static void Shoot(const engine::Ref<AIShooter>& body) {
         kit::DamageInfo hit;
         hit.value = 1000;
         hit.attacker = kit::Attacker::Player();
@@ -119,14 +108,11 @@ TEST_F(LevelObjectsBattleTest, ABarrelShotByThePlayerKillsTheBodiesBesideItAndTh
     const auto beside = Bodies();
     const engine::Vector3 at = barrel->transform()->position();
     for (std::size_t i = 0; i < 2; ++i) {
-        auto object = beside[i]->gameObject();
-        object->SetLayer(9);
-        object->SetTag("Enemy");
-        auto capsule = object->AddComponent<engine::CapsuleCollider>();
-        capsule->SetCenter({0, 1, 0});
-        capsule->SetHeight(2.0f);
-        object->AddComponent<StandInHitBox>();
-        object->transform()->SetPosition(at + engine::Vector3(i == 0 ? 1.0f : -1.0f, 0, 0.5f));
+        // Wounded, so the blast (80 at most) finishes them.
+        beside[i]->currentHealth = 10.0f;
+        const engine::Vector3 spot = at + engine::Vector3(i == 0 ? 1.0f : -1.0f, 0, 0.5f);
+        beside[i]->transform()->SetPosition(spot);
+        beside[i]->navigationAgent()->Warp(spot);
     }
     RunSeconds(0.1);
     const int32_t killsBefore = BattleData::Settlement.KillCount;

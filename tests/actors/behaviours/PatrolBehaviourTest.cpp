@@ -61,6 +61,25 @@ TEST_F(PatrolBehaviourTest, ABodyWalksInEntersStaysItsTimeThenLeavesForTheNextWa
     EXPECT_TRUE(Has(body.calls, "ClearVisited"));
 }
 
+TEST_F(PatrolBehaviourTest, ABodyStandingInItsWaypointWithoutAPathStaysItsTimeAndGoesOn) {
+    game::RuntimeWaypointArea area;
+    area.waypoints = {Point({0, 0, 10}, 1.0f), Point({10, 0, 10}, 0.0f)};
+    FakeSoldierBody body;
+    body.area = &area;
+    auto fsm = Runner({{"name", "vPatrolAction B (Patrol)"}});
+    fsm->UpdateGraph(body); // the first waypoint is chosen
+    // A stop in combat dropped its path inside the waypoint's reach: nothing left to walk.
+    body.position = {0, 0, 9.5f};
+    body.hasPath = false;
+    fsm->UpdateGraph(body);
+    ASSERT_TRUE(area.waypoints[0].IsOnWay(body.id));
+    EXPECT_EQ(body.orders.back(), "Stop") << "stays, not waiting to walk in";
+    EXPECT_TRUE(fsm->timers().Contains("Patrol"));
+    fsm->timers().Set("Patrol", 1.0f);
+    fsm->UpdateGraph(body);
+    EXPECT_EQ(body.waypoint, &area.waypoints[1]);
+}
+
 TEST_F(PatrolBehaviourTest, AFullWaypointIsSkippedOnceReachedAndASecondBodyEntersAfterTheFirstLeft) {
     game::RuntimeWaypointArea area;
     area.waypoints = {Point({0, 0, 0}, 5.0f), Point({20, 0, 0}, 5.0f)};

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "actors/AIBodyStandIn.h"
+#include "actors/soldier/AIShooter.h"
 #include "actors/triggers/TriggerAction.h"
 #include "actors/triggers/TriggerChangelessGatling.h"
 #include "actors/triggers/TriggerEscort.h"
@@ -342,16 +342,16 @@ TEST_F(TimeBombPickUpTest, TheBombGoesToThePlayerOrASoldierOfSideTAndStaysForAny
         auto bomb = Volume<TriggerTimeBomb>("TriggerTimeBomb");
         bomb->filter.triggerMask = (1 << 9) | (1 << 10); // tag OR layer
         auto toucher = Mover("Toucher", row.layer, row.tag, {10, 0, 6});
-        Ref<AIBodyStandIn> body;
+        Ref<AIShooter> body;
         if (row.soldier) {
-            body = toucher->AddComponent<AIBodyStandIn>();
+            body = toucher->AddComponent<AIShooter>();
             body->faction = *row.soldier;
         }
         Step(toucher, {0, 0, 0});
         EXPECT_EQ(FPSTimeBombControl::Instance()->holdBombObj, row.holder);
         EXPECT_EQ(bomb->owner().activeSelf(), row.holder == 0);
         if (body) {
-            EXPECT_EQ(body->hasBomb, row.holder == 2);
+            EXPECT_EQ(body->IsHoldTimeBomb(), row.holder == 2);
         }
         GameObject::DestroyImmediate(toucher);
         GameObject::DestroyImmediate(bomb->gameObject());

@@ -34,7 +34,7 @@ TEST_F(PVPBlastingModeTest, ThePlayersSideVBLeavesTheBombToARandomTSoldier) {
     EXPECT_EQ(Bomb()->holdBombObj, 2);
     int32_t carriers = 0;
     for (const auto& obj : Living(FactionType::T)) {
-        carriers += Body(obj).hasBomb ? 1 : 0;
+        carriers += Soldier(obj).IsHoldTimeBomb() ? 1 : 0;
     }
     EXPECT_EQ(carriers, 1);
 }

@@ -83,7 +83,7 @@ TEST_F(PVPEliminationModeTest, LaidOutGunsGoOneToASoldierAndAPickUpSendsOnlyItsS
     std::set<int32_t> targets;
     for (FactionType side : {FactionType::T, FactionType::VB}) {
         for (const auto& obj : Living(side)) {
-            targets.insert(Body(obj).dropWeaponID);
+            targets.insert(Soldier(obj).dropWeaponID);
         }
     }
     EXPECT_EQ(targets.size(), 9u) << "no two soldiers sent to one gun";

@@ -162,7 +162,7 @@ TEST_F(PVPTeamModeTest, TheFreeForAllEndsWhenOneSoldierReachesTheTargetNotByTheS
     KilledBy(Living(FactionType::T).front(), Living(FactionType::VB).front());
     EXPECT_TRUE(BattleData::Mode.BattleIsActive()) << "side totals do not end it";
     const engine::Ref<engine::GameObject> killer = Living(FactionType::T).front();
-    MatchData::tKDDatas.at(Body(killer).botName).killCount = 2;
+    MatchData::tKDDatas.at(Who(killer).botName).killCount = 2;
     KilledBy(Living(FactionType::VB).front(), killer);
     EXPECT_EQ(BattleData::Mode.state, GameOverState::VBWin) << "one soldier's third kill; the totals decide";
 }

@@ -30,16 +30,37 @@ TEST_F(PVPZombieModeTest, AKilledHumanRisesAtOnceAsAZombieWhereHeFell) {
     StartArena(LevelType::PVPZombie);
     UntilHumansIn();
     const engine::Ref<engine::GameObject> victim = Humans().front();
-    const std::string name = Body(victim).botName;
+    const std::string name = Who(victim).botName;
     const engine::Vector3 fell = victim->transform()->position();
     KilledByNobody(victim);
     ASSERT_EQ(Zombies().size(), 1u);
-    EXPECT_EQ(Body(Zombies().front()).botName, name);
+    EXPECT_EQ(Who(Zombies().front()).botName, name);
     EXPECT_EQ(Zombies().front()->transform()->position(), fell);
     EXPECT_EQ(BattleData::Settlement.ZombieModePersonCount, 9);
-    const auto& records = Body(victim).faction == FactionType::T ? MatchData::tKDDatas : MatchData::vbKDDatas;
+    const auto& records = Who(victim).faction == FactionType::T ? MatchData::tKDDatas : MatchData::vbKDDatas;
     EXPECT_TRUE(records.at(name).isZombie);
     EXPECT_EQ(records.at(name).deathCount, 1);
+}
+
+// The zombies are stand-ins: their strikes must still reach the real soldiers' health rule.
+TEST_F(PVPZombieModeTest, AStandInZombieStrikesTheRealSoldiersThroughTheirHealth) {
+    StartArena(LevelType::PVPZombie);
+    UntilHumansIn();
+    KilledByNobody(Humans().front());
+    ASSERT_EQ(Zombies().size(), 1u);
+    AIBodyStandIn& zombie = *Zombies().front()->GetComponent<AIBodyStandIn>();
+    zombie.attackInterval = 0.1f;
+    zombie.bodyAttackDamage = 1;
+    for (const auto& human : Humans()) {
+        EndImmortality(human);
+    }
+    RunSeconds(3.0); // thirty strikes, each at a soldier or the (immortal) player
+    float lost = 0.0f;
+    for (const auto& human : Humans()) {
+        const kit::AIControllerBase& soldier = FindAIBody(human)->Controller();
+        lost += soldier.maxHealth - soldier.currentHealth;
+    }
+    EXPECT_GT(lost, 0.0f);
 }
 
 TEST_F(PVPZombieModeTest, TheWarningCountsFifteenToZeroThenTurnsTwoSoldiersWithoutAKill) {
@@ -52,7 +73,7 @@ TEST_F(PVPZombieModeTest, TheWarningCountsFifteenToZeroThenTurnsTwoSoldiersWitho
     EXPECT_EQ(counts.front(), 15);
     EXPECT_EQ(counts.back(), 0);
     for (const auto& zombie : Zombies()) {
-        EXPECT_FALSE(log.Contains("killed " + Body(zombie).botName)) << "no kill-feed line";
+        EXPECT_FALSE(log.Contains("killed " + Who(zombie).botName)) << "no kill-feed line";
     }
     EXPECT_EQ(BattleData::Settlement.ZombieModePersonCount, 8);
 }
@@ -78,7 +99,7 @@ TEST_F(PVPZombieModeTest, ThePlayerAsTheLastHumanKilledIsTheZombiesWin) {
     health.isImmortal = false;
     kit::DamageInfo claws;
     claws.value = 100000;
-    claws.damageType = Body(Zombies().front()).botName;
+    claws.damageType = Who(Zombies().front()).botName;
     claws.attacker =
         kit::Attacker::Body(Zombies().front()->GetInstanceID(), static_cast<int32_t>(FactionType::Zombie));
     health.TakeDamage(claws);
@@ -92,7 +113,7 @@ TEST_F(PVPZombieModeTest, AKilledZombieComesBackAfterTheIntervalButNotPastTheRes
     UntilHumansIn();
     KilledByNobody(Humans().front());
     ASSERT_EQ(Zombies().size(), 1u);
-    const std::string name = Body(Zombies().front()).botName;
+    const std::string name = Who(Zombies().front()).botName;
     KilledByNobody(Zombies().front());
     ASSERT_EQ(MatchData::deathZombie.size(), 1u);
     Report(GameOverState::VBWin);

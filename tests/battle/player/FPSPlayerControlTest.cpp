@@ -5,6 +5,7 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
+#include "data/level/AISingleTData.h"
 #include "data/wallet/IAPHandle.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -62,7 +63,9 @@ protected:
     static Ref<Transform> Mate(float x) {
         Ref<Transform> at = GameObject::Create("MateSpot")->transform();
         at->SetPosition({x, 0, 10});
-        return FPSAIControl::Instance()->SpwanPersonAI({}, {}, FactionType::VB, nullptr, at)->transform();
+        AISingleTData mate; // a kind whose body needs no template catalogue
+        mate.mouldData.modelType = AIModelType::MeleeTerrorist;
+        return FPSAIControl::Instance()->SpwanPersonAI(mate, {}, FactionType::VB, nullptr, at)->transform();
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     engine::Vector3 position;
     bool crouching = false;
     bool arrived = false;
+    bool hasPath = true; // without one the remaining distance is infinite
     bool target = false;
 
     engine::Vector3 BodyPosition() const override { return position; }
@@ -34,7 +36,9 @@ public:
     void TurnTo(const engine::Vector3&) override { orders.push_back("TurnTo"); }
     void ForcePathUpdate(float) override { orders.push_back("ForcePathUpdate"); }
     float StoppingDistance() const override { return 0.5f; }
-    float RemainingDistance() const override { return arrived ? 0.0f : 10.0f; }
+    float RemainingDistance() const override {
+        return !hasPath ? std::numeric_limits<float>::infinity() : arrived ? 0.0f : 10.0f;
+    }
     bool IsArrived() const override { return arrived; }
     engine::Vector3 DesiredVelocity() const override { return {}; }
     bool IsCrouching() const override { return crouching; }

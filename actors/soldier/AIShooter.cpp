@@ -1,0 +1,475 @@
+#include "actors/soldier/AIShooter.h"
+
+#include "actors/AIC4Manager.h"
+#include "actors/CharacterHealthBar.h"
+#include "actors/Ragdoll.h"
+#include "actors/aiweapons/AIShooterWeapon.h"
+#include "actors/behaviours/BehaviourGraphs.h"
+#include "battle/BattleData.h"
+#include "battle/BattleRadioControl.h"
+#include "battle/level/FPSLevelControl.h"
+#include "battle/player/FPSLayerController.h"
+#include "battle/player/FPSPlayerControl.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
+#include "core/framework/pool/PoolManager.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/enums/ModeFunctionType.h"
+#include "data/global/GlobalData.h"
+#include "data/level/LevelDamageData.h"
+#include "data/preload/AssetsData.h"
+#include "platform/engine/core/Time.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/routine/Waits.h"
+#include "platform/kit/behaviour/FSMBehaviourController.h"
+#include "platform/kit/combat/ShooterManager.h"
+#include "platform/kit/companion/FollowTargetComponent.h"
+#include "platform/kit/ragdoll/RagdollSwitch.h"
+#include "weapons/AutoLockTarget.h"
+
+namespace game {
+
+namespace {
+
+bool ModeEnables(ModeFunctionType function) {
+    return GlobalData::IsFunEnabled(function, BattleData::Mode.playMode);
+}
+
+void Radio(RadioType type, const std::string& sender) {
+    BattleRadioControl::Instance()->TryPlayRadio(type, sender);
+}
+
+} // namespace
+
+void AIShooter::Awake() {
+    ShooterAIControllerBase::Awake();
+    SetUpBody();
+    autoLockHandle = GetComponent<AutoLockTarget>();
+    aIC4Manager = GetComponent<AIC4Manager>();
+    ears = GetComponent<kit::NoiseListener>();
+    onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
+    onReceiveDamage.AddListener(this, &AIShooter::OnGetDamage);
+}
+
+void AIShooter::OnDestroy() {
+    if (const auto& shooters = shooterManager()) {
+        shooters->rightWeapon = nullptr;
+        shooters->leftWeapon = nullptr;
+    }
+    weaponObj = nullptr;
+    weaponHandle = nullptr;
+    meleeWeaponHandle = nullptr;
+    aIC4Manager = nullptr;
+    autoLockHandle = nullptr;
+    ears = nullptr;
+    ragdoll = nullptr;
+    healBarUI = nullptr;
+    shadowRender = nullptr;
+    customStartingPoint = nullptr;
+    onDeadDamage = nullptr;
+    onDelayRelease = nullptr;
+    onDead.RemoveAllListeners();
+    onReceiveDamage.RemoveAllListeners();
+    ShooterAIControllerBase::OnDestroy();
+}
+
+void AIShooter::RemapReferences(const engine::CloneMap& map) {
+    ShooterAIControllerBase::RemapReferences(map);
+    weaponHandle = map.Find(weaponHandle);
+    meleeWeaponHandle = map.Find(meleeWeaponHandle);
+    shadowRender = map.Find(shadowRender);
+    customStartingPoint = map.Find(customStartingPoint);
+}
+
+void AIShooter::Update() {
+    const bool hadTarget = static_cast<bool>(currentTarget());
+    ShooterAIControllerBase::Update();
+    if (!hadTarget && currentTarget() && BattleData::Mode.IsSameFaction(faction)) {
+        Radio(RadioType::FindEnemy, botName); // a target found
+    }
+}
+
+// life
+
+void AIShooter::InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionType side,
+                       DeadDamageCallback deadCallback) {
+    AICombatBody::InitAI(entry, bot, side, std::move(deadCallback));
+    // The root capsule takes the side's layer and tag, so bullets and sight of the other side find it.
+    gameObject()->SetLayer(side == FactionType::VB ? FPSLayerController::CompanionAIMask
+                                                   : FPSLayerController::EnemyMask);
+    gameObject()->SetTag(FPSLayerController::GetFirendTag(side));
+    if (ragdoll) {
+        ragdoll->SetBodypartTag(side);
+    }
+    SetData(entry.mouldData, bot != nullptr ? std::string_view(bot->RobotName) : std::string_view());
+    AddWeapon(entry.mouldData.weapon);
+    maxHealth = BattleData::AI ? static_cast<float>(BattleData::AI->GetBaseHealth()) : maxHealth;
+    ResetHealth();
+    if (healBarUI) {
+        healBarUI->ResetData(botName, faction, static_cast<int32_t>(countryType()));
+    }
+    if (ModeEnables(ModeFunctionType::AIStartImmortal)) {
+        ActiveImmortal();
+    }
+    triggerRound = entry.triggerRound;
+    SetAction(entry);
+    ClearBombFlags();
+}
+
+void AIShooter::SetData(const AISingleBaseData& mould, std::string_view name) {
+    if (!name.empty()) {
+        botName = std::string(name);
+    }
+    // TODO(issue 19): the grenade thrower's damage type is the bot's name once it lands.
+    ResetAutoLock(ModeEnables(ModeFunctionType::AIAutoLock) && !BattleData::Mode.IsSameFaction(faction));
+    if (shadowRender) {
+        shadowRender->SetActive(true);
+    }
+    const engine::Vector3 position = transform()->position();
+    kit::AIControllerBase::startPosition = customStartPoint() ? customStartingPoint->position() : position;
+    TurnTo(transform()->forward());
+    moveGoal = position;
+    dropWeaponPosition = position;
+    attackDistance = mould.attackDistance;
+    combatDistance = mould.combatDistance;
+    sight.loseTargetDistance = mould.loseTargetDistance;
+    sight.loseTargetTime = mould.loseTargetTime;
+    getDamgeAndSetTarget = mould.getDamgeAndSetTarget;
+    sight.fieldOfView = mould.fieldOfView;
+    sight.detectDistance = mould.detectDistance;
+
+    const int32_t mask =
+        GlobalData::assets && GlobalData::assets->levelPvpData
+            ? GlobalData::assets->levelPvpData->GetDamageTarget(faction, BattleData::Mode.playMode,
+                                                                !BattleData::Mode.IsSameFaction(faction))
+            : LevelDamageData::PlayerOnlyMask;
+    sight.detectionLayers = FPSLayerController::GetAIDamgeLayer(mask, false);
+    sight.tagsToDetect.Clear();
+    for (std::string& tag : FPSLayerController::GetDamageTags(mask)) {
+        sight.tagsToDetect.Add(std::move(tag));
+    }
+    if (const auto& shooters = shooterManager()) {
+        shooters->damageLayers = FPSLayerController::GetAIDamgeLayer(mask, true);
+        shooters->ignoreTags.Clear();
+        for (std::string& tag : FPSLayerController::GetDamageIgnoreTags(mask)) {
+            shooters->ignoreTags.Add(std::move(tag));
+        }
+    }
+}
+
+void AIShooter::SetAction(const AISingleTData& entry) {
+    if (fsm) {
+        fsm->SetGraph(BehaviourGraphs::Get(pvpoptFsm));
+    }
+    switch (entry.mouldData.patrolAction) {
+    case vAIPatrolActionType::Idle:
+        break;
+    case vAIPatrolActionType::FollowTeamer:
+        SetChaseAction(true);
+        break;
+    case vAIPatrolActionType::GoToSpecalPoint:
+        if (!BattleData::Mode.IsSameFaction(faction)) {
+            SetCustomPoint(FPSPlayerControl::Instance()->playerTrans);
+        }
+        // TODO(issue 19): a team mate goes to the marker of its special area once the level
+        // runtime places area markers; until then it keeps its spawn point as home.
+        break;
+    default:
+        if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
+            SetWaypointArea(&area->waypointArea);
+        }
+        break;
+    }
+}
+
+void AIShooter::ActiveImmortal() {
+    StopCoroutine(delayImmortal);
+    delayImmortal = StartCoroutine(ImmortalFor(ImmortalWait));
+}
+
+engine::Routine AIShooter::ImmortalFor(float seconds) {
+    isImmortal = true;
+    co_await engine::WaitForSeconds(seconds);
+    isImmortal = false;
+}
+
+void AIShooter::DelayReleaseAI(ReleaseCallback releaseCallback) {
+    if (shadowRender) {
+        shadowRender->SetActive(false);
+    }
+    ResetAutoLock(false);
+    DisposeWeapon();
+    onDelayRelease = std::move(releaseCallback);
+    StopCoroutine(delayRelease);
+    // The zombie mode hands its dead back at once, to keep its crowds flowing.
+    delayRelease = StartCoroutine(ReleaseAfter(BattleData::Mode.IsPVPZombieMode ? 0.0f : ReleaseWait));
+}
+
+engine::Routine AIShooter::ReleaseAfter(float seconds) {
+    if (seconds <= 0.0f) {
+        co_await engine::NextFrame();
+    } else {
+        co_await engine::WaitForSeconds(seconds);
+    }
+    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
+        callback(gameObject());
+    }
+}
+
+void AIShooter::ResetData() {
+    ShooterAIControllerBase::ResetData();
+    ResetAIBody();
+    StopCoroutine(delayRelease);
+    StopCoroutine(delayImmortal);
+    ResetAutoLock(false);
+    DisposeWeapon();
+    if (ragdoll) {
+        ragdoll->ResetRagdoll();
+    }
+    ResetAttackTime();
+    SetCustomPoint(nullptr);
+    if (fsm) {
+        fsm->ResetFSM();
+    }
+    waitingReload = false;
+    IsReloading = false;
+    isStrafeGetDamage = false;
+    ClearBombFlags();
+}
+
+void AIShooter::ClearBombFlags() {
+    isHoldtimeBomb = false;
+    isInInstallPos = false;
+    isDealingWithBomb = false;
+    arrivedInstallArea = false;
+}
+
+void AIShooter::ResetAutoLock(bool active) {
+    if (!autoLockHandle) {
+        return;
+    }
+    const engine::Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
+    autoLockHandle->ResetData(player != nullptr ? player->playerCameraTrans : nullptr);
+    autoLockHandle->SetActive(active);
+}
+
+// weapons
+
+bool AIShooter::IsSniperWeaopon(AIWeaponType type) {
+    return type == AIWeaponType::AWP || type == AIWeaponType::G3SG1 || type == AIWeaponType::SSG08;
+}
+
+void AIShooter::AddWeapon(AIWeaponType type) {
+    weaponType = lastWeaponType = type;
+    const std::optional<BotWeaponsDefine> row =
+        BattleData::AI ? BattleData::AI->GetWeaponData(type) : std::optional<BotWeaponsDefine>();
+    if (!row || type == AIWeaponType::Bom) {
+        return; // unarmed: the weapon behaviours send it to dropped guns
+    }
+    if (row->PlayerMeleeMap != FPSMeleeWeaponType{}) {
+        ArmMelee(type, *row);
+    } else {
+        ArmFirearm(type, *row);
+    }
+}
+
+void AIShooter::ArmMelee(AIWeaponType type, const BotWeaponsDefine& row) {
+    minAttackWaitingFirst = row.ShotWaitFirstMin;
+    maxAttackWaitingFirst = row.ShotWaitFirstMax;
+    mintAttackTime = row.ShotWaitMin;
+    maxAttackTime = row.ShotWaitMax;
+    for (const AIMeleeIKConfig& pose : ikConfig) {
+        if (pose.weaponType != type || !meleeWeaponHandle) {
+            continue;
+        }
+        meleeWeaponHandle->SetLocalPosition(pose.position);
+        meleeWeaponHandle->SetLocalScale(pose.scale);
+        meleeWeaponHandle->SetLocalEulerAngles(pose.rotate);
+        weaponObj = PoolManager::SpawnObject(AssetsData::GetAIWeapon(type));
+        if (weaponObj) {
+            weaponObj->transform()->SetParent(meleeWeaponHandle, false);
+            weaponObj->transform()->SetLocalPosition({});
+            weaponObj->transform()->SetLocalRotation(engine::Quaternion::identity());
+        }
+        return;
+    }
+}
+
+void AIShooter::ArmFirearm(AIWeaponType type, const BotWeaponsDefine& row) {
+    minTimeShooting = row.ShotTimeMin;
+    maxTimeShooting = row.ShotTimeMax;
+    minShotWaiting = row.ShotWaitMin;
+    maxShotWaiting = row.ShotWaitMax;
+    ResetAttackTime();
+    minShotWaitingFirst = minAttackWaitingFirst = row.ShotWaitFirstMin;
+    maxShotWaitingFirst = maxAttackWaitingFirst = row.ShotWaitFirstMax;
+    mintAttackTime = row.ShotWaitMin;
+    maxAttackTime = row.ShotWaitMax;
+    doReloadWhileWaiting = IsSniperWeaopon(type);
+    weaponClipSize = row.ClipSize;
+    weaponObj = PoolManager::SpawnObject(AssetsData::GetAIWeapon(type));
+    if (!weaponObj) {
+        return;
+    }
+    if (weaponHandle) {
+        weaponObj->transform()->SetParent(weaponHandle, false);
+    }
+    weaponObj->transform()->SetLocalPosition({});
+    weaponObj->transform()->SetLocalRotation(engine::Quaternion::identity());
+    engine::Ref<AIShooterWeapon> weapon = weaponObj->GetComponent<AIShooterWeapon>();
+    if (!weapon || !shooterManager()) {
+        return;
+    }
+    weapon->UpdateData(botName, cacheData, row, shooterManager()->damageLayers);
+    shooterManager()->SetRightWeapon(weapon);
+    weapon->ammo = weapon->clipSize;
+}
+
+void AIShooter::DisposeWeapon() {
+    if (weaponType == AIWeaponType::None || weaponType == AIWeaponType::Bom) {
+        return;
+    }
+    weaponType = AIWeaponType::None;
+    if (const auto& shooters = shooterManager()) {
+        shooters->rightWeapon = nullptr;
+        shooters->leftWeapon = nullptr;
+    }
+    if (weaponObj) {
+        PoolManager::ReleaseObject(weaponObj);
+        weaponObj = nullptr;
+    }
+}
+
+void AIShooter::ChangeWeapon(AIWeaponType type) {
+    DisposeWeapon();
+    AddWeapon(type);
+    vp_GlobalEvent<int32_t>::Send(EventData::MODE_PickupWeapon, dropWeaponID);
+}
+
+void AIShooter::FindWeapon() {
+    if (engine::Vector3::Distance(transform()->position(), dropWeaponPosition) >= 0.5f) {
+        MoveTo(dropWeaponPosition);
+    }
+}
+
+void AIShooter::SetDropWeaponData(const std::optional<AIDropWeaponData>& data) {
+    if (data) {
+        dropWeaponID = data->dropID;
+        dropWeaponPosition = data->pos;
+    }
+}
+
+// damage and death
+
+void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
+    isStrafeGetDamage = true;
+    const bool ownSide = BattleData::Mode.IsSameFaction(faction);
+    if (!isDead() && ownSide) {
+        Radio(RadioType::GetDamage, botName);
+    }
+    if (isSendDeadDamage()) {
+        return;
+    }
+    const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
+    const bool byPlayer = damage.attacker.isPlayer();
+    if (byPlayer) {
+        vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
+                                                           currentArmor > 0.0f);
+        vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
+    }
+    if (!isDead()) {
+        return;
+    }
+    if (ownSide) {
+        Radio(RadioType::Death, botName);
+    } else {
+        Radio(RadioType::KillEnemy, damage.damageType);
+    }
+    if (byPlayer) {
+        if (headshot && healBarUI) {
+            healBarUI->HeadShot();
+        }
+        BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
+    }
+    SendDeadDamage(damage);
+}
+
+void AIShooter::ActiveAIRagdoll() {
+    if (ragdollSwitch()) {
+        ragdollSwitch()->ActivateRagdoll();
+    }
+    if (ragdoll) {
+        ragdoll->SetBodypartTag(FactionType::Neutral);
+        ragdoll->ActivateRagdoll();
+    }
+}
+
+// home
+
+void AIShooter::SetCustomPoint(const engine::Ref<engine::Transform>& point) {
+    kit::AIControllerBase::selfStartingPoint = false;
+    customStartingPoint = point;
+    kit::AIControllerBase::startPosition = point ? point->position() : transform()->position();
+}
+
+void AIShooter::SetChaseAction(bool forceFollow) {
+    engine::Ref<kit::FollowTargetComponent> follow = GetComponent<kit::FollowTargetComponent>();
+    if (!follow) {
+        follow = gameObject()->AddComponent<kit::FollowTargetComponent>();
+        follow->maxFriendDistance = 4.0f;
+        follow->minFriendDistance = 1.5f;
+    }
+    follow->followTag = FPSLayerController::GetFirendTag(faction);
+    follow->forceFollow = forceFollow;
+}
+
+void AIShooter::InitFollowTarget() {
+    ShooterAIControllerBase::InitFollowTarget(FPSLayerController::GetFirendTag(faction));
+}
+
+// shot rhythm
+
+void AIShooter::InitAttackTime() {
+    ShooterAIControllerBase::InitAttackTime();
+    isSwitchToWaitState = false;
+    if (IsSniperWeaopon(weaponType) && healBarUI) {
+        healBarUI->EnabledFireProgress(waitingToShot - engine::Time::time());
+    }
+}
+
+void AIShooter::ResetAttackTime() {
+    ShooterAIControllerBase::ResetAttackTime();
+    isSwitchToWaitState = false;
+    if (IsSniperWeaopon(weaponType) && healBarUI) {
+        healBarUI->SetFireProgressActive(false);
+    }
+}
+
+void AIShooter::SwitchToWaitState() {
+    ShooterAIControllerBase::SwitchToWaitState();
+    // The AWP and the SSG08 only, not the G3SG1.
+    const bool boltAction = weaponType == AIWeaponType::AWP || weaponType == AIWeaponType::SSG08;
+    if (isInCombat() && !IsReloading && boltAction && healBarUI) {
+        healBarUI->EnabledFireProgress(waitingToShot - engine::Time::time());
+    }
+}
+
+bool AIShooter::strafeCombatMovement() const {
+    switch (strafeType) {
+    case AIStrafeType::EnterCombat:
+        return true;
+    case AIStrafeType::GetDamage:
+        return isStrafeGetDamage;
+    case AIStrafeType::FireEnd:
+        return IsReloading;
+    case AIStrafeType::None:
+        break;
+    }
+    return false;
+}
+
+const kit::Noise* AIShooter::LastNoise() const {
+    return ears && ears->hasHeard() ? &ears->lastNoise() : nullptr;
+}
+
+} // namespace game

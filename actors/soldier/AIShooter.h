@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actors/AICombatBody.h"
+#include "actors/AIDropWeaponData.h"
+#include "actors/AIMeleeIKConfig.h"
+#include "data/config/BotWeaponsDefine.h"
+#include "data/enums/AIWeaponType.h"
+#include "platform/engine/routine/Routine.h"
+#include "platform/kit/combat/ShooterAIControllerBase.h"
+
+namespace game {
+
+class AIC4Manager;
+class AutoLockTarget;
+
+// When a soldier strafes in combat.
+enum class AIStrafeType : int32_t { None = 0, EnterCombat = 1, GetDamage = 2, FireEnd = 3 };
+
+// The computer-controlled soldier of every mode: the kit's shooter controller set up from a
+// spawn entry and a bot row, armed from the bot weapon table, reporting its damage and its one
+// death per life, handed back to the pool after its release wait. Its behaviour graph
+// ("Soldier") drives it through the operations of AIBehaviourBody. Pooled: the director calls
+// InitAI after taking it, DelayReleaseAI at its death and ResetData before giving it back.
+class AIShooter : public kit::ShooterAIControllerBase, public AICombatBody {
+public:
+    static constexpr float ReleaseWait = 4.0f;  // seconds from death to the hand-back
+    static constexpr float ImmortalWait = 3.0f; // seconds of spawn immortality
+
+    // weapon
+    AIWeaponType weaponType = AIWeaponType::None; // held now
+    AIWeaponType lastWeaponType = AIWeaponType::None;
+    engine::Ref<engine::Transform> weaponHandle;      // parent of a firearm model
+    engine::Ref<engine::Transform> meleeWeaponHandle; // parent of a melee model
+    engine::Ref<engine::GameObject> weaponObj;
+    int32_t weaponClipSize = 0;
+    std::vector<AIMeleeIKConfig> ikConfig;
+    std::string pvpoptFsm = "Soldier"; // the behaviour graph it runs
+    AIStrafeType strafeType = AIStrafeType::EnterCombat;
+    bool isStrafeGetDamage = false;
+    // bomb planting
+    bool isHoldtimeBomb = false;
+    bool isInInstallPos = false;
+    bool isDealingWithBomb = false;
+    bool arrivedInstallArea = false;
+
+    void Awake() override;
+    void Update() override;
+    // Lets go of everything that can lead back to it: its gun (and the manager's hold on it),
+    // the components beside it, its home, the spawner's callbacks and its damage listeners.
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // life
+    void InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionType side,
+                DeadDamageCallback deadCallback) override;
+    void DelayReleaseAI(ReleaseCallback releaseCallback) override;
+    void ResetData() override;
+    // Name, distances, sight and the layers and tags it looks for and hits.
+    void SetData(const AISingleBaseData& mould, std::string_view name);
+    void SetAction(const AISingleTData& entry);
+    void ActiveImmortal();
+
+    // weapons
+    void AddWeapon(AIWeaponType type);
+    void DisposeWeapon();
+    void ChangeWeapon(AIWeaponType type);
+    static bool IsSniperWeaopon(AIWeaponType type);
+    bool HasWeapon() const override { return ShooterAIControllerBase::HasWeapon(); }
+
+    // damage and death
+    void OnGetDamage(const kit::DamageInfo& damage);
+    void ActiveAIRagdoll();
+
+    // home
+    void SetCustomPoint(const engine::Ref<engine::Transform>& point);
+    void SetChaseAction(bool forceFollow);
+
+    // shot rhythm
+    void InitAttackTime() override;
+    void ResetAttackTime() override;
+    void SwitchToWaitState() override;
+    // Whether it strafes while fighting, by its strafe type.
+    bool strafeCombatMovement() const;
+
+    // dropped guns
+    void FindWeapon() override;
+    // The gun on the ground it is sent to (none: unchanged).
+    void SetDropWeaponData(const std::optional<AIDropWeaponData>& data);
+    bool IsDropWeaponID(int32_t id) const { return id == dropWeaponID; }
+
+    // bomb planting (the bomb mode, the pick-up trigger and the bomb behaviours)
+    void HoldTimeBomb();
+    bool IsHoldTimeBomb() const { return isHoldtimeBomb; }
+    // Planting or defusing has ended: it looks for an ambush with nothing in hand.
+    void AIInstallBombEnd();
+    // Called by the bomb mode for every dead soldier: a carrier drops the bomb where it lies.
+    void AIDeadInBlastingMode();
+    void FindTimeBomb() override;
+    bool CanFindTimeBomb() override;
+    void RunInstallBombArea() override;
+    bool CanRunInstallBombArea() override;
+    void AIInstallBomb() override;
+    bool AICanInstallTimeBomb() override;
+    bool AIInstallTimeBombEnd() override;
+    void AIUnInstallBomb() override;
+    bool AICanUnInstallTimeBomb() override;
+    bool AIFindTimeBombEnd() override;
+    bool IsAIDealingWithTimeBomb() override { return isDealingWithBomb; }
+    bool RunInstallBombAreaEnd() override;
+
+    // AIBehaviourBody
+    kit::CombatAIControllerBase& Combat() override { return *this; }
+    bool IsShooterBody() const override { return true; }
+    void InitFollowTarget() override;
+    bool Reloading() const override { return IsReloading; }
+    bool CanAttack() const override { return ShooterAIControllerBase::CanAttack(); }
+    const kit::Noise* LastNoise() const override;
+
+private:
+    engine::Routine ReleaseAfter(float seconds);
+    engine::Routine ImmortalFor(float seconds);
+    void ArmFirearm(AIWeaponType type, const BotWeaponsDefine& row);
+    void ArmMelee(AIWeaponType type, const BotWeaponsDefine& row);
+    void ResetAutoLock(bool active);
+    void ClearBombFlags();
+    std::function<void()> BombActionEnd();
+
+    engine::Ref<AutoLockTarget> autoLockHandle;
+    engine::Ref<AIC4Manager> aIC4Manager;
+    engine::Ref<kit::NoiseListener> ears;
+    engine::Coroutine delayRelease;
+    engine::Coroutine delayImmortal;
+};
+
+} // namespace game

@@ -1,0 +1,138 @@
+// The soldier's rules in a running campaign battle (real tables, pools and bodies): what its
+// damage sends and reports, and how it arms from the bot weapon table.
+#include "actors/soldier/AIShooter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/aiweapons/AIShooterWeapon.h"
+#include "core/framework/events/EventData.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/kit/combat/ShooterManager.h"
+#include "tests/battle/BattleFixture.h"
+#include "ui/battle/HealthBar.h"
+
+namespace game::testing_battle {
+namespace {
+
+// What the player's hit events carry, with the kills recorded when each came.
+struct HitJournal {
+    std::vector<std::string> lines;
+    void OnHit(const kit::DamageInfo& damage, bool armored) {
+        (void)damage;
+        (void)armored;
+        lines.push_back("hit, kills " + Kills());
+    }
+    void OnHeadShot(bool headshot) {
+        lines.push_back(std::string(headshot ? "head shot" : "body shot") + ", kills " + Kills());
+    }
+    static std::string Kills() { return std::to_string(BattleData::BattleEndTask.killEnemyDatas.size()); }
+};
+
+class AIShooterTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        StartBattle();
+        ASSERT_TRUE(RunUntil([] { return LivingT().size() >= 2; }, 10.0));
+        BattleData::BattleEndTask.killEnemyDatas.clear();
+        vp_GlobalEvent<const kit::DamageInfo&, bool>::Register(EventData::BATTLE_HitDamageValueEffect,
+                                                               {&journal, &HitJournal::OnHit});
+        vp_GlobalEvent<bool>::Register(EventData::BATTLE_PlayerHeadShot, {&journal, &HitJournal::OnHeadShot});
+    }
+    void TearDown() override {
+        vp_GlobalEvent<const kit::DamageInfo&, bool>::Unregister(EventData::BATTLE_HitDamageValueEffect,
+                                                                 {&journal, &HitJournal::OnHit});
+        vp_GlobalEvent<bool>::Unregister(EventData::BATTLE_PlayerHeadShot,
+                                         {&journal, &HitJournal::OnHeadShot});
+        FPSBattleControl::Instance()->Dispose();
+        FPSAIControl::Instance()->ReleaseAllAIObject();
+    }
+    // A living soldier past its spawn immortality whose death report goes to the journal.
+    engine::Ref<AIShooter> Soldier(std::size_t index) {
+        engine::Ref<AIShooter> soldier = LivingT().at(index)->GetComponent<AIShooter>();
+        soldier->isImmortal = false;
+        soldier->onDeadDamage = [this](const kit::DamageInfo&, const engine::Ref<engine::GameObject>&) {
+            journal.lines.push_back("death reported, kills " + HitJournal::Kills());
+        };
+        return soldier;
+    }
+    static bool HeadShotMarkShown(const AIShooter& soldier) {
+        auto bar = std::dynamic_pointer_cast<HealthBar>(soldier.healBarUI.shared());
+        return bar && bar->headshotRoot && bar->headshotRoot->activeSelf();
+    }
+    static kit::DamageInfo Hit(int32_t value, bool byPlayer, bool headshot) {
+        kit::DamageInfo hit;
+        hit.value = value;
+        hit.reaction_id = headshot ? kit::DamageInfo::HeadReaction : 1;
+        hit.attacker = byPlayer ? kit::Attacker::Player() : kit::Attacker::Body(1, 1);
+        hit.damageType = byPlayer ? Saved().playerName : "Ally";
+        return hit;
+    }
+
+    HitJournal journal;
+};
+
+TEST_F(AIShooterTest, ThePlayersHitsSendTheirEventsBeforeTheKillIsRecordedAndTheDeathIsReportedOnce) {
+    engine::Ref<AIShooter> soldier = Soldier(0);
+    ASSERT_TRUE(soldier->healBarUI) << "the body carries its bar";
+    EXPECT_FALSE(HeadShotMarkShown(*soldier));
+    soldier->TakeDamage(Hit(1, true, false));
+    soldier->TakeDamage(Hit(5000, true, true));
+    soldier->TakeDamage(Hit(5000, true, true)); // after the report: nothing more
+    const std::vector<std::string> expected{"hit, kills 0", "body shot, kills 0", "hit, kills 0",
+                                            "head shot, kills 0", "death reported, kills 1"};
+    EXPECT_EQ(journal.lines, expected);
+    ASSERT_EQ(BattleData::BattleEndTask.killEnemyDatas.size(), 1u);
+    EXPECT_TRUE(BattleData::BattleEndTask.killEnemyDatas[0].isHeadShot);
+    EXPECT_TRUE(HeadShotMarkShown(*soldier));
+}
+
+TEST_F(AIShooterTest, AKillByAnAllySendsNoPlayerEventAndRecordsNoKill) {
+    engine::Ref<AIShooter> soldier = Soldier(1);
+    soldier->TakeDamage(Hit(1, false, true));
+    soldier->TakeDamage(Hit(5000, false, true));
+    const std::vector<std::string> expected{"death reported, kills 0"};
+    EXPECT_EQ(journal.lines, expected);
+    EXPECT_FALSE(HeadShotMarkShown(*soldier)) << "the mark is the player's";
+}
+
+// A row decides the arms: a gun from the pool in the hand with a full clip, or nothing.
+TEST_F(AIShooterTest, AddWeaponArmsAGunFromItsRowAndLeavesNoRowBomOrAMeleeRowWithoutAGun) {
+    struct Row {
+        AIWeaponType type;
+        bool armed;
+        bool reloadsWhileWaiting;
+    };
+    const Row rows[] = {{AIWeaponType::AK47, true, false},
+                        {AIWeaponType::AWP, true, true},
+                        {AIWeaponType::Bom, false, false},
+                        {AIWeaponType::None, false, false},
+                        {AIWeaponType::Dagger, false, false}};
+    engine::Ref<AIShooter> soldier = Soldier(0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(EnumName(row.type));
+        soldier->DisposeWeapon();
+        soldier->AddWeapon(row.type);
+        EXPECT_EQ(soldier->lastWeaponType, row.type);
+        ASSERT_EQ(soldier->HasWeapon(), row.armed);
+        if (!row.armed) {
+            continue;
+        }
+        const auto tableRow = BattleData::AI->GetWeaponData(row.type);
+        ASSERT_TRUE(tableRow);
+        EXPECT_EQ(soldier->weaponClipSize, tableRow->ClipSize);
+        EXPECT_EQ(soldier->doReloadWhileWaiting, row.reloadsWhileWaiting);
+        EXPECT_FLOAT_EQ(soldier->minShotWaitingFirst, tableRow->ShotWaitFirstMin);
+        ASSERT_TRUE(soldier->weaponObj);
+        EXPECT_EQ(soldier->weaponObj->transform()->parent(), soldier->weaponHandle);
+        auto gun = soldier->shooterManager()->CurrentWeapon();
+        ASSERT_TRUE(gun);
+        EXPECT_EQ(gun->ammo, gun->clipSize);
+    }
+}
+
+} // namespace
+} // namespace game::testing_battle
