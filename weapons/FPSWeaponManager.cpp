@@ -14,9 +14,13 @@
 #include "data/global/GlobalData.h"
 #include "data/preload/AssetsData.h"
 #include "data/save/LocalData.h"
+#include "weapons/arms/FPSArmController.h"
+#include "weapons/arms/FPSWeaponSight.h"
 #include "weapons/firearm/FPSShooterWeaponChangelessGatling.h"
+#include "weapons/firearm/FPSShooterWeaponWithScope.h"
 #include "weapons/grenade/FPSThrowWeapon.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
+#include "weapons/upgrade/BattleWeaponAttributes.h"
 
 namespace game {
 
@@ -71,6 +75,8 @@ void FPSWeaponManager::RemapReferences(const engine::CloneMap& map) {
     armCamera = map.Find(armCamera);
     controller = map.Find(controller);
     weaponRoot = map.Find(weaponRoot);
+    sightController = map.Find(sightController);
+    armController = map.Find(armController);
 }
 
 void FPSWeaponManager::OnDestroy() {
@@ -82,6 +88,9 @@ void FPSWeaponManager::OnDestroy() {
             record.shooter->onAttackBegin = nullptr;
             record.shooter->onAttackEnd = nullptr;
             record.shooter->onActionEnd = nullptr;
+            if (auto scoped = engine::Cast<FPSShooterWeaponWithScope>(record.shooter)) {
+                scoped->showAimPoint = nullptr;
+            }
         }
         if (record.melee) {
             record.melee->onAttackBegin = nullptr;
@@ -104,6 +113,8 @@ void FPSWeaponManager::OnDestroy() {
     armCamera = nullptr;
     controller = nullptr;
     weaponRoot = nullptr;
+    sightController = nullptr;
+    armController = nullptr;
     offerAmmo = nullptr;
 }
 
@@ -115,6 +126,9 @@ void FPSWeaponManager::ResetData() {
     damageLayer = FPSLayerController::GetPlayerDamageLayer(true);
     hitTags = FPSLayerController::GetDamageTags(mask);
     ignoreTags = FPSLayerController::GetDamageIgnoreTags(mask);
+    if (armController) {
+        armController->CreatePersonArm();
+    }
     ResetWeapon();
 }
 
@@ -171,6 +185,9 @@ void FPSWeaponManager::ResetWeapon() {
             record.weaponObj->SetActive(false);
         }
     }
+    if (armController) {
+        armController->TirggerOffsetRoot();
+    }
     EquipWeapon(BattleData::Player.StartWeaponName);
 }
 
@@ -186,6 +203,9 @@ void FPSWeaponManager::OnShooterWeaponInit(const std::string& playerName) {
         gun->SetCameras(worldCamera, armCamera);
         gun->UpdateData(loadout[i], playerName);
         gun->SetLayerAndTags(damageLayer, hitTags, ignoreTags);
+        if (armController) {
+            armController->SetShootWeaponParent(*gun);
+        }
         if (controller) {
             // The fixed gatling's look clamp lasts until the next firearm's configuration.
             if (engine::Cast<FPSShooterWeaponChangelessGatling>(gun)) {
@@ -212,6 +232,9 @@ void FPSWeaponManager::OnMeleeWeaponInit(const std::string& playerName) {
         }
         melee->UpdateData(kinds[i], playerName);
         melee->SetLayerAndTags(damageLayer, Tags(hitTags), ignoreTags);
+        if (armController) {
+            armController->SetMeleeWeaponParent(*melee);
+        }
         weapons.push_back({EnumName(kinds[i]), i, FPSWeaponType::Melee, slot,
                            melee->GetComponent<FPSAttackControl>(), melee->gameObject(), nullptr, melee,
                            nullptr});
@@ -228,6 +251,9 @@ void FPSWeaponManager::OnThrowWeaponInit(const std::string& playerName) {
         }
         thrower->UpdateData(loadout[i], playerName);
         thrower->SetLayerAndTags(damageLayer, Tags(hitTags), ignoreTags);
+        if (armController) {
+            armController->SetThrowWeaponParent(*thrower);
+        }
         // every throwing weapon goes to the throw slot
         weapons.push_back({EnumName(loadout[i]), static_cast<int32_t>(i), FPSWeaponType::Throw,
                            FPSWeaponEquipState::Equip2ThrowSlot, thrower->GetComponent<FPSAttackControl>(),
@@ -256,6 +282,9 @@ void FPSWeaponManager::EquipWeapon(const std::string& weaponName) {
     current = chosen;
     FPSWeapon& record = weapons[static_cast<std::size_t>(current)];
     currentWeaponType = record.weaponType;
+    if (armController) {
+        armController->AlignWeapon(*record.weaponObj);
+    }
     if (record.attackControl) {
         record.attackControl->SetActiveWeapon(true);
     } else {
@@ -288,10 +317,15 @@ void FPSWeaponManager::EquipShooter(FPSWeapon& record) {
     gun.onActionEnd = [this](FPSWeaponSpecialType type) { OnWeaponActionEnd(type); };
     gun.UpdateReloadSpeed(false);
     gun.UpdateShotSpeed(false);
-    gun.UpdateAnimator(nullptr); // the arms' machine joins when the arms exist
+    if (auto scoped = engine::Cast<FPSShooterWeaponWithScope>(record.shooter)) {
+        scoped->showAimPoint = [this](bool shown) { ResetSight(0.15f, 0.6f, 30.0f, 2.0f, shown); };
+    }
+    gun.UpdateAnimator(ArmAnimator());
     if (controller) {
         controller->UpdateSpeed(gun.weaponMoveSpeed, gun.killType);
     }
+    ResetSight(gun.aimPointDistanceMin, gun.aimPointDistanceMax, gun.aimPointShakeSpeed,
+               gun.aimPointRestoreSpeed, !gun.hideAimPoint);
 }
 
 void FPSWeaponManager::EquipMelee(FPSWeapon& record) {
@@ -301,10 +335,18 @@ void FPSWeaponManager::EquipMelee(FPSWeapon& record) {
     melee.onAttackBegin = [this] { OnWeaponAttackBegin(); };
     melee.onAttackEnd = [this] { OnWeaponAttackEnd(); };
     melee.onActionEnd = [this](FPSWeaponSpecialType type) { OnWeaponActionEnd(type); };
-    melee.UpdateAnimator(nullptr);
+    if (record.equipType == FPSWeaponEquipState::Equip2ZombieSlot && armController) {
+        armController->WearClawArm(melee);
+    }
+    melee.UpdateAttackSpeed(
+        BattleWeaponAttributes::Percent(melee.killType, WeaponAttributeType::AttackSpeed));
+    melee.UpdateAttackDistance(
+        BattleWeaponAttributes::Percent(melee.killType, WeaponAttributeType::AttackDistance));
+    melee.UpdateAnimator(ArmAnimator());
     if (controller) {
         controller->UpdateSpeed(melee.weaponMoveSpeed, melee.killType);
     }
+    ResetSight(0.15f, 0.6f, 30.0f, 2.0f, true);
 }
 
 void FPSWeaponManager::EquipThrow(FPSWeapon& record) {
@@ -314,10 +356,26 @@ void FPSWeaponManager::EquipThrow(FPSWeapon& record) {
     thrower.onAttackEnd = [this] { OnWeaponAttackEnd(); };
     thrower.onThrowEnd = [this] { OnThrowWeaponEnd(); };
     thrower.onActionEnd = [this](FPSWeaponSpecialType type) { OnWeaponActionEnd(type); };
-    thrower.UpdateAnimator(nullptr);
+    thrower.UpdateAnimator(ArmAnimator());
     if (controller) {
         controller->UpdateSpeed(thrower.weaponMoveSpeed, thrower.killType);
     }
+    ResetSight(0.15f, 0.6f, 30.0f, 2.0f, true);
+}
+
+engine::Ref<engine::Animator> FPSWeaponManager::ArmAnimator() const {
+    return armController && armController->arm ? armController->arm->armAnimator : nullptr;
+}
+
+void FPSWeaponManager::ResetSight(float min, float max, float speed, float restore, bool shown) {
+    if (sightController) {
+        sightController->ResetData(min, max, speed, restore);
+        sightController->SetActive(shown);
+    }
+}
+
+bool FPSWeaponManager::SightShown() const {
+    return !IsShotWeapon() || !CurrentWeapon()->shooter->hideAimPoint;
 }
 
 void FPSWeaponManager::OnWeaponSwitchEnd() {

@@ -19,6 +19,8 @@
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "services/analytics/LogAdType.h"
+#include "weapons/arms/FPSArmController.h"
+#include "weapons/arms/FPSWeaponSight.h"
 #include "weapons/firearm/FPSAttackControl.h"
 #include "weapons/firearm/FPSShooterWeapon.h"
 #include "weapons/manager/FireInputRoutine.h"
@@ -55,9 +57,11 @@ public:
     // authored on the rig
     engine::Ref<engine::Camera> worldCamera;
     engine::Ref<engine::Camera> armCamera;
-    engine::Ref<FPSController> controller;     // the player's movement (shoot point, speed, look clamp)
-    engine::Ref<engine::Transform> weaponRoot; // where the held weapons hang
-    int32_t checkFrameDuration = 1;            // the auto-fire ray runs every n + 1 frames
+    engine::Ref<FPSController> controller;       // the player's movement (shoot point, speed, look clamp)
+    engine::Ref<engine::Transform> weaponRoot;   // where a weapon hangs that the arms give no mount
+    engine::Ref<FPSWeaponSight> sightController; // the crosshair
+    engine::Ref<FPSArmController> armController; // the arms and their weapon mounts
+    int32_t checkFrameDuration = 1;              // the auto-fire ray runs every n + 1 frames
     // The player's refill offer for a dry firearm without the prop (the player character sets it).
     std::function<void(FPSPropType, LogAdType)> offerAmmo;
 
@@ -117,10 +121,13 @@ public:
     // template settings (ComponentRegistry)
     static constexpr auto Fields() {
         using S = FPSWeaponManager;
-        return std::tuple{
-            engine::Field<&S::worldCamera>("worldCamera"), engine::Field<&S::armCamera>("armCamera"),
-            engine::Field<&S::controller>("controller"), engine::Field<&S::weaponRoot>("weaponRoot"),
-            engine::Field<&S::checkFrameDuration>("checkFrameDuration")};
+        return std::tuple{engine::Field<&S::worldCamera>("worldCamera"),
+                          engine::Field<&S::armCamera>("armCamera"),
+                          engine::Field<&S::controller>("controller"),
+                          engine::Field<&S::weaponRoot>("weaponRoot"),
+                          engine::Field<&S::sightController>("sightController"),
+                          engine::Field<&S::armController>("armController"),
+                          engine::Field<&S::checkFrameDuration>("checkFrameDuration")};
     }
 
     void Update() override;
@@ -144,6 +151,14 @@ private:
     void EquipMelee(FPSWeapon& record);
     void EquipThrow(FPSWeapon& record);
     void OnWeaponSwitchEnd();
+    // The arms' state machine, handed to the weapon in hand; null without arms.
+    engine::Ref<engine::Animator> ArmAnimator() const;
+    // The crosshair reset to a weapon's spread (bar offsets at rest and fully open), shake and
+    // restore speeds, then shown or hidden.
+    void ResetSight(float min, float max, float speed, float restore, bool shown);
+    // Whether the weapon in hand shows the crosshair: melee and throw always, a firearm unless it
+    // hides its aim point.
+    bool SightShown() const;
     void SendAmmo() const;
     // The player's refill offer for a dry firearm in hand.
     void CheckAmmoNone();

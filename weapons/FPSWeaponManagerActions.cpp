@@ -18,6 +18,8 @@
 #include "data/wallet/IAPHandle.h"
 #include "platform/engine/physics/Physics.h"
 #include "weapons/FPSWeaponManager.h"
+#include "weapons/arms/FPSArmController.h"
+#include "weapons/arms/FPSWeaponSight.h"
 #include "weapons/grenade/FPSThrowWeapon.h"
 #include "weapons/manager/BattlePropCount.h"
 #include "weapons/manager/WeaponAmmoRules.h"
@@ -152,8 +154,21 @@ void FPSWeaponManager::SetActive(bool able) {
     isActive = able;
     fireInput = FireInputRoutine(checkFrameDuration);
     fireInput.Restart();
-    if (!able && IsShotWeapon()) {
+    if (able) {
+        if (Current() != nullptr && sightController) {
+            sightController->SetActive(SightShown());
+        }
+        return;
+    }
+    // The scope closes first: closing it would show the crosshair again.
+    if (IsShotWeapon()) {
         Current()->shooter->ResetState();
+    }
+    if (sightController) {
+        sightController->SetActive(false);
+    }
+    if (armController) {
+        armController->SetArmSwayingActive(false);
     }
 }
 

@@ -11,13 +11,17 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/utils/EnumNames.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Assert.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
+#include "weapons/state/FPSWeaponStateRules.h"
 
 #include <cmath>
 #include <string>
@@ -30,6 +34,16 @@ constexpr std::string_view WatcherSwitchNext = "INPUT_WatcherSwitchNext";
 
 void SendHealthUpdate() {
     vp_GlobalEvent<>::Send("BATTLE_UpdatePlayerHealth");
+}
+
+// The claws the saved game equips in the zombie slot (the slot's default before the game has loaded).
+FPSMeleeWeaponType EquippedClaws() {
+    const auto& assets = GlobalData::assets;
+    if (GlobalData::localData == nullptr || !GlobalData::tableData || !assets || !assets->weaponData) {
+        return FPSWeaponStateRules::GetDefaultMeleeWeapon(FPSWeaponEquipState::Equip2ZombieSlot);
+    }
+    return FPSWeaponStateRules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData)
+        .GetDefaultEquipMeleeWeapon(FPSWeaponEquipState::Equip2ZombieSlot);
 }
 
 } // namespace
@@ -136,9 +150,11 @@ void FPSPlayerControl::BecomeWatcher() {
     switchToAICor = StartCoroutine(DelaySwitchToAI());
 }
 
-// TODO(issue 16): the claws of the zombie slot in hand and the zombies' targets cleared.
 void FPSPlayerControl::BecomeZombie() {
     playerMgr->UpdateLayerAndTag(std::string(FPSLayerController::Zombie), FPSLayerController::ZombierMask);
+    // TODO(issue 21): every living zombie drops its current target (FPSAIControl).
+    // The next loadout holds the claws equipped for the zombie slot, in hand at the respawn.
+    MatchData::CurrentMeleeWeapon = EquippedClaws();
     BattleData::ResetData(false);
     FPSBattleControl::Instance()->StartBattle(false, false);
 }

@@ -10,7 +10,9 @@
 #include "core/framework/pool/PoolManager.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/scene/Resources.h"
+#include "weapons/FPSWeaponManager.h"
 #include "weapons/arms/FPSArmController.h"
+#include "weapons/arms/FPSWeaponSight.h"
 #include "weapons/arms/FPSZombieArm.h"
 #include "weapons/melee/FPSMeleeHitBox.h"
 #include "weapons/melee/FPSMeleeWeapon.h"
@@ -31,18 +33,18 @@ protected:
         }
         return false;
     }
-    // The player's arm controller once the first battle runs, wearing its side's arms.
+    // The player's arm controller once the first battle runs and the player has spawned,
+    // wearing the arms its weapon manager gave it.
     engine::Ref<FPSArmController> ArmsInBattle() {
         Launch();
-        if (!RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0)) {
+        const auto spawned = [] {
+            return BattleRunning() && BattleData::Mode.BattleIsActive() &&
+                   FPSPlayerControl::Instance()->playerWeaponMgr->CurrentWeapon() != nullptr;
+        };
+        if (!RunUntil(spawned, 10.0)) {
             return {};
         }
-        engine::Ref<FPSArmController> arms =
-            FPSPlayerControl::Instance()->playerObj->GetComponentInChildren<FPSArmController>(true);
-        if (arms) {
-            arms->CreatePersonArm();
-        }
-        return arms;
+        return FPSPlayerControl::Instance()->playerWeaponMgr->armController;
     }
 };
 
@@ -109,6 +111,33 @@ TEST_F(FirstPersonArmsTest, AWornClawRidesItsArmsAndTheirEventsOpenItsHitBox) {
     EXPECT_TRUE(claw->hitBox->IsBoxEnabled());
     claws->DisableDamage();
     EXPECT_FALSE(claw->hitBox->IsBoxEnabled());
+}
+
+// The weapon manager's side: every weapon of the loadout hangs on the arms, the one in hand drives
+// the arms' machine under a shown crosshair, and the claw of the zombie slot wears its claw arms.
+TEST_F(FirstPersonArmsTest, TheLoadoutHangsOnTheArmsAndTheZombieSlotsClawWearsItsOwn) {
+    engine::Ref<FPSArmController> arms = ArmsInBattle();
+    ASSERT_TRUE(arms && arms->arm);
+    const engine::Ref<FPSWeaponManager> weapons = FPSPlayerControl::Instance()->playerWeaponMgr;
+    ASSERT_FALSE(weapons->weapons.empty());
+    for (const FPSWeaponManager::FPSWeapon& record : weapons->weapons) {
+        EXPECT_TRUE(Under(record.weaponObj->transform(), arms->armObj->transform())) << record.weaponName;
+    }
+    ASSERT_TRUE(weapons->IsShotWeapon());
+    EXPECT_EQ(weapons->currentShotWeapon->armAnimator, arms->arm->armAnimator);
+    ASSERT_TRUE(weapons->sightController);
+    EXPECT_TRUE(weapons->sightController->root->activeInHierarchy()) << "the crosshair of the rifle";
+
+    BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie2;
+    weapons->ResetWeapon();
+    weapons->WeaponSwitch(FPSWeaponEquipState::Equip2ZombieSlot);
+    ASSERT_EQ(weapons->GetCurrentWeaponType(), FPSWeaponType::Melee);
+    const engine::Ref<FPSMeleeWeapon> claw = weapons->currentMeleeWeapon;
+    EXPECT_EQ(claw->weaponType, FPSMeleeWeaponType::Zombie2);
+    EXPECT_EQ(arms->armObj->name(), "Zombie2(Clone)");
+    EXPECT_EQ(claw->transform()->parent(), arms->armObj->transform());
+    EXPECT_EQ(claw->armAnimator, arms->arm->armAnimator);
+    EXPECT_TRUE(weapons->sightController->isActive);
 }
 
 } // namespace

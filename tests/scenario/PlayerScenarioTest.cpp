@@ -38,6 +38,7 @@ constexpr const char* Script = "0.1 down 0 200 180\n"
 TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead) {
     Runtime::Reset();
     player_test::UseTemplates();
+    player_test::UseArmCatalogue();
     WidgetSystem::Reset();
     player_test::ResetBattleState();
     player_test::SetPlayerArea({0, 0, 0}, 0.0f);
@@ -99,6 +100,7 @@ TEST(PlayerScenarioTest, ScriptedTouchesWalkThePlayerTurnHimAndShootATargetDead)
     Input::SetSource(nullptr);
     Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)));
     Runtime::Reset();
+    AssetsData::Reset();
     WidgetSystem::Reset();
     player_test::ResetBattleState();
     GlobalData::assets = savedAssets;

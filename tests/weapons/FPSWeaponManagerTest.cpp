@@ -13,6 +13,9 @@
 #include "platform/engine/camera/Camera.h"
 #include "tests/weapons/ManagerLoadout.h"
 #include "tests/weapons/firearm/FirearmFixture.h"
+#include "weapons/arms/FPSArmController.h"
+#include "weapons/arms/FPSWeaponSight.h"
+#include "weapons/firearm/FPSShooterWeaponWithScope.h"
 
 namespace game {
 namespace {
@@ -207,6 +210,134 @@ TEST_F(FPSWeaponManagerTest, ADestroyedRigWithItsWeaponsOnItsCamerasIsFreed) {
     driver.RunFrames(1);
     EXPECT_TRUE(held.expired());
     EXPECT_TRUE(rifle.expired());
+}
+
+// The manager on a rig with its arms (a bare arm rig and its state machine under a swaying
+// carrier) and its crosshair, then handed the test loadout (the rifle in hand).
+class FPSWeaponManagerViewTest : public firearm_test::FirearmFixture {
+protected:
+    void SetUp() override {
+        FirearmFixture::SetUp();
+        auto rig = engine::GameObject::Create("Rig");
+        manager = rig->AddComponent<FPSWeaponManager>();
+        auto carrier = Child("ArmCarrier", rig->transform());
+        arms = carrier->AddComponent<FPSArmController>();
+        arms->armSwaying = carrier->AddComponent<FPSArmSwaying>();
+        arms->offsetRoot = Child("OffsetRoot", carrier->transform())->transform();
+        arms->armObj = Child("Arms", arms->offsetRoot);
+        arms->arm = arms->armObj->AddComponent<FPSArm>();
+        ASSERT_TRUE(arms->arm->armAnimator);
+        auto crosshair = Child("Crosshair", rig->transform());
+        sight = crosshair->AddComponent<FPSWeaponSight>();
+        sight->root = Child("Root", crosshair->transform());
+        manager->armController = arms;
+        manager->sightController = sight;
+        manager_test::GiveLoadout(*manager, shootPoint);
+    }
+    static engine::Ref<engine::GameObject> Child(const char* name,
+                                                 const engine::Ref<engine::Transform>& parent) {
+        auto object = engine::GameObject::Create(name);
+        object->transform()->SetParent(parent, false);
+        return object;
+    }
+    FPSWeaponManager::FPSWeapon& Record(Slot slot) {
+        for (FPSWeaponManager::FPSWeapon& record : manager->weapons) {
+            if (record.equipType == slot) {
+                return record;
+            }
+        }
+        throw std::logic_error("no weapon in that slot");
+    }
+    static engine::Ref<engine::Animator> ArmMachineOf(const FPSWeaponManager::FPSWeapon& record) {
+        return record.shooter ? record.shooter->armAnimator
+               : record.melee ? record.melee->armAnimator
+                              : record.thrower->armAnimator;
+    }
+
+    engine::Ref<FPSWeaponManager> manager;
+    engine::Ref<FPSArmController> arms;
+    engine::Ref<FPSWeaponSight> sight;
+};
+
+TEST_F(FPSWeaponManagerViewTest, EachEquippedWeaponTakesTheArmsMachineAndShowsTheCrosshairByItsKind) {
+    Record(Slot::Equip2SniperSlot).shooter->hideAimPoint = true;
+    FPSShooterWeapon& rifle = *Record(Slot::Equip2MainSlot).shooter;
+    rifle.aimPointDistanceMin = 0.25f;
+    rifle.aimPointDistanceMax = 0.9f;
+    struct Row {
+        const char* name;
+        Slot slot;
+        bool shown;
+        float restOffset; // the right bar at rest
+        float openOffset; // and fully open
+    };
+    const Row rows[] = {{"a firearm that hides its aim point", Slot::Equip2SniperSlot, false, 0.15f, 0.6f},
+                        {"the knife", Slot::Equip2MeleeSlot, true, 0.15f, 0.6f},
+                        {"the grenade", Slot::Equip2ThrowSlot, true, 0.15f, 0.6f},
+                        {"the bomb", Slot::Equip2C4Slot, true, 0.15f, 0.6f},
+                        {"the rifle, with its own spread", Slot::Equip2MainSlot, true, 0.25f, 0.9f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sight->SetActive(!row.shown);
+        sight->UpdateParam(0.0f, 0.0f, 0.0f, 0.0f);
+        manager->WeaponSwitch(row.slot);
+        ASSERT_EQ(manager_test::SlotInHand(*manager), row.slot);
+        EXPECT_EQ(ArmMachineOf(Record(row.slot)), arms->arm->armAnimator);
+        EXPECT_EQ(sight->isActive, row.shown);
+        EXPECT_EQ(sight->root->activeSelf(), row.shown);
+        EXPECT_FLOAT_EQ(sight->rightMin, row.restOffset);
+        EXPECT_FLOAT_EQ(sight->rightMax, row.openOffset);
+    }
+}
+
+TEST_F(FPSWeaponManagerViewTest,
+       SwitchedOffItHidesTheCrosshairAndStopsTheSwayAndOnItShowsWhatTheWeaponInHandShows) {
+    arms->SetArmSwayingActive(true);
+    manager->SetActive(false);
+    EXPECT_FALSE(sight->isActive);
+    EXPECT_FALSE(arms->armSwaying->updateAble);
+    manager->SetActive(true);
+    EXPECT_TRUE(sight->isActive) << "the rifle shows it";
+    Record(Slot::Equip2MainSlot).shooter->hideAimPoint = true;
+    manager->SetActive(false);
+    manager->SetActive(true);
+    EXPECT_FALSE(sight->isActive) << "not for a rifle that hides its aim point";
+
+    // The next weapon with a pose on the arms starts the sway again from there.
+    auto offset = Record(Slot::Equip2MeleeSlot).weaponObj->AddComponent<FPSWeaponEquipOffset>();
+    offset->offsetPosition = {0.1f, -0.2f, 0.3f};
+    manager->WeaponSwitch(Slot::Equip2MeleeSlot);
+    EXPECT_EQ(arms->offsetRoot->localPosition(), offset->offsetPosition);
+    EXPECT_TRUE(arms->armSwaying->updateAble);
+}
+
+TEST_F(FPSWeaponManagerViewTest, TheScopeHidesTheCrosshairAndAPauseWithItOpenLeavesItHidden) {
+    auto scoped = Gun<FPSShooterWeaponWithScope>();
+    scoped->scopeUI = engine::GameObject::Create("ScopeUI");
+    auto camera = engine::GameObject::Create("World")->AddComponent<engine::Camera>();
+    scoped->SetCameras(camera, camera);
+    FPSWeaponManager::FPSWeapon& record = Record(Slot::Equip2MainSlot);
+    record.shooter = scoped;
+    record.attackControl = scoped->GetComponent<FPSAttackControl>();
+    record.weaponObj = scoped->gameObject();
+    manager->EquipWeapon("AK47");
+    ASSERT_TRUE(sight->isActive);
+    manager->WeaponAction();
+    ASSERT_TRUE(scoped->IsScopeOpen());
+    EXPECT_FALSE(sight->isActive);
+    driver.RunSeconds(0.3);
+    manager->WeaponAction();
+    EXPECT_TRUE(sight->isActive) << "closed again";
+
+    driver.RunSeconds(0.3);
+    manager->WeaponAction();
+    driver.RunSeconds(0.3);
+    ASSERT_TRUE(scoped->IsScopeOpen());
+    manager->SetActive(false);
+    EXPECT_FALSE(scoped->IsScopeOpen());
+    EXPECT_FALSE(sight->isActive) << "closing the scope must not show it while paused";
+    manager->SetActive(true);
+    EXPECT_TRUE(sight->isActive);
 }
 
 } // namespace

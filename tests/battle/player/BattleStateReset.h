@@ -3,7 +3,12 @@
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
 #include "core/flow/boot/GameComponents.h"
+#include "data/assets/DataAssetDocuments.h"
+#include "data/assets/DataAssetLoading.h"
 #include "data/level/LevelAreaData.h"
+#include "data/preload/AssetsData.h"
+#include "data/records/CharacterState.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
 
 #include <filesystem>
@@ -23,6 +28,17 @@ inline void ResetBattleState() {
 inline void UseTemplates() {
     game::GameComponents::Register();
     engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "templates");
+}
+
+// The shipped template catalogue and a fresh saved character state, so that a spawned rig wears
+// its side's arms; `game::AssetsData::Reset()` undoes it.
+inline void UseArmCatalogue() {
+    static game::CharacterState characters;
+    characters = game::CharacterState();
+    game::DataAssetDocuments::Register(std::filesystem::path(FPS_SOURCE_DIR) / "content");
+    game::AssetsData::Init(
+        engine::Resources::Load<game::PreCreatedInfo>(game::DataAssetPaths::PreCreatedInfo));
+    game::AssetsData::BindSources(nullptr, &characters);
 }
 
 // The level's player area: one cell at `centre`, facing `yaw` degrees.

@@ -43,6 +43,7 @@ protected:
     void SetUp() override {
         Runtime::Reset();
         player_test::UseTemplates();
+        player_test::UseArmCatalogue();
         player_test::ResetBattleState();
         player_test::SetPlayerArea({0, 0, 0}, 0.0f);
         auto floor = GameObject::Create("floor");
@@ -56,6 +57,7 @@ protected:
     void TearDown() override {
         control = nullptr;
         Runtime::Reset();
+        AssetsData::Reset();
         player_test::ResetBattleState();
         Time::SetTimeScale(1.0f);
     }
@@ -171,6 +173,7 @@ protected:
     void SetUp() override {
         Runtime::Reset();
         player_test::UseTemplates();
+        player_test::UseArmCatalogue();
         player_test::ResetBattleState();
         player_test::SetPlayerArea({0, 0, 0}, 0.0f);
         config.Props[1].AdRewardCount = 3; // the Cartridge row
@@ -201,6 +204,7 @@ protected:
         weapons = nullptr;
         GlobalData::tableData = savedTables;
         Runtime::Reset();
+        AssetsData::Reset();
         player_test::ResetBattleState();
         IAPHandle::Unbind();
         GlobalData::localData = nullptr;
