@@ -340,5 +340,20 @@ TEST_F(FPSWeaponManagerViewTest, TheScopeHidesTheCrosshairAndAPauseWithItOpenLea
     EXPECT_TRUE(sight->isActive);
 }
 
+TEST_F(FPSWeaponManagerViewTest, ADestroyedRigWithItsArmsAndCrosshairIsFreed) {
+    manager->WeaponSwitch(Slot::Equip2SniperSlot);
+    std::weak_ptr<engine::Object> held = manager.shared();
+    std::weak_ptr<engine::Object> heldArms = arms.shared();
+    std::weak_ptr<engine::Object> heldSight = sight.shared();
+    engine::Object::Destroy(manager->gameObject());
+    manager = nullptr;
+    arms = nullptr;
+    sight = nullptr;
+    driver.RunFrames(1);
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(heldArms.expired());
+    EXPECT_TRUE(heldSight.expired());
+}
+
 } // namespace
 } // namespace game
