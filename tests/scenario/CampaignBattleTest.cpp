@@ -7,6 +7,7 @@
 #include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
+#include "battle/player/FPSPlayerControl.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/save/SaveStore.h"
@@ -32,6 +33,17 @@ protected:
         }
     }
 };
+
+TEST_F(CampaignBattleTest, ThePlayersRigStepsAndJumpsWithItsAuthoredClips) {
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
+    const FPSController& mover = *FPSPlayerControl::Instance()->playerMgr;
+    ASSERT_EQ(mover.stepClips.size(), 2u);
+    EXPECT_EQ(mover.stepClips[0]->name(), "Step");
+    EXPECT_EQ(mover.stepClips[1]->name(), "Step2");
+    ASSERT_TRUE(mover.jumpClip);
+    EXPECT_EQ(mover.jumpClip->name(), "Jump");
+}
 
 TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollowsTheWayHome) {
     engine::LogCapture log;
