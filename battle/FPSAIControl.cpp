@@ -5,6 +5,7 @@
 #include "actors/AICombatBody.h"
 #include "actors/AIData.h"
 #include "actors/soldier/SoldierTemplate.h"
+#include "actors/triggers/TriggerDropWeapon.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/routine/Waits.h"
+#include "platform/engine/scene/Resources.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,15 +64,40 @@ void FPSAIControl::SetActive(bool able) {
     }
 }
 
-// TODO(issue 20): each record gets its ground pick-up (TriggerDropWeapon) from the pool.
 void FPSAIControl::InitDropWeapon() {
     pvpModeDropID = 0;
     aiDropWeapons.clear();
+    dropPickUps.clear();
 }
 
 void FPSAIControl::DisposeDropWeapon() {
-    aiDropWeapons.clear();
+    while (!aiDropWeapons.empty()) {
+        ReleaseDrop(aiDropWeapons.size() - 1);
+    }
     pvpModeDropID = 0;
+}
+
+engine::Ref<TriggerDropWeapon> FPSAIControl::SpawnDropPickUp(const AIDropWeaponData& data) {
+    if (!AssetsData::Prefabs) {
+        return nullptr;
+    }
+    const std::string& path = AssetsData::Prefabs->teamAssets.AIDropWeaponRoot.prefab.path;
+    engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(path);
+    engine::Ref<engine::GameObject> holder =
+        prefab ? PoolManager::SpawnObject(prefab, data.pos, engine::Quaternion::identity()) : nullptr;
+    engine::Ref<TriggerDropWeapon> pickUp = holder ? holder->GetComponent<TriggerDropWeapon>() : nullptr;
+    if (pickUp) {
+        pickUp->InitDropWeapon(data);
+    }
+    return pickUp;
+}
+
+void FPSAIControl::ReleaseDrop(std::size_t index) {
+    if (const engine::Ref<TriggerDropWeapon> pickUp = dropPickUps[index]) {
+        pickUp->ReleaseDropWeapon();
+    }
+    aiDropWeapons.erase(aiDropWeapons.begin() + static_cast<std::ptrdiff_t>(index));
+    dropPickUps.erase(dropPickUps.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 std::optional<AIDropWeaponData> FPSAIControl::SpawnAIDropWeapon(const engine::Vector3& pos, AIWeaponType type,
@@ -80,7 +107,7 @@ std::optional<AIDropWeaponData> FPSAIControl::SpawnAIDropWeapon(const engine::Ve
         return std::nullopt;
     }
     if (maxDrop > 0 && static_cast<int32_t>(aiDropWeapons.size()) >= maxDrop) {
-        aiDropWeapons.erase(aiDropWeapons.begin());
+        ReleaseDrop(0);
     }
     AIDropWeaponData data;
     data.dropID = ++pvpModeDropID;
@@ -89,6 +116,7 @@ std::optional<AIDropWeaponData> FPSAIControl::SpawnAIDropWeapon(const engine::Ve
     data.totalAmmo = clipTotal;
     data.pos = pos;
     aiDropWeapons.push_back(data);
+    dropPickUps.push_back(SpawnDropPickUp(data));
     return data;
 }
 
@@ -96,7 +124,7 @@ void FPSAIControl::ReleaseAIDropWeapon(int32_t dropID) {
     auto found = std::find_if(aiDropWeapons.begin(), aiDropWeapons.end(),
                               [dropID](const AIDropWeaponData& data) { return data.dropID == dropID; });
     if (found != aiDropWeapons.end()) {
-        aiDropWeapons.erase(found);
+        ReleaseDrop(static_cast<std::size_t>(found - aiDropWeapons.begin()));
     }
 }
 

@@ -21,6 +21,8 @@ class Transform;
 
 namespace game {
 
+class TriggerDropWeapon;
+
 struct AISingleTData;
 struct BotsDefine;
 
@@ -38,7 +40,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> totalActivePersonObjs; // both sides, in spawn order
     std::vector<engine::Ref<engine::GameObject>> totalUnActiveObjes;    // dead, not yet released
     int32_t watcherAIIndex = 0;
-    std::vector<AIDropWeaponData> aiDropWeapons; // guns on the ground, oldest first
+    std::vector<AIDropWeaponData> aiDropWeapons;             // guns on the ground, oldest first
+    std::vector<engine::Ref<TriggerDropWeapon>> dropPickUps; // each gun's ground pick-up, same order
     int32_t pvpModeDropID = 0;
 
     // Ready for spawning: the lists keep room for a battle's population, so a running
@@ -76,6 +79,9 @@ private:
     engine::Routine ZombieCountDown();
     void InitDropWeapon();
     void DisposeDropWeapon();
+    // The pooled pick-up of a gun lying at its record's place (none without the catalogue).
+    engine::Ref<TriggerDropWeapon> SpawnDropPickUp(const AIDropWeaponData& data);
+    void ReleaseDrop(std::size_t index);
 
     bool active = false;
     engine::Coroutine zombieCountDownCor;

@@ -1,5 +1,6 @@
 #include "tests/battle/modes/ArenaFixture.h"
 
+#include "actors/triggers/TriggerDropWeapon.h"
 #include "battle/modes/PVPTeamMode.h"
 #include "data/level/LevelAreaData.h"
 
@@ -140,15 +141,26 @@ TEST_F(PVPTeamModeTest, AFifthGunOnTheGroundTakesTheOldestsPlaceAndPistolsDropNo
     StartArena(LevelType::PVPTeam);
     FPSAIControl& population = *FPSAIControl::Instance();
     for (int32_t i = 0; i < 5; ++i) {
-        ASSERT_TRUE(population.SpawnAIDropWeapon({}, AIWeaponType::AK47, 30, 30, 4).has_value());
+        ASSERT_TRUE(
+            population.SpawnAIDropWeapon({2.0f * i, 0, 3}, AIWeaponType::AK47, 30, 30, 4).has_value());
     }
     ASSERT_EQ(population.aiDropWeapons.size(), 4u);
     EXPECT_EQ(population.aiDropWeapons.front().dropID, 2) << "the first one went";
     EXPECT_EQ(population.aiDropWeapons.back().dropID, 5);
     EXPECT_FALSE(population.SpawnAIDropWeapon({}, AIWeaponType::P2000, 12, 12, 4).has_value());
     EXPECT_FALSE(population.SpawnAIDropWeapon({}, AIWeaponType::None, 12, 12, 4).has_value());
+    // each gun lies as a pick-up at its place; the one that went is back in its pool
+    ASSERT_EQ(population.dropPickUps.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const engine::Ref<TriggerDropWeapon>& pickUp = population.dropPickUps[i];
+        ASSERT_TRUE(pickUp);
+        EXPECT_TRUE(pickUp->gameObject()->activeInHierarchy());
+        EXPECT_EQ(pickUp->transform()->position(), population.aiDropWeapons[i].pos);
+    }
+    const engine::Ref<TriggerDropWeapon> third = population.dropPickUps[1];
     vp_GlobalEvent<int32_t>::Send("MODE_PickupWeapon", 3);
     EXPECT_EQ(population.aiDropWeapons.size(), 3u) << "picked up";
+    EXPECT_FALSE(third->gameObject()->activeSelf()) << "its pick-up leaves the ground";
 }
 
 TEST_F(PVPTeamModeTest, TheFreeForAllEndsWhenOneSoldierReachesTheTargetNotByTheSideTotals) {
