@@ -9,6 +9,7 @@
 #include "actors/aiweapons/AIShooterBullet.h"
 #include "actors/aiweapons/AIShooterWeapon.h"
 #include "bench/support/AllocationCount.h"
+#include "bench/support/Goal.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -98,9 +99,7 @@ void BM_TwentyBotGunsPerFrameAllocations(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         frames += FramesPerIteration;
     }
-    state.counters["figure"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["goal"] = 0.0;
-    state.counters["checked"] = 1.0;
+    bench::ReportGoal(state, static_cast<double>(allocations) / static_cast<double>(frames), 0.0, true);
     state.SetLabel("allocations per frame");
     Runtime::Reset();
 }

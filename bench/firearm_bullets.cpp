@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCount.h"
+#include "bench/support/Goal.h"
 #include "core/framework/pool/PoolManager.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/GameObject.h"
@@ -113,9 +114,7 @@ static void BM_FirearmBulletFrame(benchmark::State& state) {
         frame.RunFrame();
     }
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
-    state.counters["figure"] = spent.count() / static_cast<double>(state.iterations());
-    state.counters["goal"] = 0.5;
-    state.counters["checked"] = 0; // an absolute time on a shared machine: printed only
+    bench::ReportGoal(state, spent.count() / static_cast<double>(state.iterations()), 0.5, false);
     state.SetLabel("ms per frame");
 }
 BENCHMARK(BM_FirearmBulletFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
@@ -126,10 +125,10 @@ static void BM_FirearmBulletFrameAllocations(benchmark::State& state) {
     for (auto _ : state) {
         frame.RunFrame();
     }
-    state.counters["figure"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
-    state.counters["goal"] = 0;
-    state.counters["checked"] = 1;
+    bench::ReportGoal(state,
+                      static_cast<double>(bench::AllocationCount() - before) /
+                          static_cast<double>(state.iterations()),
+                      0.0, true);
     state.SetLabel("allocations per frame");
 }
 BENCHMARK(BM_FirearmBulletFrameAllocations)->Iterations(600);

@@ -13,8 +13,14 @@
 #include "battle/player/FPSPlayerControl.h"
 #include "bench/support/AllocationCount.h"
 #include "bench/support/GameSession.h"
+#include "bench/support/Goal.h"
 #include "core/flow/boot/GameComponents.h"
+#include "core/flow/boot/GameLauncher.h"
+#include "data/assets/DataAssetDocuments.h"
+#include "data/assets/DataAssetLoading.h"
 #include "data/level/LevelAreaData.h"
+#include "data/preload/AssetsData.h"
+#include "data/records/CharacterState.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
@@ -41,6 +47,13 @@ public:
         Runtime::Reset();
         GameComponents::Register();
         TemplateDocument::RegisterFolder(bench::BuildTree() / "content" / "templates");
+        GameLauncher::RegisterClips(bench::BuildTree() / "content"); // the rig's step clips
+        // the template catalogue and a fresh character state: the rig wears its side's arms
+        static CharacterState characters;
+        characters = CharacterState();
+        DataAssetDocuments::Register(bench::BuildTree() / "content");
+        AssetsData::Init(Resources::Load<PreCreatedInfo>(DataAssetPaths::PreCreatedInfo));
+        AssetsData::BindSources(nullptr, &characters);
         WidgetSystem::Reset();
         BattleData::Player = PlayerData();
         BattleData::Mode = ModeData();
@@ -111,9 +124,7 @@ static void BM_PlayerFrame(benchmark::State& state) {
         frame.RunFrame();
     }
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
-    state.counters["figure"] = spent.count() / static_cast<double>(state.iterations());
-    state.counters["goal"] = 0.05;
-    state.counters["checked"] = 0; // an absolute time on a shared machine: printed only
+    bench::ReportGoal(state, spent.count() / static_cast<double>(state.iterations()), 0.05, false);
     state.SetLabel("ms per frame");
 }
 BENCHMARK(BM_PlayerFrame)->Arg(0)->Arg(1)->Iterations(1200)->Unit(benchmark::kMicrosecond);
@@ -124,10 +135,10 @@ static void BM_PlayerFrameAllocations(benchmark::State& state) {
     for (auto _ : state) {
         frame.RunFrame();
     }
-    state.counters["figure"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
-    state.counters["goal"] = 0;
-    state.counters["checked"] = 1;
+    bench::ReportGoal(state,
+                      static_cast<double>(bench::AllocationCount() - before) /
+                          static_cast<double>(state.iterations()),
+                      0.0, true);
     state.SetLabel("allocations per frame");
 }
 BENCHMARK(BM_PlayerFrameAllocations)->Arg(0)->Arg(1)->Iterations(1200);

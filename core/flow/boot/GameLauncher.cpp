@@ -47,9 +47,11 @@ void RegisterMixer(const std::filesystem::path& root, const char* path, const ch
     });
 }
 
-// The sound clips the build generated: <data>/Clips/clips.json lists their resource paths and
-// lengths (the sound files lie beside it, for the window front end).
-void RegisterClips(const std::filesystem::path& data) {
+} // namespace
+
+// <data>/Clips/clips.json lists the clips' resource paths and lengths (the sound files lie beside
+// it, for the window front end).
+void GameLauncher::RegisterClips(const std::filesystem::path& data) {
     const std::filesystem::path file = data / "Clips" / "clips.json";
     std::ifstream in(file);
     if (!in) {
@@ -64,8 +66,6 @@ void RegisterClips(const std::filesystem::path& data) {
         engine::Log::Game(engine::LogLevel::Error, error.what());
     }
 }
-
-} // namespace
 
 std::filesystem::path GameLauncher::DefaultSaveFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

@@ -34,6 +34,10 @@ public:
     static int32_t Start(const Folders& folders, std::shared_ptr<engine::InputSource> input,
                          std::optional<int32_t> seed = std::nullopt);
 
+    // Registers the sound clips the build generated (<data>/Clips/clips.json); a missing or bad
+    // list is logged and leaves no clips. Start does it.
+    static void RegisterClips(const std::filesystem::path& data);
+
     // The application's pause hook, as on a device going to the background or quitting: the
     // boot writes the deferred saved values and the close time.
     static void Suspend();
