@@ -2,7 +2,8 @@
 # needs no edit here. Sources are C++ files; includes go from the source root.
 
 # fps_library(name DIRS dir... [DEPS target...] [INCLUDES dir...])
-# A static library from every .cpp under the given folders (recursively).
+# A library from every .cpp under the given folders (recursively): static, or shared with
+# FPS_SHARED_LIBS (the sanitizer build, whose test executables would each carry a full copy).
 function(fps_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;INCLUDES" ${ARGN})
   set(sources)
@@ -17,7 +18,11 @@ function(fps_library name)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  if(FPS_SHARED_LIBS)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${ARG_INCLUDES})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
