@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace kit {
 class ShooterAIControllerBase;
@@ -17,6 +18,11 @@ public:
     engine::Ref<engine::Transform> backC4Root; // authored: where the carried bomb sits
     engine::Ref<engine::Transform> handC4Root; // authored: the hand
     std::string c4AniName = "Operation Ready"; // the animator state played while operating
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AIC4Manager::backC4Root>("backC4Root"),
+                          engine::Field<&AIC4Manager::handC4Root>("handC4Root"),
+                          engine::Field<&AIC4Manager::c4AniName>("c4AniName")};
+    }
     // The C4 model's template; the catalogue's when unset.
     engine::Ref<engine::GameObject> c4Template;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace kit {
@@ -14,6 +15,9 @@ namespace game {
 class AIShadowHandle : public engine::Behaviour {
 public:
     float groundOffsetY = 0.02f; // metres above the ground
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AIShadowHandle::groundOffsetY>("groundOffsetY")};
+    }
 
     void OnEnable() override;
     void LateUpdate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 
 namespace kit {
 class HealthControllerBase;
@@ -12,6 +13,9 @@ namespace game {
 class AIUseHealthPropManager : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> effectRoot; // authored
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AIUseHealthPropManager::effectRoot>("effectRoot")};
+    }
     // The add-health effect's template; the catalogue's when unset.
     engine::Ref<engine::GameObject> effectTemplate;
 

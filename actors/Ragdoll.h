@@ -6,6 +6,7 @@
 
 #include "data/enums/FactionType.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/kit/damage/TagList.h"
 
@@ -35,6 +36,19 @@ public:
     float fouceMax = 60.0f;
     engine::Ref<engine::Transform> characterHips;
     engine::Ref<engine::Transform> headBone;
+
+    // The authored settings (ignoreTags keeps its default).
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&Ragdoll::autoTrigger>("autoTrigger"),
+                          engine::Field<&Ragdoll::disableColliders>("disableColliders"),
+                          engine::Field<&Ragdoll::horizontalMultiplier>("horizontalMultiplier"),
+                          engine::Field<&Ragdoll::verticalMultiplier>("verticalMultiplier"),
+                          engine::Field<&Ragdoll::applyFouce>("applyFouce"),
+                          engine::Field<&Ragdoll::fouceMin>("fouceMin"),
+                          engine::Field<&Ragdoll::fouceMax>("fouceMax"),
+                          engine::Field<&Ragdoll::characterHips>("characterHips"),
+                          engine::Field<&Ragdoll::headBone>("headBone")};
+    }
 
     struct BodyPart {
         engine::Ref<engine::Transform> transform;

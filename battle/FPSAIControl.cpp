@@ -4,7 +4,6 @@
 #include "actors/AIBodyStandIn.h"
 #include "actors/AICombatBody.h"
 #include "actors/AIData.h"
-#include "actors/soldier/SoldierTemplate.h"
 #include "actors/triggers/TriggerDropWeapon.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
@@ -14,6 +13,7 @@
 #include "core/framework/utils/EnumNames.h"
 #include "data/config/BotsDefine.h"
 #include "data/config/DefaultConfigData.h"
+#include "data/enums/AIModelType.h"
 #include "data/global/GlobalData.h"
 #include "data/level/AISingleTData.h"
 #include "data/level/LevelAreaData.h"
@@ -37,6 +37,20 @@ void Remove(std::vector<engine::Ref<engine::GameObject>>& list, const engine::Re
     auto found = std::find(list.begin(), list.end(), obj);
     if (found != list.end()) {
         list.erase(found);
+    }
+}
+
+// Whether the model's catalogue template is a soldier's body (templates/AI/Models).
+bool IsSoldierModel(AIModelType type) {
+    switch (type) {
+    case AIModelType::Terrorist:
+    case AIModelType::SAS_T:
+    case AIModelType::SAS_VB:
+    case AIModelType::GSG9_T:
+    case AIModelType::GSG9_VB:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -169,7 +183,7 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         rotation = engine::Quaternion::Euler(area.GetEAngle());
     }
     // TODO(issue 19): melee fighters, bombers, zombies and hostages are still the stand-in body.
-    const bool realBody = SoldierTemplate::IsSoldierModel(data.mouldData.modelType);
+    const bool realBody = IsSoldierModel(data.mouldData.modelType);
     engine::Ref<engine::GameObject> obj = PoolManager::SpawnObject(
         realBody ? AssetsData::GetPersonAI(data.mouldData.modelType) : AIBodyStandIn::Template(), position,
         rotation);

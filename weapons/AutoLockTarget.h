@@ -4,6 +4,7 @@
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 
+#include "platform/engine/core/FieldList.h"
 #include <cstdint>
 #include <string_view>
 
@@ -19,9 +20,12 @@ public:
 
     engine::Ref<engine::Transform> checkPoint; // the point aimed at, e.g. the chest
     int32_t obstaclelayer = 1;                 // layers that block the line of sight
-    engine::Ref<engine::Transform> mainTrans;  // the player's camera
-    float updateDt = 0.0f;                     // seconds since the last test
-    float delayDt = 0.0f;                      // seconds since the last hand turn or target aim
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&AutoLockTarget::obstaclelayer>("obstaclelayer")};
+    }
+    engine::Ref<engine::Transform> mainTrans; // the player's camera
+    float updateDt = 0.0f;                    // seconds since the last test
+    float delayDt = 0.0f;                     // seconds since the last hand turn or target aim
     bool selfIsLocked = false;
     bool isActive = false;
 

@@ -11,6 +11,7 @@
 #include "actors/AIMeleeIKConfig.h"
 #include "data/config/BotWeaponsDefine.h"
 #include "data/enums/AIWeaponType.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/kit/combat/ShooterAIControllerBase.h"
 
@@ -43,6 +44,17 @@ public:
     std::string pvpoptFsm = "Soldier"; // the behaviour graph it runs
     AIStrafeType strafeType = AIStrafeType::EnterCombat;
     bool isStrafeGetDamage = false;
+    // The body template's settings: the kit layers', then the soldier's.
+    static constexpr auto Fields() {
+        using C = AIShooter;
+        return std::tuple_cat(ShooterAIControllerBase::Fields(),
+                              std::tuple{engine::Field<&C::weaponHandle>("weaponHandle"),
+                                         engine::Field<&C::meleeWeaponHandle>("meleeWeaponHandle"),
+                                         engine::Field<&C::ikConfig>("ikConfig"),
+                                         engine::Field<&C::pvpoptFsm>("pvpoptFsm"),
+                                         engine::Field<&C::strafeType>("strafeType"),
+                                         engine::Field<&C::shadowRender>("shadowRender")});
+    }
     // bomb planting
     bool isHoldtimeBomb = false;
     bool isInInstallPos = false;

@@ -1,5 +1,6 @@
 #include "tools/contentcheck/ContentDocuments.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
+#include "platform/engine/system/Log.h"
 #include "tools/contentcheck/OffSceneBuild.h"
 
 namespace game::tools {
@@ -30,6 +32,21 @@ void RegisterRecipeClips(const fs::path& contentRoot) {
         }
     }
 }
+
+struct DocumentChecker;
+
+// While alive, the errors of the templates that a document's instances load (they are built
+// through Resources, which logs them) count as the document's.
+class NestedTemplateErrors {
+public:
+    NestedTemplateErrors(DocumentChecker& checker, const fs::path& file);
+    ~NestedTemplateErrors() { engine::Log::SetSink(std::move(previous)); }
+    NestedTemplateErrors(const NestedTemplateErrors&) = delete;
+    NestedTemplateErrors& operator=(const NestedTemplateErrors&) = delete;
+
+private:
+    engine::Log::Sink previous;
+};
 
 struct DocumentChecker {
     fs::path root;
@@ -81,6 +98,8 @@ struct DocumentChecker {
                 const engine::SceneObjectSpec spec = engine::TemplateDocument::ReadFile(file);
                 OffSceneBuild built;
                 engine::Lifecycle::TemplateScope offScene;
+                engine::TemplateBuildScope building(name);
+                NestedTemplateErrors nested(*this, file);
                 built.Keep(engine::TemplateDocument::Build(spec, file.string(), Collect(file)));
             } catch (const engine::SceneDocumentError& failure) {
                 Fail(file, failure);
@@ -89,11 +108,28 @@ struct DocumentChecker {
     }
 };
 
+NestedTemplateErrors::NestedTemplateErrors(DocumentChecker& checker, const fs::path& file) {
+    engine::Log::Sink before = engine::Log::SetSink({});
+    previous = before;
+    engine::Log::SetSink([&checker, name = checker.Relative(file), before](
+                             engine::LogLevel level, std::string_view channel, std::string_view message) {
+        if (level == engine::LogLevel::Error && channel == "content") {
+            checker.result.errors.push_back({name, "/", "in a template it holds: " + std::string(message)});
+        } else if (before) {
+            before(level, channel, message);
+        } else {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        }
+    });
+}
+
 } // namespace
 
 ContentDocuments ContentDocuments::Check(const fs::path& contentRoot) {
     GameComponents::Register();
     RegisterRecipeClips(contentRoot);
+    // Documents may hold instances of other templates.
+    engine::TemplateDocument::RegisterFolder(contentRoot / "templates");
     DocumentChecker checker;
     checker.root = contentRoot;
     checker.CheckScenes();

@@ -9,6 +9,7 @@
 
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/navigation/NavMesh.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/engine/system/JsonParse.h"
@@ -86,6 +87,26 @@ void ParseComponents(const json& list, const std::string& file, const std::strin
     }
 }
 
+// An instance of a template: its name and pose only; the parts are the template's.
+SceneObjectSpec ParseInstance(const json& node, const std::string& file, const std::string& path,
+                              std::string_view extraKey) {
+    static const char* const keys[] = {"name", "template", "active", "position", "rotation", "scale"};
+    for (const auto& [key, value] : node.items()) {
+        if (key != extraKey && std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) {
+            Fail(file, path + "/" + key,
+                 "\"" + key + "\" does not go with \"template\": an instance's parts are its template's");
+        }
+    }
+    if (!node["template"].is_string() || node["template"].get<std::string>().empty()) {
+        Fail(file, path + "/template", "a template is named by its catalogue name");
+    }
+    SceneObjectSpec spec;
+    spec.jsonPath = path;
+    ParseFields(node, file, path, spec);
+    spec.templateName = node["template"].get<std::string>();
+    return spec;
+}
+
 SceneObjectSpec ParseObject(const json& node, const std::string& file, const std::string& path,
                             std::string_view extraKey) {
     static const char* const keys[] = {"name",     "tag",   "layer",      "active",  "position",
@@ -93,12 +114,16 @@ SceneObjectSpec ParseObject(const json& node, const std::string& file, const std
     if (!node.is_object()) {
         Fail(file, path, "an object must be a JSON object");
     }
+    if (node.contains("template")) {
+        return ParseInstance(node, file, path, extraKey);
+    }
     for (const auto& [key, value] : node.items()) {
         if (key != extraKey && std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) {
             Fail(file, path + "/" + key, "unknown field \"" + key + "\"");
         }
     }
     SceneObjectSpec spec;
+    spec.jsonPath = path;
     ParseFields(node, file, path, spec);
     if (node.contains("components")) {
         ParseComponents(node["components"], file, path + "/components", spec);
@@ -115,9 +140,44 @@ SceneObjectSpec ParseObject(const json& node, const std::string& file, const std
     return spec;
 }
 
+std::vector<std::string>& TemplatesBeingBuilt() {
+    static std::vector<std::string>* names = new std::vector<std::string>(); // never destroyed
+    return *names;
+}
+
+// The copy of the named template under `parent`, or null (reported) when it is missing or is
+// being built (it would hold a copy of itself).
+Ref<GameObject> BuildInstance(const SceneObjectSpec& spec, const Ref<Transform>& parent,
+                              const SceneDocument::ErrorHandler& onError) {
+    if (TemplateBuildScope::IsBuilding(spec.templateName)) {
+        onError(SettingError(spec.jsonPath + "/template",
+                             "template \"" + spec.templateName + "\" would hold a copy of itself"));
+        return nullptr;
+    }
+    Ref<GameObject> original = Resources::Load<GameObject>(spec.templateName);
+    if (!original) {
+        onError(SettingError(spec.jsonPath + "/template", "no template \"" + spec.templateName + "\""));
+        return nullptr;
+    }
+    Ref<GameObject> copy = Object::Instantiate(original, parent, false);
+    copy->SetName(spec.name);
+    return copy;
+}
+
 Ref<GameObject> BuildObject(const SceneObjectSpec& spec, const Ref<Transform>& parent, DocumentLinks& links,
                             const SceneDocument::ErrorHandler& onError) {
-    Ref<GameObject> object = GameObject::Create(spec.name);
+    Ref<GameObject> object = spec.templateName.empty() ? nullptr : BuildInstance(spec, parent, onError);
+    if (object) {
+        Ref<Transform> transform = object->transform();
+        transform->SetLocalPosition(spec.position);
+        transform->SetLocalEulerAngles(spec.rotation);
+        transform->SetLocalScale(spec.scale);
+        if (!spec.active) {
+            object->SetActive(false);
+        }
+        return object;
+    }
+    object = GameObject::Create(spec.name);
     object->SetTag(spec.tag);
     object->SetLayer(spec.layer);
     Ref<Transform> transform = object->transform();
@@ -168,6 +228,19 @@ json WriteObjectTree(const GameObject& object, const GameObject& top) {
 }
 
 } // namespace
+
+TemplateBuildScope::TemplateBuildScope(std::string name) {
+    TemplatesBeingBuilt().push_back(std::move(name));
+}
+
+TemplateBuildScope::~TemplateBuildScope() {
+    TemplatesBeingBuilt().pop_back();
+}
+
+bool TemplateBuildScope::IsBuilding(std::string_view name) {
+    const std::vector<std::string>& names = TemplatesBeingBuilt();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 SceneDocumentError::SceneDocumentError(std::string file, std::string jsonPath, std::string reason)
     : std::runtime_error("scene document \"" + file + "\": " + (jsonPath.empty() ? "/" : jsonPath) + ": " +

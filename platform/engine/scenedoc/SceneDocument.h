@@ -39,6 +39,21 @@ struct SceneObjectSpec {
     std::vector<nlohmann::json> components;  // each {"$type": name, ...settings}
     std::vector<std::string> componentPaths; // JSON path of each component, for messages
     std::vector<SceneObjectSpec> children;
+    // An instance of the template of this catalogue name (its parts are the template's), or empty.
+    std::string templateName;
+    std::string jsonPath; // of the object, for messages
+};
+
+// Marks the template document of `name` as being built while alive (scopes nest), so that an
+// instance of a template inside its own build, directly or through others, is refused.
+class TemplateBuildScope {
+public:
+    explicit TemplateBuildScope(std::string name);
+    ~TemplateBuildScope();
+    TemplateBuildScope(const TemplateBuildScope&) = delete;
+    TemplateBuildScope& operator=(const TemplateBuildScope&) = delete;
+
+    static bool IsBuilding(std::string_view name);
 };
 
 // Scenes as content documents: a JSON object
@@ -47,8 +62,12 @@ struct SceneObjectSpec {
 // once it has loaded) where an object is { "name", "tag", "layer", "active", "position": [x,y,z],
 // "rotation": [x,y,z] (Euler degrees), "scale": [x,y,z], "components": [...], "children": [...] }
 // (all but "name" optional) and a component is { "$type": "BoxCollider", ...settings } of a type
-// in the ComponentRegistry (which says how settings and links are written). Object templates are
-// documents of one object in the same format (TemplateDocument.h).
+// in the ComponentRegistry (which says how settings and links are written). An object may instead
+// be an instance of an object template: { "name", "template": "UI/HealthBar", "active",
+// "position", "rotation", "scale" } is a copy of that template (Resources), given the name and
+// local pose; its components and children are the template's (a template that is missing, or that
+// holds an instance of itself, is reported through the error handler and leaves an empty object).
+// Object templates are documents of one object in the same format (TemplateDocument.h).
 class SceneDocument {
 public:
     // Told about each component setting or link that could not be applied.

@@ -49,7 +49,8 @@ TemplateDocument::List(const std::filesystem::path& folder) {
 
 void TemplateDocument::RegisterFolder(const std::filesystem::path& folder) {
     for (const auto& [name, file] : List(folder)) {
-        Resources::RegisterTemplate(name, [file = file]() -> Ref<GameObject> {
+        Resources::RegisterTemplate(name, [name = name, file = file]() -> Ref<GameObject> {
+            TemplateBuildScope building(name);
             try {
                 return Build(ReadFile(file), file.string());
             } catch (const SceneDocumentError& failure) {

@@ -29,6 +29,18 @@ public:
     CombatMovement combatMovement = CombatMovement::Combat;
     int32_t strafeSide = 1; // 1 right, -1 left
 
+    static constexpr auto Fields() {
+        using C = CombatAIControllerBase;
+        return std::tuple_cat(AIControllerBase::Fields(),
+                              std::tuple{engine::Field<&C::minAttackWaitingFirst>("minAttackWaitingFirst"),
+                                         engine::Field<&C::maxAttackWaitingFirst>("maxAttackWaitingFirst"),
+                                         engine::Field<&C::mintAttackTime>("mintAttackTime"),
+                                         engine::Field<&C::maxAttackTime>("maxAttackTime"),
+                                         engine::Field<&C::attackDistance>("attackDistance"),
+                                         engine::Field<&C::combatDistance>("combatDistance"),
+                                         engine::Field<&C::minTargetDistance>("minTargetDistance")});
+    }
+
     void ResetData() override;
 
     // combat

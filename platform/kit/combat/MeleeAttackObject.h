@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/kit/damage/DamageInfo.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ class MeleeAttackObject : public engine::Behaviour {
 public:
     DamageInfo damage;
     float attackDistance = 1.5f; // metres the strike reaches
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&MeleeAttackObject::attackDistance>("attackDistance")};
+    }
 
     void Awake() override;
     void SetActiveDamage(bool value);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/kit/damage/DamageInfo.h"
 
 namespace kit {
@@ -18,6 +19,9 @@ class MeleeManager : public engine::Behaviour {
 public:
     DamageInfo defaultDamage;
     float defaultAttackDistance = 1.5f;
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&MeleeManager::defaultAttackDistance>("defaultAttackDistance")};
+    }
 
     void Awake() override;
     // The default attack gets the damage, the name as damage type and the reach; every hit box

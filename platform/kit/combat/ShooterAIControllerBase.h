@@ -25,6 +25,17 @@ public:
     float minShotWaitingFirst = 0.5f;
     float maxShotWaitingFirst = 1.0f;
     bool doReloadWhileWaiting = false;
+    static constexpr auto Fields() {
+        using C = ShooterAIControllerBase;
+        return std::tuple_cat(CombatAIControllerBase::Fields(),
+                              std::tuple{engine::Field<&C::minTimeShooting>("minTimeShooting"),
+                                         engine::Field<&C::maxTimeShooting>("maxTimeShooting"),
+                                         engine::Field<&C::minShotWaiting>("minShotWaiting"),
+                                         engine::Field<&C::maxShotWaiting>("maxShotWaiting"),
+                                         engine::Field<&C::minShotWaitingFirst>("minShotWaitingFirst"),
+                                         engine::Field<&C::maxShotWaitingFirst>("maxShotWaitingFirst"),
+                                         engine::Field<&C::doReloadWhileWaiting>("doReloadWhileWaiting")});
+    }
     // loop state
     float waitingToShot = 0.0f; // game time the next burst may start
     float timeShotting = 0.0f;  // game time the current burst ends

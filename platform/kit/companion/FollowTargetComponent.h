@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Signal.h"
 
 namespace kit {
@@ -23,6 +24,14 @@ public:
     float maxFriendDistance = 4.0f;  // metres within which a friend is picked up
     float minFriendDistance = 1.5f;  // metres within which the body stands
     bool forceFollow = false;
+    static constexpr auto Fields() {
+        using C = FollowTargetComponent;
+        return std::tuple{engine::Field<&C::followTag>("followTag"),
+                          engine::Field<&C::findTargetDuration>("findTargetDuration"),
+                          engine::Field<&C::maxFriendDistance>("maxFriendDistance"),
+                          engine::Field<&C::minFriendDistance>("minFriendDistance"),
+                          engine::Field<&C::forceFollow>("forceFollow")};
+    }
     engine::Ref<CombatAIControllerBase> controlAI;
     float findTargetDt = 0.0f;
 

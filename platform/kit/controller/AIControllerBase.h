@@ -27,6 +27,14 @@ public:
     bool selfStartingPoint = true;
     engine::Vector3 startPosition;
 
+    static constexpr auto Fields() {
+        using C = AIControllerBase;
+        return std::tuple_cat(AIMotorBase::Fields(),
+                              std::tuple{engine::Field<&C::sight>("sight"),
+                                         engine::Field<&C::getDamgeAndSetTarget>("getDamgeAndSetTarget"),
+                                         engine::Field<&C::jumpObstacleLayers>("jumpObstacleLayers")});
+    }
+
     void Awake() override;
     void Update() override;
     // Lets go of its links, which would otherwise keep a destroyed body alive through each other.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Signal.h"
 #include "platform/kit/damage/DamageInfo.h"
 
@@ -22,6 +23,12 @@ public:
     int32_t reactionID = 0;
     bool overrideReactionID = false;
     float damageMultiplier = 1.0f;
+    static constexpr auto Fields() {
+        using C = BodyPartDamageReceiver;
+        return std::tuple{engine::Field<&C::reactionID>("reactionID"),
+                          engine::Field<&C::overrideReactionID>("overrideReactionID"),
+                          engine::Field<&C::damageMultiplier>("damageMultiplier")};
+    }
 
     void Awake() override;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/ui/Signal.h"
 #include "platform/kit/damage/DamageInfo.h"
@@ -25,6 +26,14 @@ public:
     bool isImmortal = false; // hits raise the damage event but change nothing
     // Where sight aims at this character, from its transform (metres).
     engine::Vector3 centerOffset{0.0f, 1.0f, 0.0f};
+
+    // The settings a body template authors (documents, copies).
+    static constexpr auto Fields() {
+        using C = HealthControllerBase;
+        return std::tuple{engine::Field<&C::maxHealth>("maxHealth"), engine::Field<&C::maxArmor>("maxArmor"),
+                          engine::Field<&C::isImmortal>("isImmortal"),
+                          engine::Field<&C::centerOffset>("centerOffset")};
+    }
     engine::Vector3 TargetCenter() const;
 
     bool isDead() const { return dead; }

@@ -42,6 +42,21 @@ public:
     int32_t groundLayers = 1;        // what counts as ground (layer 0)
     float groundedTolerance = 0.15f; // metres above the ground that still count as grounded
 
+    static constexpr auto Fields() {
+        using C = AIMotorBase;
+        return std::tuple_cat(
+            HealthControllerBase::Fields(),
+            std::tuple{engine::Field<&C::walkSpeed>("walkSpeed"), engine::Field<&C::runSpeed>("runSpeed"),
+                       engine::Field<&C::sprintSpeed>("sprintSpeed"),
+                       engine::Field<&C::turnSpeed>("turnSpeed"),
+                       engine::Field<&C::turnOnSpotByAnimation>("turnOnSpotByAnimation"),
+                       engine::Field<&C::jumpSpeedPerMeter>("jumpSpeedPerMeter"),
+                       engine::Field<&C::jumpHeight>("jumpHeight"), engine::Field<&C::rollSpeed>("rollSpeed"),
+                       engine::Field<&C::rollDuration>("rollDuration"),
+                       engine::Field<&C::groundLayers>("groundLayers"),
+                       engine::Field<&C::groundedTolerance>("groundedTolerance")});
+    }
+
     void Awake() override;
     // Lets go of its links, which would otherwise keep a destroyed body alive through each other.
     void OnDestroy() override;

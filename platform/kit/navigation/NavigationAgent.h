@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ namespace kit {
 class NavigationAgent : public engine::Behaviour {
 public:
     float repathInterval = 0.5f; // seconds between plans of a moving destination
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&NavigationAgent::repathInterval>("repathInterval")};
+    }
 
     void Awake() override;
     void OnEnable() override;

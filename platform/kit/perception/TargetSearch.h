@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/kit/damage/TagList.h"
@@ -23,6 +24,18 @@ struct TargetSearch {
     int32_t obstacleLayers = 1;   // what blocks sight (layer 0)
     float eyeHeight = 1.6f;       // metres above the body's feet
     TagList tagsToDetect;
+
+    static constexpr auto Fields() {
+        using S = TargetSearch;
+        return std::tuple{engine::Field<&S::detectDistance>("detectDistance"),
+                          engine::Field<&S::fieldOfView>("fieldOfView"),
+                          engine::Field<&S::loseTargetDistance>("loseTargetDistance"),
+                          engine::Field<&S::loseTargetTime>("loseTargetTime"),
+                          engine::Field<&S::findTargetUpdateQuality>("findTargetUpdateQuality"),
+                          engine::Field<&S::detectionLayers>("detectionLayers"),
+                          engine::Field<&S::obstacleLayers>("obstacleLayers"),
+                          engine::Field<&S::eyeHeight>("eyeHeight")};
+    }
 
     // state
     engine::Ref<HealthControllerBase> currentTarget;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 
-#include "actors/soldier/SoldierTemplate.h"
 #include "battle/bomb/FPSTimeBombControl.h"
+#include "core/flow/boot/GameComponents.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
 #include "tests/platform/kit/KitFixture.h"
 
 using namespace game;
@@ -21,7 +24,12 @@ protected:
 
     void SetUp() override {
         KitFixture::SetUp();
-        soldier = SoldierTemplate::Build("AI/Models/Terrorist")->GetComponent<AIShooter>();
+        GameComponents::Register();
+        engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
+                                                 "templates");
+        soldier =
+            engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("AI/Models/Terrorist"))
+                ->GetComponent<AIShooter>();
         Bomb().aiInstallBombArea = {10, 0, 0};
     }
     static FPSTimeBombControl& Bomb() { return *FPSTimeBombControl::Instance(); }

@@ -110,5 +110,69 @@ TEST_F(TemplateDocumentTest, ADocumentOfAnotherKindIsRefusedAtItsType) {
     }
 }
 
+// A body holding a copy of the panel under a child, named and posed by the body's document.
+constexpr const char* Holder = R"({
+  "$type": "Template", "name": "Holder",
+  "children": [{"name": "Arm", "children": [
+      {"name": "Bar", "template": "Widgets/Panel", "position": [0, 2, 0], "scale": [2, 2, 2]}]}]
+})";
+
+TEST_F(TemplateDocumentTest, AnInstanceIsACopyOfItsTemplateWithTheNameAndPoseTheHolderGivesIt) {
+    Write("Widgets/Panel.json", SliderPanel);
+    Write("Holder.json", Holder);
+    TemplateDocument::RegisterFolder(folder.Path());
+    Ref<GameObject> holder = Resources::Load<GameObject>("Holder");
+    ASSERT_TRUE(holder);
+    Ref<GameObject> copy = Object::Instantiate(holder);
+    Ref<Transform> bar = copy->transformRef().Find("Arm/Bar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->localPosition(), Vector3(0, 2, 0));
+    EXPECT_EQ(bar->localScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(bar->gameObject()->layer(), 5) << "the template's own layer";
+    Ref<Slider> slider = bar->gameObject()->GetComponent<Slider>();
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->fillRect->gameObject(), bar->GetChild(0)->gameObject()) << "links stay inside the copy";
+    EXPECT_FLOAT_EQ(slider->value(), 4.0f);
+}
+
+TEST_F(TemplateDocumentTest, AMissingOrSelfHoldingInstanceIsReportedAndLeavesAnEmptyObject) {
+    struct Row {
+        const char* name;
+        const char* document;
+        const char* logged;
+    };
+    const Row rows[] = {
+        {"missing",
+         R"({"$type": "Template", "name": "A", "children": [{"name": "X", "template": "Nowhere"}]})",
+         "/children/0/template: no template \"Nowhere\""},
+        {"holds itself",
+         R"({"$type": "Template", "name": "A", "children": [{"name": "X", "template": "A"}]})",
+         "/children/0/template: template \"A\" would hold a copy of itself"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Write("A.json", row.document);
+        TemplateDocument::RegisterFolder(folder.Path());
+        LogCapture log;
+        Ref<GameObject> prefab = Resources::Load<GameObject>("A");
+        ASSERT_TRUE(prefab);
+        EXPECT_TRUE(log.Contains(row.logged));
+        Ref<Transform> x = prefab->transformRef().Find("X");
+        ASSERT_TRUE(x);
+        EXPECT_EQ(x->childCount(), 0);
+    }
+}
+
+TEST_F(TemplateDocumentTest, AnInstanceTakesNoPartsOfItsOwn) {
+    try {
+        TemplateDocument::Parse(json::parse(R"({"$type": "Template", "name": "A", "children": [
+            {"name": "X", "template": "B", "components": [{"$type": "Image"}]}]})"),
+                                "a.json");
+        ADD_FAILURE() << "no error";
+    } catch (const SceneDocumentError& error) {
+        EXPECT_EQ(error.jsonPath(), "/children/0/components");
+    }
+}
+
 } // namespace
 } // namespace engine

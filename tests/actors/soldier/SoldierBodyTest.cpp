@@ -1,0 +1,138 @@
+// The soldiers' body documents (templates/AI/Models): what a copy taken from the catalogue is
+// made of, for every gun-carrying model.
+#include "actors/soldier/AIShooter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "actors/AIC4Manager.h"
+#include "actors/CharacterHealthBar.h"
+#include "actors/Ragdoll.h"
+#include "core/flow/boot/GameComponents.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
+#include "platform/kit/damage/BodyPartDamageReceiver.h"
+#include "tests/platform/kit/KitFixture.h"
+
+namespace game {
+namespace {
+
+constexpr const char* Models[] = {"AI/Models/Terrorist", "AI/Models/SAS_T", "AI/Models/SAS_VB",
+                                  "AI/Models/GSG9_T", "AI/Models/GSG9_VB"};
+
+class SoldierBodyTest : public kit_test::KitFixture {
+protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        GameComponents::Register();
+        engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
+                                                 "templates");
+    }
+    static engine::Ref<engine::GameObject> Copy(const char* model) {
+        engine::Ref<engine::GameObject> original = engine::Resources::Load<engine::GameObject>(model);
+        return original ? engine::Object::Instantiate(original) : nullptr;
+    }
+};
+
+TEST_F(SoldierBodyTest, EveryLimbIsALayer15HitBoxWithItsReactionAndMultiplierUnderTheRagdollsHips) {
+    struct Limb {
+        const char* path;
+        int32_t reaction;
+        bool overrides;
+        float multiplier;
+    };
+    const Limb limbs[] = {
+        {"Hips", 1, true, 1.0f},
+        {"Hips/Chest", 1, true, 1.0f},
+        {"Hips/Chest/Head", 3, true, 4.0f},
+        {"Hips/Chest/LeftArm", 1, true, 1.0f},
+        {"Hips/Chest/RightArm", 1, true, 1.0f},
+        {"Hips/LeftLeg", 0, false, 0.75f},
+        {"Hips/RightLeg", 0, false, 0.75f},
+    };
+    for (const char* model : Models) {
+        SCOPED_TRACE(model);
+        engine::Ref<engine::GameObject> body = Copy(model);
+        ASSERT_TRUE(body);
+        driver.RunFrames(1); // awake: the ragdoll has taken its limbs
+        engine::Ref<Ragdoll> ragdoll = body->GetComponent<Ragdoll>();
+        ASSERT_TRUE(ragdoll);
+        EXPECT_EQ(ragdoll->characterHips, body->transformRef().Find("Hips")) << "the copy's own hips";
+        EXPECT_EQ(ragdoll->bodyParts().size(), std::size(limbs));
+        for (const Limb& limb : limbs) {
+            SCOPED_TRACE(limb.path);
+            engine::Ref<engine::Transform> part = body->transformRef().Find(limb.path);
+            ASSERT_TRUE(part);
+            EXPECT_EQ(part->gameObject()->layer(), 15);
+            auto receiver = part->gameObject()->GetComponent<kit::BodyPartDamageReceiver>();
+            ASSERT_TRUE(receiver);
+            EXPECT_EQ(receiver->reactionID, limb.reaction);
+            EXPECT_EQ(receiver->overrideReactionID, limb.overrides);
+            EXPECT_FLOAT_EQ(receiver->damageMultiplier, limb.multiplier);
+            EXPECT_TRUE(part->gameObject()->GetComponent<engine::BoxCollider>()->isTrigger()) << "alive";
+            EXPECT_TRUE(part->gameObject()->GetComponent<engine::Rigidbody>()->isKinematic());
+        }
+    }
+}
+
+TEST_F(SoldierBodyTest, TheRootMovesAndTakesBotBulletsAndTheSoldierHoldsTheCopysHandlesShadowAndBar) {
+    for (const char* model : Models) {
+        SCOPED_TRACE(model);
+        engine::Ref<engine::GameObject> body = Copy(model);
+        ASSERT_TRUE(body);
+        driver.RunFrames(1);
+        EXPECT_EQ(body->layer(), 9);
+        auto mover = body->GetComponent<engine::CharacterController>();
+        ASSERT_TRUE(mover);
+        EXPECT_FLOAT_EQ(mover->radius(), 0.35f);
+        EXPECT_FLOAT_EQ(mover->height(), 1.8f);
+        auto rootReceiver = body->GetComponent<kit::BodyPartDamageReceiver>();
+        ASSERT_TRUE(rootReceiver);
+        EXPECT_FALSE(rootReceiver->overrideReactionID);
+
+        engine::Ref<AIShooter> soldier = body->GetComponent<AIShooter>();
+        ASSERT_TRUE(soldier);
+        const engine::Transform& root = body->transformRef();
+        EXPECT_EQ(soldier->weaponHandle, root.Find("Hips/Chest/WeaponHandle"));
+        EXPECT_EQ(soldier->meleeWeaponHandle, root.Find("Hips/Chest/MeleeWeaponHandle"));
+        EXPECT_EQ(soldier->shadowRender, root.Find("Shadow")->gameObject());
+        EXPECT_FLOAT_EQ(soldier->walkSpeed, 1.8f);
+        EXPECT_FLOAT_EQ(soldier->runSpeed, 5.2f);
+        EXPECT_FLOAT_EQ(soldier->minTargetDistance, 5.0f);
+        EXPECT_EQ(soldier->sight.findTargetUpdateQuality, 2);
+        EXPECT_FLOAT_EQ(soldier->sight.detectDistance, kit::TargetSearch().detectDistance)
+            << "left as authored";
+
+        engine::Ref<AIC4Manager> bomb = body->GetComponent<AIC4Manager>();
+        ASSERT_TRUE(bomb);
+        EXPECT_EQ(bomb->backC4Root, root.Find("Hips/Chest/BackC4"));
+        EXPECT_EQ(bomb->handC4Root, root.Find("Hips/Chest/HandC4"));
+
+        ASSERT_TRUE(soldier->healBarUI) << "the bar of UI/HealthBar under the root";
+        EXPECT_EQ(soldier->healBarUI->transform()->parent(), body->transform());
+        EXPECT_EQ(soldier->healBarUI->transform()->localPosition(), engine::Vector3(0, 2.1f, 0));
+    }
+}
+
+TEST_F(SoldierBodyTest, ADestroyedBodyIsFreed) {
+    std::weak_ptr<engine::Object> watched;
+    {
+        engine::Ref<engine::GameObject> body = Copy(Models[0]);
+        ASSERT_TRUE(body);
+        driver.RunFrames(1);
+        watched = body->GetComponent<AIShooter>().shared();
+        engine::Object::Destroy(body);
+    }
+    driver.RunFrames(1);
+    EXPECT_TRUE(watched.expired());
+}
+
+} // namespace
+} // namespace game
