@@ -116,16 +116,16 @@ void Ragdoll::ResetRagdoll() {
         return;
     }
     SetAliveState();
+    // The animator's clips pose no bones: the limbs go back to their pose by hand, animator or not.
+    for (std::size_t i = 0; i < parts.size() && i < restPose.size(); ++i) {
+        if (!Skipped(parts[i])) {
+            parts[i].rigidbody->SetVelocity(engine::Vector3::zero());
+            parts[i].transform->SetLocalPosition(restPose[i].first);
+            parts[i].transform->SetLocalRotation(restPose[i].second);
+        }
+    }
     if (animator) {
         animator->SetEnabled(true);
-    } else {
-        for (std::size_t i = 0; i < parts.size() && i < restPose.size(); ++i) {
-            if (!Skipped(parts[i])) {
-                parts[i].rigidbody->SetVelocity(engine::Vector3::zero());
-                parts[i].transform->SetLocalPosition(restPose[i].first);
-                parts[i].transform->SetLocalRotation(restPose[i].second);
-            }
-        }
     }
     state = 0;
     for (BodyPart& part : parts) {

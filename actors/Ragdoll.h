@@ -80,9 +80,9 @@ private:
     engine::Ref<engine::Rigidbody> headRigidbody;
     engine::Ref<engine::Transform> hipsParent;
     std::vector<BodyPart> parts;
-    // Each limb's local pose when the body was made: with no animator to pose the body again,
-    // a reset puts the limbs back there (a pooled body would otherwise live on with its limbs
-    // where they fell).
+    // Each limb's local pose when the body was made: animators pose no bones here, so a reset
+    // puts the limbs back there (a pooled body would otherwise live on with its limbs where they
+    // fell, its hit boxes on the floor).
     std::vector<std::pair<engine::Vector3, engine::Quaternion>> restPose;
     bool active = false;
     int32_t state = 0; // 0 animated, 1 limp

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -78,16 +79,28 @@ TEST_F(RagdollTest, GoingLimpMakesLimbsSolidButLeavesTheGunAsItWas) {
     EXPECT_TRUE(IsTrigger(head));
 }
 
-TEST_F(RagdollTest, WithoutAnAnimatorAResetPutsTheFallenLimbsBackInTheirPose) {
-    body->SetActive(true);
-    ragdoll->ActivateRagdoll();
-    driver.RunSeconds(1.0); // the limbs fall
-    ASSERT_GT(Vector3::Distance(head->transform()->localPosition(), {0, 0.7f, 0}), 0.01f);
-    ragdoll->ResetRagdoll();
-    EXPECT_EQ(hips->transform()->localPosition(), Vector3(0, 1, 0));
-    EXPECT_EQ(head->transform()->localPosition(), Vector3(0, 0.7f, 0));
-    EXPECT_EQ(head->transform()->localRotation(), engine::Quaternion::identity());
-    EXPECT_EQ(head->velocity(), Vector3::zero());
+// Animators pose no bones, so a body with one is put back by hand as well (its animator on again).
+TEST_F(RagdollTest, AResetPutsTheFallenLimbsBackInTheirPoseWithOrWithoutAnAnimator) {
+    for (const bool withAnimator : {false, true}) {
+        SCOPED_TRACE(withAnimator ? "with an animator" : "without an animator");
+        if (withAnimator) {
+            TearDown();
+            SetUp();
+            body->AddComponent<engine::Animator>();
+        }
+        body->SetActive(true);
+        ragdoll->ActivateRagdoll();
+        driver.RunSeconds(1.0); // the limbs fall
+        ASSERT_GT(Vector3::Distance(head->transform()->localPosition(), {0, 0.7f, 0}), 0.01f);
+        ragdoll->ResetRagdoll();
+        EXPECT_EQ(hips->transform()->localPosition(), Vector3(0, 1, 0));
+        EXPECT_EQ(head->transform()->localPosition(), Vector3(0, 0.7f, 0));
+        EXPECT_EQ(head->transform()->localRotation(), engine::Quaternion::identity());
+        EXPECT_EQ(head->velocity(), Vector3::zero());
+        if (withAnimator) {
+            EXPECT_TRUE(body->GetComponent<engine::Animator>()->enabled());
+        }
+    }
 }
 
 TEST_F(RagdollTest, TheHeadIsPushedOncePerLife) {

@@ -7,6 +7,7 @@
 
 #include "battle/bomb/FPSTimeBombControl.h"
 #include "core/flow/boot/GameComponents.h"
+#include "data/assets/AnimatorControllerDocuments.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         KitFixture::SetUp();
         GameComponents::Register();
+        AnimatorControllerDocuments::SetContentRoot(FPS_SOURCE_DIR "/content");
         engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
                                                  "templates");
         soldier =

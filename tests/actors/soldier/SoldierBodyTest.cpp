@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "core/flow/boot/GameComponents.h"
+#include "data/assets/AnimatorControllerDocuments.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CharacterController.h"
@@ -32,6 +35,7 @@ protected:
     void SetUp() override {
         KitFixture::SetUp();
         GameComponents::Register();
+        AnimatorControllerDocuments::SetContentRoot(FPS_SOURCE_DIR "/content");
         engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
                                                  "templates");
     }
@@ -132,6 +136,129 @@ TEST_F(SoldierBodyTest, ADestroyedBodyIsFreed) {
     }
     driver.RunFrames(1);
     EXPECT_TRUE(watched.expired());
+}
+
+// Every name the bodies' animator calls use: the controller's parameters and, for the motor's
+// cross-fades and the bomb model's play, its states.
+TEST_F(SoldierBodyTest, TheBodiesControllerDeclaresEveryParameterAndStateTheBodiesName) {
+    auto controller = AnimatorControllerDocuments::Load("Animators/AI/Soldier");
+    ASSERT_TRUE(controller);
+    const char* parameters[] = {"IsAiming",
+                                "IsCrouching",
+                                "IsDead",
+                                "IsGrounded",
+                                "IsStrafing",
+                                "IsBlocking",
+                                "isDead",
+                                "StrongAttack",
+                                "WeakAttack",
+                                "CanAim",
+                                "GroundDistance",
+                                "InputHorizontal",
+                                "InputMagnitude",
+                                "InputVertical",
+                                "TurnOnSpotDirection",
+                                "VerticalVelocity",
+                                "ResetState",
+                                "TriggerRecoil",
+                                "FlipEquip",
+                                "Jump",
+                                "Ladder_SlideDown",
+                                "QuickExitLadder",
+                                "TriggerReaction",
+                                "PowerCharger",
+                                "FlipAnimation",
+                                "Reload",
+                                "Spring",
+                                "UnSpring",
+                                "RandomAttack",
+                                "Dead",
+                                "Fire",
+                                "Attack",
+                                "Shoot",
+                                "Shot",
+                                "Run",
+                                "MoveSet_ID",
+                                "Shot_ID",
+                                "UpperBody_ID",
+                                "AttackID",
+                                "DefenseID",
+                                "MeleeID",
+                                "RecoilID",
+                                "AnimSetID",
+                                "ReloadID",
+                                "PulseSpeed",
+                                "BigHit",
+                                "ResetBigHit",
+                                "C4End",
+                                "ReactionID"};
+    for (const char* name : parameters) {
+        EXPECT_GE(controller->FindParameter(engine::Animator::StringToHash(name)), 0) << name;
+    }
+    for (const char* state : {"JumpMove", "Roll", "Operation Ready"}) {
+        EXPECT_GE(controller->layers().at(0).FindState(engine::Animator::StringToHash(state)), 0) << state;
+    }
+}
+
+// What the soldier sets off on its animator, the state it reaches and that it comes back.
+TEST_F(SoldierBodyTest, TheSoldiersTriggersReachTheirStatesAndReturnToLocomotion) {
+    struct Row {
+        const char* name;
+        std::function<void(AIShooter&)> act;
+        const char* reached;
+    };
+    const auto animator = [](AIShooter& soldier) { return soldier.GetComponent<engine::Animator>(); };
+    const Row rows[] = {
+        {"a jump",
+         [](AIShooter& soldier) {
+             soldier.JumpTo(soldier.transform()->position() + engine::Vector3(0, 0, 2));
+         },
+         "JumpMove"},
+        {"a roll",
+         [](AIShooter& soldier) {
+             soldier.RollTo({1, 0, 0});
+         },
+         "Roll"},
+        {"planting",
+         [](AIShooter& soldier) {
+             soldier.GetComponent<AIC4Manager>()->Init(true);
+             soldier.GetComponent<AIC4Manager>()->OperatingC4Start();
+         },
+         "Operation Ready"},
+        {"a strong strike",
+         [](AIShooter& soldier) { soldier.kit::CombatAIControllerBase::Attack(true, 0, true); },
+         "Strong Attack"},
+        {"a weak strike",
+         [](AIShooter& soldier) { soldier.kit::CombatAIControllerBase::Attack(false, 0, true); },
+         "Weak Attack"},
+        {"a head reaction",
+         [animator](AIShooter& soldier) {
+             animator(soldier)->SetInteger("ReactionID", 3);
+             animator(soldier)->SetTrigger("TriggerReaction");
+         },
+         "Hit Reaction Head"},
+        {"a big hit", [animator](AIShooter& soldier) { animator(soldier)->SetTrigger("ResetBigHit"); },
+         "Big Hit"},
+    };
+    Floor();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Ref<engine::GameObject> body = Copy(Models[0]);
+        ASSERT_TRUE(body);
+        driver.RunFrames(2);
+        engine::Ref<AIShooter> soldier = body->GetComponent<AIShooter>();
+        ASSERT_TRUE(animator(*soldier));
+        row.act(*soldier);
+        driver.RunFrames(10); // past the cross-fade (at most 0.1 s), inside the state
+        EXPECT_TRUE(animator(*soldier)->GetCurrentAnimatorStateInfo(0).IsName(row.reached));
+        if (std::string_view(row.name) == "planting") {
+            soldier->GetComponent<AIC4Manager>()->OperatingC4End();
+        }
+        driver.RunSeconds(1.5);
+        EXPECT_TRUE(animator(*soldier)->GetCurrentAnimatorStateInfo(0).IsName("Locomotion"));
+        engine::Object::Destroy(body);
+        driver.RunFrames(1);
+    }
 }
 
 } // namespace
