@@ -10,14 +10,18 @@
 namespace {
 
 void PrintUsage() {
-    std::printf("usage: contentcheck <content folder> [--strict-templates]\n"
+    std::printf("usage: contentcheck <content folder> [--strict-templates [--allow-owed]]\n"
                 "  Reads every data asset under LocalData/Data, every scene document under scenes/ and\n"
                 "  every template document under templates/, and checks their references to the design\n"
                 "  tables under tables/ and to each other. Each problem is\n"
                 "  printed as <file>: <JSON path>: <reason>; the exit status is 1 when there is any.\n"
                 "  --strict-templates  object template names must resolve to a template document\n"
                 "                      (<content>/templates/<name>.json); otherwise those that do not\n"
-                "                      are only counted.\n");
+                "                      are only counted.\n"
+                "  --allow-owed        with --strict-templates: the names the owed list\n"
+                "                      (tools/contentcheck/OwedTemplates.cpp) holds are only counted,\n"
+                "                      and an entry that names no missing template is a problem (the\n"
+                "                      build checks this way).\n");
 }
 
 } // namespace
@@ -25,6 +29,7 @@ void PrintUsage() {
 int main(int argc, char** argv) {
     std::filesystem::path root;
     bool strictTemplates = false;
+    bool allowOwed = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -33,6 +38,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--strict-templates") {
             strictTemplates = true;
+        } else if (arg == "--allow-owed") {
+            allowOwed = true;
         } else if (root.empty()) {
             root = arg;
         } else {
@@ -40,7 +47,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (root.empty()) {
+    if (root.empty() || (allowOwed && !strictTemplates)) {
         PrintUsage();
         return 2;
     }
@@ -49,6 +56,9 @@ int main(int argc, char** argv) {
         options.templateExists = [root](const std::string& name) {
             return std::filesystem::exists(root / "templates" / (name + ".json"));
         };
+        if (allowOwed) {
+            options.owedTemplates = game::tools::BuildOwedTemplates();
+        }
     }
     const game::tools::ContentCheckResult result = game::tools::CheckContent(root, options);
     for (const game::tools::ContentIssue& issue : result.errors) {
@@ -61,7 +71,9 @@ int main(int argc, char** argv) {
     }
     std::printf("contentcheck: %d documents OK", result.documentsChecked);
     if (!result.unresolvedTemplates.empty()) {
-        std::printf(" (%zu object template names not checked)", result.unresolvedTemplates.size());
+        std::printf(strictTemplates ? " (%zu object template names owed)"
+                                    : " (%zu object template names not checked)",
+                    result.unresolvedTemplates.size());
     }
     std::printf("\n");
     return 0;

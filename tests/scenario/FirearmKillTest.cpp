@@ -164,12 +164,12 @@ TEST_F(FirearmKillTest, EachKindOfFirearmKillsABodyWithTheDamageItsDefinitionGiv
                                  " with " + name))
             << name;
         // The dead body lies in the line of fire until it goes back to its pool; the pool hands
-        // it out again as it was.
+        // it out again as it was (a spawn may take it in the very frame it comes back).
         const engine::Ref<engine::GameObject> fallen = body->gameObject();
         ASSERT_TRUE(RunUntil(
             [&] {
                 KeepBattleGoing();
-                return !fallen->activeInHierarchy();
+                return !fallen->activeInHierarchy() || !body->isDead();
             },
             6.0))
             << name;

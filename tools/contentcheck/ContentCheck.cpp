@@ -39,9 +39,10 @@ struct Checker {
     ContentTables tables;
     ContentTables controlGroupTables;
     engine::Ref<SceneInfo> sceneInfo;
-    std::set<std::string> sceneDocuments;    // names of the documents that parse
-    std::set<std::string> templateDocuments; // catalogue names of the template documents
-    std::set<std::string> clips;             // the clip recipes' names
+    std::set<std::string> sceneDocuments;      // names of the documents that parse
+    std::set<std::string> templateDocuments;   // catalogue names of the template documents
+    std::set<std::string> clips;               // the clip recipes' names
+    std::vector<std::string> missingTemplates; // names that did not resolve, when strict
 
     void Error(const fs::path& file, const std::string& path, const std::string& message) {
         result.errors.push_back({fs::relative(file, root).string(), path.empty() ? "/" : path, message});
@@ -67,7 +68,13 @@ struct Checker {
             if (!options.templateExists) {
                 result.unresolvedTemplates.push_back({fs::relative(file, root).string(), path, resource});
             } else if (!options.templateExists(resource)) {
-                Error(file, path, "no object template \"" + resource + "\"");
+                missingTemplates.push_back(resource);
+                if (FindOwed(options.owedTemplates, resource)) {
+                    result.unresolvedTemplates.push_back({fs::relative(file, root).string(), path, resource});
+                } else {
+                    Error(file, path,
+                          "no object template \"" + resource + "\" (templates/" + resource + ".json)");
+                }
             }
         };
         ++result.documentsChecked;
@@ -518,6 +525,9 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     checker.CheckLevelInfo("LevelInfo", checker.tables);
     checker.CheckLevelInfo("LevelInfoCtrlGroup", checker.controlGroupTables);
     checker.CheckArena();
+    if (options.templateExists) {
+        ReportPaidOwed(options.owedTemplates, checker.missingTemplates, checker.result.errors);
+    }
     return checker.result;
 }
 

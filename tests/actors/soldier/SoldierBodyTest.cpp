@@ -261,5 +261,26 @@ TEST_F(SoldierBodyTest, TheSoldiersTriggersReachTheirStatesAndReturnToLocomotion
     }
 }
 
+// The player's ragdolls (each character's, the zombie claws'): limp as soon as they are made.
+TEST_F(SoldierBodyTest, ARagdollDocumentGoesLimpAsSoonAsItIsCreatedAndCountsForNoSide) {
+    for (const char* name :
+         {"Characters/Ragdoll/SWAT_T", "Characters/Ragdoll/SWAT_VB", "Characters/Ragdoll/SAS_T",
+          "Characters/Ragdoll/SAS_VB", "Characters/Ragdoll/GSG_9_T", "Characters/Ragdoll/GSG_9_VB",
+          "Zombies/Ragdoll/Zombie1", "Zombies/Ragdoll/Zombie2", "Zombies/Ragdoll/Zombie3"}) {
+        SCOPED_TRACE(name);
+        engine::Ref<engine::GameObject> body = Copy(name);
+        ASSERT_TRUE(body);
+        driver.RunFrames(1);
+        engine::Ref<Ragdoll> ragdoll = body->GetComponent<Ragdoll>();
+        ASSERT_TRUE(ragdoll);
+        EXPECT_TRUE(ragdoll->ragdolled());
+        ASSERT_EQ(ragdoll->bodyParts().size(), 7u);
+        for (const Ragdoll::BodyPart& part : ragdoll->bodyParts()) {
+            EXPECT_FALSE(part.rigidbody->isKinematic()) << part.transform->gameObject()->name();
+            EXPECT_EQ(part.transform->gameObject()->tag(), "DeadAI");
+        }
+    }
+}
+
 } // namespace
 } // namespace game

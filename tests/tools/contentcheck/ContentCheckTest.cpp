@@ -246,6 +246,82 @@ TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResol
     EXPECT_EQ(result.errors[0].jsonPath, "/uiAssets/killItem/prefab");
 }
 
+// The build's check: strict but for the owed list.
+ContentCheckOptions BuildOptions() {
+    ContentCheckOptions options;
+    options.templateExists = [](const std::string&) { return false; }; // documents only
+    options.owedTemplates = BuildOwedTemplates();
+    return options;
+}
+
+TEST(ContentCheckTest, TheShippedContentPassesTheBuildsStrictCheckWithOnlyOwedNamesMissing) {
+    const ContentCheckResult result = CheckContent(ShippedContent(), BuildOptions());
+    EXPECT_TRUE(result.ok()) << Describe(result);
+    for (const ContentIssue& owed : result.unresolvedTemplates) {
+        EXPECT_TRUE(FindOwed(BuildOwedTemplates(), owed.message)) << owed.message;
+    }
+}
+
+TEST_F(ContentCheckBreakTest, AMissingBodyOrEffectDocumentFailsTheBuildsCheckNamingTheFileItNeeds) {
+    struct Row {
+        const char* document;
+        const char* jsonPath;
+    };
+    const Row rows[] = {
+        {"AI/Models/SAS_T", "/commonAssets/AIModelList/9/modelPrefab"},
+        {"Fx/AddHealth", "/commonAssets/FxAddHealth/prefab"},
+        {"Characters/Ragdoll/GSG_9_VB", "/shooterAssets/Character/5/radgollPrefab"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.document);
+        Fresh();
+        fs::remove(folder.Path() / "templates" / (std::string(row.document) + ".json"));
+        const ContentCheckResult result = CheckContent(folder.Path(), BuildOptions());
+        ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
+        EXPECT_EQ(result.errors[0].file, "LocalData/Data/PreCreatedInfo.json");
+        EXPECT_EQ(result.errors[0].jsonPath, row.jsonPath);
+        EXPECT_EQ(result.errors[0].message, "no object template \"" + std::string(row.document) +
+                                                "\" (templates/" + row.document + ".json)");
+    }
+}
+
+TEST_F(ContentCheckBreakTest, AnOwedEntryWhoseDocumentsHaveLandedMustLeaveTheList) {
+    const OwedTemplate owed[] = {{"Fx/AddHealth", "a helper"}, {"UI/*", "the screens"}};
+    ContentCheckOptions options = BuildOptions();
+    options.owedTemplates = owed;
+    const ContentCheckResult result = CheckContent(folder.Path(), options);
+    std::vector<std::string> paid;
+    for (const ContentIssue& issue : result.errors) {
+        if (issue.file == "tools/contentcheck/OwedTemplates.cpp") {
+            paid.push_back(issue.message);
+        }
+    }
+    ASSERT_EQ(paid.size(), 1u) << Describe(result);
+    EXPECT_NE(paid[0].find("\"Fx/AddHealth\" (a helper) names no missing template"), std::string::npos);
+}
+
+TEST(OwedTemplatesTest, APatternsStarStandsForAnyRun) {
+    struct Row {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    };
+    const Row rows[] = {
+        {"AI/Models/Hostage", "AI/Models/Hostage", true},
+        {"AI/Models/Hostage", "AI/Models/Hostage2", false},
+        {"UI/*", "UI/StoreUI", true},
+        {"UI/*", "Fx/UI", false},
+        {"AI/Models/*Melee*", "AI/Models/MeleeTerrorist", true},
+        {"AI/Models/*Melee*", "AI/Models/SAS_T_Melee", true},
+        {"AI/Models/*Melee*", "AI/Models/SAS_T", false},
+        {"Fx/Zombie*", "Fx/Zombie", true},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(MatchesTemplatePattern(row.pattern, row.name), row.matches)
+            << row.pattern << " " << row.name;
+    }
+}
+
 TEST_F(ContentCheckBreakTest, ABehaviourGraphNamingAnUnknownActionIsReportedWithItsFileAndJsonPath) {
     kit::BehaviourRegistry registry; // the kit's own decisions only
     fs::create_directories(folder.Path() / "behaviours");

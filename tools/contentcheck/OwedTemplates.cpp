@@ -1,0 +1,76 @@
+#include "tools/contentcheck/OwedTemplates.h"
+
+#include <algorithm>
+
+#include "tools/contentcheck/ContentCheck.h"
+
+namespace game::tools {
+
+namespace {
+
+constexpr OwedTemplate Owed[] = {
+    {"UI/*", "the battle and menu screens (issues to come)"},
+    {"Weapons/Show/*", "the menu's model stage (issues to come)"},
+    {"Characters/Show/*", "the menu's model stage (issues to come)"},
+    {"Props/Show/*", "the menu's model stage (issues to come)"},
+    {"Menu/*", "the menu's model stage (issues to come)"},
+    {"AI/Models/*Melee*", "the melee fighters' bodies (issue 19)"},
+    {"AI/Models/ShieldBearer", "the melee fighters' bodies (issue 19)"},
+    {"AI/Models/Bulwark", "the melee fighters' bodies (issue 19)"},
+    {"AI/Models/CrazyBlaster", "the melee fighters' bodies (issue 19)"},
+    {"Zombies/AI/*", "the zombies' bodies (issue 19)"},
+    {"Fx/Zombie*", "the zombies' skill effects (issue 19)"},
+    {"AI/Models/Hostage", "the hostage's body (issue 19)"},
+    {"AI/Models/ShieldTerrorist", "a model no shipped level or map spawns (issue 19)"},
+    {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
+    {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},
+    {"Player/TPSFollowController", "the spectator camera, made in code today (issue 16)"},
+};
+
+} // namespace
+
+std::span<const OwedTemplate> BuildOwedTemplates() {
+    return Owed;
+}
+
+bool MatchesTemplatePattern(std::string_view pattern, std::string_view name) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return pattern == name;
+    }
+    const std::string_view head = pattern.substr(0, star);
+    if (name.substr(0, head.size()) != head) {
+        return false;
+    }
+    // The rest of the pattern against every tail of the name the star may leave.
+    const std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t from = head.size(); from <= name.size(); ++from) {
+        if (MatchesTemplatePattern(rest, name.substr(from))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const OwedTemplate* FindOwed(std::span<const OwedTemplate> owed, std::string_view name) {
+    auto found = std::find_if(owed.begin(), owed.end(), [name](const OwedTemplate& entry) {
+        return MatchesTemplatePattern(entry.pattern, name);
+    });
+    return found == owed.end() ? nullptr : &*found;
+}
+
+void ReportPaidOwed(std::span<const OwedTemplate> owed, const std::vector<std::string>& missing,
+                    std::vector<ContentIssue>& errors) {
+    for (const OwedTemplate& entry : owed) {
+        const bool stillOwed = std::any_of(missing.begin(), missing.end(), [&entry](const std::string& name) {
+            return MatchesTemplatePattern(entry.pattern, name);
+        });
+        if (!stillOwed) {
+            errors.push_back({"tools/contentcheck/OwedTemplates.cpp", "/",
+                              "\"" + std::string(entry.pattern) + "\" (" + std::string(entry.owner) +
+                                  ") names no missing template any more: take it off the owed list"});
+        }
+    }
+}
+
+} // namespace game::tools
