@@ -82,6 +82,7 @@ struct DocumentChecker {
                 result.scenes.insert(entry.path().stem().string());
                 OffSceneBuild built;
                 engine::Lifecycle::TemplateScope offScene;
+                NestedTemplateErrors nested(*this, entry.path());
                 built.Keep(
                     engine::SceneDocument::Build(objects, entry.path().string(), Collect(entry.path())));
             } catch (const engine::SceneDocumentError& failure) {

@@ -300,6 +300,33 @@ TEST_F(ContentCheckBreakTest, AnOwedEntryWhoseDocumentsHaveLandedMustLeaveTheLis
     EXPECT_NE(paid[0].find("\"Fx/AddHealth\" (a helper) names no missing template"), std::string::npos);
 }
 
+// A template holding a copy of another: a missing one, or one whose own document is bad, is a
+// problem of the holder.
+TEST_F(ContentCheckBreakTest, AnInstanceOfAMissingOrBrokenTemplateIsAProblemOfTheDocumentHoldingIt) {
+    struct Row {
+        const char* name;
+        const char* held;
+        const char* reported;
+    };
+    const Row rows[] = {
+        {"missing", "Fx/Nowhere", "/children/0/template: no template \"Fx/Nowhere\""},
+        {"broken", "Fx/Broken", "in a template it holds: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fresh();
+        std::ofstream(folder.Path() / "templates" / "Fx" / "Broken.json")
+            << R"({"$type": "Template", "name": "Broken", "components": [{"$type": "MeshRenderer", "mesh": "Cone"}]})";
+        std::ofstream(folder.Path() / "templates" / "Holder.json")
+            << R"({"$type": "Template", "name": "Holder", "children": [{"name": "Held", "template": ")"
+            << row.held << R"("}]})";
+        const ContentCheckResult result = CheckContent(folder.Path());
+        const std::string described = Describe(result);
+        EXPECT_NE(described.find("templates/Holder.json: "), std::string::npos) << described;
+        EXPECT_NE(described.find(row.reported), std::string::npos) << described;
+    }
+}
+
 TEST(OwedTemplatesTest, APatternsStarStandsForAnyRun) {
     struct Row {
         const char* pattern;
