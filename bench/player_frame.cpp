@@ -47,7 +47,8 @@ public:
         Runtime::Reset();
         GameComponents::Register();
         TemplateDocument::RegisterFolder(bench::BuildTree() / "content" / "templates");
-        GameLauncher::RegisterClips(bench::BuildTree() / "content"); // the rig's step clips
+        GameLauncher::RegisterClips(bench::BuildTree() / "content");   // the rig's step clips
+        GameLauncher::RegisterSprites(bench::BuildTree() / "content"); // its crosshair's bars
         // the template catalogue and a fresh character state: the rig wears its side's arms
         static CharacterState characters;
         characters = CharacterState();

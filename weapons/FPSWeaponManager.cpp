@@ -231,6 +231,7 @@ void FPSWeaponManager::OnMeleeWeaponInit(const std::string& playerName) {
             continue;
         }
         melee->UpdateData(kinds[i], playerName);
+        melee->SetCameras(worldCamera, armCamera);
         melee->SetLayerAndTags(damageLayer, Tags(hitTags), ignoreTags);
         if (armController) {
             armController->SetMeleeWeaponParent(*melee);

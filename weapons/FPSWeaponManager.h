@@ -8,6 +8,7 @@
 
 #include "actors/AIDropWeaponData.h"
 #include "data/enums/FPSFireInputMode.h"
+#include "data/enums/FPSLevelWeaponType.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSShooterWeaponType.h"
 #include "data/enums/FPSWeaponEquipState.h"
@@ -97,7 +98,8 @@ public:
     bool SpecialAction() const;
     FPSWeaponSpecialType SpecialType() const;
     bool IsOnSpecial() const;
-    FPSWeaponEquipState LevelWeaponType() const;
+    // The current gun's class (its definition's), None for other weapons or a gun without one.
+    FPSLevelWeaponType LevelWeaponType() const;
     FPSWeaponEquipState ThrowLastSlot() const { return returnSlot.ThrowLastSlot(); }
 
     // the overlay

@@ -16,6 +16,7 @@
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
 #include "data/wallet/IAPHandle.h"
+#include "data/weapons/ShooterWeaponItem.h"
 #include "platform/engine/physics/Physics.h"
 #include "weapons/FPSWeaponManager.h"
 #include "weapons/arms/FPSArmController.h"
@@ -142,8 +143,12 @@ bool FPSWeaponManager::IsOnSpecial() const {
     return IsShotWeapon() && CurrentWeapon()->shooter->OnSpecial();
 }
 
-FPSWeaponEquipState FPSWeaponManager::LevelWeaponType() const {
-    return IsShotWeapon() ? CurrentWeapon()->equipType : FPSWeaponEquipState::UnEquip;
+FPSLevelWeaponType FPSWeaponManager::LevelWeaponType() const {
+    if (!IsShotWeapon() || !GlobalData::assets || !GlobalData::assets->weaponData) {
+        return FPSLevelWeaponType::None;
+    }
+    const ShooterWeaponItem* def = GlobalData::GetWeaponCfg(CurrentWeapon()->shooter->weaponType);
+    return def ? def->weaponClassType : FPSLevelWeaponType::None;
 }
 
 bool FPSWeaponManager::CanAttack() const {

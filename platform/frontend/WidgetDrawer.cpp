@@ -120,7 +120,7 @@ void WidgetDrawer::DrawImage(const Image& image) {
     }
     scratch.clear();
     WidgetShapes::Image(rect->worldCorners(), image, tint, scratch);
-    draw.DrawTriangles(scratch, textureCache.Get(image.spriteName()), false);
+    draw.DrawTriangles(scratch, image.sprite ? textureCache.Get(*image.sprite) : 0, false);
 }
 
 void WidgetDrawer::DrawText(const Text& text, int64_t frame, bool sharpForScreen) {

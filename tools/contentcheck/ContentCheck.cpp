@@ -43,6 +43,7 @@ struct Checker {
     std::set<std::string> templateDocuments;   // catalogue names of the template documents
     std::set<std::string> clips;               // the clip recipes' names
     std::vector<std::string> missingTemplates; // names that did not resolve, when strict
+    std::set<std::string> sprites;             // the sprite catalogue's paths
 
     void Error(const fs::path& file, const std::string& path, const std::string& message) {
         result.errors.push_back({fs::relative(file, root).string(), path.empty() ? "/" : path, message});
@@ -59,6 +60,12 @@ struct Checker {
             if (kind == ResourceKind::AudioClip) {
                 if (!clips.count(resource)) {
                     Error(file, path, "no clip \"" + resource + "\" in Sound/ClipRecipes.json");
+                }
+                return;
+            }
+            if (kind == ResourceKind::Sprite) {
+                if (!sprites.count(resource)) {
+                    Error(file, path, "no sprite \"" + resource + "\" in Sprites/SpriteCatalogue.json");
                 }
                 return;
             }
@@ -101,6 +108,7 @@ struct Checker {
     void CheckMixer(const char* resourcePath, const char* volumeParameter);
     void CheckKeyTable();
     void CheckAudio(const engine::Ref<PreCreatedInfo>& catalogue);
+    void CheckSpecialIcons(const engine::Ref<PreCreatedInfo>& catalogue);
     void CheckBots();
     void ReadClips();
 };
@@ -136,6 +144,23 @@ void Checker::CheckAudio(const engine::Ref<PreCreatedInfo>& catalogue) {
     }
     if (audio.killTargetSpecialClip.empty()) {
         Error(file, "/audioAssets/killTargetSpecialClip", "needs at least one clip");
+    }
+}
+
+// The overlay's special button shows an icon for every special function a weapon reports.
+void Checker::CheckSpecialIcons(const engine::Ref<PreCreatedInfo>& catalogue) {
+    if (!catalogue) {
+        return;
+    }
+    for (const auto& [type, name] : EnumTraits<FPSWeaponSpecialType>::entries) {
+        bool found = false;
+        for (const WeaponSpecialIconData& icon : catalogue->uiAssets.weaponSpecialIconDatas) {
+            found = found || icon.type == type;
+        }
+        if (!found) {
+            Error(DataFile("PreCreatedInfo"), "/uiAssets/weaponSpecialIconDatas",
+                  std::string("no icon for the special function ") + std::string(name));
+        }
     }
 }
 
@@ -192,6 +217,7 @@ void Checker::CheckScenes() {
     result.documentsChecked += documents.documentsChecked;
     sceneDocuments = std::move(documents.scenes);
     templateDocuments = std::move(documents.templates);
+    sprites = std::move(documents.sprites);
 }
 
 void Checker::CheckSceneType(const fs::path& file, const std::string& path, SceneType type) {
@@ -503,6 +529,7 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     const engine::Ref<PreCreatedInfo> catalogue =
         checker.Read<PreCreatedInfo>(checker.DataFile("PreCreatedInfo"));
     checker.CheckAudio(catalogue);
+    checker.CheckSpecialIcons(catalogue);
     if (catalogue) {
         CheckAIWeapons(contentRoot, checker.tables.botWeapons(), *catalogue, checker.result.errors);
     }

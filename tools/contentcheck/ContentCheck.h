@@ -49,11 +49,11 @@ struct ContentCheckResult {
 // rows of the Levels table (the control-group level asset against the control-group tables),
 // weapons to their table rows and back, scene types to scene entries and scene entries to
 // scene documents, spawn masks to areas and waypoint areas the level authors, buff ids and
-// ranks to their icons, template names to template documents (or, when a resolver is given, to what it
-// accepts); the bots' weapon models and bullet templates build their weapons (AIWeaponCheck);
-// the two volume mixers under Sound/ parse and expose the volumes the audio manager drives;
-// every behaviour graph under behaviours/ loads against the behaviour registry; and every animation
-// controller under Animators/ reads.
+// ranks to their icons, sprite names to the sprite catalogue under Sprites/, template names to template
+// documents (or, when a resolver is given, to what it accepts); the bots' weapon models and bullet templates
+// build their weapons (AIWeaponCheck); the two volume mixers under Sound/ parse and expose the volumes the
+// audio manager drives; every behaviour graph under behaviours/ loads against the behaviour registry; and
+// every animation controller under Animators/ reads.
 ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,
                                 const ContentCheckOptions& options = {});
 

@@ -11,6 +11,7 @@
 #include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/engine/system/Log.h"
 #include "tools/contentcheck/OffSceneBuild.h"
+#include "tools/contentcheck/SpriteCheck.h"
 
 namespace game::tools {
 
@@ -133,6 +134,7 @@ ContentDocuments ContentDocuments::Check(const fs::path& contentRoot) {
     engine::TemplateDocument::RegisterFolder(contentRoot / "templates");
     DocumentChecker checker;
     checker.root = contentRoot;
+    checker.result.sprites = SpriteCheck::RegisterCatalogue(contentRoot, checker.result.errors).paths;
     checker.CheckScenes();
     checker.CheckTemplates();
     return checker.result;

@@ -9,6 +9,8 @@
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "ui/battle/HealthBar.h"
 #include "ui/battle/InputUI.h"
+#include "ui/battle/ZombieTryUseItem.h"
+#include "ui/battle/ZombieTryUseUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
@@ -23,6 +25,8 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<JoystickPad>("JoystickPad");
     engine::ComponentRegistry::Register<TouchPad>("TouchPad");
     engine::ComponentRegistry::Register<ButtonHandle>("ButtonHandle");
+    engine::ComponentRegistry::Register<ZombieTryUseItem>("ZombieTryUseItem");
+    engine::ComponentRegistry::Register<ZombieTryUseUI>("ZombieTryUseUI");
 }
 
 } // namespace game

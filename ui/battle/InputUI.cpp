@@ -54,6 +54,9 @@ void InputUI::ResetData() {
     SetShown(btnCancel, false);
     OnUpdateDropWeaponAble(false, {});
     StopZombieSkill();
+    if (zombieTryUseUI) {
+        zombieTryUseUI->Close();
+    }
     ShowModeButtons();
     CancelBomb();
     UpdatePropCounts();

@@ -5,15 +5,18 @@
 #include "battle/player/FPSInputData.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSWeaponEquipState.h"
+#include "data/enums/FPSWeaponSpecialType.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "ui/battle/ZombieTryUseUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
@@ -89,6 +92,27 @@ public:
     engine::Ref<engine::Image> propAmmoBan;
     engine::Ref<engine::Slider> installSlider;
     engine::Ref<engine::Slider> uninstallSlider;
+    engine::Ref<ZombieTryUseUI> zombieTryUseUI;
+
+    // icons and tints (set in the template)
+    engine::Ref<engine::Image> leftFireImg;
+    engine::Ref<engine::Image> rightFireImg;
+    engine::Ref<engine::Image> specialImg;
+    engine::Ref<engine::Image> pickUpImg; // the gun that can be picked up
+    engine::Ref<engine::Image> slotMainImg;
+    engine::Ref<engine::Image> slotSniperImg;
+    engine::Ref<engine::Image> slotHandgunImg;
+    engine::Ref<engine::Image> slotMeleeImg;
+    engine::Ref<engine::Sprite> shotSpr;   // fire buttons: a gun
+    engine::Ref<engine::Sprite> aimSpr;    // a rifle
+    engine::Ref<engine::Sprite> throwSpr;  // a grenade
+    engine::Ref<engine::Sprite> meleeSpr;  // a melee weapon
+    engine::Ref<engine::Sprite> zombieSpr; // the claws of a zombie player
+    engine::Color selectWeaponColor = engine::Color::white();
+    engine::Color unSelectWeaponColor = engine::Color::white();
+    engine::Color grenadeColor = engine::Color::white();
+    engine::Color otherWeaponColor = engine::Color::white();
+    engine::Color meleeSpecialColor = engine::Color::white();
 
     // the player (set by the opener)
     engine::Ref<FPSController> playerMgr;
@@ -152,7 +176,26 @@ public:
                           Field<&S::propRPGBan>("propRPGBan"),
                           Field<&S::propAmmoBan>("propAmmoBan"),
                           Field<&S::installSlider>("installSlider"),
-                          Field<&S::uninstallSlider>("uninstallSlider")};
+                          Field<&S::uninstallSlider>("uninstallSlider"),
+                          Field<&S::zombieTryUseUI>("zombieTryUseUI"),
+                          Field<&S::leftFireImg>("leftFireImg"),
+                          Field<&S::rightFireImg>("rightFireImg"),
+                          Field<&S::specialImg>("specialImg"),
+                          Field<&S::pickUpImg>("pickUpImg"),
+                          Field<&S::slotMainImg>("slotMainImg"),
+                          Field<&S::slotSniperImg>("slotSniperImg"),
+                          Field<&S::slotHandgunImg>("slotHandgunImg"),
+                          Field<&S::slotMeleeImg>("slotMeleeImg"),
+                          Field<&S::shotSpr>("shotSpr"),
+                          Field<&S::aimSpr>("aimSpr"),
+                          Field<&S::throwSpr>("throwSpr"),
+                          Field<&S::meleeSpr>("meleeSpr"),
+                          Field<&S::zombieSpr>("zombieSpr"),
+                          Field<&S::selectWeaponColor>("selectWeaponColor"),
+                          Field<&S::unSelectWeaponColor>("unSelectWeaponColor"),
+                          Field<&S::grenadeColor>("grenadeColor"),
+                          Field<&S::otherWeaponColor>("otherWeaponColor"),
+                          Field<&S::meleeSpecialColor>("meleeSpecialColor")};
     }
 
     // Right after spawning: the input record and the pads back to rest, the bomb, gatling and
@@ -187,7 +230,14 @@ public:
     void OnUpdateAttackBtnAble();
     void OnUpdateCancelBtnAble(bool able);
     void OnUpdateSpecialBtnAble();
+    // Slots 1-4: that slot's frame shown and icon tinted selected, the others unselected; any
+    // other slot: all unselected.
     void OnUpdateSlotSelect(FPSWeaponEquipState slot);
+    // The fire buttons' icon and tint for the weapon now held (a zombie player also gets the
+    // zombie type panel); `isShotWeapon` is false for a throwing weapon.
+    void OnUpdateAttackBtnIcon(bool isShotWeapon);
+    // The special button's icon for `type`, tinted for the heavy melee attack.
+    void OnUpdateSpecialBtnIcon(FPSWeaponSpecialType type, bool onSpecial);
     void OnUpdateDropWeaponAble(bool able, AIDropWeaponData data);
     // Only the gun slots of the loadout can be tapped.
     void OnUpdateSlotAble();
@@ -212,6 +262,7 @@ private:
     void WireEvents(bool on);
     void CancelBomb();
     void SetShown(const engine::Ref<engine::Button>& button, bool shown);
+    void ShowPickUpIcon(FPSShooterWeaponType gun);
     bool PlayerIsDefender() const;
     // A prop button's gate: false (and a tip) when the prop is banned; false (and the reward
     // offer, with `tip` when given) when none is left or, with `lockCounts`, it is locked.

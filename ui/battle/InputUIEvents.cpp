@@ -48,6 +48,8 @@ void InputUI::WireEvents(bool on) {
     Wire(on, EventData::INPUT_UpdateCancelBtnAble, this, &InputUI::OnUpdateCancelBtnAble);
     Wire(on, EventData::INPUT_UpdateSpecialBtnAble, this, &InputUI::OnUpdateSpecialBtnAble);
     Wire(on, EventData::INPUT_UpdateSlotSelect, this, &InputUI::OnUpdateSlotSelect);
+    Wire(on, EventData::INPUT_UpdateAttackBtnIcon, this, &InputUI::OnUpdateAttackBtnIcon);
+    Wire(on, EventData::INPUT_UpdateSpecialBtnIcon, this, &InputUI::OnUpdateSpecialBtnIcon);
     Wire(on, EventData::INPUT_UpdateDropWeaponAble, this, &InputUI::OnUpdateDropWeaponAble);
     Wire(on, EventData::INPUT_UpdateSlotAble, this, &InputUI::OnUpdateSlotAble);
     Wire(on, EventData::INPUT_UpdateAmmo, this, &InputUI::OnUpdateAmmo);
@@ -86,23 +88,12 @@ void InputUI::OnUpdateSpecialBtnAble() {
                              playerWeaponMgr->FireMode() == FPSFireInputMode::Touch);
 }
 
-void InputUI::OnUpdateSlotSelect(FPSWeaponEquipState slot) {
-    const std::pair<engine::Ref<engine::Image>, FPSWeaponEquipState> frames[] = {
-        {slotMainSelect, FPSWeaponEquipState::Equip2MainSlot},
-        {slotSniperSelect, FPSWeaponEquipState::Equip2SniperSlot},
-        {slotHandgunSelect, FPSWeaponEquipState::Equip2ShotgunSlot},
-        {slotMeleeSelect, FPSWeaponEquipState::Equip2MeleeSlot},
-    };
-    for (const auto& [frame, frameSlot] : frames) {
-        if (frame) {
-            frame->gameObject()->SetActive(frameSlot == slot);
-        }
-    }
-}
-
 void InputUI::OnUpdateDropWeaponAble(bool able, AIDropWeaponData data) {
     triggerAble = able;
     triggerWeaponData = able ? std::optional<AIDropWeaponData>(data) : std::nullopt;
+    if (able) {
+        ShowPickUpIcon(data.shotWeapon);
+    }
     SetShown(btnPickUpWeapon, able);
 }
 

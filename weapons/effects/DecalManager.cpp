@@ -1,8 +1,13 @@
 #include "weapons/effects/DecalManager.h"
 
+#include "battle/BattleData.h"
 #include "core/framework/objects/DelayReleaseObj.h"
 #include "core/framework/pool/PoolManager.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/assets/WeaponInfo.h"
+#include "data/global/GlobalData.h"
 #include "data/preload/AssetsData.h"
+#include "data/weapons/MeleeWeaponItem.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
@@ -59,6 +64,37 @@ void DecalManager::CreateDecal(const engine::Ref<engine::GameObject>& target, co
         }
     }
     SpawnMark(entry->decalFxPrefab, surface.point, rotation, true);
+}
+
+void DecalManager::CreateMeleeDecal(const engine::Vector3& originPos, const engine::Vector3& forward,
+                                    FPSMeleeWeaponType meleeWeapon, bool isThump) {
+    const MeleeWeaponItem* def = GlobalData::assets && GlobalData::assets->weaponData
+                                     ? GlobalData::GetWeaponCfg(meleeWeapon)
+                                     : nullptr;
+    if (!def) {
+        return;
+    }
+    const PreCreatedDecalObjects* entry = AssetsData::GetDecalEff(isThump ? def->decalTag2 : def->decalTag1);
+    if (!entry || entry->decalFxPrefab.empty()) {
+        return;
+    }
+    engine::RaycastHit surface;
+    if (!engine::Physics::Raycast(originPos, forward, surface, def->attackDistance, layermask)) {
+        return;
+    }
+    engine::Ref<engine::GameObject> mark =
+        SpawnMark(entry->decalFxPrefab, surface.point,
+                  engine::Quaternion::LookRotation(surface.normal, engine::Vector3::up()), true);
+    if (!mark) {
+        return;
+    }
+    float angle = isThump ? def->decalEAngle2 : def->decalEAngle1;
+    const engine::Vector3 e = mark->transform()->localEulerAngles();
+    if (e.x != 0.0f) { // not a vertical wall: the slash turns with the player's heading
+        angle += BattleData::Player.GlobalRotate;
+    }
+    mark->transform()->SetLocalScale(isThump ? def->decalScale2 : def->decalScale1);
+    mark->transform()->SetRotation(engine::Quaternion::Euler(e.x, e.y, angle));
 }
 
 } // namespace game

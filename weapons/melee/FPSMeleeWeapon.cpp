@@ -11,6 +11,7 @@
 #include "platform/engine/math/Random.h"
 #include "platform/engine/physics/PhysicsTypes.h"
 #include "platform/engine/physics/Rigidbody.h"
+#include "weapons/effects/DecalManager.h"
 #include "weapons/firearm/FPSWeaponSkin.h"
 #include "weapons/firearm/FirearmShotMath.h"
 
@@ -33,6 +34,8 @@ void FPSMeleeWeapon::OnDestroy() {
     if (hitBox) {
         hitBox->onHit = nullptr;
     }
+    worldCamera = nullptr;
+    armCamera = nullptr;
     onAttack = nullptr;
     onAttackBegin = nullptr;
     onAttackEnd = nullptr;
@@ -48,6 +51,12 @@ void FPSMeleeWeapon::Update() {
         idleStateDt = idleStateDuration;
         TriggerAnimator(ConstData::MeleeIdle);
     }
+}
+
+void FPSMeleeWeapon::SetCameras(const engine::Ref<engine::Camera>& world,
+                                const engine::Ref<engine::Camera>& arm) {
+    worldCamera = world;
+    armCamera = arm;
 }
 
 void FPSMeleeWeapon::UpdateData(FPSMeleeWeaponType weapon, const std::string& damageType) {
@@ -150,7 +159,11 @@ void FPSMeleeWeapon::EnabledDamage() {
     if (hitBox) {
         hitBox->SetBoxEnabled(true);
     }
-    // TODO(issue 17): the slash mark on the surface ahead, once the decal manager makes them.
+    if (worldCamera && armCamera) {
+        DecalManager::Instance()->CreateMeleeDecal(worldCamera->transform()->position(),
+                                                   armCamera->transform()->forward(), weaponType,
+                                                   isThumpAttack);
+    }
     StopIdleClock();
 }
 

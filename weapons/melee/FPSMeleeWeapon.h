@@ -13,6 +13,7 @@
 #include "data/enums/KillWeaponType.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::GameObject> thumpAttackEffect;
 
     // set by the weapon manager
+    engine::Ref<engine::Camera> worldCamera; // the slash mark is cast from its position
+    engine::Ref<engine::Camera> armCamera;   // along its forward direction
     std::function<void()> onAttack;
     std::function<void()> onAttackBegin;
     std::function<void()> onAttackEnd;
@@ -97,6 +100,7 @@ public:
 
     // set-up by the weapon manager
     virtual void UpdateData(FPSMeleeWeaponType weapon, const std::string& damageType);
+    void SetCameras(const engine::Ref<engine::Camera>& world, const engine::Ref<engine::Camera>& arm);
     void SetParent(const engine::Ref<engine::Transform>& indepRoot,
                    const engine::Ref<engine::Transform>& rRoot);
     // `attackSpeedPercent` and `reachPercent` are the weapon's upgrade bonuses (0.25 for 25 %).

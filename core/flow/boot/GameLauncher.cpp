@@ -17,6 +17,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
+#include "platform/engine/ui/SpriteCatalogue.h"
 #include "services/abtest/ABTesting.h"
 
 #include <cstdlib>
@@ -47,24 +48,42 @@ void RegisterMixer(const std::filesystem::path& root, const char* path, const ch
     });
 }
 
+// Hands the text of `file` (a `what`) to `registerAll`, which throws `Error` to refuse it; a
+// missing file is a warning that says what it leaves (`without`), a refused one is logged.
+template <class Error, class Register>
+void RegisterFromFile(const std::filesystem::path& file, const char* what, const char* without,
+                      Register registerAll) {
+    std::ifstream in(file);
+    if (!in) {
+        engine::Log::Game(engine::LogLevel::Warning,
+                          std::string("no ") + what + " \"" + file.string() + "\"; " + without);
+        return;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        registerAll(text, file.string());
+    } catch (const Error& error) {
+        engine::Log::Game(engine::LogLevel::Error, error.what());
+    }
+}
+
 } // namespace
 
 // <data>/Clips/clips.json lists the clips' resource paths and lengths (the sound files lie beside
 // it, for the window front end).
 void GameLauncher::RegisterClips(const std::filesystem::path& data) {
-    const std::filesystem::path file = data / "Clips" / "clips.json";
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Game(engine::LogLevel::Warning,
-                          "no clip list \"" + file.string() + "\"; no sound clips");
-        return;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    try {
-        engine::AudioClip::RegisterList(text, file.string());
-    } catch (const engine::AudioClipError& error) {
-        engine::Log::Game(engine::LogLevel::Error, error.what());
-    }
+    RegisterFromFile<engine::AudioClipError>(data / "Clips" / "clips.json", "clip list", "no sound clips",
+                                             [](const std::string& text, const std::string& source) {
+                                                 engine::AudioClip::RegisterList(text, source);
+                                             });
+}
+
+void GameLauncher::RegisterSprites(const std::filesystem::path& content) {
+    RegisterFromFile<engine::SpriteCatalogueError>(
+        content / "Sprites" / "SpriteCatalogue.json", "sprite catalogue", "no sprites",
+        [](const std::string& text, const std::string& source) {
+            engine::SpriteCatalogue::Register(engine::SpriteCatalogue::Parse(text, source));
+        });
 }
 
 std::filesystem::path GameLauncher::DefaultSaveFolder() {
@@ -91,6 +110,7 @@ int32_t GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::Inpu
     RegisterMixer(folders.content, AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
     RegisterMixer(folders.content, AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
     RegisterClips(folders.data);
+    RegisterSprites(folders.content);
     GameComponents::Register();
     GameScenes::Register(folders.content);
     engine::TemplateDocument::RegisterFolder(folders.content / "templates");

@@ -37,6 +37,9 @@ public:
     // Registers the sound clips the build generated (<data>/Clips/clips.json); a missing or bad
     // list is logged and leaves no clips. Start does it.
     static void RegisterClips(const std::filesystem::path& data);
+    // Registers the sprites of the catalogue <content>/Sprites/SpriteCatalogue.json; a missing or
+    // bad catalogue is logged and leaves no sprites. Start does it.
+    static void RegisterSprites(const std::filesystem::path& content);
 
     // The application's pause hook, as on a device going to the background or quitting: the
     // boot writes the deferred saved values and the close time.

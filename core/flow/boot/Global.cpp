@@ -9,6 +9,7 @@
 #include "core/framework/log/GameLog.h"
 #include "core/language/MultiLanguage.h"
 #include "data/assets/DataAssetLoading.h"
+#include "data/assets/PlayerInfo.h"
 #include "data/config/Config.h"
 #include "data/config/ConfigFormat.h"
 #include "data/preload/AssetsData.h"
@@ -84,6 +85,8 @@ void Global::StartBoot() {
     ABTesting::SetStore(store.get());
     ABTesting::Init();
     GameData::InitData();
+    // A mode setting asked for "no mode" answers for the battle being played.
+    PlayerInfo::SetPlayingModeSource([] { return BattleData::Mode.playMode; });
     InitQuorrel();
     GameLog::Step("boot: reading design tables");
     LoadConfig("config.bin", GameData::IsControlGrounp, [](std::shared_ptr<Config> cfg) {
@@ -342,6 +345,7 @@ void Global::ResetStatics() {
     UseSavedGame(nullptr);
     ClearData();
     FunctionStateStandIn::UseTables(nullptr);
+    PlayerInfo::SetPlayingModeSource(nullptr);
     InitComplete = false;
     OnInitEndEvent = nullptr;
     OnRemoteConfigEvent = nullptr;

@@ -3,6 +3,7 @@
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
 #include "core/flow/boot/GameComponents.h"
+#include "core/flow/boot/GameLauncher.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/level/LevelAreaData.h"
@@ -23,10 +24,11 @@ inline void ResetBattleState() {
     game::MatchData::currentFactionType = game::FactionType::VB;
 }
 
-// The game's component types and the authored templates (the player rig's among them), after a
-// runtime reset.
+// The game's component types, the sprite catalogue and the authored templates (the player rig's
+// among them), after a runtime reset.
 inline void UseTemplates() {
     game::GameComponents::Register();
+    game::GameLauncher::RegisterSprites(std::filesystem::path(FPS_SOURCE_DIR) / "content");
     engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "templates");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/render/Light.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "platform/engine/ui/Canvas.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
+#include "platform/engine/ui/SpriteCatalogue.h"
 #include "tests/platform/frontend/WindowFixture.h"
 
 #include <functional>
@@ -144,6 +146,71 @@ TEST_F(FrameDrawingTest, CamerasDrawInDepthOrderAndPostProcessingDarkensTheEdges
     EXPECT_NEAR(PictureCheck::Brightness(graded, 1240, 0, 40, 40),
                 PictureCheck::Brightness(plain, 1240, 0, 40, 40), 1.0)
         << "the other camera is untouched";
+}
+
+// A catalogue sprite is drawn from its own pixels, tinted by the image's colour: a white sprite
+// takes the tint, a red sprite under white shows red, and a sprite on a world-space canvas
+// linked to a camera shows in that camera's view.
+// A white and a red sprite of 8 x 8 pixels, registered on the engine of the row being built.
+Ref<Sprite> TestSprite(const char* path) {
+    SpriteCatalogue::Register(SpriteCatalogue::Parse(R"({"sprites": [
+        {"path": "T/White", "size": [8, 8], "shape": "Fill", "color": [1, 1, 1, 1]},
+        {"path": "T/Red", "size": [8, 8], "shape": "Fill", "color": [1, 0, 0, 1]}]})",
+                                                     "test catalogue"));
+    return Resources::Load<Sprite>(path);
+}
+
+TEST_F(FrameDrawingTest, ASpritesPixelsShowInItsImageTintedByTheImagesColour) {
+    ExpectShown({
+        {"a white sprite takes the tint",
+         [] {
+             Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 300, 200);
+             image->sprite = TestSprite("T/White");
+             image->color = Color(0.0f, 0.0f, 1.0f);
+         },
+         110,
+         110,
+         280,
+         180,
+         {0, 0, 255},
+         95},
+        {"a red sprite under white shows red",
+         [] {
+             Ref<Image> image = RedImage(OverlayCanvas(), 100, 100, 300, 200);
+             image->sprite = TestSprite("T/Red");
+             image->color = Color::white();
+         },
+         110,
+         110,
+         280,
+         180,
+         {255, 0, 0},
+         95},
+        {"a world-space sprite in front of its camera",
+         [] {
+             Ref<Camera> view = GameObject::Create("View")->AddComponent<Camera>();
+             view->clearFlags = CameraClearFlags::SolidColor;
+             view->backgroundColor = Color(0.0f, 0.0f, 1.0f);
+             Ref<RectTransform> canvas = RectTransform::Create("WorldCanvas");
+             Ref<Canvas> world = canvas->owner().AddComponent<Canvas>();
+             world->renderMode = RenderMode::WorldSpace;
+             world->worldCamera = view;
+             canvas->transform()->SetParent(view->transform(), false);
+             canvas->transform()->SetLocalPosition({0.0f, 0.0f, 3.0f});
+             canvas->transform()->SetLocalScale(Vector3::one());
+             canvas->SetSizeDelta({1.5f, 1.5f});
+             Ref<RectTransform> bar = RectTransform::Create("Bar", canvas);
+             bar->SetSizeDelta({0.6f, 0.6f});
+             Ref<Image> image = bar->owner().AddComponent<Image>();
+             image->sprite = TestSprite("T/Red");
+         },
+         600,
+         320,
+         80,
+         80,
+         {255, 0, 0},
+         95},
+    });
 }
 
 } // namespace

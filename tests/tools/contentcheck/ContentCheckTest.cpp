@@ -49,6 +49,7 @@ protected:
         fs::copy(ShippedContent() / "Input", folder.Path() / "Input", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "templates", folder.Path() / "templates", fs::copy_options::recursive);
         fs::copy(ShippedContent() / "Animators", folder.Path() / "Animators", fs::copy_options::recursive);
+        fs::copy(ShippedContent() / "Sprites", folder.Path() / "Sprites", fs::copy_options::recursive);
     }
     void Edit(const std::string& relative, const std::function<void(json&)>& change) {
         const fs::path file = folder.Path() / relative;
@@ -125,6 +126,22 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
          "templates/UI/GlobalAdRewardPrefab.json",
          [](json& d) { d["components"][4]["loadingAni"] = "GlobalAdRewardPrefab"; },
          "templates/UI/GlobalAdRewardPrefab.json", "/components/4/loadingAni"},
+        {"a data asset naming a sprite the catalogue lacks", "LocalData/Data/WeaponInfo.json",
+         [](json& d) { d["shooterWeapons"][2]["weaponIcon"] = "UI/Weapons/Nothing"; },
+         "LocalData/Data/WeaponInfo.json", "/shooterWeapons/2/weaponIcon"},
+        {"a template naming a sprite the catalogue lacks", "templates/Player/PlayerController.json",
+         [](json& d) {
+             d["children"][0]["children"][0]["children"][0]["children"][0]["components"][2]["redIcon"] =
+                 "UI/Crosshair/Pink";
+         },
+         "templates/Player/PlayerController.json",
+         "/children/0/children/0/children/0/children/0/components/2/redIcon"},
+        {"a sprite catalogue entry of an unknown shape", "Sprites/SpriteCatalogue.json",
+         [](json& d) { d["sprites"][1]["shape"] = "Star"; }, "Sprites/SpriteCatalogue.json",
+         "/sprites/1/shape"},
+        {"a special function without its button icon", "LocalData/Data/PreCreatedInfo.json",
+         [](json& d) { d["uiAssets"]["weaponSpecialIconDatas"].erase(5); },
+         "LocalData/Data/PreCreatedInfo.json", "/uiAssets/weaponSpecialIconDatas"},
         {"an area without cells", "LocalData/Data/LevelInfo.json",
          [](json& d) { d["floorItems"][3]["data"]["areas"][1]["areaWidth"] = 0; },
          "LocalData/Data/LevelInfo.json", "/floorItems/3/data/areas/1"},

@@ -8,7 +8,9 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/Runtime.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/engine/ui/Image.h"
+#include "tests/battle/player/BattleStateReset.h"
 
 namespace game {
 namespace {
@@ -122,6 +124,38 @@ TEST_F(FPSWeaponSightTest, AHeadShotShowsTheMarkerForItsTimeAndASecondOneDoesNot
     }
     EXPECT_EQ(shownFrames, 19) << "0.2 s of 0.01 s frames, hidden on the frame that reaches it";
     EXPECT_FALSE(sight->isHeadShot);
+}
+
+// The rig as authored: its four bars show the catalogue's green bar sprite, untinted, and the red
+// one while the aim rests on a target.
+TEST(FPSWeaponSightContentTest, TheRigsCrosshairBarsAreGreenSpritesThatTurnRedOnATarget) {
+    engine::Runtime::Reset();
+    player_test::UseTemplates();
+    auto rig =
+        engine::Object::Instantiate(engine::Resources::Load<engine::GameObject>("Player/PlayerController"));
+    engine::Ref<FPSWeaponSight> sight = rig->GetComponentInChildren<FPSWeaponSight>(true);
+    ASSERT_TRUE(sight);
+    const engine::Ref<engine::Image> bars[] = {sight->leftRender, sight->rightRender, sight->topRender,
+                                               sight->bottomRender};
+    // The colour the bar shows: the middle of its sprite's picture.
+    auto shown = [](const engine::Ref<engine::Image>& bar) {
+        const engine::SpritePicture* picture = bar && bar->sprite ? bar->sprite->picture() : nullptr;
+        return picture ? picture->At(picture->width / 2, picture->height / 2) : engine::Color::clear();
+    };
+    for (const auto& bar : bars) {
+        ASSERT_TRUE(bar && bar->sprite);
+        EXPECT_EQ(bar->color, engine::Color::white());
+        EXPECT_GT(shown(bar).g, shown(bar).r) << "green off target";
+    }
+    sight->Step({}, true, Frame);
+    for (const auto& bar : bars) {
+        EXPECT_EQ(bar->sprite, sight->redIcon);
+        EXPECT_GT(shown(bar).r, shown(bar).g) << "red on a target";
+    }
+    sight->Step({}, false, Frame);
+    EXPECT_GT(shown(bars[0]).g, shown(bars[0]).r) << "green again";
+    engine::Runtime::Reset();
+    engine::Resources::ClearRegistry();
 }
 
 } // namespace

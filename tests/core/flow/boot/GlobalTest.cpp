@@ -1,5 +1,6 @@
 #include "core/flow/boot/Global.h"
 
+#include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "core/flow/boot/AutoSetCamera.h"
 #include "core/flow/boot/GameScenes.h"
@@ -7,6 +8,8 @@
 #include "core/framework/audio/AudioManager.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/config/Config.h"
+#include "data/enums/ModeFunctionType.h"
+#include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/save/SaveStore.h"
@@ -68,6 +71,20 @@ TEST_F(GlobalBootTest, WhatTheBootHandsDownGoesWithTheBootComponent) {
     EXPECT_FALSE(GlobalData::tableData);
     EXPECT_EQ(GlobalData::constData, nullptr);
     EXPECT_NE(&BattleScreens::Get(), &BattleScreensStandIn::Installed());
+}
+
+// "No mode" is the mode of the battle being played: the melee arena has no grenades, a campaign
+// level has them.
+TEST_F(GlobalBootTest, AModeSettingAskedForNoModeAnswersForTheBattleBeingPlayed) {
+    LaunchUntilBooted();
+    for (const auto& [mode, grenades] :
+         {std::pair{LevelType::PVPMelee, false}, std::pair{LevelType::Mission, true}}) {
+        BattleData::Mode.playMode = mode;
+        EXPECT_EQ(GlobalData::IsFunEnabled(ModeFunctionType::PropGrenade, LevelType::None), grenades)
+            << EnumName(mode);
+        EXPECT_EQ(GlobalData::GetFunData(LevelType::None).mode, mode);
+    }
+    BattleData::Mode = ModeData();
 }
 
 TEST_F(GlobalBootTest, TheOneSavedVolumeSetsBothTheMusicAndTheSoundChannel) {

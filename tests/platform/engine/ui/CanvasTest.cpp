@@ -58,5 +58,29 @@ TEST_F(CanvasTest, AScaledCanvasStillMapsItsCornersToTheScreenCorners) {
     EXPECT_EQ(Vector2(corner->position()), Vector2(980.0f, 500.0f)); // 10 canvas units are 20 pixels
 }
 
+// A rig with its own camera and a world-space canvas seen through it: each copy of the rig is
+// seen through its own camera; a canvas linked to a camera outside its tree keeps that camera.
+TEST_F(CanvasTest, ACopiedCanvasLooksThroughTheCopyOfTheCameraInItsTree) {
+    Ref<GameObject> rig = GameObject::Create("Rig");
+    Ref<Camera> view = rig->AddComponent<Camera>();
+    Ref<RectTransform> sight = RectTransform::Create("Sight");
+    sight->transform()->SetParent(rig->transform(), false);
+    Ref<Canvas> inTree = sight->owner().AddComponent<Canvas>();
+    inTree->renderMode = RenderMode::WorldSpace;
+    inTree->worldCamera = view;
+    Ref<Camera> outside = GameObject::Create("Outside")->AddComponent<Camera>();
+    Ref<RectTransform> label = RectTransform::Create("Label");
+    label->transform()->SetParent(rig->transform(), false);
+    Ref<Canvas> linkedOut = label->owner().AddComponent<Canvas>();
+    linkedOut->renderMode = RenderMode::WorldSpace;
+    linkedOut->worldCamera = outside;
+
+    Ref<GameObject> copy = Object::Instantiate(rig);
+    Ref<Camera> copiedView = copy->GetComponent<Camera>();
+    ASSERT_TRUE(copiedView && copiedView != view);
+    EXPECT_EQ(copy->transform()->Find("Sight")->GetComponent<Canvas>()->worldCamera, copiedView);
+    EXPECT_EQ(copy->transform()->Find("Label")->GetComponent<Canvas>()->worldCamera, outside);
+}
+
 } // namespace
 } // namespace engine::test
