@@ -5,6 +5,8 @@
 #include "actors/AIUseHealthPropManager.h"
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/GameBehaviours.h"
+#include "actors/hostage/AIHostage.h"
+#include "actors/hostage/HostageTemplate.h"
 #include "actors/soldier/AIShooter.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/kit/KitComponents.h"
@@ -21,6 +23,8 @@ void ActorsComponents::Register() {
     engine::ComponentRegistry::Register<AIUseHealthPropManager>("AIUseHealthPropManager");
     engine::ComponentRegistry::Register<AutoLockTarget>("AutoLockTarget");
     engine::ComponentRegistry::Register<AIShooter>("AIShooter");
+    HostageTemplate::Register();
+    engine::ComponentRegistry::Register<AIHostage>("AIHostage");
 }
 
 } // namespace game

@@ -18,6 +18,7 @@
 namespace game {
 
 class AIC4Manager;
+class AIThrowGrenadeManager;
 class AutoLockTarget;
 
 // When a soldier strafes in combat.
@@ -87,7 +88,6 @@ public:
 
     // damage and death
     void OnGetDamage(const kit::DamageInfo& damage);
-    void ActiveAIRagdoll();
 
     // home
     void SetCustomPoint(const engine::Ref<engine::Transform>& point);
@@ -125,6 +125,8 @@ public:
     bool AIFindTimeBombEnd() override;
     bool IsAIDealingWithTimeBomb() override { return isDealingWithBomb; }
     bool RunInstallBombAreaEnd() override;
+    // The body's thrower, when its template has one.
+    void ThrowGrenade(const std::string& throwable) override;
 
     // AIBehaviourBody
     kit::CombatAIControllerBase& Combat() override { return *this; }
@@ -145,6 +147,7 @@ private:
 
     engine::Ref<AutoLockTarget> autoLockHandle;
     engine::Ref<AIC4Manager> aIC4Manager;
+    engine::Ref<AIThrowGrenadeManager> grenadeThrower;
     engine::Ref<kit::NoiseListener> ears;
     engine::Coroutine delayRelease;
     engine::Coroutine delayImmortal;
