@@ -6,7 +6,6 @@
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/GameBehaviours.h"
 #include "actors/hostage/AIHostage.h"
-#include "actors/hostage/HostageTemplate.h"
 #include "actors/soldier/AIShooter.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/kit/KitComponents.h"
@@ -23,7 +22,6 @@ void ActorsComponents::Register() {
     engine::ComponentRegistry::Register<AIUseHealthPropManager>("AIUseHealthPropManager");
     engine::ComponentRegistry::Register<AutoLockTarget>("AutoLockTarget");
     engine::ComponentRegistry::Register<AIShooter>("AIShooter");
-    HostageTemplate::Register();
     engine::ComponentRegistry::Register<AIHostage>("AIHostage");
 }
 

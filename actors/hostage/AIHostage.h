@@ -37,14 +37,15 @@ public:
     std::vector<int32_t> movesetID;               // idle poses for the animator's "MoveSet_ID"
     std::string fsmGraph = "Hostage";             // the behaviour graph it runs
 
-    // template settings (ComponentRegistry)
+    // The body template's settings: the kit controller's, then the hostage's.
     static constexpr auto Fields() {
         using H = AIHostage;
-        return std::tuple{
-            engine::Field<&H::effectRender>("effectRender"), engine::Field<&H::healthScale>("healthScale"),
-            engine::Field<&H::movesetID>("movesetID"),       engine::Field<&H::fsmGraph>("fsmGraph"),
-            engine::Field<&H::shadowRender>("shadowRender"), engine::Field<&H::walkSpeed>("walkSpeed"),
-            engine::Field<&H::runSpeed>("runSpeed")};
+        return std::tuple_cat(AIControllerBase::Fields(),
+                              std::tuple{engine::Field<&H::effectRender>("effectRender"),
+                                         engine::Field<&H::healthScale>("healthScale"),
+                                         engine::Field<&H::movesetID>("movesetID"),
+                                         engine::Field<&H::fsmGraph>("fsmGraph"),
+                                         engine::Field<&H::shadowRender>("shadowRender")});
     }
     void RemapReferences(const engine::CloneMap& map) override;
 
