@@ -47,7 +47,6 @@ void AIShooter::Awake() {
     SetUpBody();
     autoLockHandle = GetComponent<AutoLockTarget>();
     aIC4Manager = GetComponent<AIC4Manager>();
-    grenadeThrower = GetComponent<AIThrowGrenadeManager>();
     ears = GetComponent<kit::NoiseListener>();
     onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
     onReceiveDamage.AddListener(this, &AIShooter::OnGetDamage);
@@ -62,7 +61,6 @@ void AIShooter::OnDestroy() {
     weaponHandle = nullptr;
     meleeWeaponHandle = nullptr;
     aIC4Manager = nullptr;
-    grenadeThrower = nullptr;
     autoLockHandle = nullptr;
     ears = nullptr;
     ragdoll = nullptr;
@@ -123,8 +121,8 @@ void AIShooter::SetData(const AISingleBaseData& mould, std::string_view name) {
     if (!name.empty()) {
         botName = std::string(name);
     }
-    if (grenadeThrower) {
-        grenadeThrower->InitDamageType(botName);
+    if (engine::Ref<AIThrowGrenadeManager> thrower = GetComponent<AIThrowGrenadeManager>()) {
+        thrower->InitDamageType(botName);
     }
     ResetAutoLock(ModeEnables(ModeFunctionType::AIAutoLock) && !BattleData::Mode.IsSameFaction(faction));
     if (shadowRender) {
@@ -460,8 +458,8 @@ bool AIShooter::strafeCombatMovement() const {
 }
 
 void AIShooter::ThrowGrenade(const std::string& throwable) {
-    if (grenadeThrower) {
-        grenadeThrower->Throw(throwable);
+    if (engine::Ref<AIThrowGrenadeManager> thrower = GetComponent<AIThrowGrenadeManager>()) {
+        thrower->Throw(throwable);
     }
 }
 

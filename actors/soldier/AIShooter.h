@@ -18,7 +18,6 @@
 namespace game {
 
 class AIC4Manager;
-class AIThrowGrenadeManager;
 class AutoLockTarget;
 
 // When a soldier strafes in combat.
@@ -147,7 +146,6 @@ private:
 
     engine::Ref<AutoLockTarget> autoLockHandle;
     engine::Ref<AIC4Manager> aIC4Manager;
-    engine::Ref<AIThrowGrenadeManager> grenadeThrower;
     engine::Ref<kit::NoiseListener> ears;
     engine::Coroutine delayRelease;
     engine::Coroutine delayImmortal;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/aiweapons/AIShooterWeapon.h"
+#include "actors/aiweapons/AIThrowGrenadeManager.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/pool/PoolManager.h"
 #include "platform/engine/core/Transform.h"
@@ -159,6 +160,22 @@ TEST_F(AIShooterTest, GoingToTheSpecialPointATeamMateTakesItsAreasMarkerAndAnOpp
     level.Dispose();
     EXPECT_FALSE(PoolManager::IsSpawned(marker));
     EXPECT_TRUE(level.areaList.empty());
+}
+
+// A body with a grenade thrower: the soldier names the thrower's grenades after itself and its
+// behaviour's throw order starts a throw.
+TEST_F(AIShooterTest, ASoldiersThrowerCarriesItsBotNameAndTakesItsThrowOrders) {
+    engine::Ref<AIShooter> soldier = Soldier(0);
+    engine::Ref<AIThrowGrenadeManager> thrower = soldier->gameObject()->AddComponent<AIThrowGrenadeManager>();
+    thrower->defaultThrowStartPoint = soldier->transform();
+    AIThrowableObject grenade;
+    grenade.name = "Grenade";
+    grenade.prefab = "AI/BulletGrenadeT";
+    thrower->throwableObjects.push_back(grenade);
+    soldier->SetData(soldier->cacheData.mouldData, "Hawk");
+    EXPECT_EQ(thrower->damageType, "Hawk");
+    soldier->ThrowGrenade("Grenade");
+    EXPECT_TRUE(thrower->inThrow);
 }
 
 } // namespace
