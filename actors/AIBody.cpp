@@ -3,8 +3,10 @@
 #include "actors/CharacterHealthBar.h"
 
 #include "actors/Ragdoll.h"
+#include "battle/BattleData.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
+#include "platform/kit/ragdoll/RagdollSwitch.h"
 
 #include <algorithm>
 
@@ -97,6 +99,23 @@ void AIBody::SendDeadDamage(const kit::DamageInfo& damage) {
     if (onDeadDamage) {
         onDeadDamage(damage, Controller().gameObject());
     }
+}
+
+void AIBody::ActiveAIRagdoll() {
+    if (const auto& kitRagdoll = Controller().ragdollSwitch()) {
+        kitRagdoll->ActivateRagdoll();
+    }
+    if (ragdoll) {
+        ragdoll->SetBodypartTag(FactionType::Neutral);
+        ragdoll->ActivateRagdoll();
+    }
+}
+
+void AIBody::RecordPlayerKill(const kit::DamageInfo& damage, bool headshot) {
+    if (headshot && healBarUI) {
+        healBarUI->HeadShot();
+    }
+    BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
 }
 
 } // namespace game

@@ -13,8 +13,8 @@
 
 namespace game {
 
-// Stand-in for the computer-controlled kinds not built yet (melee fighters, bombers, zombies,
-// hostages; issue 19): a pooled object with a side, a name, health and a plain fight. It
+// Stand-in for the computer-controlled kinds not built yet (melee fighters, bombers, zombies;
+// issue 19): a pooled object with a side, a name, health and a plain fight. It
 // promises:
 // - a life from InitAI (full health, the entry's round, the bot row's name, the side);
 // - damage only while the battle runs; the death once per life, reported to the population

@@ -5,6 +5,7 @@
 #include "actors/AIUseHealthPropManager.h"
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/GameBehaviours.h"
+#include "actors/hostage/AIHostage.h"
 #include "actors/soldier/AIShooter.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/kit/KitComponents.h"
@@ -21,6 +22,7 @@ void ActorsComponents::Register() {
     engine::ComponentRegistry::Register<AIUseHealthPropManager>("AIUseHealthPropManager");
     engine::ComponentRegistry::Register<AutoLockTarget>("AutoLockTarget");
     engine::ComponentRegistry::Register<AIShooter>("AIShooter");
+    engine::ComponentRegistry::Register<AIHostage>("AIHostage");
 }
 
 } // namespace game

@@ -182,8 +182,9 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         position = area.GetRandomPos();
         rotation = engine::Quaternion::Euler(area.GetEAngle());
     }
-    // TODO(issue 19): melee fighters, bombers, zombies and hostages are still the stand-in body.
-    const bool realBody = IsSoldierModel(data.mouldData.modelType);
+    // TODO(issue 19): melee fighters, bombers and zombies are still the stand-in body.
+    const bool realBody =
+        IsSoldierModel(data.mouldData.modelType) || data.mouldData.modelType == AIModelType::Hostage;
     engine::Ref<engine::GameObject> obj = PoolManager::SpawnObject(
         realBody ? AssetsData::GetPersonAI(data.mouldData.modelType) : AIBodyStandIn::Template(), position,
         rotation);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "actors/AIRandomActionData.h"
 #include "actors/AIWaypointAreaRunTime.h"
@@ -143,6 +144,8 @@ public:
     virtual bool AIFindTimeBombEnd() { return false; }
     virtual bool IsAIDealingWithTimeBomb() { return false; }
     virtual bool RunInstallBombAreaEnd() { return false; }
+    // Starts a throw of the named throwable (nothing without a thrower or while it is busy).
+    virtual void ThrowGrenade(const std::string& throwable) { (void)throwable; }
 
     // the zombie's skill
     virtual bool ZombieSkillUsed() const { return false; }

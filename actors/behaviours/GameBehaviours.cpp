@@ -4,10 +4,12 @@
 
 #include "actors/behaviours/GameDecisions.h"
 #include "actors/behaviours/vAIRandomAction.h"
+#include "actors/behaviours/vAIThrowGrenade.h"
 #include "actors/behaviours/vBombActions.h"
 #include "actors/behaviours/vPatrolActions.h"
 #include "actors/behaviours/vRouteActions.h"
 #include "actors/behaviours/vShooterCombatActions.h"
+#include "actors/hostage/HostageBehaviours.h"
 #include "core/framework/utils/EnumNames.h"
 #include "platform/kit/behaviour/BehaviourRegistry.h"
 
@@ -105,6 +107,21 @@ void RegisterCombatActions(kit::BehaviourRegistry& r) {
     Plain<vShooterCombatActionF>(r, "vShooterCombatAction F (AlwaysMoveToBunker)");
     Plain<vShooterCombatActionG>(r, "vShooterCombatAction G (KeepWaypointPath)");
     Plain<vShooterDefendCombat>(r, "vShooterDefendCombat");
+    r.RegisterAction("vAI Throw Grenade",
+                     {{"throwable", ParamType::String, std::string("Grenade")},
+                      {"intervalMin", ParamType::Float, 8.0f},
+                      {"intervalMax", ParamType::Float, 15.0f},
+                      {"minDistance", ParamType::Float, 6.0f},
+                      {"maxDistance", ParamType::Float, 20.0f}},
+                     [](const kit::BehaviourParams& p) {
+                         auto action = std::make_unique<vAIThrowGrenade>();
+                         action->throwable = p.String("throwable");
+                         action->intervalMin = p.Float("intervalMin");
+                         action->intervalMax = p.Float("intervalMax");
+                         action->minDistance = p.Float("minDistance");
+                         action->maxDistance = p.Float("maxDistance");
+                         return action;
+                     });
 }
 
 template <NamedEnum E> std::vector<E> Kinds(const std::vector<std::string>& names) {
@@ -198,6 +215,7 @@ void RegisterGameBehaviours(kit::BehaviourRegistry& registry) {
     RegisterRouteActions(registry);
     RegisterBombActions(registry);
     RegisterGameDecisions(registry);
+    RegisterHostageBehaviours(registry);
 }
 
 void EnsureGameBehaviours() {

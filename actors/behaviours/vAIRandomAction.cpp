@@ -58,17 +58,14 @@ void vAIRandomAction::TriggerReset(BehaviourContext& c) {
         c.kit.SetCrouching(false);
         current->isTriggerCrouch = false;
     }
-    std::vector<int32_t> indices(actions.size());
-    for (size_t i = 0; i < indices.size(); ++i) {
-        indices[i] = static_cast<int32_t>(i);
-    }
-    const std::optional<int32_t> pick = WeightedPick(indices, weights);
-    if (!pick) {
+    // Empty lists (or a draw past the records) leave no current action.
+    const std::optional<size_t> pick = actions.empty() ? std::nullopt : WeightedIndex(weights);
+    if (!pick || *pick >= actions.size()) {
         c.body.SetCurrentAction(nullptr);
         return;
     }
     // A copy of the authored record: its run-time flag starts clear and the graph's stays so.
-    const AIRandomActionData record = actions[static_cast<size_t>(*pick)];
+    const AIRandomActionData record = actions[*pick];
     c.body.SetCurrentAction(&record);
     if (record.type == AIRandomActionType::Jump) {
         c.timers().Restart(JumpTimer, record.tirggerInterval, c.Now());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "actors/behaviours/BehaviourContext.h"
 #include "core/framework/utils/WeightNum.h"
+#include "platform/engine/math/Random.h"
 #include "platform/kit/behaviour/StateAction.h"
 
 namespace game {
@@ -32,16 +34,28 @@ private:
     std::vector<float> weights;
 };
 
-// A weighted pick over `choices` (a uniform draw in [0, sum of the whole weights], the first whose
-// running sum reaches it); none for an empty list.
-template <class T>
-std::optional<T> WeightedPick(const std::vector<T>& choices, const std::vector<float>& weights) {
-    if (choices.empty() || weights.empty()) {
+// The index a weighted draw over `weights` picks (a uniform draw in [0, sum of the weights cut to
+// whole numbers], the first index whose running sum reaches it, the first when none does); none
+// for an empty list. Copies nothing, so a pick in battle allocates nothing.
+inline std::optional<size_t> WeightedIndex(const std::vector<float>& weights) {
+    if (weights.empty()) {
         return std::nullopt;
     }
-    WeightNum<T> picker;
-    picker.InitData(choices, weights);
-    return picker.GetData(true);
+    const float draw = engine::Random::Range(0.0f, static_cast<float>(WeightNum<float>::TotalOf(weights)));
+    return static_cast<size_t>(WeightNum<float>::IndexForDraw(weights, draw));
+}
+
+// A weighted pick over `choices` by WeightedIndex; none for an empty list (or a draw past its end).
+template <class T>
+std::optional<T> WeightedPick(const std::vector<T>& choices, const std::vector<float>& weights) {
+    if (choices.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<size_t> index = WeightedIndex(weights);
+    if (!index || *index >= choices.size()) {
+        return std::nullopt;
+    }
+    return choices[*index];
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "actors/aiweapons/AIShooterWeapon.h"
+#include "actors/aiweapons/AIThrowGrenadeManager.h"
 #include "actors/behaviours/BehaviourGraphs.h"
 #include "battle/BattleData.h"
 #include "battle/BattleRadioControl.h"
@@ -120,7 +121,9 @@ void AIShooter::SetData(const AISingleBaseData& mould, std::string_view name) {
     if (!name.empty()) {
         botName = std::string(name);
     }
-    // TODO(issue 19): the grenade thrower's damage type is the bot's name once it lands.
+    if (engine::Ref<AIThrowGrenadeManager> thrower = GetComponent<AIThrowGrenadeManager>()) {
+        thrower->InitDamageType(botName);
+    }
     ResetAutoLock(ModeEnables(ModeFunctionType::AIAutoLock) && !BattleData::Mode.IsSameFaction(faction));
     if (shadowRender) {
         shadowRender->SetActive(true);
@@ -168,11 +171,9 @@ void AIShooter::SetAction(const AISingleTData& entry) {
         SetChaseAction(true);
         break;
     case vAIPatrolActionType::GoToSpecalPoint:
-        if (!BattleData::Mode.IsSameFaction(faction)) {
-            SetCustomPoint(FPSPlayerControl::Instance()->playerTrans);
-        }
-        // TODO(issue 19): a team mate goes to the marker of its special area once the level
-        // runtime places area markers; until then it keeps its spawn point as home.
+        SetCustomPoint(BattleData::Mode.IsSameFaction(faction)
+                           ? FPSLevelControl::Instance()->GetAreaTrans(entry.specialArea, true)
+                           : FPSPlayerControl::Instance()->playerTrans);
         break;
     default:
         if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
@@ -386,22 +387,9 @@ void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
         Radio(RadioType::KillEnemy, damage.damageType);
     }
     if (byPlayer) {
-        if (headshot && healBarUI) {
-            healBarUI->HeadShot();
-        }
-        BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
+        RecordPlayerKill(damage, headshot);
     }
     SendDeadDamage(damage);
-}
-
-void AIShooter::ActiveAIRagdoll() {
-    if (ragdollSwitch()) {
-        ragdollSwitch()->ActivateRagdoll();
-    }
-    if (ragdoll) {
-        ragdoll->SetBodypartTag(FactionType::Neutral);
-        ragdoll->ActivateRagdoll();
-    }
 }
 
 // home
@@ -421,6 +409,7 @@ void AIShooter::SetChaseAction(bool forceFollow) {
     }
     follow->followTag = FPSLayerController::GetFirendTag(faction);
     follow->forceFollow = forceFollow;
+    follow->controlAI = engine::Ref<kit::AIControllerBase>::From(this);
 }
 
 void AIShooter::InitFollowTarget() {
@@ -466,6 +455,12 @@ bool AIShooter::strafeCombatMovement() const {
         break;
     }
     return false;
+}
+
+void AIShooter::ThrowGrenade(const std::string& throwable) {
+    if (engine::Ref<AIThrowGrenadeManager> thrower = GetComponent<AIThrowGrenadeManager>()) {
+        thrower->Throw(throwable);
+    }
 }
 
 const kit::Noise* AIShooter::LastNoise() const {

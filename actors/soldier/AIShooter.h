@@ -87,7 +87,6 @@ public:
 
     // damage and death
     void OnGetDamage(const kit::DamageInfo& damage);
-    void ActiveAIRagdoll();
 
     // home
     void SetCustomPoint(const engine::Ref<engine::Transform>& point);
@@ -125,6 +124,8 @@ public:
     bool AIFindTimeBombEnd() override;
     bool IsAIDealingWithTimeBomb() override { return isDealingWithBomb; }
     bool RunInstallBombAreaEnd() override;
+    // The body's thrower, when its template has one.
+    void ThrowGrenade(const std::string& throwable) override;
 
     // AIBehaviourBody
     kit::CombatAIControllerBase& Combat() override { return *this; }

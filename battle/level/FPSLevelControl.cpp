@@ -7,9 +7,11 @@
 #include "battle/FPSAIControl.h"
 #include "battle/modes/LevelModeBase.h"
 #include "core/framework/objects/MergeChildrenMesh.h"
+#include "core/framework/pool/PoolManager.h"
 #include "core/framework/utils/EnumNames.h"
 #include "core/framework/utils/Utils.h"
 #include "data/preload/AssetsData.h"
+#include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
@@ -81,6 +83,7 @@ void FPSLevelControl::Dispose() {
     ReleaseObstacle();
     ReleaseTriggers();
     ReleaseAllCombatPoint();
+    RemoveAllAreaTrans();
 }
 
 void FPSLevelControl::TriggerObstacle(int32_t round) {
@@ -262,6 +265,26 @@ LevelAreaData& FPSLevelControl::GetArea(int32_t area, bool mask) {
         }
     }
     return areas.back(); // every level holds at least one area (contentcheck)
+}
+
+engine::Ref<engine::Transform> FPSLevelControl::GetAreaTrans(int32_t area, bool mask) {
+    engine::Ref<engine::GameObject> prefab =
+        AssetsData::Prefabs ? AssetsData::LoadTemplate(AssetsData::Prefabs->commonAssets.AreaTrans.prefab)
+                            : nullptr;
+    if (!prefab) {
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> marker =
+        PoolManager::SpawnObject(prefab, GetArea(area, mask).position, engine::Quaternion::identity());
+    areaList.push_back(marker);
+    return marker->transform();
+}
+
+void FPSLevelControl::RemoveAllAreaTrans() {
+    for (const engine::Ref<engine::GameObject>& marker : areaList) {
+        PoolManager::ReleaseObject(marker);
+    }
+    areaList.clear();
 }
 
 AIWaypointAreaRunTime* FPSLevelControl::GetWaypointArea(int32_t way) {

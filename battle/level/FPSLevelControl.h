@@ -43,6 +43,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> activeTriggers;
     // Plain obstacles whose meshes merge, by merge group (not in the tower).
     std::map<int32_t, std::vector<engine::Ref<engine::GameObject>>> tryMergeMap;
+    std::vector<engine::Ref<engine::GameObject>> areaList; // markers handed out by GetAreaTrans
     std::shared_ptr<LevelModeBase> levelMode;
     // The claim table over the battle's level copy; bodies keep a weak link to it.
     std::shared_ptr<CombatPointClaims> combatPointClaims =
@@ -64,6 +65,10 @@ public:
     // With `mask`, `area` is a bit mask drawn to one id first; the first area with the id, else
     // the level's last area.
     LevelAreaData& GetArea(int32_t area, bool mask);
+    // A pooled area marker at GetArea(area, mask), kept in `areaList` until Dispose (a body's
+    // target point); none when the marker template is missing.
+    engine::Ref<engine::Transform> GetAreaTrans(int32_t area, bool mask);
+    void RemoveAllAreaTrans();
     // The patrol area of a waypoint mask (0: none), or none when none was built with it.
     AIWaypointAreaRunTime* GetWaypointArea(int32_t way);
     // Claims a free combat point of `type` for the visitor (its old claim released first); none

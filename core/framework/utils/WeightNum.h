@@ -25,10 +25,7 @@ public:
         Data = std::move(datas);
         Weights = std::move(weights);
         Length = static_cast<int32_t>(Weights.size());
-        Total = 0;
-        for (float w : Weights) {
-            Total += static_cast<int32_t>(w);
-        }
+        Total = TotalOf(Weights);
         normalIndex = 0;
     }
 
@@ -52,12 +49,23 @@ public:
     }
 
     // The index of the first weight whose running sum is at least r; 0 when none reaches it.
-    int32_t IndexForDraw(float r) const {
+    int32_t IndexForDraw(float r) const { return IndexForDraw(Weights, r); }
+
+    // The same rules over a list held elsewhere, so a caller keeping its own lists draws without
+    // copying them.
+    static int32_t TotalOf(const std::vector<float>& weights) {
+        int32_t total = 0;
+        for (float w : weights) {
+            total += static_cast<int32_t>(w);
+        }
+        return total;
+    }
+    static int32_t IndexForDraw(const std::vector<float>& weights, float r) {
         float sum = 0.0f;
-        for (int32_t i = 0; i < Length; ++i) {
-            sum += Weights[static_cast<size_t>(i)];
+        for (size_t i = 0; i < weights.size(); ++i) {
+            sum += weights[i];
             if (sum >= r) {
-                return i;
+                return static_cast<int32_t>(i);
             }
         }
         return 0;

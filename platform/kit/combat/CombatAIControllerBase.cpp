@@ -91,16 +91,8 @@ void CombatAIControllerBase::FindFollowTarget() {
 }
 
 void CombatAIControllerBase::FollowTarget() {
-    if (!follower || !follower->followTarget) {
-        return;
-    }
-    const engine::Vector3 goal = follower->followTarget->transform()->position();
-    const float distance = engine::Vector3::Distance(goal, transform()->position());
-    if (distance > follower->minFriendDistance) {
-        SetSpeed(distance > 2.0f * follower->minFriendDistance ? AISpeed::Running : AISpeed::Walking);
-        MoveTo(goal);
-    } else {
-        Stop();
+    if (follower) {
+        follower->MoveToFriend();
     }
 }
 

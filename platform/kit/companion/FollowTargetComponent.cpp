@@ -2,7 +2,8 @@
 
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/kit/combat/CombatAIControllerBase.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/kit/controller/AIControllerBase.h"
 #include "platform/kit/perception/Targets.h"
 
 namespace kit {
@@ -69,6 +70,39 @@ void FollowTargetComponent::Forget() {
 
 void FollowTargetComponent::OnDisable() {
     Forget();
+}
+
+void FollowTargetComponent::OnDestroy() {
+    Forget();
+    controlAI = nullptr;
+    onMoveToFriendStart = nullptr;
+}
+
+void FollowTargetComponent::ResetData() {
+    Forget();
+    findTargetDt = 0.0f;
+    onMoveToFriendStart = nullptr;
+    isMoveToFriendStart = false;
+}
+
+void FollowTargetComponent::MoveToFriend() {
+    if (!followTarget || !controlAI) {
+        return;
+    }
+    const engine::Vector3 goal = followTarget->transform()->position();
+    const float distance = engine::Vector3::Distance(goal, controlAI->transform()->position());
+    if (distance <= minFriendDistance) {
+        controlAI->Stop();
+        return;
+    }
+    controlAI->SetSpeed(distance > 2.0f * minFriendDistance ? AISpeed::Running : AISpeed::Walking);
+    controlAI->MoveTo(goal);
+    if (!isMoveToFriendStart) {
+        isMoveToFriendStart = true;
+        if (onMoveToFriendStart) {
+            onMoveToFriendStart();
+        }
+    }
 }
 
 void FollowTargetComponent::Update() {

@@ -197,5 +197,28 @@ TEST_F(CombatBehaviourTest, TheCombatRouteSetsInCombatAlsoWithEmptyLists) {
     EXPECT_EQ(body.battle, game::vAIBattleActionType::None);
 }
 
+TEST_F(CombatBehaviourTest, AGrenadeIsThrownOncePerIntervalAtASeenTargetWithinReach) {
+    struct Row {
+        const char* name;
+        float distance;
+        bool seen;
+        int throws;
+    };
+    const Row rows[] = {{"too near", 3.0f, true, 0},
+                        {"in reach", 12.0f, true, 2},
+                        {"too far", 30.0f, true, 0},
+                        {"unseen", 12.0f, false, 0}};
+    for (const Row& row : rows) {
+        FakeSoldierBody body = Fighter(row.distance);
+        body.target = row.seen;
+        auto fsm = Runner({{"name", "vAI Throw Grenade"}, {"intervalMin", 8}, {"intervalMax", 15}});
+        for (const float now : {0.0f, 5.0f, 20.0f, 40.0f}) { // armed at 0, due by 15 and again by 35
+            body.now = now;
+            fsm->UpdateGraph(body);
+        }
+        EXPECT_EQ(std::count(body.calls.begin(), body.calls.end(), "Throw Grenade"), row.throws) << row.name;
+    }
+}
+
 } // namespace
 } // namespace behaviours_test

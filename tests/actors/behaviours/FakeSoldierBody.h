@@ -40,6 +40,7 @@ public:
     float minTargetDistance = 5.0f;
     bool moving = false;
     bool targetDead = false;
+    bool following = false;
     std::optional<game::AIRandomActionData> action;
     std::vector<std::string> calls;
     float health = 100.0f;
@@ -131,12 +132,14 @@ public:
         calls.push_back("StrafeJump");
     }
     bool IsTargetDead() const override { return targetDead; }
+    bool HasFollowTarget() const override { return following; }
     bool IsTargetActive() const override { return target; }
     game::AIRandomActionData* currentAction() override { return action ? &*action : nullptr; }
     void SetCurrentAction(const game::AIRandomActionData* value) override {
         action = value ? std::optional(*value) : std::nullopt;
     }
     const kit::Noise* LastNoise() const override { return noise ? &*noise : nullptr; }
+    void ThrowGrenade(const std::string& throwable) override { calls.push_back("Throw " + throwable); }
     float HealthValue() const override { return health; }
     float MaxHealthValue() const override { return maxHealth; }
 

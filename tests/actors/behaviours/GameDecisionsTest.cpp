@@ -104,6 +104,9 @@ TEST(GameDecisionsTest, EachDecisionAnswersItsOneQuestion) {
          [](FakeSoldierBody& b) { b.melee = true; }, true},
         {"zombie skill on a soldier", J{{"name", "Can Use Zombie Skill?"}}, Nothing, false},
         {"bomb question of a non-soldier", J{{"name", "Check FindTimeBomb"}}, NotSoldier, false},
+        {"no friend to follow", J{{"name", "Has Follow Target"}}, Nothing, false},
+        {"a friend to follow", J{{"name", "Has Follow Target"}},
+         [](FakeSoldierBody& b) { b.following = true; }, true},
         {"FSM state index 0 is the first document state", J{{"name", "Check FSM State"}, {"stateIndex", 0}},
          Nothing, true},
     };

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "actors/aiweapons/AIShooterWeapon.h"
+#include "actors/aiweapons/AIThrowGrenadeManager.h"
 #include "core/framework/events/EventData.h"
+#include "core/framework/pool/PoolManager.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/kit/combat/ShooterManager.h"
 #include "tests/battle/BattleFixture.h"
@@ -132,6 +134,48 @@ TEST_F(AIShooterTest, AddWeaponArmsAGunFromItsRowAndLeavesNoRowBomOrAMeleeRowWit
         ASSERT_TRUE(gun);
         EXPECT_EQ(gun->ammo, gun->clipSize);
     }
+}
+
+// The special point: a team mate heads for the marker of its special area, an opponent for the
+// player; the markers go back to their pool when the level is disposed.
+TEST_F(AIShooterTest, GoingToTheSpecialPointATeamMateTakesItsAreasMarkerAndAnOpponentThePlayer) {
+    AISingleTData entry;
+    entry.mouldData.patrolAction = vAIPatrolActionType::GoToSpecalPoint;
+    entry.specialArea = 1 << static_cast<int32_t>(AISpecialAreaType::Area02);
+    engine::Ref<AIShooter> soldier = Soldier(0);
+    FPSLevelControl& level = *FPSLevelControl::Instance();
+
+    soldier->faction = FactionType::VB; // the player's side in this battle
+    soldier->SetAction(entry);
+    ASSERT_TRUE(soldier->customStartingPoint);
+    EXPECT_EQ(soldier->customStartingPoint->position(), level.GetArea(entry.specialArea, true).position);
+    EXPECT_EQ(soldier->kit::AIControllerBase::startPosition, soldier->customStartingPoint->position());
+    const engine::Ref<engine::GameObject> marker = soldier->customStartingPoint->gameObject();
+    EXPECT_TRUE(PoolManager::IsSpawned(marker));
+
+    soldier->faction = FactionType::T;
+    soldier->SetAction(entry);
+    EXPECT_EQ(soldier->customStartingPoint, FPSPlayerControl::Instance()->playerTrans);
+
+    level.Dispose();
+    EXPECT_FALSE(PoolManager::IsSpawned(marker));
+    EXPECT_TRUE(level.areaList.empty());
+}
+
+// A body with a grenade thrower: the soldier names the thrower's grenades after itself and its
+// behaviour's throw order starts a throw.
+TEST_F(AIShooterTest, ASoldiersThrowerCarriesItsBotNameAndTakesItsThrowOrders) {
+    engine::Ref<AIShooter> soldier = Soldier(0);
+    engine::Ref<AIThrowGrenadeManager> thrower = soldier->gameObject()->AddComponent<AIThrowGrenadeManager>();
+    thrower->defaultThrowStartPoint = soldier->transform();
+    AIThrowableObject grenade;
+    grenade.name = "Grenade";
+    grenade.prefab = "AI/BulletGrenadeT";
+    thrower->throwableObjects.push_back(grenade);
+    soldier->SetData(soldier->cacheData.mouldData, "Hawk");
+    EXPECT_EQ(thrower->damageType, "Hawk");
+    soldier->ThrowGrenade("Grenade");
+    EXPECT_TRUE(thrower->inThrow);
 }
 
 } // namespace

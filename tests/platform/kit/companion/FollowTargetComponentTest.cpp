@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/kit/combat/CombatAIControllerBase.h"
+#include "platform/kit/controller/AIControllerBase.h"
 #include "tests/platform/kit/KitFixture.h"
 
 using namespace kit;
@@ -61,6 +62,35 @@ TEST_F(FollowTargetComponentTest, AFollowerRunsWhenFarWalksWhenNearAndStopsWithi
         EXPECT_EQ(follower->navigationAgent()->hasPath(), row.moving);
         follower->transform()->SetPosition({0, 0, 0});
     }
+}
+
+TEST_F(FollowTargetComponentTest, ABodyWithoutTheCombatLayerIsMovedAndTheStartIsCalledOnceALife) {
+    auto body = Body<AIControllerBase>("hostage", {0, 0, 5}, 10, "CompanionAI");
+    body->BeginLife();
+    auto companion = body->gameObject()->AddComponent<FollowTargetComponent>();
+    companion->controlAI = body;
+    companion->followTag = "Player";
+    auto leader = Body<CombatAIControllerBase>("player", {6, 0, 5}, 8, "Player");
+    leader->ResetHealth();
+    int32_t starts = 0;
+    auto life = [&] {
+        companion->onMoveToFriendStart = [&starts] { ++starts; };
+        ASSERT_TRUE(companion->FindTarget());
+        for (const float x : {6.0f, 1.0f, 6.0f}) { // off, standing by, off again
+            leader->transform()->SetPosition({x, 0, 5});
+            companion->MoveToFriend();
+            driver.RunFrames(2);
+        }
+    };
+    life();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(body->navigationAgent()->hasPath()) << "moving for the second time";
+
+    companion->ResetData();
+    EXPECT_FALSE(companion->followTarget);
+    EXPECT_FALSE(companion->onMoveToFriendStart);
+    life();
+    EXPECT_EQ(starts, 2) << "a new life starts again";
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+#include "actors/hostage/AIHostage.h"
+
+#include <utility>
+
+#include "actors/AIAnimatorHash.h"
+#include "actors/CharacterHealthBar.h"
+#include "actors/Ragdoll.h"
+#include "actors/behaviours/BehaviourGraphs.h"
+#include "battle/BattleData.h"
+#include "battle/FPSBattleAudioControl.h"
+#include "battle/level/FPSLevelControl.h"
+#include "battle/player/FPSLayerController.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/config/DefaultConfigData.h"
+#include "data/global/GlobalData.h"
+#include "data/level/LevelDamageData.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/routine/Waits.h"
+#include "platform/kit/behaviour/FSMBehaviourController.h"
+#include "platform/kit/companion/FollowTargetComponent.h"
+#include "platform/kit/ragdoll/RagdollSwitch.h"
+
+namespace game {
+
+void AIHostage::RemapReferences(const engine::CloneMap& map) {
+    RemapLinks(*this, map);
+}
+
+void AIHostage::Awake() {
+    AIControllerBase::Awake();
+    SetUpBody();
+    companion = GetComponent<kit::FollowTargetComponent>();
+    onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
+    onReceiveDamage.AddListener(this, &AIHostage::OnGetDamage);
+}
+
+void AIHostage::OnDestroy() {
+    if (companion) {
+        companion->ResetData();
+    }
+    companion = nullptr;
+    effectRender = nullptr;
+    shadowRender = nullptr;
+    ragdoll = nullptr;
+    healBarUI = nullptr;
+    onDeadDamage = nullptr;
+    onDelayRelease = nullptr;
+    onDead.RemoveAllListeners();
+    onReceiveDamage.RemoveAllListeners();
+    AIControllerBase::OnDestroy();
+}
+
+// life
+
+void AIHostage::InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionType side,
+                       DeadDamageCallback deadCallback) {
+    AIBody::InitAI(entry, bot, side, std::move(deadCallback));
+    triggerRound = entry.triggerRound;
+    ResetAIData(bot != nullptr ? std::string_view(bot->RobotName) : std::string_view());
+    const int32_t baseHealth = BattleData::AI ? BattleData::AI->GetBaseHealth() : 0;
+    maxHealth = static_cast<float>(engine::Mathf::RoundToInt(healthScale * static_cast<float>(baseHealth)));
+    ResetHealth();
+    if (healBarUI) {
+        healBarUI->ResetData(botName, faction, static_cast<int32_t>(countryType()));
+    }
+    if (fsm) {
+        fsm->SetGraph(BehaviourGraphs::Get(fsmGraph));
+    }
+    SetChaseAction(false);
+    if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
+        SetWaypointArea(&area->waypointArea);
+    }
+}
+
+void AIHostage::ResetAIData(std::string_view name) {
+    if (!name.empty()) {
+        botName = std::string(name);
+    }
+    if (shadowRender) {
+        shadowRender->SetActive(true);
+    }
+    if (companion) {
+        companion->ResetData();
+    }
+    received.ResetData();
+    RandomMovesetID();
+    ShowMarker(true);
+    const engine::Vector3 position = transform()->position();
+    kit::AIControllerBase::startPosition = position;
+    TurnTo(transform()->forward());
+    moveGoal = position;
+    sight.loseTargetTime = LoseTargetTime;
+    sight.detectDistance = SightDistance;
+    sight.loseTargetDistance = LoseTargetDistance;
+    const int32_t mask = GlobalData::assets && GlobalData::assets->levelPvpData
+                             ? GlobalData::assets->levelPvpData->GetDamageTarget(
+                                   FactionType::Neutral, BattleData::Mode.playMode, false)
+                             : LevelDamageData::PlayerOnlyMask;
+    sight.detectionLayers = FPSLayerController::GetAIDamgeLayer(mask, false);
+    sight.tagsToDetect.Clear();
+    for (std::string& tag : FPSLayerController::GetDamageTags(mask)) {
+        sight.tagsToDetect.Add(std::move(tag));
+    }
+}
+
+void AIHostage::DelayReleaseAI(ReleaseCallback releaseCallback) {
+    if (shadowRender) {
+        shadowRender->SetActive(false);
+    }
+    onDelayRelease = std::move(releaseCallback);
+    StopCoroutine(delayRelease);
+    delayRelease = StartCoroutine(ReleaseAfter(ReleaseWait));
+}
+
+engine::Routine AIHostage::ReleaseAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
+        callback(gameObject());
+    }
+}
+
+void AIHostage::ResetData() {
+    AIControllerBase::ResetData();
+    ResetAIBody();
+    StopCoroutine(delayRelease);
+    ShowMarker(false);
+    if (fsm) {
+        fsm->ResetFSM();
+    }
+    if (ragdoll) {
+        ragdoll->ResetRagdoll();
+    }
+}
+
+// following the player
+
+void AIHostage::SetChaseAction(bool forceFollow) {
+    if (!companion) {
+        companion = gameObject()->AddComponent<kit::FollowTargetComponent>();
+        companion->maxFriendDistance = 4.0f;
+        companion->minFriendDistance = 1.5f;
+    }
+    companion->controlAI = engine::Ref<kit::AIControllerBase>::From(this);
+    companion->followTag = FPSLayerController::GetFirendTag(FactionType::Neutral);
+    companion->forceFollow = forceFollow;
+    companion->onMoveToFriendStart = [this] { OnMoveToFirendStart(); };
+}
+
+void AIHostage::OnMoveToFirendStart() {
+    SetMoveSet(RescuedMoveSet);
+    FPSBattleAudioControl::Instance()->PlayHostageAudio();
+    ShowMarker(false);
+    if (LocalData* saved = GlobalData::localData) {
+        saved->SaveGoldBackScene(DefaultConfigData::AIHostageGetGold, true); // written back at the menu
+    }
+    vp_GlobalEvent<int32_t, bool>::Send(EventData::BATTLE_AddCostGoldInfo,
+                                        DefaultConfigData::AIHostageGetGold, true);
+}
+
+void AIHostage::RandomMovesetID() {
+    if (movesetID.empty()) {
+        return;
+    }
+    const int32_t pick = engine::Random::Range(0, static_cast<int32_t>(movesetID.size()));
+    SetMoveSet(static_cast<float>(movesetID[static_cast<std::size_t>(pick)]));
+}
+
+void AIHostage::SetMoveSet(float value) {
+    currentMoveSet = value;
+    animatorParams.SetFloat(AIAnimatorHash::Get().MoveSet_ID, value);
+}
+
+void AIHostage::ShowMarker(bool shown) {
+    if (effectRender) {
+        effectRender->SetActive(shown);
+    }
+}
+
+void AIHostage::FollowTarget() {
+    if (companion) {
+        companion->MoveToFriend();
+    }
+}
+
+bool AIHostage::HasFollowTarget() const {
+    return companion && companion->followTarget;
+}
+
+// damage and death
+
+void AIHostage::OnGetDamage(const kit::DamageInfo& damage) {
+    if (isSendDeadDamage()) {
+        return;
+    }
+    const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
+    const bool byPlayer = damage.attacker.isPlayer();
+    if (byPlayer) {
+        vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
+                                                           currentArmor > 0.0f);
+    }
+    if (!isDead()) {
+        return;
+    }
+    ShowMarker(false);
+    if (byPlayer) {
+        RecordPlayerKill(damage, headshot);
+    }
+    SendDeadDamage(damage);
+}
+
+} // namespace game
