@@ -20,7 +20,6 @@ constexpr OwedTemplate Owed[] = {
     {"AI/Models/CrazyBlaster", "the melee fighters' bodies (issue 19)"},
     {"Zombies/AI/*", "the zombies' bodies (issue 19)"},
     {"Fx/Zombie*", "the zombies' skill effects (issue 19)"},
-    {"AI/Models/Hostage", "the hostage's body (issue 19)"},
     {"AI/Models/ShieldTerrorist", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},
