@@ -1,6 +1,6 @@
 // The soldiers fight as soldiers, played headless from the first launch with no input from the
 // player: on the first campaign level they patrol, see the player, close in and kill him with
-// bursts; on an arena map two sides of five fight each other to the end of a round.
+// bursts; on an arena map two sides of five fight rounds to their ends, with kills on both sides.
 
 #include "tests/core/flow/boot/BootFixture.h"
 
@@ -38,6 +38,8 @@ class SoldierBattleTest : public BootTest {
 protected:
     // Hits closer together than this are one burst, seconds.
     static constexpr float BurstGap = 0.6f;
+    // Rounds an arena fight may take to show kills on both sides.
+    static constexpr int MaxRounds = 4;
 
     // Groups the hit times into bursts; the number of hits in each.
     static std::vector<int> Bursts(const std::vector<float>& hits) {
@@ -112,14 +114,20 @@ TEST_F(SoldierBattleTest, OnAnArenaMapTwoSidesOfFiveFightUntilOneSideIsDeadWithK
     KillJournal kills;
     vp_GlobalEvent<FactionType, std::string, kit::DamageInfo>::Register("BATTLE_AddKillInfo",
                                                                         {&kills, &KillJournal::OnKill});
-    const bool roundOver = RunUntil([&log] { return log.Contains("round end: "); }, 240.0);
+    // A round can go to one side without a loss; the fight goes on round by round until each
+    // side has lost a bot to the other's.
+    int rounds = 0;
+    for (; rounds < MaxRounds && (kills.byBots[FactionType::T] == 0 || kills.byBots[FactionType::VB] == 0);
+         ++rounds) {
+        log.Clear();
+        ASSERT_TRUE(RunUntil([&log] { return log.Contains("round end: "); }, 240.0)) << "round " << rounds;
+        EXPECT_TRUE(population.activePersonTObjs.empty() || population.activePersonVBObjs.empty())
+            << "one side is dead at the end of round " << rounds;
+    }
     vp_GlobalEvent<FactionType, std::string, kit::DamageInfo>::Unregister("BATTLE_AddKillInfo",
                                                                           {&kills, &KillJournal::OnKill});
-    ASSERT_TRUE(roundOver);
-    EXPECT_TRUE(population.activePersonTObjs.empty() || population.activePersonVBObjs.empty())
-        << "one side is dead";
-    EXPECT_GT(kills.byBots[FactionType::T], 0) << "T bots killed by VB bots";
-    EXPECT_GT(kills.byBots[FactionType::VB], 0) << "VB bots killed by T bots";
+    EXPECT_GT(kills.byBots[FactionType::T], 0) << "T bots killed by VB bots in " << rounds << " rounds";
+    EXPECT_GT(kills.byBots[FactionType::VB], 0) << "VB bots killed by T bots in " << rounds << " rounds";
 }
 
 } // namespace
