@@ -5,7 +5,11 @@
 #include "actors/AIUseHealthPropManager.h"
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/GameBehaviours.h"
+#include "actors/melee/AIMelee.h"
+#include "actors/melee/MeleeTemplate.h"
 #include "actors/soldier/AIShooter.h"
+#include "actors/zombie/AIZombie.h"
+#include "actors/zombie/ZombieTemplate.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/kit/KitComponents.h"
 #include "weapons/AutoLockTarget.h"
@@ -21,6 +25,10 @@ void ActorsComponents::Register() {
     engine::ComponentRegistry::Register<AIUseHealthPropManager>("AIUseHealthPropManager");
     engine::ComponentRegistry::Register<AutoLockTarget>("AutoLockTarget");
     engine::ComponentRegistry::Register<AIShooter>("AIShooter");
+    engine::ComponentRegistry::Register<AIMelee>("AIMelee");
+    engine::ComponentRegistry::Register<AIZombie>("AIZombie");
+    MeleeTemplate::Register();
+    ZombieTemplate::Register();
 }
 
 } // namespace game

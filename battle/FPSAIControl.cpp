@@ -4,7 +4,10 @@
 #include "actors/AIBodyStandIn.h"
 #include "actors/AICombatBody.h"
 #include "actors/AIData.h"
+#include "actors/melee/MeleeTemplate.h"
 #include "actors/triggers/TriggerDropWeapon.h"
+#include "actors/zombie/AIZombie.h"
+#include "actors/zombie/ZombieTemplate.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -52,6 +55,18 @@ bool IsSoldierModel(AIModelType type) {
     default:
         return false;
     }
+}
+
+// The catalogue's body of the model; the stand-in for the kinds not built yet (hostages).
+engine::Ref<engine::GameObject> BodyTemplate(AIModelType model) {
+    if (ZombieTemplate::IsZombieModel(model)) {
+        return AssetsData::GetZombieObject(model);
+    }
+    if (IsSoldierModel(model) || MeleeTemplate::IsMeleeModel(model)) {
+        return AssetsData::GetPersonAI(model);
+    }
+    // TODO(issue 19): hostages are still the stand-in body.
+    return AIBodyStandIn::Template();
 }
 
 } // namespace
@@ -171,7 +186,6 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
                                                             const BotsDefine& botsDefine, FactionType faction,
                                                             DeathCallback onDeath,
                                                             const engine::Ref<engine::Transform>& customPos) {
-    // TODO(issue 19): the body template of the entry's model (zombie or soldier) from the catalogue.
     engine::Vector3 position;
     engine::Quaternion rotation = engine::Quaternion::identity();
     if (customPos) {
@@ -182,11 +196,8 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         position = area.GetRandomPos();
         rotation = engine::Quaternion::Euler(area.GetEAngle());
     }
-    // TODO(issue 19): melee fighters, bombers, zombies and hostages are still the stand-in body.
-    const bool realBody = IsSoldierModel(data.mouldData.modelType);
-    engine::Ref<engine::GameObject> obj = PoolManager::SpawnObject(
-        realBody ? AssetsData::GetPersonAI(data.mouldData.modelType) : AIBodyStandIn::Template(), position,
-        rotation);
+    engine::Ref<engine::GameObject> obj =
+        PoolManager::SpawnObject(BodyTemplate(data.mouldData.modelType), position, rotation);
     if (!obj) {
         return nullptr;
     }
@@ -287,6 +298,14 @@ void FPSAIControl::ReleaseAllAIObject() {
         ReleaseAI(totalUnActiveObjes.back());
     }
     totalActivePersonObjs.clear();
+}
+
+void FPSAIControl::ClearZombieTarget() {
+    for (const engine::Ref<engine::GameObject>& zombie : activeZombieObjs) {
+        if (engine::Ref<AIZombie> body = zombie ? zombie->GetComponent<AIZombie>() : nullptr) {
+            body->RemoveCurrentTarget();
+        }
+    }
 }
 
 engine::Ref<engine::Transform> FPSAIControl::GetActiveAI() {

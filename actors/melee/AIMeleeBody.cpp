@@ -1,0 +1,238 @@
+#include "actors/melee/AIMeleeBody.h"
+
+#include <utility>
+
+#include "actors/AIAnimatorHash.h"
+#include "actors/Ragdoll.h"
+#include "battle/BattleData.h"
+#include "battle/player/FPSLayerController.h"
+#include "battle/player/FPSPlayerControl.h"
+#include "core/framework/utils/Utils.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/global/GlobalData.h"
+#include "data/level/LevelDamageData.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/routine/Waits.h"
+#include "platform/kit/combat/MeleeManager.h"
+#include "platform/kit/companion/FollowTargetComponent.h"
+#include "platform/kit/ragdoll/RagdollSwitch.h"
+#include "weapons/AutoLockTarget.h"
+
+namespace game {
+
+namespace {
+
+int32_t HitDirectionHash() {
+    static const int32_t id = engine::Animator::StringToHash("HitDirection");
+    return id;
+}
+
+int32_t ReactionIDHash() {
+    static const int32_t id = engine::Animator::StringToHash("ReactionID");
+    return id;
+}
+
+// Degrees on the ground from the body's facing to the sender, -180..180 (positive: to the right).
+int32_t HitAngle(const engine::Transform& body, const engine::Transform& sender) {
+    engine::Vector3 toSender = sender.position() - body.position();
+    toSender.y = 0.0f;
+    engine::Vector3 forward = body.forward();
+    forward.y = 0.0f;
+    return engine::Mathf::RoundToInt(engine::Vector3::SignedAngle(forward, toSender, engine::Vector3::up()));
+}
+
+} // namespace
+
+void AIMeleeBody::Awake() {
+    MeleeAIControllerBase::Awake();
+    SetUpBody();
+    autoLockHandle = GetComponent<AutoLockTarget>();
+}
+
+void AIMeleeBody::OnDestroy() {
+    autoLockHandle = nullptr;
+    ragdoll = nullptr;
+    healBarUI = nullptr;
+    shadowRender = nullptr;
+    customStartingPoint = nullptr;
+    onDeadDamage = nullptr;
+    onDelayRelease = nullptr;
+    onDead.RemoveAllListeners();
+    onReceiveDamage.RemoveAllListeners();
+    MeleeAIControllerBase::OnDestroy();
+}
+
+void AIMeleeBody::RemapReferences(const engine::CloneMap& map) {
+    MeleeAIControllerBase::RemapReferences(map);
+    shadowRender = map.Find(shadowRender);
+    customStartingPoint = map.Find(customStartingPoint);
+}
+
+// life
+
+void AIMeleeBody::ActiveImmortal() {
+    StopCoroutine(delayImmortal);
+    delayImmortal = StartCoroutine(ImmortalFor(ImmortalWait));
+}
+
+engine::Routine AIMeleeBody::ImmortalFor(float seconds) {
+    isImmortal = true;
+    co_await engine::WaitForSeconds(seconds);
+    isImmortal = false;
+}
+
+void AIMeleeBody::StartRelease(ReleaseCallback releaseCallback, float seconds) {
+    onDelayRelease = std::move(releaseCallback);
+    StopCoroutine(delayRelease);
+    delayRelease = StartCoroutine(ReleaseAfter(seconds));
+}
+
+engine::Routine AIMeleeBody::ReleaseAfter(float seconds) {
+    if (seconds <= 0.0f) {
+        co_await engine::NextFrame();
+    } else {
+        co_await engine::WaitForSeconds(seconds);
+    }
+    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
+        callback(gameObject());
+    }
+}
+
+void AIMeleeBody::StopLifeRoutines() {
+    StopCoroutine(delayRelease);
+    StopCoroutine(delayImmortal);
+    delayRelease = {};
+    delayImmortal = {};
+}
+
+void AIMeleeBody::ResetAutoLock(bool active) {
+    if (!autoLockHandle) {
+        return;
+    }
+    const engine::Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
+    autoLockHandle->ResetData(player != nullptr ? player->playerCameraTrans : nullptr);
+    autoLockHandle->SetActive(active);
+}
+
+void AIMeleeBody::JoinSide() {
+    switch (faction) {
+    case FactionType::Zombie:
+        gameObject()->SetLayer(FPSLayerController::ZombierMask);
+        break;
+    case FactionType::VB:
+        gameObject()->SetLayer(FPSLayerController::CompanionAIMask);
+        break;
+    default:
+        gameObject()->SetLayer(FPSLayerController::EnemyMask);
+        break;
+    }
+    gameObject()->SetTag(FPSLayerController::GetFirendTag(faction));
+}
+
+void AIMeleeBody::ResetHome() {
+    const engine::Vector3 position = transform()->position();
+    kit::AIControllerBase::startPosition = customStartPoint() ? customStartingPoint->position() : position;
+    TurnTo(transform()->forward());
+    moveGoal = position;
+}
+
+int32_t AIMeleeBody::DamageTargetMask() const {
+    if (!GlobalData::assets || !GlobalData::assets->levelPvpData) {
+        return LevelDamageData::PlayerOnlyMask;
+    }
+    return GlobalData::assets->levelPvpData->GetDamageTarget(faction, BattleData::Mode.playMode,
+                                                             !BattleData::Mode.IsSameFaction(faction));
+}
+
+void AIMeleeBody::SetSightAndTargets(const AISingleBaseData& mould) {
+    attackDistance = mould.attackDistance;
+    combatDistance = mould.combatDistance;
+    sight.loseTargetDistance = mould.loseTargetDistance;
+    sight.loseTargetTime = mould.loseTargetTime;
+    getDamgeAndSetTarget = mould.getDamgeAndSetTarget;
+    sight.fieldOfView = mould.fieldOfView;
+    sight.detectDistance = mould.detectDistance;
+
+    const int32_t mask = DamageTargetMask();
+    sight.detectionLayers = FPSLayerController::GetAIDamgeLayer(mask, false);
+    const std::vector<std::string> tags = FPSLayerController::GetDamageTags(mask);
+    sight.tagsToDetect.Clear();
+    for (const std::string& tag : tags) {
+        sight.tagsToDetect.Add(tag);
+    }
+    SetMeleeHitTags(tags);
+}
+
+// damage
+
+void AIMeleeBody::TriggerDamageRection(const kit::DamageInfo& damage) {
+    if (isRolling() || !animator || !animator->enabled() || currentHealth <= 0.0f) {
+        return;
+    }
+    const AIAnimatorHash& hash = AIAnimatorHash::Get();
+    if (damage.sender) {
+        animatorParams.SetInteger(HitDirectionHash(), HitAngle(*transform(), *damage.sender));
+    }
+    if (!damage.hitReaction) {
+        return;
+    }
+    if (damage.isBigHit) {
+        animatorParams.SetTrigger(hash.ResetBigHit);
+        if (damage.sender) {
+            animatorParams.SetFloat(hash.BigHit, Utils::GetHitAnale(*damage.sender, *transform()));
+        }
+        return;
+    }
+    animatorParams.SetInteger(ReactionIDHash(), damage.reaction_id);
+    animatorParams.SetTrigger(hash.TriggerReaction);
+    animatorParams.SetTrigger(hash.ResetState);
+}
+
+void AIMeleeBody::ActiveAIRagdoll() {
+    if (ragdollSwitch()) {
+        ragdollSwitch()->ActivateRagdoll();
+    }
+    if (ragdoll) {
+        ragdoll->SetBodypartTag(FactionType::Neutral);
+        ragdoll->ActivateRagdoll();
+    }
+}
+
+void AIMeleeBody::SetMeleeHitTags(const std::vector<std::string>& tags) {
+    if (const auto& melee = meleeManager()) {
+        melee->SetHitTags(tags);
+    }
+}
+
+// home and orders
+
+void AIMeleeBody::SetCustomPoint(const engine::Ref<engine::Transform>& point) {
+    kit::AIControllerBase::selfStartingPoint = false;
+    customStartingPoint = point;
+    kit::AIControllerBase::startPosition = point ? point->position() : transform()->position();
+}
+
+void AIMeleeBody::SetChaseAction(bool forceFollow) {
+    engine::Ref<kit::FollowTargetComponent> follow = GetComponent<kit::FollowTargetComponent>();
+    if (!follow) {
+        follow = gameObject()->AddComponent<kit::FollowTargetComponent>();
+        follow->maxFriendDistance = 4.0f;
+        follow->minFriendDistance = 1.5f;
+    }
+    follow->followTag = FPSLayerController::GetFirendTag(faction);
+    follow->forceFollow = forceFollow;
+}
+
+void AIMeleeBody::FouceRotateTo(const engine::Vector3& direction) {
+    engine::Vector3 flat = direction;
+    flat.y = 0.0f;
+    ForceFacing(flat.normalized(), 2.0f);
+}
+
+void AIMeleeBody::InitFollowTarget() {
+    MeleeAIControllerBase::InitFollowTarget(FPSLayerController::GetFirendTag(faction));
+}
+
+} // namespace game
