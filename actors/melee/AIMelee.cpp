@@ -23,21 +23,8 @@
 
 namespace game {
 
-namespace {
-
-bool ModeEnables(ModeFunctionType function) {
-    return GlobalData::IsFunEnabled(function, BattleData::Mode.playMode);
-}
-
-void Radio(RadioType type, const std::string& sender) {
-    BattleRadioControl::Instance()->TryPlayRadio(type, sender);
-}
-
-} // namespace
-
 void AIMelee::Awake() {
     AIMeleeBody::Awake();
-    onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
     onReceiveDamage.AddListener(this, &AIMelee::OnGetDamage);
 }
 
@@ -97,25 +84,6 @@ void AIMelee::ResetAIData(const AISingleTData& entry, std::string_view name) {
     }
     ResetHome();
     type = entry.mouldData.modelType;
-}
-
-void AIMelee::ResetAction(const AISingleTData& entry) {
-    switch (entry.mouldData.patrolAction) {
-    case vAIPatrolActionType::GoToSpecalPoint:
-        if (!BattleData::Mode.IsSameFaction(faction)) {
-            SetCustomPoint(FPSPlayerControl::Instance()->playerTrans);
-        }
-        // A team mate keeps its spawn point as home until the level places area markers.
-        break;
-    case vAIPatrolActionType::FollowTeamer:
-        SetChaseAction(true);
-        break;
-    default:
-        if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
-            SetWaypointArea(&area->waypointArea);
-        }
-        break;
-    }
 }
 
 void AIMelee::DelayReleaseAI(ReleaseCallback releaseCallback) {
@@ -254,8 +222,7 @@ void AIMelee::OnGetDamage(const kit::DamageInfo& damage) {
     const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
     const bool byPlayer = damage.attacker.isPlayer();
     if (byPlayer) {
-        vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
-                                                           currentArmor > 0.0f);
+        SendPlayerHit(damage, headshot, false);
     }
     if (!isDead()) {
         return;
@@ -264,15 +231,12 @@ void AIMelee::OnGetDamage(const kit::DamageInfo& damage) {
         Radio(RadioType::Death, botName);
     } else {
         Radio(RadioType::KillEnemy, damage.damageType);
-        if (byPlayer) {
+        if (byPlayer) { // the player's event: an ally's kill is not his
             vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
         }
     }
     if (byPlayer) {
-        if (headshot && healBarUI) {
-            healBarUI->HeadShot();
-        }
-        BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
+        RecordPlayerKill(damage, headshot);
     }
     SendDeadDamage(damage);
 }

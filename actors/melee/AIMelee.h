@@ -59,7 +59,6 @@ public:
     void DelayReleaseAI(ReleaseCallback releaseCallback) override;
     void ResetData() override;
     void ResetAIData(const AISingleTData& entry, std::string_view name);
-    void ResetAction(const AISingleTData& entry);
 
     // weapon
     void ResetWeapon(const AISingleBaseData& mould);

@@ -1,12 +1,8 @@
 #include "actors/melee/AIMeleeBody.h"
 
-#include <utility>
-
 #include "actors/AIAnimatorHash.h"
-#include "actors/Ragdoll.h"
 #include "battle/BattleData.h"
 #include "battle/player/FPSLayerController.h"
-#include "battle/player/FPSPlayerControl.h"
 #include "core/framework/utils/Utils.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/global/GlobalData.h"
@@ -14,11 +10,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"
-#include "platform/engine/routine/Waits.h"
 #include "platform/kit/combat/MeleeManager.h"
-#include "platform/kit/companion/FollowTargetComponent.h"
-#include "platform/kit/ragdoll/RagdollSwitch.h"
-#include "weapons/AutoLockTarget.h"
 
 namespace game {
 
@@ -48,73 +40,20 @@ int32_t HitAngle(const engine::Transform& body, const engine::Transform& sender)
 void AIMeleeBody::Awake() {
     MeleeAIControllerBase::Awake();
     SetUpBody();
-    autoLockHandle = GetComponent<AutoLockTarget>();
+    onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
 }
 
 void AIMeleeBody::OnDestroy() {
-    autoLockHandle = nullptr;
-    ragdoll = nullptr;
-    healBarUI = nullptr;
-    shadowRender = nullptr;
-    customStartingPoint = nullptr;
-    onDeadDamage = nullptr;
-    onDelayRelease = nullptr;
-    onDead.RemoveAllListeners();
-    onReceiveDamage.RemoveAllListeners();
+    ReleaseBodyLinks();
     MeleeAIControllerBase::OnDestroy();
 }
 
 void AIMeleeBody::RemapReferences(const engine::CloneMap& map) {
     MeleeAIControllerBase::RemapReferences(map);
-    shadowRender = map.Find(shadowRender);
-    customStartingPoint = map.Find(customStartingPoint);
+    RemapBodyLinks(map);
 }
 
 // life
-
-void AIMeleeBody::ActiveImmortal() {
-    StopCoroutine(delayImmortal);
-    delayImmortal = StartCoroutine(ImmortalFor(ImmortalWait));
-}
-
-engine::Routine AIMeleeBody::ImmortalFor(float seconds) {
-    isImmortal = true;
-    co_await engine::WaitForSeconds(seconds);
-    isImmortal = false;
-}
-
-void AIMeleeBody::StartRelease(ReleaseCallback releaseCallback, float seconds) {
-    onDelayRelease = std::move(releaseCallback);
-    StopCoroutine(delayRelease);
-    delayRelease = StartCoroutine(ReleaseAfter(seconds));
-}
-
-engine::Routine AIMeleeBody::ReleaseAfter(float seconds) {
-    if (seconds <= 0.0f) {
-        co_await engine::NextFrame();
-    } else {
-        co_await engine::WaitForSeconds(seconds);
-    }
-    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
-        callback(gameObject());
-    }
-}
-
-void AIMeleeBody::StopLifeRoutines() {
-    StopCoroutine(delayRelease);
-    StopCoroutine(delayImmortal);
-    delayRelease = {};
-    delayImmortal = {};
-}
-
-void AIMeleeBody::ResetAutoLock(bool active) {
-    if (!autoLockHandle) {
-        return;
-    }
-    const engine::Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
-    autoLockHandle->ResetData(player != nullptr ? player->playerCameraTrans : nullptr);
-    autoLockHandle->SetActive(active);
-}
 
 void AIMeleeBody::JoinSide() {
     switch (faction) {
@@ -190,40 +129,13 @@ void AIMeleeBody::TriggerDamageRection(const kit::DamageInfo& damage) {
     animatorParams.SetTrigger(hash.ResetState);
 }
 
-void AIMeleeBody::ActiveAIRagdoll() {
-    if (ragdollSwitch()) {
-        ragdollSwitch()->ActivateRagdoll();
-    }
-    if (ragdoll) {
-        ragdoll->SetBodypartTag(FactionType::Neutral);
-        ragdoll->ActivateRagdoll();
-    }
-}
-
 void AIMeleeBody::SetMeleeHitTags(const std::vector<std::string>& tags) {
     if (const auto& melee = meleeManager()) {
         melee->SetHitTags(tags);
     }
 }
 
-// home and orders
-
-void AIMeleeBody::SetCustomPoint(const engine::Ref<engine::Transform>& point) {
-    kit::AIControllerBase::selfStartingPoint = false;
-    customStartingPoint = point;
-    kit::AIControllerBase::startPosition = point ? point->position() : transform()->position();
-}
-
-void AIMeleeBody::SetChaseAction(bool forceFollow) {
-    engine::Ref<kit::FollowTargetComponent> follow = GetComponent<kit::FollowTargetComponent>();
-    if (!follow) {
-        follow = gameObject()->AddComponent<kit::FollowTargetComponent>();
-        follow->maxFriendDistance = 4.0f;
-        follow->minFriendDistance = 1.5f;
-    }
-    follow->followTag = FPSLayerController::GetFirendTag(faction);
-    follow->forceFollow = forceFollow;
-}
+// orders
 
 void AIMeleeBody::FouceRotateTo(const engine::Vector3& direction) {
     engine::Vector3 flat = direction;

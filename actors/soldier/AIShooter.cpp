@@ -29,22 +29,9 @@
 
 namespace game {
 
-namespace {
-
-bool ModeEnables(ModeFunctionType function) {
-    return GlobalData::IsFunEnabled(function, BattleData::Mode.playMode);
-}
-
-void Radio(RadioType type, const std::string& sender) {
-    BattleRadioControl::Instance()->TryPlayRadio(type, sender);
-}
-
-} // namespace
-
 void AIShooter::Awake() {
     ShooterAIControllerBase::Awake();
     SetUpBody();
-    autoLockHandle = GetComponent<AutoLockTarget>();
     aIC4Manager = GetComponent<AIC4Manager>();
     ears = GetComponent<kit::NoiseListener>();
     onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
@@ -60,16 +47,8 @@ void AIShooter::OnDestroy() {
     weaponHandle = nullptr;
     meleeWeaponHandle = nullptr;
     aIC4Manager = nullptr;
-    autoLockHandle = nullptr;
     ears = nullptr;
-    ragdoll = nullptr;
-    healBarUI = nullptr;
-    shadowRender = nullptr;
-    customStartingPoint = nullptr;
-    onDeadDamage = nullptr;
-    onDelayRelease = nullptr;
-    onDead.RemoveAllListeners();
-    onReceiveDamage.RemoveAllListeners();
+    ReleaseBodyLinks();
     ShooterAIControllerBase::OnDestroy();
 }
 
@@ -77,8 +56,7 @@ void AIShooter::RemapReferences(const engine::CloneMap& map) {
     ShooterAIControllerBase::RemapReferences(map);
     weaponHandle = map.Find(weaponHandle);
     meleeWeaponHandle = map.Find(meleeWeaponHandle);
-    shadowRender = map.Find(shadowRender);
-    customStartingPoint = map.Find(customStartingPoint);
+    RemapBodyLinks(map);
 }
 
 void AIShooter::Update() {
@@ -161,36 +139,7 @@ void AIShooter::SetAction(const AISingleTData& entry) {
     if (fsm) {
         fsm->SetGraph(BehaviourGraphs::Get(pvpoptFsm));
     }
-    switch (entry.mouldData.patrolAction) {
-    case vAIPatrolActionType::Idle:
-        break;
-    case vAIPatrolActionType::FollowTeamer:
-        SetChaseAction(true);
-        break;
-    case vAIPatrolActionType::GoToSpecalPoint:
-        if (!BattleData::Mode.IsSameFaction(faction)) {
-            SetCustomPoint(FPSPlayerControl::Instance()->playerTrans);
-        }
-        // TODO(issue 19): a team mate goes to the marker of its special area once the level
-        // runtime places area markers; until then it keeps its spawn point as home.
-        break;
-    default:
-        if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
-            SetWaypointArea(&area->waypointArea);
-        }
-        break;
-    }
-}
-
-void AIShooter::ActiveImmortal() {
-    StopCoroutine(delayImmortal);
-    delayImmortal = StartCoroutine(ImmortalFor(ImmortalWait));
-}
-
-engine::Routine AIShooter::ImmortalFor(float seconds) {
-    isImmortal = true;
-    co_await engine::WaitForSeconds(seconds);
-    isImmortal = false;
+    ResetAction(entry);
 }
 
 void AIShooter::DelayReleaseAI(ReleaseCallback releaseCallback) {
@@ -199,28 +148,14 @@ void AIShooter::DelayReleaseAI(ReleaseCallback releaseCallback) {
     }
     ResetAutoLock(false);
     DisposeWeapon();
-    onDelayRelease = std::move(releaseCallback);
-    StopCoroutine(delayRelease);
     // The zombie mode hands its dead back at once, to keep its crowds flowing.
-    delayRelease = StartCoroutine(ReleaseAfter(BattleData::Mode.IsPVPZombieMode ? 0.0f : ReleaseWait));
-}
-
-engine::Routine AIShooter::ReleaseAfter(float seconds) {
-    if (seconds <= 0.0f) {
-        co_await engine::NextFrame();
-    } else {
-        co_await engine::WaitForSeconds(seconds);
-    }
-    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
-        callback(gameObject());
-    }
+    StartRelease(std::move(releaseCallback), BattleData::Mode.IsPVPZombieMode ? 0.0f : ReleaseWait);
 }
 
 void AIShooter::ResetData() {
     ShooterAIControllerBase::ResetData();
     ResetAIBody();
-    StopCoroutine(delayRelease);
-    StopCoroutine(delayImmortal);
+    StopLifeRoutines();
     ResetAutoLock(false);
     DisposeWeapon();
     if (ragdoll) {
@@ -242,15 +177,6 @@ void AIShooter::ClearBombFlags() {
     isInInstallPos = false;
     isDealingWithBomb = false;
     arrivedInstallArea = false;
-}
-
-void AIShooter::ResetAutoLock(bool active) {
-    if (!autoLockHandle) {
-        return;
-    }
-    const engine::Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
-    autoLockHandle->ResetData(player != nullptr ? player->playerCameraTrans : nullptr);
-    autoLockHandle->SetActive(active);
 }
 
 // weapons
@@ -373,9 +299,7 @@ void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
     const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
     const bool byPlayer = damage.attacker.isPlayer();
     if (byPlayer) {
-        vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
-                                                           currentArmor > 0.0f);
-        vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
+        SendPlayerHit(damage, headshot, true);
     }
     if (!isDead()) {
         return;
@@ -386,41 +310,9 @@ void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
         Radio(RadioType::KillEnemy, damage.damageType);
     }
     if (byPlayer) {
-        if (headshot && healBarUI) {
-            healBarUI->HeadShot();
-        }
-        BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
+        RecordPlayerKill(damage, headshot);
     }
     SendDeadDamage(damage);
-}
-
-void AIShooter::ActiveAIRagdoll() {
-    if (ragdollSwitch()) {
-        ragdollSwitch()->ActivateRagdoll();
-    }
-    if (ragdoll) {
-        ragdoll->SetBodypartTag(FactionType::Neutral);
-        ragdoll->ActivateRagdoll();
-    }
-}
-
-// home
-
-void AIShooter::SetCustomPoint(const engine::Ref<engine::Transform>& point) {
-    kit::AIControllerBase::selfStartingPoint = false;
-    customStartingPoint = point;
-    kit::AIControllerBase::startPosition = point ? point->position() : transform()->position();
-}
-
-void AIShooter::SetChaseAction(bool forceFollow) {
-    engine::Ref<kit::FollowTargetComponent> follow = GetComponent<kit::FollowTargetComponent>();
-    if (!follow) {
-        follow = gameObject()->AddComponent<kit::FollowTargetComponent>();
-        follow->maxFriendDistance = 4.0f;
-        follow->minFriendDistance = 1.5f;
-    }
-    follow->followTag = FPSLayerController::GetFirendTag(faction);
-    follow->forceFollow = forceFollow;
 }
 
 void AIShooter::InitFollowTarget() {

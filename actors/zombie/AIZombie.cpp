@@ -26,10 +26,6 @@ namespace {
 
 constexpr int32_t ZombieSoundMask = 254;
 
-bool ModeEnables(ModeFunctionType function) {
-    return GlobalData::IsFunEnabled(function, BattleData::Mode.playMode);
-}
-
 void PlaySound(const engine::Ref<engine::AudioClip>& clip) {
     if (clip) {
         AudioManager::Instance()->PlayClip(clip, ZombieSoundMask, false, 1.0f);
@@ -40,7 +36,6 @@ void PlaySound(const engine::Ref<engine::AudioClip>& clip) {
 
 void AIZombie::Awake() {
     AIMeleeBody::Awake();
-    onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
     onReceiveDamage.AddListener(this, &AIZombie::OnGetDamage);
 }
 
@@ -77,6 +72,7 @@ void AIZombie::InitAI(const AISingleTData& entry, const BotsDefine* bot, Faction
     }
     received.ResetData();
     ResetHome();
+    // whatever its patrol kind, a zombie patrols the entry's area when the level has it
     if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
         SetWaypointArea(&area->waypointArea);
     }
@@ -189,19 +185,14 @@ void AIZombie::OnGetDamage(const kit::DamageInfo& damage) {
     const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
     const bool byPlayer = damage.attacker.isPlayer();
     if (byPlayer) {
-        vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
-                                                           currentArmor > 0.0f);
-        vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
+        SendPlayerHit(damage, headshot, true);
     }
     if (!isDead()) {
         return;
     }
     ReleaseSkillEffect();
     if (byPlayer) {
-        if (headshot && healBarUI) {
-            healBarUI->HeadShot();
-        }
-        BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
+        RecordPlayerKill(damage, headshot);
     }
     PlaySound(deadClip);
     SendDeadDamage(damage);
