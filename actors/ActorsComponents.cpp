@@ -6,10 +6,8 @@
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/GameBehaviours.h"
 #include "actors/melee/AIMelee.h"
-#include "actors/melee/MeleeTemplate.h"
 #include "actors/soldier/AIShooter.h"
 #include "actors/zombie/AIZombie.h"
-#include "actors/zombie/ZombieTemplate.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/kit/KitComponents.h"
 #include "weapons/AutoLockTarget.h"
@@ -27,8 +25,6 @@ void ActorsComponents::Register() {
     engine::ComponentRegistry::Register<AIShooter>("AIShooter");
     engine::ComponentRegistry::Register<AIMelee>("AIMelee");
     engine::ComponentRegistry::Register<AIZombie>("AIZombie");
-    MeleeTemplate::Register();
-    ZombieTemplate::Register();
 }
 
 } // namespace game

@@ -4,10 +4,8 @@
 #include "actors/AIBodyStandIn.h"
 #include "actors/AICombatBody.h"
 #include "actors/AIData.h"
-#include "actors/melee/MeleeTemplate.h"
 #include "actors/triggers/TriggerDropWeapon.h"
 #include "actors/zombie/AIZombie.h"
-#include "actors/zombie/ZombieTemplate.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -57,12 +55,32 @@ bool IsSoldierModel(AIModelType type) {
     }
 }
 
-// The catalogue's body of the model; the stand-in for the kinds not built yet (hostages).
+// Whether the model's catalogue template is a close-combat body (templates/AI/Models).
+bool IsMeleeModel(AIModelType type) {
+    switch (type) {
+    case AIModelType::CrazyBlaster:
+    case AIModelType::ShieldBearer:
+    case AIModelType::MeleeTerrorist2:
+    case AIModelType::ShieldTerrorist:
+    case AIModelType::MeleeTerrorist:
+    case AIModelType::MeleeBulwark:
+    case AIModelType::SAS_T_Melee:
+    case AIModelType::SAS_VB_Melee:
+    case AIModelType::GSG9_T_Melee:
+    case AIModelType::GSG9_VB_Melee:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The catalogue's body of the model (zombies from the zombie list, templates/Zombies/AI); the
+// stand-in for the kinds not built yet (hostages).
 engine::Ref<engine::GameObject> BodyTemplate(AIModelType model) {
-    if (ZombieTemplate::IsZombieModel(model)) {
+    if (model == AIModelType::Zombie1 || model == AIModelType::Zombie2 || model == AIModelType::Zombie3) {
         return AssetsData::GetZombieObject(model);
     }
-    if (IsSoldierModel(model) || MeleeTemplate::IsMeleeModel(model)) {
+    if (IsSoldierModel(model) || IsMeleeModel(model)) {
         return AssetsData::GetPersonAI(model);
     }
     // TODO(issue 19): hostages are still the stand-in body.

@@ -34,13 +34,12 @@ public:
 
     static constexpr auto Fields() {
         using M = AIMelee;
-        return std::tuple{engine::Field<&M::weaponContainer>("weaponContainer"),
-                          engine::Field<&M::ikConfig>("ikConfig"),
-                          engine::Field<&M::fighterFsm>("fighterFsm"),
-                          engine::Field<&M::bomberFsm>("bomberFsm"),
-                          engine::Field<&M::walkSpeed>("walkSpeed"),
-                          engine::Field<&M::runSpeed>("runSpeed"),
-                          engine::Field<&M::minTargetDistance>("minTargetDistance")};
+        return std::tuple_cat(CombatAIControllerBase::Fields(),
+                              std::tuple{engine::Field<&M::weaponContainer>("weaponContainer"),
+                                         engine::Field<&M::ikConfig>("ikConfig"),
+                                         engine::Field<&M::fighterFsm>("fighterFsm"),
+                                         engine::Field<&M::bomberFsm>("bomberFsm"),
+                                         engine::Field<&M::shadowRender>("shadowRender")});
     }
 
     AIWeaponType weaponType = AIWeaponType::None; // in the hand

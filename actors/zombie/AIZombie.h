@@ -27,15 +27,12 @@ public:
 
     static constexpr auto Fields() {
         using Z = AIZombie;
-        return std::tuple{engine::Field<&Z::reviveClip>("reviveClip"),
-                          engine::Field<&Z::deadClip>("deadClip"),
-                          engine::Field<&Z::reviveObj>("reviveObj"),
-                          engine::Field<&Z::huDunObj>("huDunObj"),
-                          engine::Field<&Z::jiPaoObj>("jiPaoObj"),
-                          engine::Field<&Z::zombieFsm>("zombieFsm"),
-                          engine::Field<&Z::walkSpeed>("walkSpeed"),
-                          engine::Field<&Z::runSpeed>("runSpeed"),
-                          engine::Field<&Z::minTargetDistance>("minTargetDistance")};
+        return std::tuple_cat(
+            CombatAIControllerBase::Fields(),
+            std::tuple{engine::Field<&Z::reviveClip>("reviveClip"), engine::Field<&Z::deadClip>("deadClip"),
+                       engine::Field<&Z::reviveObj>("reviveObj"), engine::Field<&Z::huDunObj>("huDunObj"),
+                       engine::Field<&Z::jiPaoObj>("jiPaoObj"), engine::Field<&Z::zombieFsm>("zombieFsm"),
+                       engine::Field<&Z::shadowRender>("shadowRender")});
     }
 
     AIModelType type = AIModelType::None; // the template's model
