@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/pool/PoolManager.h"
+#include "core/framework/utils/Utils.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/kit/combat/MeleeManager.h"
 #include "tests/actors/melee/MeleeBodyFixture.h"
 
@@ -95,6 +99,33 @@ TEST_F(AIZombieTest, ThePlayersKillOfAShieldedZombieSendsHitsMarkedArmouredThenT
     const std::vector<std::string> expected{"hit armored", "head shot"};
     EXPECT_EQ(journal.lines, expected);
     EXPECT_EQ(BattleData::BattleEndTask.killEnemyDatas.size(), 1u);
+}
+
+// The melee bodies' hit reaction: a reaction id, or a big hit's angle; nothing for a record that
+// asks for no reaction.
+TEST_F(AIZombieTest, AHitSetsTheReactionOrTheBigHitOnTheAnimator) {
+    engine::Ref<AIZombie> zombie =
+        Spawn<AIZombie>(AIModelType::Zombie1, AIWeaponType::None, FactionType::Zombie);
+    ASSERT_TRUE(zombie);
+    engine::Ref<engine::Animator> animator = zombie->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    const engine::Ref<engine::Transform> player = FPSPlayerControl::Instance()->playerTrans;
+    kit::DamageInfo quiet = Hit(1, true, true);
+    quiet.hitReaction = false;
+    zombie->TakeDamage(quiet);
+    EXPECT_EQ(animator->GetInteger("ReactionID"), 0);
+    kit::DamageInfo head = Hit(1, true, true);
+    head.sender = player;
+    zombie->TakeDamage(head);
+    EXPECT_EQ(animator->GetInteger("ReactionID"), kit::DamageInfo::HeadReaction);
+    EXPECT_EQ(std::abs(animator->GetInteger("HitDirection")), 180)
+        << "it faces the player's way: he is behind";
+    kit::DamageInfo big = Hit(1, true, false);
+    big.isBigHit = true;
+    big.sender = player;
+    zombie->TakeDamage(big);
+    EXPECT_FLOAT_EQ(animator->GetFloat("BigHit"), Utils::GetHitAnale(*player, *zombie->transform()));
+    EXPECT_EQ(animator->GetInteger("ReactionID"), kit::DamageInfo::HeadReaction) << "a big hit keeps the id";
 }
 
 // When the player turns zombie, every living zombie forgets him; soldiers keep their targets.
