@@ -1,12 +1,8 @@
 #include "actors/melee/AIMeleeBody.h"
 
 #include "actors/AIAnimatorHash.h"
-#include "battle/BattleData.h"
 #include "battle/player/FPSLayerController.h"
 #include "core/framework/utils/Utils.h"
-#include "data/assets/DataAssetLoading.h"
-#include "data/global/GlobalData.h"
-#include "data/level/LevelDamageData.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"
@@ -77,31 +73,9 @@ void AIMeleeBody::ResetHome() {
     moveGoal = position;
 }
 
-int32_t AIMeleeBody::DamageTargetMask() const {
-    if (!GlobalData::assets || !GlobalData::assets->levelPvpData) {
-        return LevelDamageData::PlayerOnlyMask;
-    }
-    return GlobalData::assets->levelPvpData->GetDamageTarget(faction, BattleData::Mode.playMode,
-                                                             !BattleData::Mode.IsSameFaction(faction));
-}
-
 void AIMeleeBody::SetSightAndTargets(const AISingleBaseData& mould) {
-    attackDistance = mould.attackDistance;
-    combatDistance = mould.combatDistance;
-    sight.loseTargetDistance = mould.loseTargetDistance;
-    sight.loseTargetTime = mould.loseTargetTime;
-    getDamgeAndSetTarget = mould.getDamgeAndSetTarget;
-    sight.fieldOfView = mould.fieldOfView;
-    sight.detectDistance = mould.detectDistance;
-
-    const int32_t mask = DamageTargetMask();
-    sight.detectionLayers = FPSLayerController::GetAIDamgeLayer(mask, false);
-    const std::vector<std::string> tags = FPSLayerController::GetDamageTags(mask);
-    sight.tagsToDetect.Clear();
-    for (const std::string& tag : tags) {
-        sight.tagsToDetect.Add(tag);
-    }
-    SetMeleeHitTags(tags);
+    ApplyMould(mould);
+    SetMeleeHitTags(FPSLayerController::GetDamageTags(DetectDamageTargets()));
 }
 
 // damage

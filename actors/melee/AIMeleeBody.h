@@ -50,10 +50,6 @@ public:
     }
     void InitAttackTime() override { MeleeAIControllerBase::InitAttackTime(); }
     void ResetAttackTime() override { MeleeAIControllerBase::ResetAttackTime(); }
-
-protected:
-    // The damage-target mask of its side in this battle's mode.
-    int32_t DamageTargetMask() const;
 };
 
 } // namespace game

@@ -16,7 +16,6 @@
 #include "data/assets/DataAssetLoading.h"
 #include "data/enums/ModeFunctionType.h"
 #include "data/global/GlobalData.h"
-#include "data/level/LevelDamageData.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
@@ -108,24 +107,8 @@ void AIShooter::SetData(const AISingleBaseData& mould, std::string_view name) {
     TurnTo(transform()->forward());
     moveGoal = position;
     dropWeaponPosition = position;
-    attackDistance = mould.attackDistance;
-    combatDistance = mould.combatDistance;
-    sight.loseTargetDistance = mould.loseTargetDistance;
-    sight.loseTargetTime = mould.loseTargetTime;
-    getDamgeAndSetTarget = mould.getDamgeAndSetTarget;
-    sight.fieldOfView = mould.fieldOfView;
-    sight.detectDistance = mould.detectDistance;
-
-    const int32_t mask =
-        GlobalData::assets && GlobalData::assets->levelPvpData
-            ? GlobalData::assets->levelPvpData->GetDamageTarget(faction, BattleData::Mode.playMode,
-                                                                !BattleData::Mode.IsSameFaction(faction))
-            : LevelDamageData::PlayerOnlyMask;
-    sight.detectionLayers = FPSLayerController::GetAIDamgeLayer(mask, false);
-    sight.tagsToDetect.Clear();
-    for (std::string& tag : FPSLayerController::GetDamageTags(mask)) {
-        sight.tagsToDetect.Add(std::move(tag));
-    }
+    ApplyMould(mould);
+    const int32_t mask = DetectDamageTargets();
     if (const auto& shooters = shooterManager()) {
         shooters->damageLayers = FPSLayerController::GetAIDamgeLayer(mask, true);
         shooters->ignoreTags.Clear();
