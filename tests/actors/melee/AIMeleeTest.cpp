@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/AIData.h"
 #include "actors/aiweapons/AIBomBullet.h"
 #include "actors/aiweapons/AIMeleeWeapon.h"
@@ -116,6 +118,23 @@ TEST_F(AIMeleeTest, AFighterThatSeesThePlayerRunsAtHimAndStrikesHim) {
     EXPECT_LT(engine::Vector3::Distance(fighter->transform()->position(),
                                         FPSPlayerControl::Instance()->playerTrans->position()),
               2.5f);
+}
+
+// The patrol of a body without a gun or an area: it wanders about its home, never far from it.
+TEST_F(AIMeleeTest, AFighterWithNothingInSightWandersAboutItsHome) {
+    engine::Ref<AIMelee> fighter =
+        Spawn<AIMelee>(AIModelType::MeleeTerrorist, AIWeaponType::Dagger, FactionType::T, 20.0f);
+    ASSERT_TRUE(fighter);
+    fighter->sight.detectDistance = 0.5f; // sees nobody
+    const engine::Vector3 home = fighter->transform()->position();
+    float farthest = 0.0f;
+    for (int step = 0; step < 40; ++step) {
+        RunSeconds(0.5);
+        farthest = std::max(farthest, engine::Vector3::Distance(home, fighter->transform()->position()));
+    }
+    EXPECT_GT(farthest, 1.0f) << "it walks";
+    EXPECT_LT(farthest, 8.0f + 1.0f) << "within the graph's wander radius";
+    EXPECT_FALSE(fighter->HasTarget());
 }
 
 TEST_F(AIMeleeTest, ADestroyedFighterThatHeldAWeaponAndTargetedAnotherIsFreed) {
