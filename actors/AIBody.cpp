@@ -1,14 +1,24 @@
 #include "actors/AIBody.h"
 
 #include "actors/CharacterHealthBar.h"
-
 #include "actors/Ragdoll.h"
 #include "battle/BattleData.h"
+#include "battle/BattleRadioControl.h"
+#include "battle/level/FPSLevelControl.h"
+#include "battle/player/FPSLayerController.h"
+#include "battle/player/FPSPlayerControl.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
+#include "data/global/GlobalData.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
+#include "platform/engine/routine/Waits.h"
+#include "platform/kit/companion/FollowTargetComponent.h"
 #include "platform/kit/ragdoll/RagdollSwitch.h"
+#include "weapons/AutoLockTarget.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -27,6 +37,144 @@ engine::Vector3 AIBody::customStartPosition() const {
 void AIBody::SetUpBody() {
     ragdoll = Controller().GetComponent<Ragdoll>();
     healBarUI = Controller().GetComponentInChildren<CharacterHealthBar>(true);
+    autoLockHandle = Controller().GetComponent<AutoLockTarget>();
+}
+
+void AIBody::ReleaseBodyLinks() {
+    autoLockHandle = nullptr;
+    ragdoll = nullptr;
+    healBarUI = nullptr;
+    shadowRender = nullptr;
+    customStartingPoint = nullptr;
+    onDeadDamage = nullptr;
+    onDelayRelease = nullptr;
+    Controller().onDead.RemoveAllListeners();
+    Controller().onReceiveDamage.RemoveAllListeners();
+}
+
+void AIBody::RemapBodyLinks(const engine::CloneMap& map) {
+    shadowRender = map.Find(shadowRender);
+    customStartingPoint = map.Find(customStartingPoint);
+}
+
+bool AIBody::ModeEnables(ModeFunctionType function) {
+    return GlobalData::IsFunEnabled(function, BattleData::Mode.playMode);
+}
+
+void AIBody::Radio(RadioType type, const std::string& sender) {
+    BattleRadioControl::Instance()->TryPlayRadio(type, sender);
+}
+
+// life
+
+void AIBody::ActiveImmortal() {
+    Controller().StopCoroutine(delayImmortal);
+    delayImmortal = Controller().StartCoroutine(ImmortalFor(ImmortalWait));
+}
+
+engine::Routine AIBody::ImmortalFor(float seconds) {
+    Controller().isImmortal = true;
+    co_await engine::WaitForSeconds(seconds);
+    Controller().isImmortal = false;
+}
+
+void AIBody::StartRelease(ReleaseCallback releaseCallback, float seconds) {
+    onDelayRelease = std::move(releaseCallback);
+    Controller().StopCoroutine(delayRelease);
+    delayRelease = Controller().StartCoroutine(ReleaseAfter(seconds));
+}
+
+engine::Routine AIBody::ReleaseAfter(float seconds) {
+    if (seconds <= 0.0f) {
+        co_await engine::NextFrame();
+    } else {
+        co_await engine::WaitForSeconds(seconds);
+    }
+    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
+        callback(Controller().gameObject());
+    }
+}
+
+void AIBody::StopLifeRoutines() {
+    Controller().StopCoroutine(delayRelease);
+    Controller().StopCoroutine(delayImmortal);
+    delayRelease = {};
+    delayImmortal = {};
+}
+
+void AIBody::ResetAutoLock(bool active) {
+    if (!autoLockHandle) {
+        return;
+    }
+    const engine::Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
+    autoLockHandle->ResetData(player != nullptr ? player->playerCameraTrans : nullptr);
+    autoLockHandle->SetActive(active);
+}
+
+void AIBody::SendPlayerHit(const kit::DamageInfo& damage, bool headshot, bool headShotEvent) {
+    vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
+                                                       Controller().currentArmor > 0.0f);
+    if (headShotEvent) {
+        vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
+    }
+}
+
+void AIBody::RecordPlayerKill(const kit::DamageInfo& damage, bool headshot) {
+    if (headshot && healBarUI) {
+        healBarUI->HeadShot();
+    }
+    BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
+}
+
+// home and orders
+
+void AIBody::ResetAction(const AISingleTData& entry) {
+    switch (entry.mouldData.patrolAction) {
+    case vAIPatrolActionType::Idle:
+        break;
+    case vAIPatrolActionType::FollowTeamer:
+        SetChaseAction(true);
+        break;
+    case vAIPatrolActionType::GoToSpecalPoint:
+        SetCustomPoint(BattleData::Mode.IsSameFaction(faction)
+                           ? FPSLevelControl::Instance()->GetAreaTrans(entry.specialArea, true)
+                           : FPSPlayerControl::Instance()->playerTrans);
+        break;
+    default:
+        if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
+            SetWaypointArea(&area->waypointArea);
+        }
+        break;
+    }
+}
+
+void AIBody::SetCustomPoint(const engine::Ref<engine::Transform>& point) {
+    kit::AIControllerBase& body = Controller();
+    body.selfStartingPoint = false;
+    customStartingPoint = point;
+    body.startPosition = point ? point->position() : body.transform()->position();
+}
+
+void AIBody::SetChaseAction(bool forceFollow) {
+    engine::Ref<kit::FollowTargetComponent> follow = Controller().GetComponent<kit::FollowTargetComponent>();
+    if (!follow) {
+        follow = Controller().gameObject()->AddComponent<kit::FollowTargetComponent>();
+        follow->maxFriendDistance = 4.0f;
+        follow->minFriendDistance = 1.5f;
+    }
+    follow->followTag = FPSLayerController::GetFirendTag(faction);
+    follow->forceFollow = forceFollow;
+    follow->controlAI = engine::Ref<kit::AIControllerBase>::From(&Controller());
+}
+
+void AIBody::ActiveAIRagdoll() {
+    if (Controller().ragdollSwitch()) {
+        Controller().ragdollSwitch()->ActivateRagdoll();
+    }
+    if (ragdoll) {
+        ragdoll->SetBodypartTag(FactionType::Neutral);
+        ragdoll->ActivateRagdoll();
+    }
 }
 
 void AIBody::InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionType side,
@@ -99,23 +247,6 @@ void AIBody::SendDeadDamage(const kit::DamageInfo& damage) {
     if (onDeadDamage) {
         onDeadDamage(damage, Controller().gameObject());
     }
-}
-
-void AIBody::ActiveAIRagdoll() {
-    if (const auto& kitRagdoll = Controller().ragdollSwitch()) {
-        kitRagdoll->ActivateRagdoll();
-    }
-    if (ragdoll) {
-        ragdoll->SetBodypartTag(FactionType::Neutral);
-        ragdoll->ActivateRagdoll();
-    }
-}
-
-void AIBody::RecordPlayerKill(const kit::DamageInfo& damage, bool headshot) {
-    if (headshot && healBarUI) {
-        healBarUI->HeadShot();
-    }
-    BattleData::BattleEndTask.AddKillInfo(headshot, static_cast<KillWeaponType>(damage.killWeapon));
 }
 
 } // namespace game

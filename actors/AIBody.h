@@ -13,12 +13,16 @@
 #include "data/level/AISingleTData.h"
 #include "data/level/vAIBattleActionType.h"
 #include "data/level/vAIPatrolActionType.h"
+#include "platform/engine/routine/Routine.h"
 #include "platform/kit/controller/AIControllerBase.h"
 
 namespace game {
 
+class AutoLockTarget;
 class CharacterHealthBar;
 class Ragdoll;
+enum class ModeFunctionType : int32_t;
+enum class RadioType : int32_t;
 
 // The game's members of every computer-controlled body, beside the kit controller layer it is
 // built on (an AI kind derives from one kit layer and from this): identity, the spawn entry, the
@@ -31,6 +35,9 @@ public:
     using DeadDamageCallback =
         std::function<void(const kit::DamageInfo&, const engine::Ref<engine::GameObject>&)>;
     using ReleaseCallback = std::function<void(const engine::Ref<engine::GameObject>&)>;
+
+    static constexpr float ReleaseWait = 4.0f;  // seconds from death to the hand-back
+    static constexpr float ImmortalWait = 3.0f; // seconds of spawn immortality
 
     virtual ~AIBody() = default;
 
@@ -113,11 +120,49 @@ public:
     DeadDamageCallback onDeadDamage;
     ReleaseCallback onDelayRelease;
 
+    // life, shared by the kinds (the routines run on the controller)
+    // Immortal at once, mortal again after ImmortalWait.
+    void ActiveImmortal();
+    // The release callback with the body after `seconds` (0: the next frame).
+    void StartRelease(ReleaseCallback releaseCallback, float seconds);
+    // Stops the release and immortality routines.
+    void StopLifeRoutines();
+    // The player's aim-assist target on the body reset; active only when `active`.
+    void ResetAutoLock(bool active);
+    // The player hit the body: "BATTLE_HitDamageValueEffect" (with whether armour took part), then
+    // with `headShotEvent` "BATTLE_PlayerHeadShot".
+    void SendPlayerHit(const kit::DamageInfo& damage, bool headshot, bool headShotEvent);
+    // The player made this kill: the head-shot mark on the bar and the battle's kill record.
+    void RecordPlayerKill(const kit::DamageInfo& damage, bool headshot);
+
+    // home and orders
+    // By the template's patrol kind: a follower follows, a chaser on the other side has the player
+    // as home, the rest patrol the entry's waypoint area when the level has it.
+    void ResetAction(const AISingleTData& entry);
+    // Home becomes `point` (none: where the body stands); the body's own start point is off.
+    void SetCustomPoint(const engine::Ref<engine::Transform>& point);
+    // Follows its side's friends, at once when `forceFollow`.
+    void SetChaseAction(bool forceFollow);
+    // At death: the kit's ragdoll switch and the ragdoll, its parts tagged neutral.
+    void ActiveAIRagdoll();
+
+    static bool ModeEnables(ModeFunctionType function);
+    static void Radio(RadioType type, const std::string& sender);
+
 protected:
-    // Looks up the body's ragdoll and health bar (the kinds call it from Awake).
+    // Looks up the body's ragdoll, health bar and aim-assist target (the kinds call it from Awake).
     void SetUpBody();
+    // Lets go of the links that can lead back to the body (the kinds call it from OnDestroy).
+    void ReleaseBodyLinks();
+    void RemapBodyLinks(const engine::CloneMap& map);
 
 private:
+    engine::Routine ReleaseAfter(float seconds);
+    engine::Routine ImmortalFor(float seconds);
+
+    engine::Ref<AutoLockTarget> autoLockHandle;
+    engine::Coroutine delayRelease;
+    engine::Coroutine delayImmortal;
     int32_t _botID = 0;
     vAIPatrolActionType currentPatrolAction = vAIPatrolActionType::None;
     vAIBattleActionType currentBattleAction = vAIBattleActionType::None;

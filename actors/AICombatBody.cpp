@@ -1,9 +1,40 @@
 #include "actors/AICombatBody.h"
 
 #include "actors/CombatPointClaims.h"
+#include "battle/BattleData.h"
+#include "battle/player/FPSLayerController.h"
+#include "data/assets/DataAssetLoading.h"
+#include "data/global/GlobalData.h"
+#include "data/level/LevelDamageData.h"
 #include "platform/engine/core/Transform.h"
 
 namespace game {
+
+void AICombatBody::ApplyMould(const AISingleBaseData& mould) {
+    kit::CombatAIControllerBase& body = Combat();
+    body.attackDistance = mould.attackDistance;
+    body.combatDistance = mould.combatDistance;
+    body.sight.loseTargetDistance = mould.loseTargetDistance;
+    body.sight.loseTargetTime = mould.loseTargetTime;
+    body.getDamgeAndSetTarget = mould.getDamgeAndSetTarget;
+    body.sight.fieldOfView = mould.fieldOfView;
+    body.sight.detectDistance = mould.detectDistance;
+}
+
+int32_t AICombatBody::DetectDamageTargets() {
+    const int32_t mask =
+        GlobalData::assets && GlobalData::assets->levelPvpData
+            ? GlobalData::assets->levelPvpData->GetDamageTarget(faction, BattleData::Mode.playMode,
+                                                                !BattleData::Mode.IsSameFaction(faction))
+            : LevelDamageData::PlayerOnlyMask;
+    kit::TargetSearch& sight = Combat().sight;
+    sight.detectionLayers = FPSLayerController::GetAIDamgeLayer(mask, false);
+    sight.tagsToDetect.Clear();
+    for (std::string& tag : FPSLayerController::GetDamageTags(mask)) {
+        sight.tagsToDetect.Add(std::move(tag));
+    }
+    return mask;
+}
 
 LevelCombatPointData* AICombatBody::combatPoint() {
     auto claims = levelCombatPoints.lock();

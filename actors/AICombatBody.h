@@ -28,6 +28,12 @@ public:
     AIRandomActionData* currentAction() override { return hasCombatAction ? &combatAction : nullptr; }
     void SetCurrentAction(const AIRandomActionData* value) override;
 
+    // set-up for a life
+    // Distances and sight from the spawn template.
+    void ApplyMould(const AISingleBaseData& mould);
+    // The damage-target mask of the body's side in this battle's mode; sight looks for its targets.
+    int32_t DetectDamageTargets();
+
     // combat points
     // The point this body holds, or null.
     LevelCombatPointData* combatPoint() override;

@@ -6,7 +6,9 @@
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/GameBehaviours.h"
 #include "actors/hostage/AIHostage.h"
+#include "actors/melee/AIMelee.h"
 #include "actors/soldier/AIShooter.h"
+#include "actors/zombie/AIZombie.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "platform/kit/KitComponents.h"
 #include "weapons/AutoLockTarget.h"
@@ -22,6 +24,8 @@ void ActorsComponents::Register() {
     engine::ComponentRegistry::Register<AIUseHealthPropManager>("AIUseHealthPropManager");
     engine::ComponentRegistry::Register<AutoLockTarget>("AutoLockTarget");
     engine::ComponentRegistry::Register<AIShooter>("AIShooter");
+    engine::ComponentRegistry::Register<AIMelee>("AIMelee");
+    engine::ComponentRegistry::Register<AIZombie>("AIZombie");
     engine::ComponentRegistry::Register<AIHostage>("AIHostage");
 }
 

@@ -5,6 +5,7 @@
 #include "actors/AICombatBody.h"
 #include "actors/AIData.h"
 #include "actors/triggers/TriggerDropWeapon.h"
+#include "actors/zombie/AIZombie.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -52,6 +53,38 @@ bool IsSoldierModel(AIModelType type) {
     default:
         return false;
     }
+}
+
+// Whether the model's catalogue template is a close-combat body (templates/AI/Models).
+bool IsMeleeModel(AIModelType type) {
+    switch (type) {
+    case AIModelType::CrazyBlaster:
+    case AIModelType::ShieldBearer:
+    case AIModelType::MeleeTerrorist2:
+    case AIModelType::ShieldTerrorist:
+    case AIModelType::MeleeTerrorist:
+    case AIModelType::MeleeBulwark:
+    case AIModelType::SAS_T_Melee:
+    case AIModelType::SAS_VB_Melee:
+    case AIModelType::GSG9_T_Melee:
+    case AIModelType::GSG9_VB_Melee:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The catalogue's body of the model (zombies from the zombie list, templates/Zombies/AI); the
+// stand-in for the kinds not built yet (hostages).
+engine::Ref<engine::GameObject> BodyTemplate(AIModelType model) {
+    if (model == AIModelType::Zombie1 || model == AIModelType::Zombie2 || model == AIModelType::Zombie3) {
+        return AssetsData::GetZombieObject(model);
+    }
+    if (IsSoldierModel(model) || IsMeleeModel(model) || model == AIModelType::Hostage) {
+        return AssetsData::GetPersonAI(model);
+    }
+    // TODO(issue 19): the models without a body of their own (bulwark, bunker, tank) are the stand-in.
+    return AIBodyStandIn::Template();
 }
 
 } // namespace
@@ -171,7 +204,6 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
                                                             const BotsDefine& botsDefine, FactionType faction,
                                                             DeathCallback onDeath,
                                                             const engine::Ref<engine::Transform>& customPos) {
-    // TODO(issue 19): the body template of the entry's model (zombie or soldier) from the catalogue.
     engine::Vector3 position;
     engine::Quaternion rotation = engine::Quaternion::identity();
     if (customPos) {
@@ -182,12 +214,8 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         position = area.GetRandomPos();
         rotation = engine::Quaternion::Euler(area.GetEAngle());
     }
-    // TODO(issue 19): melee fighters, bombers and zombies are still the stand-in body.
-    const bool realBody =
-        IsSoldierModel(data.mouldData.modelType) || data.mouldData.modelType == AIModelType::Hostage;
-    engine::Ref<engine::GameObject> obj = PoolManager::SpawnObject(
-        realBody ? AssetsData::GetPersonAI(data.mouldData.modelType) : AIBodyStandIn::Template(), position,
-        rotation);
+    engine::Ref<engine::GameObject> obj =
+        PoolManager::SpawnObject(BodyTemplate(data.mouldData.modelType), position, rotation);
     if (!obj) {
         return nullptr;
     }
@@ -288,6 +316,14 @@ void FPSAIControl::ReleaseAllAIObject() {
         ReleaseAI(totalUnActiveObjes.back());
     }
     totalActivePersonObjs.clear();
+}
+
+void FPSAIControl::ClearZombieTarget() {
+    for (const engine::Ref<engine::GameObject>& zombie : activeZombieObjs) {
+        if (engine::Ref<AIZombie> body = zombie ? zombie->GetComponent<AIZombie>() : nullptr) {
+            body->RemoveCurrentTarget();
+        }
+    }
 }
 
 engine::Ref<engine::Transform> FPSAIControl::GetActiveAI() {

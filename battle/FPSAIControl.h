@@ -71,6 +71,9 @@ public:
     void ZombieComming();
     void StopZombieComming();
 
+    // Every living zombie forgets its current target (the player has turned zombie).
+    void ClearZombieTarget();
+
     // The next living teammate to watch after the player's death (none: none lives).
     engine::Ref<engine::Transform> GetActiveAI();
     bool isActive() const { return active; }

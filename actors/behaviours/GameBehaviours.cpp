@@ -6,6 +6,7 @@
 #include "actors/behaviours/vAIRandomAction.h"
 #include "actors/behaviours/vAIThrowGrenade.h"
 #include "actors/behaviours/vBombActions.h"
+#include "actors/behaviours/vMeleeActions.h"
 #include "actors/behaviours/vPatrolActions.h"
 #include "actors/behaviours/vRouteActions.h"
 #include "actors/behaviours/vShooterCombatActions.h"
@@ -207,6 +208,39 @@ void RegisterBombActions(kit::BehaviourRegistry& r) {
     Plain<vZombieSkill>(r, "vZombieSkill");
 }
 
+void RegisterMeleeActions(kit::BehaviourRegistry& r) {
+    r.RegisterAction("vMeleeChaseAttack",
+                     {{"strikeDistance", ParamType::Float, 1.3f},
+                      {"speed", ParamType::Int, int32_t{2}},
+                      {"strongAttack", ParamType::Bool, false}},
+                     [](const kit::BehaviourParams& p) {
+                         auto action = std::make_unique<vMeleeChaseAttack>();
+                         action->strikeDistance = p.Float("strikeDistance");
+                         action->speed = static_cast<kit::AISpeed>(p.Int("speed"));
+                         action->strongAttack = p.Bool("strongAttack");
+                         return action;
+                     });
+    r.RegisterAction("vMeleePatrol",
+                     {{"wanderRadius", ParamType::Float, 8.0f},
+                      {"waitTime", ParamType::Float, 2.0f},
+                      {"speed", ParamType::Int, int32_t{1}}},
+                     [](const kit::BehaviourParams& p) {
+                         auto action = std::make_unique<vMeleePatrol>();
+                         action->wanderRadius = p.Float("wanderRadius");
+                         action->waitTime = p.Float("waitTime");
+                         action->speed = static_cast<kit::AISpeed>(p.Int("speed"));
+                         return action;
+                     });
+    r.RegisterAction("vMeleeHunt",
+                     {{"replanInterval", ParamType::Float, 1.0f}, {"speed", ParamType::Int, int32_t{2}}},
+                     [](const kit::BehaviourParams& p) {
+                         auto action = std::make_unique<vMeleeHunt>();
+                         action->replanInterval = p.Float("replanInterval");
+                         action->speed = static_cast<kit::AISpeed>(p.Int("speed"));
+                         return action;
+                     });
+}
+
 } // namespace
 
 void RegisterGameBehaviours(kit::BehaviourRegistry& registry) {
@@ -214,6 +248,7 @@ void RegisterGameBehaviours(kit::BehaviourRegistry& registry) {
     RegisterCombatActions(registry);
     RegisterRouteActions(registry);
     RegisterBombActions(registry);
+    RegisterMeleeActions(registry);
     RegisterGameDecisions(registry);
     RegisterHostageBehaviours(registry);
 }

@@ -17,7 +17,6 @@
 #include "data/assets/DataAssetLoading.h"
 #include "data/enums/ModeFunctionType.h"
 #include "data/global/GlobalData.h"
-#include "data/level/LevelDamageData.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
@@ -30,22 +29,9 @@
 
 namespace game {
 
-namespace {
-
-bool ModeEnables(ModeFunctionType function) {
-    return GlobalData::IsFunEnabled(function, BattleData::Mode.playMode);
-}
-
-void Radio(RadioType type, const std::string& sender) {
-    BattleRadioControl::Instance()->TryPlayRadio(type, sender);
-}
-
-} // namespace
-
 void AIShooter::Awake() {
     ShooterAIControllerBase::Awake();
     SetUpBody();
-    autoLockHandle = GetComponent<AutoLockTarget>();
     aIC4Manager = GetComponent<AIC4Manager>();
     ears = GetComponent<kit::NoiseListener>();
     onDead.AddListener([this](const engine::Ref<engine::GameObject>&) { ActiveAIRagdoll(); });
@@ -61,16 +47,8 @@ void AIShooter::OnDestroy() {
     weaponHandle = nullptr;
     meleeWeaponHandle = nullptr;
     aIC4Manager = nullptr;
-    autoLockHandle = nullptr;
     ears = nullptr;
-    ragdoll = nullptr;
-    healBarUI = nullptr;
-    shadowRender = nullptr;
-    customStartingPoint = nullptr;
-    onDeadDamage = nullptr;
-    onDelayRelease = nullptr;
-    onDead.RemoveAllListeners();
-    onReceiveDamage.RemoveAllListeners();
+    ReleaseBodyLinks();
     ShooterAIControllerBase::OnDestroy();
 }
 
@@ -78,8 +56,7 @@ void AIShooter::RemapReferences(const engine::CloneMap& map) {
     ShooterAIControllerBase::RemapReferences(map);
     weaponHandle = map.Find(weaponHandle);
     meleeWeaponHandle = map.Find(meleeWeaponHandle);
-    shadowRender = map.Find(shadowRender);
-    customStartingPoint = map.Find(customStartingPoint);
+    RemapBodyLinks(map);
 }
 
 void AIShooter::Update() {
@@ -133,24 +110,8 @@ void AIShooter::SetData(const AISingleBaseData& mould, std::string_view name) {
     TurnTo(transform()->forward());
     moveGoal = position;
     dropWeaponPosition = position;
-    attackDistance = mould.attackDistance;
-    combatDistance = mould.combatDistance;
-    sight.loseTargetDistance = mould.loseTargetDistance;
-    sight.loseTargetTime = mould.loseTargetTime;
-    getDamgeAndSetTarget = mould.getDamgeAndSetTarget;
-    sight.fieldOfView = mould.fieldOfView;
-    sight.detectDistance = mould.detectDistance;
-
-    const int32_t mask =
-        GlobalData::assets && GlobalData::assets->levelPvpData
-            ? GlobalData::assets->levelPvpData->GetDamageTarget(faction, BattleData::Mode.playMode,
-                                                                !BattleData::Mode.IsSameFaction(faction))
-            : LevelDamageData::PlayerOnlyMask;
-    sight.detectionLayers = FPSLayerController::GetAIDamgeLayer(mask, false);
-    sight.tagsToDetect.Clear();
-    for (std::string& tag : FPSLayerController::GetDamageTags(mask)) {
-        sight.tagsToDetect.Add(std::move(tag));
-    }
+    ApplyMould(mould);
+    const int32_t mask = DetectDamageTargets();
     if (const auto& shooters = shooterManager()) {
         shooters->damageLayers = FPSLayerController::GetAIDamgeLayer(mask, true);
         shooters->ignoreTags.Clear();
@@ -164,34 +125,7 @@ void AIShooter::SetAction(const AISingleTData& entry) {
     if (fsm) {
         fsm->SetGraph(BehaviourGraphs::Get(pvpoptFsm));
     }
-    switch (entry.mouldData.patrolAction) {
-    case vAIPatrolActionType::Idle:
-        break;
-    case vAIPatrolActionType::FollowTeamer:
-        SetChaseAction(true);
-        break;
-    case vAIPatrolActionType::GoToSpecalPoint:
-        SetCustomPoint(BattleData::Mode.IsSameFaction(faction)
-                           ? FPSLevelControl::Instance()->GetAreaTrans(entry.specialArea, true)
-                           : FPSPlayerControl::Instance()->playerTrans);
-        break;
-    default:
-        if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
-            SetWaypointArea(&area->waypointArea);
-        }
-        break;
-    }
-}
-
-void AIShooter::ActiveImmortal() {
-    StopCoroutine(delayImmortal);
-    delayImmortal = StartCoroutine(ImmortalFor(ImmortalWait));
-}
-
-engine::Routine AIShooter::ImmortalFor(float seconds) {
-    isImmortal = true;
-    co_await engine::WaitForSeconds(seconds);
-    isImmortal = false;
+    ResetAction(entry);
 }
 
 void AIShooter::DelayReleaseAI(ReleaseCallback releaseCallback) {
@@ -200,28 +134,14 @@ void AIShooter::DelayReleaseAI(ReleaseCallback releaseCallback) {
     }
     ResetAutoLock(false);
     DisposeWeapon();
-    onDelayRelease = std::move(releaseCallback);
-    StopCoroutine(delayRelease);
     // The zombie mode hands its dead back at once, to keep its crowds flowing.
-    delayRelease = StartCoroutine(ReleaseAfter(BattleData::Mode.IsPVPZombieMode ? 0.0f : ReleaseWait));
-}
-
-engine::Routine AIShooter::ReleaseAfter(float seconds) {
-    if (seconds <= 0.0f) {
-        co_await engine::NextFrame();
-    } else {
-        co_await engine::WaitForSeconds(seconds);
-    }
-    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
-        callback(gameObject());
-    }
+    StartRelease(std::move(releaseCallback), BattleData::Mode.IsPVPZombieMode ? 0.0f : ReleaseWait);
 }
 
 void AIShooter::ResetData() {
     ShooterAIControllerBase::ResetData();
     ResetAIBody();
-    StopCoroutine(delayRelease);
-    StopCoroutine(delayImmortal);
+    StopLifeRoutines();
     ResetAutoLock(false);
     DisposeWeapon();
     if (ragdoll) {
@@ -243,15 +163,6 @@ void AIShooter::ClearBombFlags() {
     isInInstallPos = false;
     isDealingWithBomb = false;
     arrivedInstallArea = false;
-}
-
-void AIShooter::ResetAutoLock(bool active) {
-    if (!autoLockHandle) {
-        return;
-    }
-    const engine::Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
-    autoLockHandle->ResetData(player != nullptr ? player->playerCameraTrans : nullptr);
-    autoLockHandle->SetActive(active);
 }
 
 // weapons
@@ -374,9 +285,7 @@ void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
     const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
     const bool byPlayer = damage.attacker.isPlayer();
     if (byPlayer) {
-        vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
-                                                           currentArmor > 0.0f);
-        vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
+        SendPlayerHit(damage, headshot, true);
     }
     if (!isDead()) {
         return;
@@ -390,26 +299,6 @@ void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
         RecordPlayerKill(damage, headshot);
     }
     SendDeadDamage(damage);
-}
-
-// home
-
-void AIShooter::SetCustomPoint(const engine::Ref<engine::Transform>& point) {
-    kit::AIControllerBase::selfStartingPoint = false;
-    customStartingPoint = point;
-    kit::AIControllerBase::startPosition = point ? point->position() : transform()->position();
-}
-
-void AIShooter::SetChaseAction(bool forceFollow) {
-    engine::Ref<kit::FollowTargetComponent> follow = GetComponent<kit::FollowTargetComponent>();
-    if (!follow) {
-        follow = gameObject()->AddComponent<kit::FollowTargetComponent>();
-        follow->maxFriendDistance = 4.0f;
-        follow->minFriendDistance = 1.5f;
-    }
-    follow->followTag = FPSLayerController::GetFirendTag(faction);
-    follow->forceFollow = forceFollow;
-    follow->controlAI = engine::Ref<kit::AIControllerBase>::From(this);
 }
 
 void AIShooter::InitFollowTarget() {

@@ -30,9 +30,6 @@ enum class AIStrafeType : int32_t { None = 0, EnterCombat = 1, GetDamage = 2, Fi
 // InitAI after taking it, DelayReleaseAI at its death and ResetData before giving it back.
 class AIShooter : public kit::ShooterAIControllerBase, public AICombatBody {
 public:
-    static constexpr float ReleaseWait = 4.0f;  // seconds from death to the hand-back
-    static constexpr float ImmortalWait = 3.0f; // seconds of spawn immortality
-
     // weapon
     AIWeaponType weaponType = AIWeaponType::None; // held now
     AIWeaponType lastWeaponType = AIWeaponType::None;
@@ -76,7 +73,6 @@ public:
     // Name, distances, sight and the layers and tags it looks for and hits.
     void SetData(const AISingleBaseData& mould, std::string_view name);
     void SetAction(const AISingleTData& entry);
-    void ActiveImmortal();
 
     // weapons
     void AddWeapon(AIWeaponType type);
@@ -87,10 +83,6 @@ public:
 
     // damage and death
     void OnGetDamage(const kit::DamageInfo& damage);
-
-    // home
-    void SetCustomPoint(const engine::Ref<engine::Transform>& point);
-    void SetChaseAction(bool forceFollow);
 
     // shot rhythm
     void InitAttackTime() override;
@@ -136,19 +128,13 @@ public:
     const kit::Noise* LastNoise() const override;
 
 private:
-    engine::Routine ReleaseAfter(float seconds);
-    engine::Routine ImmortalFor(float seconds);
     void ArmFirearm(AIWeaponType type, const BotWeaponsDefine& row);
     void ArmMelee(AIWeaponType type, const BotWeaponsDefine& row);
-    void ResetAutoLock(bool active);
     void ClearBombFlags();
     std::function<void()> BombActionEnd();
 
-    engine::Ref<AutoLockTarget> autoLockHandle;
     engine::Ref<AIC4Manager> aIC4Manager;
     engine::Ref<kit::NoiseListener> ears;
-    engine::Coroutine delayRelease;
-    engine::Coroutine delayImmortal;
 };
 
 } // namespace game

@@ -152,7 +152,7 @@ void FPSPlayerControl::BecomeWatcher() {
 
 void FPSPlayerControl::BecomeZombie() {
     playerMgr->UpdateLayerAndTag(std::string(FPSLayerController::Zombie), FPSLayerController::ZombierMask);
-    // TODO(issue 21): every living zombie drops its current target (FPSAIControl).
+    FPSAIControl::Instance()->ClearZombieTarget();
     // The next loadout holds the claws equipped for the zombie slot, in hand at the respawn.
     MatchData::CurrentMeleeWeapon = EquippedClaws();
     BattleData::ResetData(false);

@@ -5,6 +5,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/kit/damage/ApplyDamage.h"
+#include "platform/kit/damage/HealthControllerBase.h"
 
 namespace kit {
 
@@ -16,9 +17,10 @@ void MeleeAttackObject::Awake() {
     }
 }
 
-void MeleeAttackObject::SetActiveDamage(bool value) {
+void MeleeAttackObject::SetActiveDamage(bool value, Struck strike) {
     live = value;
-    struck.clear();
+    struck = value ? (strike ? std::move(strike) : std::make_shared<std::vector<const engine::Object*>>())
+                   : nullptr;
     for (const auto& box : hitBoxes) {
         if (box) {
             box->SetEnabled(value);
@@ -26,21 +28,38 @@ void MeleeAttackObject::SetActiveDamage(bool value) {
     }
 }
 
+void MeleeAttackObject::SetHitTags(const std::vector<std::string>& tags) {
+    hitTags.Clear();
+    for (const std::string& tag : tags) {
+        hitTags.Add(tag);
+    }
+}
+
+// Characters are told apart by their health components, not by their roots: pooled bodies all
+// hang under the pool's one root.
 void MeleeAttackObject::OnTriggerEnter(engine::Collider& other) {
     if (!live) {
         return;
     }
-    engine::Ref<engine::Transform> root = other.transform()->root();
-    engine::Ref<engine::Transform> ownRoot = transform()->root();
-    if (root == ownRoot || std::find(struck.begin(), struck.end(), root.get()) != struck.end()) {
+    const engine::Ref<HealthControllerBase> victim =
+        other.gameObject()->GetComponentInParent<HealthControllerBase>();
+    const engine::Ref<HealthControllerBase> self = GetComponentInParent<HealthControllerBase>();
+    if (!victim || victim == self) {
         return;
     }
-    struck.push_back(root.get());
+    if (!hitTags.empty() && !hitTags.Contains(victim->gameObject()->tag())) {
+        return;
+    }
+    if (std::find(struck->begin(), struck->end(), victim.get()) != struck->end()) {
+        return;
+    }
+    struck->push_back(victim.get());
+    const engine::Ref<engine::Transform> striker = self ? self->transform() : transform()->root();
     DamageInfo hit = damage;
-    hit.sender = ownRoot;
+    hit.sender = striker;
     hit.hitPosition = other.ClosestPoint(transform()->position());
-    hit.direction = (hit.hitPosition - ownRoot->position()).normalized();
-    ApplyMeleeDamage(other.gameObject(), hit, ownRoot->gameObject());
+    hit.direction = (hit.hitPosition - striker->position()).normalized();
+    ApplyMeleeDamage(other.gameObject(), hit, striker->gameObject());
 }
 
 } // namespace kit

@@ -21,6 +21,18 @@ void MeleeManager::Awake() {
 
 void MeleeManager::Collect() {
     attacks = GetComponentsInChildren<MeleeAttackObject>(true);
+    for (const auto& attack : attacks) {
+        attack->SetHitTags(hitTags);
+    }
+}
+
+void MeleeManager::SetHitTags(const std::vector<std::string>& tags) {
+    hitTags = tags;
+    for (const auto& attack : attacks) {
+        if (attack) {
+            attack->SetHitTags(hitTags);
+        }
+    }
 }
 
 void MeleeManager::Init(std::string_view name, int32_t damage, float reach) {
@@ -40,9 +52,10 @@ void MeleeManager::Init(std::string_view name, int32_t damage, float reach) {
 }
 
 void MeleeManager::EnableDamage() {
+    auto strike = std::make_shared<std::vector<const engine::Object*>>();
     for (const auto& attack : attacks) {
         if (attack) {
-            attack->SetActiveDamage(true);
+            attack->SetActiveDamage(true, strike);
         }
     }
 }

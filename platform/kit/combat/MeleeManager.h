@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // The default attack gets the damage, the name as damage type and the reach; every hit box
     // under the body is set up from it, keeping its own kill weapon when it has one.
     void Init(std::string_view name, int32_t damage, float reach);
+    // The tags of the objects its strikes may hit (empty: any); every hit box takes them.
+    void SetHitTags(const std::vector<std::string>& tags);
     void EnableDamage();
     void DisableDamage();
     float attackDistance() const { return defaultAttackDistance; }
@@ -37,6 +40,7 @@ public:
 private:
     void Collect();
     std::vector<engine::Ref<MeleeAttackObject>> attacks;
+    std::vector<std::string> hitTags;
 };
 
 } // namespace kit

@@ -46,6 +46,9 @@ public:
     // Distance to the current target; infinity without one.
     virtual float TargetDistance() const = 0;
     virtual bool CanSeeTarget() const = 0;
+    // The nearest living character it would take as a target, seen or not (a hunter's scent):
+    // false when there is none, else its position in `position`.
+    virtual bool NearestCandidate(engine::Vector3& position) const = 0;
     virtual void RemoveCurrentTarget() = 0;
 
     // animator (parameter ids from the engine's name hash)

@@ -1,5 +1,7 @@
 #include "platform/kit/controller/AIControllerBase.h"
 
+#include <limits>
+
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Physics.h"
@@ -7,6 +9,7 @@
 #include "platform/kit/damage/DamageRules.h"
 #include "platform/kit/headtrack/HeadTrack.h"
 #include "platform/kit/navigation/NavigationAgent.h"
+#include "platform/kit/perception/Targets.h"
 #include "platform/kit/ragdoll/RagdollSwitch.h"
 
 namespace kit {
@@ -212,6 +215,23 @@ float AIControllerBase::TargetDistance() const {
 
 bool AIControllerBase::CanSeeTarget() const {
     return HasTarget() && sight.targetInSight;
+}
+
+bool AIControllerBase::NearestCandidate(engine::Vector3& position) const {
+    const engine::Vector3 here = BodyPosition();
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const engine::Ref<HealthControllerBase>& target : Targets::All()) {
+        if (!target || !sight.IsCandidate(*target, *this)) {
+            continue;
+        }
+        const engine::Vector3 at = target->transform()->position();
+        const float distance = (at - here).sqrMagnitude();
+        if (distance < nearest) {
+            nearest = distance;
+            position = at;
+        }
+    }
+    return nearest < std::numeric_limits<float>::infinity();
 }
 
 } // namespace kit

@@ -84,6 +84,7 @@ public:
     engine::Vector3 TargetPosition() const override;
     float TargetDistance() const override;
     bool CanSeeTarget() const override;
+    bool NearestCandidate(engine::Vector3& position) const override;
     void RemoveCurrentTarget() override;
     void SetAnimatorTrigger(int32_t id) override { animatorParams.SetTrigger(id); }
     void SetAnimatorBool(int32_t id, bool value) override { animatorParams.SetBool(id, value); }

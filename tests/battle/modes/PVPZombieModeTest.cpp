@@ -1,9 +1,12 @@
 #include "tests/battle/modes/ArenaFixture.h"
 
+#include "actors/zombie/AIZombie.h"
 #include "battle/modes/PVPZombieMode.h"
 #include "platform/engine/core/Transform.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace game::testing_battle {
 namespace {
@@ -42,25 +45,28 @@ TEST_F(PVPZombieModeTest, AKilledHumanRisesAtOnceAsAZombieWhereHeFell) {
     EXPECT_EQ(records.at(name).deathCount, 1);
 }
 
-// The zombies are stand-ins: their strikes must still reach the real soldiers' health rule.
-TEST_F(PVPZombieModeTest, AStandInZombieStrikesTheRealSoldiersThroughTheirHealth) {
+// A zombie's blow reaches a pooled soldier through his health rule and kills him. Pooled bodies
+// all hang under the pool's root, so a strike that told characters apart by their roots took
+// every soldier for the zombie itself.
+TEST_F(PVPZombieModeTest, AZombiesBlowKillsTheSoldierBeforeIt) {
     StartArena(LevelType::PVPZombie);
     UntilHumansIn();
     KilledByNobody(Humans().front());
     ASSERT_EQ(Zombies().size(), 1u);
-    AIBodyStandIn& zombie = *Zombies().front()->GetComponent<AIBodyStandIn>();
-    zombie.attackInterval = 0.1f;
-    zombie.bodyAttackDamage = 1;
-    for (const auto& human : Humans()) {
-        EndImmortality(human);
-    }
-    RunSeconds(3.0); // thirty strikes, each at a soldier or the (immortal) player
-    float lost = 0.0f;
-    for (const auto& human : Humans()) {
-        const kit::AIControllerBase& soldier = FindAIBody(human)->Controller();
-        lost += soldier.maxHealth - soldier.currentHealth;
-    }
-    EXPECT_GT(lost, 0.0f);
+    AIZombie& zombie = *Zombies().front()->GetComponent<AIZombie>();
+    const engine::Ref<engine::GameObject> soldier = Humans().front();
+    EndImmortality(soldier);
+    zombie.transform()->SetPosition(soldier->transform()->position() -
+                                    soldier->transform()->forward() * 1.0f);
+    zombie.transform()->SetRotation(soldier->transform()->rotation());
+    ASSERT_TRUE(zombie.Attack(false, 0, true));
+    ASSERT_TRUE(RunUntil([&] { return FindAIBody(soldier)->Controller().isDead(); }, 1.0));
+    const std::map<AIModelType, KillWeaponType> claws{{AIModelType::Zombie1, KillWeaponType::Zombie1},
+                                                      {AIModelType::Zombie2, KillWeaponType::Zombie2},
+                                                      {AIModelType::Zombie3, KillWeaponType::Zombie3}};
+    EXPECT_EQ(FindAIBody(soldier)->Controller().lastDamage().killWeapon,
+              static_cast<int32_t>(claws.at(zombie.type)))
+        << "the kind's claws";
 }
 
 TEST_F(PVPZombieModeTest, TheWarningCountsFifteenToZeroThenTurnsTwoSoldiersWithoutAKill) {

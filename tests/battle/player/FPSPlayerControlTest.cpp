@@ -66,7 +66,7 @@ protected:
         Ref<Transform> at = GameObject::Create("MateSpot")->transform();
         at->SetPosition({x, 0, 10});
         AISingleTData mate; // a kind whose body needs no template catalogue
-        mate.mouldData.modelType = AIModelType::MeleeTerrorist;
+        mate.mouldData.modelType = AIModelType::Hostage;
         return FPSAIControl::Instance()->SpwanPersonAI(mate, {}, FactionType::VB, nullptr, at)->transform();
     }
 };

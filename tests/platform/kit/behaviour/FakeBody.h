@@ -47,6 +47,7 @@ public:
     engine::Vector3 TargetPosition() const override { return {}; }
     float TargetDistance() const override { return target ? 5.0f : 1e9f; }
     bool CanSeeTarget() const override { return target; }
+    bool NearestCandidate(engine::Vector3&) const override { return false; }
     void RemoveCurrentTarget() override { target = false; }
     void SetAnimatorTrigger(int32_t) override {}
     void SetAnimatorBool(int32_t, bool) override {}

@@ -70,6 +70,22 @@ TEST_F(TargetSearchTest, SightIgnoresWrongTagsLayersTheDeadAndWhatLiesOutsideHal
     EXPECT_TRUE(Sees(behind));
 }
 
+// A hunter's scent: the nearest living candidate, walls and sight aside; none when none is left.
+TEST_F(TargetSearchTest, TheNearestCandidateIsFoundBehindWallsAndNeverADeadOrWrongTaggedOne) {
+    Vector3 found;
+    EXPECT_FALSE(observer->NearestCandidate(found));
+    auto far = Character("far, in the gap", {8, 0, 0});
+    auto hidden = Character("nearer, behind the wall", {3, 0, 4});
+    auto dead = Character("nearest, dead", {-4, 0, 0});
+    dead->ChangeHealth(0);
+    Character("nearest, other side", {-5, 0, 1}, "Enemy");
+    ASSERT_TRUE(observer->NearestCandidate(found));
+    EXPECT_EQ(found, hidden->transform()->position());
+    hidden->ChangeHealth(0);
+    ASSERT_TRUE(observer->NearestCandidate(found));
+    EXPECT_EQ(found, far->transform()->position());
+}
+
 TEST_F(TargetSearchTest, ATargetIsKeptWhileSeenThenForTheLostTimeAndThenLostWhereItWasLastSeen) {
     auto target = Character("target", {5, 0, 0});
     observer->sight.loseTargetTime = 1.0f;
