@@ -6,13 +6,11 @@
 namespace engine {
 
 void BoxCollider::SetCenter(const Vector3& value) {
-    boxCenter = value;
-    ShapeChanged();
+    SetShapeSetting(boxCenter, value);
 }
 
 void BoxCollider::SetSize(const Vector3& value) {
-    boxSize = Vector3::Max(value, Vector3::zero());
-    ShapeChanged();
+    SetShapeSetting(boxSize, Vector3::Max(value, Vector3::zero()));
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vector3& scale) const {

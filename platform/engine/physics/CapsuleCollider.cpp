@@ -19,23 +19,19 @@ std::unique_ptr<btCollisionShape> MakeCapsuleShape(float radius, float height, i
 }
 
 void CapsuleCollider::SetCenter(const Vector3& value) {
-    capsuleCenter = value;
-    ShapeChanged();
+    SetShapeSetting(capsuleCenter, value);
 }
 
 void CapsuleCollider::SetRadius(float value) {
-    capsuleRadius = std::max(value, 0.0f);
-    ShapeChanged();
+    SetShapeSetting(capsuleRadius, std::max(value, 0.0f));
 }
 
 void CapsuleCollider::SetHeight(float value) {
-    capsuleHeight = std::max(value, 0.0f);
-    ShapeChanged();
+    SetShapeSetting(capsuleHeight, std::max(value, 0.0f));
 }
 
 void CapsuleCollider::SetDirection(int32_t value) {
-    axis = std::clamp(value, 0, 2);
-    ShapeChanged();
+    SetShapeSetting(axis, std::clamp(value, 0, 2));
 }
 
 namespace {

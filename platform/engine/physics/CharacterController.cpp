@@ -34,26 +34,15 @@ CharacterController::CharacterController(const CharacterController& other)
       skin(other.skin), minMove(other.minMove) {}
 
 void CharacterController::SetHeight(float value) {
-    value = std::max(value, 0.0f);
-    if (value != capsuleHeight) {
-        capsuleHeight = value;
-        ShapeChanged();
-    }
+    SetShapeSetting(capsuleHeight, std::max(value, 0.0f));
 }
 
 void CharacterController::SetRadius(float value) {
-    value = std::max(value, 0.0f);
-    if (value != capsuleRadius) {
-        capsuleRadius = value;
-        ShapeChanged();
-    }
+    SetShapeSetting(capsuleRadius, std::max(value, 0.0f));
 }
 
 void CharacterController::SetCenter(const Vector3& value) {
-    if (value.x != capsuleCenter.x || value.y != capsuleCenter.y || value.z != capsuleCenter.z) {
-        capsuleCenter = value;
-        ShapeChanged();
-    }
+    SetShapeSetting(capsuleCenter, value);
 }
 
 std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vector3&) const {

@@ -60,8 +60,22 @@ protected:
     virtual bool IsController() const { return false; }
     // Settings changed: the world rebuilds the shape before its next step or query.
     void ShapeChanged();
+    // Stores a shape setting; only a different value rebuilds the shape (exact comparison, so a
+    // setter called every frame with the same value costs nothing).
+    template <typename T> void SetShapeSetting(T& setting, const T& value) {
+        if (!Identical(setting, value)) {
+            setting = value;
+            ShapeChanged();
+        }
+    }
 
 private:
+    static bool Identical(float a, float b) { return a == b; }
+    static bool Identical(int32_t a, int32_t b) { return a == b; }
+    static bool Identical(const Vector3& a, const Vector3& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    }
+
     bool trigger = false;
 
     std::unique_ptr<Proxy> proxy; // not copied

@@ -14,13 +14,11 @@ float LargestAxis(const Vector3& scale) {
 } // namespace
 
 void SphereCollider::SetCenter(const Vector3& value) {
-    sphereCenter = value;
-    ShapeChanged();
+    SetShapeSetting(sphereCenter, value);
 }
 
 void SphereCollider::SetRadius(float value) {
-    sphereRadius = std::max(value, 0.0f);
-    ShapeChanged();
+    SetShapeSetting(sphereRadius, std::max(value, 0.0f));
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vector3& scale) const {
