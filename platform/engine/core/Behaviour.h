@@ -36,7 +36,9 @@ public:
     Behaviour() = default;
     Behaviour(const Behaviour& other)
         : Component(other), isEnabled(other.isEnabled), typeOrder(other.typeOrder),
-          typePasses(other.typePasses) {}
+          typePasses(other.typePasses), typeContacts(other.typeContacts) {}
+
+    Behaviour* AsBehaviour() override { return this; }
 
     // The order of the type's behaviours in every pass against other types. A type that must run
     // before (or after) others declares its own, e.g. one that writes a per-frame input record
@@ -68,6 +70,11 @@ public:
     virtual void OnCollisionEnter(Collision& collision) { (void)collision; }
     virtual void OnCollisionStay(Collision& collision) { (void)collision; }
     virtual void OnCollisionExit(Collision& collision) { (void)collision; }
+    // Whether the type overrides any of the trigger (or the collision) callbacks: the physics
+    // step tells only those.
+    bool HearsContacts(bool trigger) const {
+        return (typeContacts & (trigger ? TriggerBit : CollisionBit)) != 0;
+    }
 
     // routines
     // Runs the routine's body at once up to its first wait and returns its handle. A behaviour
@@ -88,6 +95,8 @@ private:
     // from the type, noted when it is added (a behaviour made another way runs in every pass)
     int32_t typeOrder = executionOrder;
     uint8_t typePasses = 0xF; // bit FramePass: the passes it overrides
+    static constexpr uint8_t TriggerBit = 1, CollisionBit = 2;
+    uint8_t typeContacts = TriggerBit | CollisionBit; // the contact callbacks it overrides
     // engine bookkeeping (not copied)
     bool isAwake = false;
     bool isLive = false;
@@ -101,7 +110,7 @@ private:
 // Whether T takes a pass's callback from Behaviour: only then is the pass skipped. A callback
 // that T hides, overloads or makes private counts as overridden, so no callback is ever lost.
 namespace behaviour_type {
-template <class C> C* DeclaringClass(void (C::*)());
+template <class C, class... Arguments> C* DeclaringClass(void (C::*)(Arguments...));
 template <class T>
 concept InheritsFixedUpdate = requires {
     { DeclaringClass(&T::FixedUpdate) } -> std::same_as<Behaviour*>;
@@ -118,6 +127,18 @@ template <class T>
 concept InheritsOnGUI = requires {
     { DeclaringClass(&T::OnGUI) } -> std::same_as<Behaviour*>;
 };
+template <class T>
+concept InheritsTriggerCallbacks = requires {
+    { DeclaringClass(&T::OnTriggerEnter) } -> std::same_as<Behaviour*>;
+    { DeclaringClass(&T::OnTriggerStay) } -> std::same_as<Behaviour*>;
+    { DeclaringClass(&T::OnTriggerExit) } -> std::same_as<Behaviour*>;
+};
+template <class T>
+concept InheritsCollisionCallbacks = requires {
+    { DeclaringClass(&T::OnCollisionEnter) } -> std::same_as<Behaviour*>;
+    { DeclaringClass(&T::OnCollisionStay) } -> std::same_as<Behaviour*>;
+    { DeclaringClass(&T::OnCollisionExit) } -> std::same_as<Behaviour*>;
+};
 template <class T> constexpr uint8_t PassesOf() {
     auto bit = [](FramePass pass) { return static_cast<uint8_t>(1u << static_cast<int32_t>(pass)); };
     return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : bit(FramePass::FixedUpdate)) |
@@ -127,12 +148,15 @@ template <class T> constexpr uint8_t PassesOf() {
 }
 } // namespace behaviour_type
 
-// Notes T's execution order and the passes T overrides on a new behaviour of type T (called by
-// AddComponent and Instantiate before the behaviour is attached).
+// Notes T's execution order, the passes and the contact callbacks T overrides on a new behaviour
+// of type T (called by AddComponent and Instantiate before the behaviour is attached).
 template <class T> void NoteBehaviourType(T& behaviour) {
     Behaviour& base = behaviour;
     base.typeOrder = T::executionOrder;
     base.typePasses = behaviour_type::PassesOf<T>();
+    base.typeContacts =
+        static_cast<uint8_t>((behaviour_type::InheritsTriggerCallbacks<T> ? 0 : Behaviour::TriggerBit) |
+                             (behaviour_type::InheritsCollisionCallbacks<T> ? 0 : Behaviour::CollisionBit));
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class CloneMap;
@@ -37,6 +38,8 @@ public:
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
     // The transform (or one of its ancestors) got a new parent.
     virtual void OnTransformParentChanged() {}
+    // This component as a behaviour, or null (a cheaper test than a cast, for the engine's loops).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     Component() : Object("") {}

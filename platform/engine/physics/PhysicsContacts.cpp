@@ -13,9 +13,6 @@ namespace engine {
 
 namespace {
 
-// A manifold point this far apart still counts as touching (Bullet keeps points a little longer).
-constexpr float TouchingDistance = 0.005f;
-
 bool HasDynamicBody(const Collider& collider) {
     Ref<Rigidbody> body = collider.attachedRigidbody();
     return body && !body->isKinematic();
@@ -189,16 +186,25 @@ void PhysicsWorld::RaiseOn(Collider& self, const Ref<Collider>& other, const Pai
     static const char* const triggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     static const char* const collisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
     const bool trigger = call.pair.trigger;
+    auto hears = [trigger](const Ref<Component>& component) {
+        Behaviour* behaviour = component ? component->AsBehaviour() : nullptr;
+        return behaviour != nullptr && behaviour->HearsContacts(trigger) && behaviour->isActiveAndEnabled();
+    };
+    // Most objects of a pair (limbs, level boxes) have no behaviour that hears it.
+    const std::vector<Ref<Component>>& components = self.owner().components();
+    if (std::none_of(components.begin(), components.end(), hears)) {
+        return;
+    }
     if (!trigger) {
         FillCollision(self, other, call, flip);
     }
     const char* name = (trigger ? triggerNames : collisionNames)[static_cast<int>(call.phase)];
-    receivers.assign(self.gameObject()->components().begin(), self.gameObject()->components().end());
+    receivers.assign(components.begin(), components.end()); // a callback may add or remove components
     for (const Ref<Component>& component : receivers) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-        if (behaviour == nullptr || !component || !behaviour->isActiveAndEnabled()) {
+        if (!hears(component)) {
             continue;
         }
+        Behaviour* behaviour = component->AsBehaviour();
         Guarded(name, behaviour, [&] {
             if (trigger) {
                 Collider& o = *other.get();
