@@ -55,8 +55,10 @@ Bounds Collider::bounds() const {
     if (proxy->object) {
         pose = proxy->object->getWorldTransform();
     } else if (proxy->body != nullptr && proxy->body->proxy->body && proxy->shape) {
-        const btCompoundShape& compound = *proxy->body->proxy->compound;
-        pose = proxy->body->proxy->body->getWorldTransform() * compound.getChildTransform(proxy->child);
+        pose = proxy->body->proxy->body->getWorldTransform();
+        if (const btCompoundShape* compound = proxy->body->proxy->compound.get()) {
+            pose = pose * compound->getChildTransform(proxy->child);
+        }
     } else {
         return result;
     }

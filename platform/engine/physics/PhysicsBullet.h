@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/engine/physics/PhysicsProxies.h"
+#include "platform/engine/physics/PhysicsTriggerOverlap.h"
 #include "platform/engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -47,6 +48,26 @@ struct PhysicsWorld::Bullet {
             // Kinematic against kinematic or static only matters for triggers, which Bullet does not
             // tell apart here: let the pair through, the solver gives it no response.
             return a->isActive() || b->isActive() || a->isKinematicObject() || b->isKinematicObject();
+        }
+        // Convex shapes with a trigger on one side only need to know whether they touch.
+        btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a,
+                                            const btCollisionObjectWrapper* b, btPersistentManifold* shared,
+                                            ebtDispatcherQueryType type) override {
+            if (type == BT_CONTACT_POINT_ALGORITHMS && a->getCollisionShape()->isConvex() &&
+                b->getCollisionShape()->isConvex() && (IsTriggerPart(a) || IsTriggerPart(b))) {
+                return TriggerOverlapAlgorithm::Create(*this, shared, a, b);
+            }
+            return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+        }
+        // Whether the shape belongs to a trigger collider: a body's child shape (or a triangle of
+        // a mesh) is told apart by its child index, one level below the body's compound shape.
+        bool IsTriggerPart(const btCollisionObjectWrapper* part) const {
+            while (part->m_parent != nullptr &&
+                   part->m_parent->getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+                part = part->m_parent;
+            }
+            const Collider* collider = world->Resolve(part->getCollisionObject(), part->m_index);
+            return collider != nullptr && collider->isTrigger();
         }
     };
 

@@ -36,7 +36,7 @@ struct Collider::Proxy {
     std::unique_ptr<btTriangleMesh> triangles; // a mesh collider's triangle copy
     std::unique_ptr<btCollisionObject> object; // own object, when not part of a body
     Rigidbody* body = nullptr;                 // the body it is a child of
-    int child = -1;                            // index in the body's compound shape
+    int child = -1;                            // index in the body's list (and compound shape)
     Vector3 scale = Vector3::one();            // the world scale the shape was built for
     uint64_t syncedVersion = 0;                // the transform's changeVersion last mirrored
     MovedWatch<Collider> watch;                // on the collider's transform while registered
@@ -46,9 +46,9 @@ struct Collider::Proxy {
 struct Rigidbody::Proxy {
     bool registered = false;
     bool dirty = true;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound; // none when the body is its one collider's shape
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> children; // compound child index -> collider
+    std::vector<Collider*> children; // child index -> collider
     bool hasMove = false;
     Vector3 movePosition;
     bool hasRotate = false;

@@ -67,10 +67,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (!MayPassQuery(world, object, mask, triggers)) {
             return false;
         }
-        if (object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider) &&
-            object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            // Bullet asks in a const method; a box is answered here, in closed form, instead of
-            // by its general convex ray test.
+        if (object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            // A box (a collider's own or a hit box's body): Bullet asks in a const method; it is
+            // answered here, in closed form, instead of by its general convex ray test.
             const_cast<RayCollector*>(this)->TestBox(*object);
             return false;
         }

@@ -240,6 +240,45 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
               : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 }
 
+// The body's colliders' shapes, made anew. A kinematic body with one convex collider at its origin
+// (a hit box) is that shape itself: Bullet pairs it without a compound's per-pair bookkeeping.
+// Any other body is a compound of its colliders, in list order.
+btCollisionShape* PhysicsWorld::BuildBodyShape(Rigidbody& body, const Vector3& scale, bool& allTriggers) {
+    Rigidbody::Proxy& p = *body.proxy;
+    p.compound.reset();
+    allTriggers = !p.children.empty();
+    for (size_t i = 0; i < p.children.size(); ++i) {
+        Collider& c = *p.children[i];
+        c.proxy->scale = scale;
+        c.proxy->shape = c.CreateShape(scale);
+        c.proxy->child = static_cast<int>(i);
+        allTriggers = allTriggers && c.isTrigger();
+    }
+    if (body.kinematic && p.children.size() == 1) {
+        Collider& only = *p.children.front();
+        const Vector3 centre = only.ShapeCenter();
+        btCollisionShape* shape = only.proxy->shape.get();
+        if (shape != nullptr && shape->isConvex() && centre.x == 0.0f && centre.y == 0.0f &&
+            centre.z == 0.0f) {
+            return shape;
+        }
+    }
+    p.compound = std::make_unique<btCompoundShape>();
+    for (Collider* c : p.children) {
+        btCollisionShape* shape = c->proxy->shape.get();
+        if (shape != nullptr && !shape->isConvex() && !body.kinematic) {
+            Log::Error("physics: mesh collider on '" + c->gameObject()->name() +
+                       "' cannot move with a body that is not kinematic; it is left out");
+            shape = nullptr;
+        }
+        // An empty slot keeps child indices equal to list positions.
+        static btEmptyShape empty;
+        btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(c->ShapeCenter(), scale)));
+        p.compound->addChildShape(local, shape != nullptr ? shape : &empty);
+    }
+    return p.compound.get();
+}
+
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
     Rigidbody::Proxy& p = *body.proxy;
     p.dirty = false;
@@ -251,32 +290,14 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
         p.body.reset();
     }
     Transform& t = *body.transform();
-    Vector3 scale = t.lossyScale();
-    p.compound = std::make_unique<btCompoundShape>();
-    bool allTriggers = !p.children.empty();
-    for (size_t i = 0; i < p.children.size(); ++i) {
-        Collider& c = *p.children[i];
-        c.proxy->scale = scale;
-        c.proxy->shape = c.CreateShape(scale);
-        c.proxy->child = static_cast<int>(i);
-        btCollisionShape* shape = c.proxy->shape.get();
-        if (shape != nullptr && !shape->isConvex() && !body.kinematic) {
-            Log::Error("physics: mesh collider on '" + c.gameObject()->name() +
-                       "' cannot move with a body that is not kinematic; it is left out");
-            shape = nullptr;
-        }
-        // An empty slot keeps child indices equal to list positions.
-        static btEmptyShape empty;
-        btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(c.ShapeCenter(), scale)));
-        p.compound->addChildShape(local, shape != nullptr ? shape : &empty);
-        allTriggers = allTriggers && c.isTrigger();
-    }
+    bool allTriggers = false;
+    btCollisionShape* shape = BuildBodyShape(body, t.lossyScale(), allTriggers);
     float mass = body.kinematic ? 0.0f : std::max(body.bodyMass, 1e-4f);
     btVector3 inertia(mass * 0.4f, mass * 0.4f, mass * 0.4f);
-    if (mass > 0.0f && p.compound->getNumChildShapes() > 0) {
+    if (mass > 0.0f && p.compound && p.compound->getNumChildShapes() > 0) {
         p.compound->calculateLocalInertia(mass, inertia);
     }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.compound.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_friction = DefaultFriction;
     info.m_startWorldTransform = btTransform(ToBullet(t.rotation()), ToBullet(t.position()));
     p.body = std::make_unique<btRigidBody>(info);

@@ -7,6 +7,7 @@
 #include "platform/engine/physics/PhysicsTypes.h"
 
 class btCapsuleShape;
+class btCollisionShape;
 class btCollisionObject;
 class btTransform;
 class btDiscreteDynamicsWorld;
@@ -129,6 +130,7 @@ private:
     static btTransform PoseOf(const Collider& collider, const Transform& t, const Vector3& scale);
     void RebuildCollider(Collider& collider);
     void RebuildBody(Rigidbody& body);
+    btCollisionShape* BuildBodyShape(Rigidbody& body, const Vector3& scale, bool& allTriggers);
     void DetachCollider(Collider& collider);
     void SyncPose(Collider& collider);
     void SyncPose(Rigidbody& body);

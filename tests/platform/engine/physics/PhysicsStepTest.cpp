@@ -1,5 +1,6 @@
 #include "platform/engine/physics/Physics.h"
 
+#include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
@@ -214,4 +215,114 @@ TEST_F(PhysicsTriggers, EachMoverPlacedOutOfATriggerIsReportedAsExitedWhateverCa
     EXPECT_EQ(gateCalls->calls.back(), "Exit first");
     place(first, {20, 0, 0}); // and back in
     EXPECT_EQ(gateCalls->Count("Enter first"), 2);
+}
+
+// A trigger touches what its shape overlaps or comes within 5 mm of, whatever the two shapes are
+// and however deep one sits in the other; hit boxes are kinematic bodies of one box each.
+class PhysicsTriggerShapes : public PhysicsStep {
+protected:
+    enum class Shape { Box, Sphere, Capsule };
+    Ref<GameObject> Trigger(Shape shape, float size) {
+        auto object = GameObject::Create("zone");
+        if (shape == Shape::Box) {
+            object->AddComponent<BoxCollider>()->SetSize({size, size, size});
+        } else if (shape == Shape::Sphere) {
+            object->AddComponent<SphereCollider>()->SetRadius(size);
+        } else {
+            auto capsule = object->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(size);
+            capsule->SetHeight(2.0f);
+        }
+        object->GetComponent<Collider>()->SetIsTrigger(true);
+        return object;
+    }
+    // A 0.4 m hit box at `position`, on a kinematic body.
+    Ref<GameObject> HitBox(Vector3 position) {
+        auto limb = Box("limb", position, {0.4f, 0.4f, 0.4f}, 15);
+        limb->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        return limb->gameObject();
+    }
+};
+
+TEST_F(PhysicsTriggerShapes, ATriggerTouchesWhatItsShapeOverlapsOrNearlyTouches) {
+    struct Row {
+        const char* name;
+        Shape shape;
+        float size;
+        Vector3 limb;
+        bool touches;
+    };
+    const Row rows[] = {
+        {"a hit box wholly inside a box", Shape::Box, 4.0f, {0.3f, 0, 0}, true},
+        {"a hit box through a box's face", Shape::Box, 2.0f, {1.1f, 0, 0}, true},
+        {"a hit box 2 mm off a box's face", Shape::Box, 2.0f, {1.202f, 0, 0}, true},
+        {"a hit box 2 cm off a box's face", Shape::Box, 2.0f, {1.22f, 0, 0}, false},
+        {"a hit box at a sphere's centre", Shape::Sphere, 0.5f, {0, 0, 0}, true},
+        {"a hit box through a sphere", Shape::Sphere, 0.5f, {0.65f, 0, 0}, true},
+        {"a hit box 2 cm off a sphere", Shape::Sphere, 0.5f, {0.72f, 0, 0}, false},
+        {"a hit box off a sphere's diagonal", Shape::Sphere, 0.5f, {0.6f, 0.6f, 0.6f}, false},
+        {"a hit box through a capsule's side", Shape::Capsule, 0.3f, {0.45f, 0.5f, 0}, true},
+        {"a hit box 2 cm over a capsule's top", Shape::Capsule, 0.3f, {0, 1.22f, 0}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        auto zone = Trigger(row.shape, row.size);
+        auto zoneCalls = zone->AddComponent<ContactRecorder>();
+        auto limb = HitBox(row.limb);
+        auto limbCalls = limb->AddComponent<ContactRecorder>();
+        Step(3);
+        EXPECT_EQ(zoneCalls->Count("Enter limb"), row.touches ? 1 : 0);
+        EXPECT_EQ(zoneCalls->Count("Stay limb"), row.touches ? 2 : 0);
+        EXPECT_EQ(limbCalls->Count("Enter zone"), row.touches ? 1 : 0);
+    }
+}
+
+TEST_F(PhysicsTriggerShapes, AHitBoxMovedOutOfATriggerExitsAndItsBodyBoundsFollowIt) {
+    auto zone = Trigger(Shape::Box, 2.0f);
+    auto zoneCalls = zone->AddComponent<ContactRecorder>();
+    auto limb = HitBox({0.5f, 0, 0});
+    Step();
+    limb->transform()->SetPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(zoneCalls->calls, (std::vector<std::string>{"Enter limb", "Exit limb"}));
+    const Bounds bounds = limb->GetComponent<Collider>()->bounds();
+    EXPECT_NEAR(bounds.center.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(bounds.extents.x, 0.2f, 1e-4f);
+}
+
+// A body of several colliders: its trigger child hears what touches it, its solid child (which
+// meets only static colliders) hears nothing.
+TEST_F(PhysicsTriggerShapes, ABodysTriggerChildHearsWhatTouchesItAndItsSolidChildDoesNot) {
+    auto body = GameObject::Create("body");
+    body->AddComponent<BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    auto sensor = body->AddComponent<SphereCollider>();
+    sensor->SetCenter({3, 0, 0});
+    sensor->SetRadius(0.5f);
+    sensor->SetIsTrigger(true);
+    body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto calls = body->AddComponent<ContactRecorder>();
+    Box("near the sensor", {3.6f, 0, 0}, {0.4f, 0.4f, 0.4f});
+    Box("near the box", {0.3f, 0, 0}, {0.4f, 0.4f, 0.4f});
+    Step(2);
+    EXPECT_EQ(calls->calls, (std::vector<std::string>{"Enter near the sensor", "Stay near the sensor"}));
+}
+
+// Only types that override a contact callback (or whose base does) are told of contacts.
+TEST_F(PhysicsTriggerShapes, BehavioursHearTheContactCallbacksTheyOrTheirBasesOverride) {
+    struct Subclass : ContactRecorder {};
+    struct ExitOnly : Behaviour {
+        int exits = 0;
+        void OnTriggerExit(Collider&) override { ++exits; }
+    };
+    auto zone = Trigger(Shape::Box, 2.0f);
+    auto inherited = zone->AddComponent<Subclass>();
+    auto exitOnly = zone->AddComponent<ExitOnly>();
+    auto limb = HitBox({0, 0, 0});
+    Step();
+    limb->transform()->SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(inherited->calls, (std::vector<std::string>{"Enter limb", "Exit limb"}));
+    EXPECT_EQ(exitOnly->exits, 1);
 }
