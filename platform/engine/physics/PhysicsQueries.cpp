@@ -290,8 +290,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
             const_cast<SweepCollector*>(this)->SweepSphereAtBox(*object);
             return false;
         }
-        if (!world.LayersCollide(*self, *world.Resolve(object, -1))) {
-            return false;
+        const Collider& other = *world.Resolve(object, -1);
+        if (&other.owner() == &self->owner() || !world.LayersCollide(*self, other)) {
+            return false; // the mover's own hit shapes (a body's all share its object) ride with it
         }
         if (IsCharacterObject(object) && capsuleCount < capsules.size()) {
             capsules[capsuleCount++] = object;
@@ -305,9 +306,6 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         Collider* collider = world.Resolve(object, ChildIndex(result.m_localShapeInfo));
         if (collider == nullptr || collider == self || !world.PassesQuery(*collider, mask, triggers)) {
             return m_closestHitFraction;
-        }
-        if (self != nullptr && collider->gameObject() == self->gameObject()) {
-            return m_closestHitFraction; // the mover's own hit shapes ride with it
         }
         btVector3 normal = normalInWorldSpace
                                ? result.m_hitNormalLocal
