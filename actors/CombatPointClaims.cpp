@@ -1,26 +1,37 @@
 #include "actors/CombatPointClaims.h"
 
+#include <algorithm>
+
 #include "core/framework/utils/Utils.h"
 #include "platform/engine/math/Random.h"
 
 namespace game {
 
-bool CombatPointClaims::IsClaimed(int32_t pointID) const {
-    for (const auto& [visitor, point] : visits) {
-        if (point == pointID) {
-            return true;
-        }
+std::vector<CombatPointClaims::Claim>::iterator CombatPointClaims::ClaimOf(int32_t visitorID) {
+    return std::find_if(claims.begin(), claims.end(),
+                        [visitorID](const Claim& claim) { return claim.visitorID == visitorID; });
+}
+
+void CombatPointClaims::ReleaseCombatPoint(int32_t visitorID) {
+    auto found = ClaimOf(visitorID);
+    if (found != claims.end()) {
+        *found = claims.back();
+        claims.pop_back();
     }
-    return false;
+}
+
+bool CombatPointClaims::IsClaimed(int32_t pointID) const {
+    return std::any_of(claims.begin(), claims.end(),
+                       [pointID](const Claim& claim) { return claim.pointID == pointID; });
 }
 
 LevelCombatPointData* CombatPointClaims::Claimed(int32_t visitorID) {
-    auto found = visits.find(visitorID);
-    if (found == visits.end()) {
+    auto found = ClaimOf(visitorID);
+    if (found == claims.end()) {
         return nullptr;
     }
     for (LevelCombatPointData& point : points) {
-        if (point.pointID == found->second) {
+        if (point.pointID == found->pointID) {
             return &point;
         }
     }
@@ -57,7 +68,7 @@ LevelCombatPointData* CombatPointClaims::Visit(AICombatPointType type, int32_t v
                                                     0, static_cast<int32_t>(candidates.size())))]
                                               : candidates.front();
     chosen->ClampData();
-    visits[visitorID] = chosen->pointID;
+    claims.push_back({visitorID, chosen->pointID}); // the visitor's old claim went above
     return chosen;
 }
 

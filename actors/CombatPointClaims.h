@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "data/level/LevelCombatPointData.h"
@@ -29,8 +28,8 @@ public:
                                             const engine::Vector3& visitorPos,
                                             const engine::Vector3& targetPos, bool checkInRange,
                                             bool randomFind, float maxFindDis, int32_t excludePointID);
-    void ReleaseCombatPoint(int32_t visitorID) { visits.erase(visitorID); }
-    void ReleaseAllCombatPoint() { visits.clear(); }
+    void ReleaseCombatPoint(int32_t visitorID);
+    void ReleaseAllCombatPoint() { claims.clear(); }
     // The point the visitor holds, or null.
     LevelCombatPointData* Claimed(int32_t visitorID);
     bool IsClaimed(int32_t pointID) const;
@@ -39,8 +38,14 @@ private:
     LevelCombatPointData* Visit(AICombatPointType type, int32_t visitorID, const engine::Vector3& visitorPos,
                                 const engine::Vector3* targetPos, bool randomFind, float maxFindDis,
                                 int32_t excludePointID);
+    struct Claim {
+        int32_t visitorID; // body instance id
+        int32_t pointID;
+    };
+    std::vector<Claim>::iterator ClaimOf(int32_t visitorID);
+
     std::vector<LevelCombatPointData>& points;
-    std::unordered_map<int32_t, int32_t> visits;   // body instance id -> point id
+    std::vector<Claim> claims;                     // one per holder, unordered; keeps its capacity
     std::vector<LevelCombatPointData*> candidates; // reused between claims
 };
 

@@ -1,9 +1,9 @@
 // A battle frame: the campaign's first level booted headless (in the editor, so the publisher
-// kit's thread does not run), its level runtime and mode running, 20 computer-controlled bodies
-// alive and fighting the (immortal) player. Reports the time per frame and, as figure, the heap
-// allocations of a whole battle frame in steady state (goal: none, a checked count);
-// scene_frame_allocations is the count of the same level scene's frame once the battle is gone
-// (the engine's frame and render record alone).
+// kit's thread does not run) on a fixed seed, its level runtime and mode running, 20
+// computer-controlled bodies alive and fighting the (immortal) player. Reports the time per frame
+// and, as figure, the heap allocations of a whole battle frame in steady state (goal: none, a
+// checked count); scene_frame_allocations is the count of the same level scene's frame once the
+// battle is gone (the engine's frame and render record alone).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/GameSession.h"
@@ -46,7 +46,7 @@ bool StartBattleWithBodies(engine::HeadlessDriver& driver) {
     const std::filesystem::path data = BuildTree() / "content";
     ResetGame();
     engine::Application::SetIsEditor(true);
-    GameLauncher::Start({data, data, save}, nullptr);
+    GameLauncher::Start({data, data, save}, nullptr, 1); // a fixed seed: every run fights the same battle
     driver.RunUntil([] { return FPSPlayerControl::Instance()->playerMgr->gameActive; }, 60 * 60);
     std::shared_ptr<LevelModeBase> mode = FPSLevelControl::Instance()->levelMode;
     if (!mode) {

@@ -192,6 +192,37 @@ float FirstReach(const btVector3& start, const btVector3& delta, float half, flo
     return first;
 }
 
+// The first fraction of `delta` at which a sphere of `radius` whose centre moves from `start` (in
+// a box's own space) touches the box of half extents `half`; above 1 when it never does. The
+// sphere starts clear of the box. Its centre meets the box grown by the radius: a face pushed out
+// by the radius, or an edge's capsule of that radius (its end spheres are the corners).
+float FirstBoxReach(const btVector3& start, const btVector3& delta, const btVector3& half, float radius) {
+    float first = 2.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        if (std::abs(delta[axis]) > 1e-12f) {
+            const float face = delta[axis] > 0.0f ? -(half[axis] + radius) : half[axis] + radius;
+            const float t = (face - start[axis]) / delta[axis];
+            const btVector3 at = start + delta * t;
+            if (t >= 0.0f && t < first && std::abs(at[u]) <= half[u] && std::abs(at[v]) <= half[v]) {
+                first = t;
+            }
+        }
+        // The four edges along this axis, each turned so that the axis is vertical.
+        for (float su : {-1.0f, 1.0f}) {
+            for (float sv : {-1.0f, 1.0f}) {
+                btVector3 from = start;
+                from[u] -= su * half[u];
+                from[v] -= sv * half[v];
+                first = std::min(first,
+                                 FirstReach(btVector3(from[u], from[axis], from[v]),
+                                            btVector3(delta[u], delta[axis], delta[v]), half[axis], radius));
+            }
+        }
+    }
+    return first;
+}
+
 // The first contact of an upright capsule (segment half-length `moverHalf`, radius `moverRadius`)
 // whose centre moves from `from` by `delta` with a resting upright capsule centred at `centre`.
 // In closed form: the mover's centre as a point against the two capsules' sum (one capsule of the
@@ -252,10 +283,16 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
             return false;
         }
         if (self == nullptr) {
-            return true;
-        }
-        if (!world.LayersCollide(*self, *world.Resolve(object, -1))) {
+            if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+                return true;
+            }
+            // A sphere against a box is answered here, in closed form (Bullet asks in a const method).
+            const_cast<SweepCollector*>(this)->SweepSphereAtBox(*object);
             return false;
+        }
+        const Collider& other = *world.Resolve(object, -1);
+        if (&other.owner() == &self->owner() || !world.LayersCollide(*self, other)) {
+            return false; // the mover's own hit shapes (a body's all share its object) ride with it
         }
         if (IsCharacterObject(object) && capsuleCount < capsules.size()) {
             capsules[capsuleCount++] = object;
@@ -270,9 +307,6 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         if (collider == nullptr || collider == self || !world.PassesQuery(*collider, mask, triggers)) {
             return m_closestHitFraction;
         }
-        if (self != nullptr && collider->gameObject() == self->gameObject()) {
-            return m_closestHitFraction; // the mover's own hit shapes ride with it
-        }
         btVector3 normal = normalInWorldSpace
                                ? result.m_hitNormalLocal
                                : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
@@ -286,6 +320,33 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         Take(*collider, result.m_hitFraction, result.m_hitPointLocal, normal);
         m_closestHitFraction = result.m_hitFraction;
         return m_closestHitFraction;
+    }
+
+    // The sphere cast against a box (a collider's own or a hit box's body), skipped when the sphere
+    // starts within it.
+    void SweepSphereAtBox(const btCollisionObject& object) {
+        Collider* collider = world.Resolve(&object, -1);
+        if (collider == nullptr || !world.PassesQuery(*collider, mask, triggers)) {
+            return;
+        }
+        const btTransform& pose = object.getWorldTransform();
+        const btVector3 half =
+            static_cast<const btBoxShape&>(*object.getCollisionShape()).getHalfExtentsWithMargin();
+        const btVector3 start = pose.invXform(from), delta = pose.invXform(to) - start;
+        auto nearest = [&half](const btVector3& p) {
+            return btVector3(std::clamp(p.x(), -half.x(), half.x()), std::clamp(p.y(), -half.y(), half.y()),
+                             std::clamp(p.z(), -half.z(), half.z()));
+        };
+        if ((nearest(start) - start).length() < startRadius) {
+            return; // overlapped at the start
+        }
+        const float fraction = FirstBoxReach(start, delta, half, startRadius);
+        if (fraction >= m_closestHitFraction) { // beyond the cast, or no nearer than a hit found
+            return;
+        }
+        const btVector3 centre = start + delta * fraction, point = nearest(centre);
+        Take(*collider, fraction, pose * point, pose.getBasis() * (centre - point));
+        m_closestHitFraction = fraction;
     }
 
     bool StartsWithin(const Collider& collider) const {

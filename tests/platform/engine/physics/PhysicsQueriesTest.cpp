@@ -1,5 +1,7 @@
 #include "platform/engine/physics/Physics.h"
 
+#include <cmath>
+
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -123,6 +125,62 @@ TEST_F(PhysicsQueries, ASphereCastHitsWhatARayMissesAndSkipsWhatItStartsIn) {
     EXPECT_EQ(hit.collider, side);
     EXPECT_GT(hit.distance, 4.0f);
     EXPECT_LT(hit.distance, 5.0f);
+}
+
+// A sphere meets a box on a face, an edge or a corner, turned or not; the hit point is on the box
+// and the normal points from it to the sphere's centre at contact.
+TEST_F(PhysicsQueries, ASphereCastMeetsABoxOnItsFaceEdgeOrCorner) {
+    struct Row {
+        const char* name;
+        float turn; // the box's turn about y, degrees
+        Vector3 origin, direction;
+        float maxDistance;
+        bool hits;
+        float distance;
+        Vector3 point, normal;
+    };
+    const float corner = std::sqrt(0.25f - 0.18f); // centre over the corner at (0.3, _, 0.3) off it
+    const float diagonal = std::sqrt(2.0f);
+    const Row rows[] = {
+        {"a face", 0, {0, 0, -5}, {0, 0, 1}, 10, true, 3.5f, {0, 0, -1}, {0, 0, -1}},
+        {"an edge", 0, {1.3f, 5, 0}, {0, -1, 0}, 10, true, 3.6f, {1, 1, 0}, {0.6f, 0.8f, 0}},
+        {"a corner",
+         0,
+         {1.3f, 5, 1.3f},
+         {0, -1, 0},
+         10,
+         true,
+         4 - corner,
+         {1, 1, 1},
+         Vector3(0.3f, corner, 0.3f) * 2.0f},
+        {"past a corner", 0, {1.4f, 5, 1.4f}, {0, -1, 0}, 10, false, 0, {}, {}},
+        {"a turned box's edge",
+         45,
+         {-5, 0, 0},
+         {1, 0, 0},
+         10,
+         true,
+         4.5f - diagonal,
+         {-diagonal, 0, 0},
+         {-1, 0, 0}},
+        {"short of a face", 0, {0, 0, -5}, {0, 0, 1}, 3, false, 0, {}, {}},
+        {"from within reach of a face", 0, {0, 1.3f, 0}, {0, 1, 0}, 10, false, 0, {}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        auto box = Box("box", {0, 0, 0}, {2, 2, 2});
+        box->transform()->SetRotation(Quaternion::Euler(0, row.turn, 0));
+        RaycastHit hit;
+        ASSERT_EQ(Physics::SphereCast(row.origin, 0.5f, row.direction, hit, row.maxDistance), row.hits);
+        if (row.hits) {
+            EXPECT_NEAR(hit.distance, row.distance, 1e-3f);
+            EXPECT_LT(Vector3::Distance(hit.point, row.point), 1e-3f);
+            EXPECT_LT(Vector3::Distance(hit.normal, row.normal), 1e-3f);
+            EXPECT_EQ(hit.collider, box);
+        }
+    }
 }
 
 TEST_F(PhysicsQueries, OverlapSphereFindsCollidersTouchingTheSphereOnTheMaskedLayers) {

@@ -251,12 +251,29 @@ TEST_F(PhysicsTriggerShapes, ATriggerTouchesWhatItsShapeOverlapsOrNearlyTouches)
         float size;
         Vector3 limb;
         bool touches;
+        float limbTurnY = 0.0f, limbTurnZ = 0.0f; // degrees
     };
     const Row rows[] = {
         {"a hit box wholly inside a box", Shape::Box, 4.0f, {0.3f, 0, 0}, true},
         {"a hit box through a box's face", Shape::Box, 2.0f, {1.1f, 0, 0}, true},
         {"a hit box 2 mm off a box's face", Shape::Box, 2.0f, {1.202f, 0, 0}, true},
         {"a hit box 2 cm off a box's face", Shape::Box, 2.0f, {1.22f, 0, 0}, false},
+        {"a turned hit box's edge 2 mm off a box's face", Shape::Box, 2.0f, {1.2848f, 0, 0}, true, 45},
+        {"a turned hit box's edge 2 cm off a box's face", Shape::Box, 2.0f, {1.3028f, 0, 0}, false, 45},
+        {"a turned hit box's face 2 mm off a box's edge",
+         Shape::Box,
+         2.0f,
+         {1.1428f, 1.1428f, 0},
+         true,
+         0,
+         45},
+        {"a turned hit box's face 2 cm off a box's edge",
+         Shape::Box,
+         2.0f,
+         {1.1556f, 1.1556f, 0},
+         false,
+         0,
+         45},
         {"a hit box at a sphere's centre", Shape::Sphere, 0.5f, {0, 0, 0}, true},
         {"a hit box through a sphere", Shape::Sphere, 0.5f, {0.65f, 0, 0}, true},
         {"a hit box 2 cm off a sphere", Shape::Sphere, 0.5f, {0.72f, 0, 0}, false},
@@ -271,6 +288,7 @@ TEST_F(PhysicsTriggerShapes, ATriggerTouchesWhatItsShapeOverlapsOrNearlyTouches)
         auto zone = Trigger(row.shape, row.size);
         auto zoneCalls = zone->AddComponent<ContactRecorder>();
         auto limb = HitBox(row.limb);
+        limb->transform()->SetRotation(Quaternion::Euler(0, row.limbTurnY, row.limbTurnZ));
         auto limbCalls = limb->AddComponent<ContactRecorder>();
         Step(3);
         EXPECT_EQ(zoneCalls->Count("Enter limb"), row.touches ? 1 : 0);
