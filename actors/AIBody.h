@@ -111,10 +111,6 @@ public:
     void ResetAIBody();
     // Calls the death callback with the final record, once per life.
     void SendDeadDamage(const kit::DamageInfo& damage);
-    // At death: the kit's ragdoll switch, then the ragdoll, its body parts tagged as nobody's.
-    void ActiveAIRagdoll();
-    // A kill by the player: the bar's head-shot mark on a head shot, the kill in the battle's record.
-    void RecordPlayerKill(const kit::DamageInfo& damage, bool headshot);
     bool isSendDeadDamage() const { return deathReported; }
 
     DeadDamageCallback onDeadDamage;

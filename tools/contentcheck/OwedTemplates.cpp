@@ -14,13 +14,8 @@ constexpr OwedTemplate Owed[] = {
     {"Characters/Show/*", "the menu's model stage (issues to come)"},
     {"Props/Show/*", "the menu's model stage (issues to come)"},
     {"Menu/*", "the menu's model stage (issues to come)"},
-    {"AI/Models/*Melee*", "the melee fighters' bodies (issue 19)"},
-    {"AI/Models/ShieldBearer", "the melee fighters' bodies (issue 19)"},
     {"AI/Models/Bulwark", "the melee fighters' bodies (issue 19)"},
-    {"AI/Models/CrazyBlaster", "the melee fighters' bodies (issue 19)"},
-    {"Zombies/AI/*", "the zombies' bodies (issue 19)"},
     {"Fx/Zombie*", "the zombies' skill effects (issue 19)"},
-    {"AI/Models/ShieldTerrorist", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},
 };
