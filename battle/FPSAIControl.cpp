@@ -1,7 +1,6 @@
 #include "battle/FPSAIControl.h"
 
 #include "actors/AIBodyIdentity.h"
-#include "actors/AIBodyStandIn.h"
 #include "actors/AICombatBody.h"
 #include "actors/AIData.h"
 #include "actors/triggers/TriggerDropWeapon.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/math/Random.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/Log.h"
 
 #include <algorithm>
 #include <utility>
@@ -83,8 +83,7 @@ engine::Ref<engine::GameObject> BodyTemplate(AIModelType model) {
     if (IsSoldierModel(model) || IsMeleeModel(model) || model == AIModelType::Hostage) {
         return AssetsData::GetPersonAI(model);
     }
-    // TODO(issue 19): the models without a body of their own (bulwark, bunker, tank) are the stand-in.
-    return AIBodyStandIn::Template();
+    return nullptr; // the bulwark, bunker and tank have no body
 }
 
 } // namespace
@@ -214,8 +213,12 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         position = area.GetRandomPos();
         rotation = engine::Quaternion::Euler(area.GetEAngle());
     }
-    engine::Ref<engine::GameObject> obj =
-        PoolManager::SpawnObject(BodyTemplate(data.mouldData.modelType), position, rotation);
+    engine::Ref<engine::GameObject> bodyTemplate = BodyTemplate(data.mouldData.modelType);
+    if (!bodyTemplate) {
+        engine::Log::Error("spawn: the model \"" + EnumName(data.mouldData.modelType) + "\" has no body");
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> obj = PoolManager::SpawnObject(bodyTemplate, position, rotation);
     if (!obj) {
         return nullptr;
     }
@@ -226,12 +229,6 @@ engine::Ref<engine::GameObject> FPSAIControl::SpwanPersonAI(const AISingleTData&
         deathListeners[obj->GetInstanceID()] = body->Controller().onDead.AddListener(
             [](const engine::Ref<engine::GameObject>& dead) { FPSAIControl::Instance()->OnAIDeath(dead); });
         body->InitAI(data, &botsDefine, faction, std::move(onDeath));
-    } else {
-        engine::Ref<AIBodyStandIn> standIn = obj->GetComponent<AIBodyStandIn>();
-        standIn->onDead = [](const engine::Ref<engine::GameObject>& dead) {
-            FPSAIControl::Instance()->OnAIDeath(dead);
-        };
-        standIn->InitAI(data, botsDefine, faction, std::move(onDeath));
     }
     GameLog::Step("spawn: " + std::string(botsDefine.RobotName) + " " + EnumName(faction));
     switch (faction) {
@@ -280,8 +277,6 @@ void FPSAIControl::OnAIDeath(const engine::Ref<engine::GameObject>& obj) {
     };
     if (AIBody* body = FindAIBody(obj)) {
         body->DelayReleaseAI(release);
-    } else {
-        obj->GetComponent<AIBodyStandIn>()->DelayReleaseAI(release);
     }
 }
 
@@ -296,9 +291,6 @@ void FPSAIControl::ReleaseAI(const engine::Ref<engine::GameObject>& obj) {
             deathListeners.erase(listener);
         }
         body->Controller().ResetData();
-    } else if (engine::Ref<AIBodyStandIn> standIn = obj->GetComponent<AIBodyStandIn>()) {
-        standIn->onDead = nullptr;
-        standIn->ResetData();
     }
     PoolManager::ReleaseObject(obj);
 }

@@ -20,7 +20,6 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Random.h"
-#include "platform/engine/routine/Waits.h"
 #include "platform/kit/behaviour/FSMBehaviourController.h"
 #include "platform/kit/companion/FollowTargetComponent.h"
 #include "platform/kit/ragdoll/RagdollSwitch.h"
@@ -45,13 +44,7 @@ void AIHostage::OnDestroy() {
     }
     companion = nullptr;
     effectRender = nullptr;
-    shadowRender = nullptr;
-    ragdoll = nullptr;
-    healBarUI = nullptr;
-    onDeadDamage = nullptr;
-    onDelayRelease = nullptr;
-    onDead.RemoveAllListeners();
-    onReceiveDamage.RemoveAllListeners();
+    ReleaseBodyLinks();
     AIControllerBase::OnDestroy();
 }
 
@@ -112,22 +105,13 @@ void AIHostage::DelayReleaseAI(ReleaseCallback releaseCallback) {
     if (shadowRender) {
         shadowRender->SetActive(false);
     }
-    onDelayRelease = std::move(releaseCallback);
-    StopCoroutine(delayRelease);
-    delayRelease = StartCoroutine(ReleaseAfter(ReleaseWait));
-}
-
-engine::Routine AIHostage::ReleaseAfter(float seconds) {
-    co_await engine::WaitForSeconds(seconds);
-    if (auto callback = std::exchange(onDelayRelease, nullptr)) {
-        callback(gameObject());
-    }
+    StartRelease(std::move(releaseCallback), ReleaseWait);
 }
 
 void AIHostage::ResetData() {
     AIControllerBase::ResetData();
     ResetAIBody();
-    StopCoroutine(delayRelease);
+    StopLifeRoutines();
     ShowMarker(false);
     if (fsm) {
         fsm->ResetFSM();
@@ -200,8 +184,7 @@ void AIHostage::OnGetDamage(const kit::DamageInfo& damage) {
     const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
     const bool byPlayer = damage.attacker.isPlayer();
     if (byPlayer) {
-        vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
-                                                           currentArmor > 0.0f);
+        SendPlayerHit(damage, headshot, false);
     }
     if (!isDead()) {
         return;

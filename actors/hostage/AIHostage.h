@@ -82,12 +82,10 @@ public:
     bool HasFollowTarget() const override;
 
 private:
-    engine::Routine ReleaseAfter(float seconds);
     void SetMoveSet(float value);
     void ShowMarker(bool shown);
 
     engine::Ref<kit::FollowTargetComponent> companion;
-    engine::Coroutine delayRelease;
     float currentMoveSet = 0.0f;
 };
 

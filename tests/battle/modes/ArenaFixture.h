@@ -4,7 +4,6 @@
 
 #include "actors/AIBody.h"
 #include "actors/AIBodyIdentity.h"
-#include "actors/AIBodyStandIn.h"
 #include "actors/soldier/AIShooter.h"
 #include "battle/MatchData.h"
 #include "battle/modes/LevelModeBase.h"
@@ -17,14 +16,9 @@
 namespace game::testing_battle {
 
 // An arena battle of the real modes on a shipped map, the roster drawn as the match-making does
-// (five a side). The bodies do not fight on their own here (the soldiers see nothing, the
-// stand-in zombies do not strike): the test decides who dies of whom.
+// (five a side). The test decides who dies of whom.
 class ArenaTest : public BattleTest {
 protected:
-    void SetUp() override {
-        BattleTest::SetUp();
-        AIBodyStandIn::Template()->GetComponent<AIBodyStandIn>()->attackInterval = 1.0e6f;
-    }
     // A battle left running must not hear the next test's events (its listeners keep it alive).
     void TearDown() override { EndArena(); }
 
