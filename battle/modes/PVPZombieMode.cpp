@@ -164,7 +164,7 @@ void PVPZombieMode::OnPlayerGetDamage(const kit::DamageInfo& damage) {
     }
     SettlementData& settlement = BattleData::Settlement;
     if (settlement.PlayerIsZombie) {
-        FPSPlayerControl::Instance()->SpawnRagdoll(FPSPlayerControl::ClawRagdoll(), true);
+        FPSPlayerControl::Instance()->SpawnRagdoll(true);
         CheckGameOver();
         return;
     }

@@ -18,6 +18,7 @@ constexpr OwedTemplate Owed[] = {
     {"Fx/Zombie*", "the zombies' skill effects (issue 19)"},
     {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},
+    {"Player/TPSFollowController", "the spectator camera, made in code today (issue 16)"},
 };
 
 } // namespace
