@@ -20,6 +20,28 @@ std::vector<Canvas*>& Live() {
     return *live;
 }
 
+// Exactly the same (the math types' == allow a small difference, which would swallow a real move).
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// Writes only what differs: each write marks the whole widget tree below as moved.
+void Place(Transform& own, const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    if (!Same(own.rotation(), rotation)) {
+        own.SetRotation(rotation);
+    }
+    if (!Same(own.localScale(), scale)) {
+        own.SetLocalScale(scale);
+    }
+    if (!Same(own.position(), position)) {
+        own.SetPosition(position);
+    }
+}
+
 } // namespace
 
 void Canvas::SetScaleFactor(float value) {
@@ -85,11 +107,11 @@ Ref<Camera> Canvas::eventCamera() const {
 }
 
 Vector2 Canvas::WorldToScreen(const Vector3& world) const {
-    Ref<Camera> camera = eventCamera();
-    if (!camera) {
-        return Vector2(world);
-    }
-    return Vector2(camera->WorldToScreenPoint(world));
+    return WorldToScreen(world, eventCamera().get());
+}
+
+Vector2 Canvas::WorldToScreen(const Vector3& world, const Camera* camera) {
+    return camera != nullptr ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
 }
 
 void Canvas::UpdateLayout() {
@@ -117,13 +139,12 @@ void Canvas::UpdateLayout() {
         const Transform& view = worldCamera->owner().transformRef();
         float worldHeight = 2.0f * planeDistance * std::tan(worldCamera->fieldOfView * 0.5f * Mathf::Deg2Rad);
         float unit = height > 0.0f ? worldHeight / size.y : 1.0f;
-        own.SetPositionAndRotation(view.position() + view.forward() * planeDistance, view.rotation());
-        own.SetLocalScale(Vector3(unit, unit, unit));
+        Place(own, view.position() + view.forward() * planeDistance, view.rotation(),
+              Vector3(unit, unit, unit));
         return;
     }
-    own.SetRotation(Quaternion::identity());
-    own.SetLocalScale(Vector3(scale, scale, scale));
-    own.SetPosition(Vector3(width * 0.5f, height * 0.5f, 0.0f));
+    Place(own, Vector3(width * 0.5f, height * 0.5f, 0.0f), Quaternion::identity(),
+          Vector3(scale, scale, scale));
 }
 
 std::vector<Ref<Canvas>> Canvas::allCanvases() {

@@ -55,6 +55,8 @@ public:
     Ref<Camera> eventCamera() const;
     // A world point of this canvas's tree on the screen, in pixels.
     Vector2 WorldToScreen(const Vector3& world) const;
+    // The same through a given eventCamera() (null: the overlay's pixels).
+    static Vector2 WorldToScreen(const Vector3& world, const Camera* camera);
 
     // Brings this root canvas's rectangle in line with the screen, its scaler and camera.
     void UpdateLayout();

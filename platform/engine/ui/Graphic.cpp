@@ -34,8 +34,9 @@ bool Graphic::ContainsScreenPoint(const Vector2& screenPoint, const Canvas& canv
     }
     std::array<Vector3, 4> world = area->worldCorners();
     std::array<Vector2, 4> screen;
+    Ref<Camera> camera = canvas.eventCamera(); // once: finding it walks up to the root canvas
     for (size_t i = 0; i < 4; ++i) {
-        screen[i] = canvas.WorldToScreen(world[i]);
+        screen[i] = Canvas::WorldToScreen(world[i], camera.get());
     }
     // Inside a convex quad: on the same side of all four edges (either winding). Edges of zero
     // length do not decide.

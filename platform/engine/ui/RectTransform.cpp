@@ -7,6 +7,15 @@
 
 namespace engine {
 
+namespace {
+
+// Exactly the same (Vector2's == allows a small distance, which would swallow a small real change).
+bool SameValue(const Vector2& a, const Vector2& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+} // namespace
+
 Ref<RectTransform> RectTransform::Create(std::string name, const Ref<RectTransform>& parent) {
     Ref<RectTransform> widget = Of(GameObject::Create<RectTransform>(std::move(name)));
     if (parent) {
@@ -29,22 +38,26 @@ RectTransform::RectTransform(const RectTransform& other)
 // layout inputs
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
-    minAnchor = value;
-    Relayout();
+    SetAnchors(value, maxAnchor);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& value) {
-    maxAnchor = value;
-    Relayout();
+    SetAnchors(minAnchor, value);
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    if (SameValue(min, minAnchor) && SameValue(max, maxAnchor)) {
+        return; // the layout is already worked out for these anchors
+    }
     minAnchor = min;
     maxAnchor = max;
     Relayout();
 }
 
 void RectTransform::SetPivot(const Vector2& value) {
+    if (SameValue(value, pivotPoint)) {
+        return;
+    }
     pivotPoint = value;
     Relayout();
 }

@@ -6,7 +6,6 @@
 #include "platform/engine/ui/CanvasGroup.h"
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 
 namespace engine {
@@ -45,52 +44,67 @@ template <class T> T* LiveAs(const Ref<Component>& component) {
     return typed != nullptr && !typed->IsDestroyed() ? typed : nullptr;
 }
 
-// The canvas the graphic draws on, or null when a disabled canvas hides it.
-Ref<Canvas> DrawingCanvas(const Graphic& graphic) {
-    Canvas* found = nullptr;
-    bool hidden = false;
-    graphic.owner().VisitParents(true, [&](GameObject& each) {
-        for (const Ref<Component>& component : each.components()) {
-            Canvas* canvas = LiveAs<Canvas>(component);
-            if (canvas == nullptr) {
-                continue;
-            }
-            if (!canvas->enabled()) {
-                hidden = true;
-                return true;
-            }
-            if (found == nullptr) {
-                found = canvas;
-            }
-        }
-        return false;
-    });
-    return hidden || found == nullptr ? Ref<Canvas>() : Ref<Canvas>::From(found);
+// What the canvases above an object say about its graphics, carried down the walk (worked out
+// once per canvas instead of once per graphic).
+struct Drawing {
+    const Canvas* canvas = nullptr; // the nearest enabled canvas
+    const Canvas* layer = nullptr;  // its sorting canvas
+    bool hidden = false;            // a disabled canvas on the way down
+    bool shown = false;             // something shows the canvas (a world one needs a camera)
+    bool overlay = false;
+};
+
+Drawing DrawingOn(const Canvas& canvas) {
+    Ref<Canvas> root = canvas.rootCanvas();
+    Drawing drawing;
+    drawing.canvas = &canvas;
+    drawing.layer = canvas.sortingCanvas().get();
+    drawing.shown = root->renderMode != RenderMode::WorldSpace || canvas.eventCamera();
+    drawing.overlay = root->renderMode == RenderMode::ScreenSpaceOverlay ||
+                      (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera);
+    return drawing;
 }
 
-// Adds the graphic when it is drawn and `wanted` accepts it on its canvas.
-template <class Wanted> void AddIfDrawn(Graphic& graphic, const Wanted& wanted, Walk& walk) {
-    if (!graphic.isActiveAndEnabled()) {
+// Adds the graphic of a drawn subtree when it is drawn itself and `wanted` accepts it.
+template <class Wanted>
+void AddIfDrawn(Graphic& graphic, const Drawing& drawing, const Wanted& wanted, Walk& walk) {
+    if (!wanted.Considers(graphic) || !graphic.isActiveAndEnabled() || !wanted(graphic, *drawing.canvas)) {
         return;
     }
-    Ref<Canvas> canvas = DrawingCanvas(graphic);
-    if (!canvas) {
-        return;
-    }
-    Ref<Canvas> rootCanvas = canvas->rootCanvas();
-    if (rootCanvas->renderMode == RenderMode::WorldSpace && !canvas->eventCamera()) {
-        return; // nothing shows it
-    }
-    if (!wanted(graphic, *canvas)) {
-        return;
-    }
-    Ref<Canvas> layer = canvas->sortingCanvas();
-    bool overlay = rootCanvas->renderMode == RenderMode::ScreenSpaceOverlay ||
-                   (rootCanvas->renderMode == RenderMode::ScreenSpaceCamera && !rootCanvas->worldCamera);
     const int32_t met = static_cast<int32_t>(walk.candidates.size());
-    walk.candidates.push_back(
-        {Ref<Graphic>::From(&graphic),
-         {overlay ? 1 : 0, layer->sortingOrder, walk.LayerSeen(layer.get()), walk.hierarchyIndex, met}});
+    walk.candidates.push_back({Ref<Graphic>::From(&graphic),
+                               {drawing.overlay ? 1 : 0, drawing.layer->sortingOrder,
+                                walk.LayerSeen(drawing.layer), walk.hierarchyIndex, met}});
+}
+
+// The active tree below a root canvas, in hierarchy order. Nothing it calls changes the tree.
+template <class Wanted> void Visit(GameObject& object, Drawing drawing, const Wanted& wanted, Walk& walk) {
+    if (object.IsDestroyed() || !object.activeInHierarchy()) {
+        return;
+    }
+    ++walk.hierarchyIndex;
+    const Canvas* nearest = nullptr;
+    for (const Ref<Component>& component : object.components()) {
+        if (Canvas* canvas = LiveAs<Canvas>(component)) {
+            walk.LayerSeen(canvas->sortingCanvas().get());
+            drawing.hidden = drawing.hidden || !canvas->enabled();
+            nearest = nearest == nullptr && canvas->enabled() ? canvas : nearest;
+        }
+    }
+    if (nearest != nullptr && !drawing.hidden) {
+        drawing = DrawingOn(*nearest);
+    }
+    if (drawing.canvas != nullptr && drawing.shown && !drawing.hidden) {
+        for (const Ref<Component>& component : object.components()) {
+            if (Graphic* graphic = LiveAs<Graphic>(component)) {
+                AddIfDrawn(*graphic, drawing, wanted, walk);
+            }
+        }
+    }
+    const Transform& transform = object.transformRef();
+    for (int32_t i = 0; i < transform.childCount(); ++i) {
+        Visit(transform.GetChild(i)->owner(), drawing, wanted, walk);
+    }
 }
 
 // The drawn graphics that `wanted` accepts, bottom first; the list is the shared walk's, valid
@@ -100,27 +114,13 @@ template <class Wanted> const std::vector<Candidate>& Collect(const Wanted& want
     walk.candidates.clear();
     walk.layersSeen.clear();
     walk.hierarchyIndex = 0;
-    auto visit = [&](GameObject& object) {
-        ++walk.hierarchyIndex;
-        for (const Ref<Component>& component : object.components()) {
-            if (Canvas* canvas = LiveAs<Canvas>(component)) {
-                walk.LayerSeen(canvas->sortingCanvas().get());
-            }
-        }
-        for (const Ref<Component>& component : object.components()) {
-            if (Graphic* graphic = LiveAs<Graphic>(component)) {
-                AddIfDrawn(*graphic, wanted, walk);
-            }
-        }
-        return false;
-    };
     auto roots = ScratchLists<Ref<Canvas>>::Shared().Take();
     Canvas::allCanvases(*roots);
     for (const Ref<Canvas>& root : *roots) {
         if (!root || !root->isActiveAndEnabled() || !root->isRootCanvas()) {
             continue;
         }
-        root->owner().VisitTree(false, std::ref(visit));
+        Visit(root->owner(), Drawing{}, wanted, walk);
     }
     // The order met is part of the key, so an unstable sort keeps ties as they were met.
     std::sort(walk.candidates.begin(), walk.candidates.end(),
@@ -128,17 +128,26 @@ template <class Wanted> const std::vector<Candidate>& Collect(const Wanted& want
     return walk.candidates;
 }
 
-auto HitAt(const Vector2& screenPoint) {
-    return [&screenPoint](const Graphic& graphic, const Canvas& canvas) {
-        return graphic.raycastTarget && CanvasGroup::BlocksRaycastsAt(graphic.owner()) &&
-               graphic.ContainsScreenPoint(screenPoint, canvas);
-    };
-}
+// Every drawn graphic.
+struct AnyGraphic {
+    bool Considers(const Graphic&) const { return true; }
+    bool operator()(const Graphic&, const Canvas&) const { return true; }
+};
+
+// The graphics that take a tap at a screen point; the cheap tests first.
+struct HitAt {
+    Vector2 screenPoint;
+    bool Considers(const Graphic& graphic) const { return graphic.raycastTarget; }
+    bool operator()(const Graphic& graphic, const Canvas& canvas) const {
+        return graphic.ContainsScreenPoint(screenPoint, canvas) &&
+               CanvasGroup::BlocksRaycastsAt(graphic.owner());
+    }
+};
 
 } // namespace
 
 std::vector<Ref<Graphic>> WidgetRaycaster::RaycastAll(const Vector2& screenPoint) {
-    const std::vector<Candidate>& candidates = Collect(HitAt(screenPoint));
+    const std::vector<Candidate>& candidates = Collect(HitAt{screenPoint});
     std::vector<Ref<Graphic>> hits;
     hits.reserve(candidates.size());
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
@@ -148,7 +157,7 @@ std::vector<Ref<Graphic>> WidgetRaycaster::RaycastAll(const Vector2& screenPoint
 }
 
 std::vector<Ref<Graphic>> WidgetRaycaster::DrawingOrder() {
-    const std::vector<Candidate>& candidates = Collect([](const Graphic&, const Canvas&) { return true; });
+    const std::vector<Candidate>& candidates = Collect(AnyGraphic{});
     std::vector<Ref<Graphic>> drawn;
     drawn.reserve(candidates.size());
     for (const Candidate& candidate : candidates) {
@@ -158,7 +167,7 @@ std::vector<Ref<Graphic>> WidgetRaycaster::DrawingOrder() {
 }
 
 Ref<GameObject> WidgetRaycaster::RaycastTop(const Vector2& screenPoint) {
-    const std::vector<Candidate>& candidates = Collect(HitAt(screenPoint));
+    const std::vector<Candidate>& candidates = Collect(HitAt{screenPoint});
     return candidates.empty() ? Ref<GameObject>() : candidates.back().graphic->gameObject();
 }
 

@@ -131,6 +131,49 @@ TEST_F(EventSystemTest, WidgetsThatCannotBeTappedLetTheTapThrough) {
     EXPECT_EQ(TopAt(point), "none") << "canvas disabled";
 }
 
+TEST_F(EventSystemTest, ADisabledNestedCanvasHidesEverythingBelowItEvenDeeperCanvases) {
+    Ref<Canvas> canvas = MakeCanvas("Canvas");
+    MakeImage("Back", canvas->rectTransform(), {0, 0, 400, 400});
+    auto nest = [](const char* name, const Ref<RectTransform>& parent) {
+        Ref<RectTransform> area = RectTransform::Create(name, parent);
+        area->SetAnchors(Vector2::zero(), Vector2::one());
+        area->SetSizeDelta(Vector2::zero());
+        return area->owner().AddComponent<Canvas>();
+    };
+    Ref<Canvas> middle = nest("Middle", canvas->rectTransform());
+    MakeImage("InMiddle", middle->rectTransform(), {0, 0, 100, 100});
+    Ref<Canvas> deep = nest("Deep", middle->rectTransform());
+    MakeImage("InDeep", deep->rectTransform(), {200, 200, 100, 100});
+
+    EXPECT_EQ(TopAt({50, 50}), "InMiddle");
+    EXPECT_EQ(TopAt({250, 250}), "InDeep");
+    middle->SetEnabled(false);
+    EXPECT_EQ(TopAt({50, 50}), "Back");
+    EXPECT_EQ(TopAt({250, 250}), "Back") << "an enabled canvas below a disabled one is hidden too";
+    middle->SetEnabled(true);
+    deep->SetEnabled(false);
+    EXPECT_EQ(TopAt({50, 50}), "InMiddle") << "a disabled canvas hides only what is below it";
+    EXPECT_EQ(TopAt({250, 250}), "Back");
+}
+
+TEST_F(EventSystemTest, APanelReactivatedAfterTheScreenChangedIsHitWhereItIsNowLaidOut) {
+    Ref<Canvas> canvas = MakeCanvas("Canvas");
+    Ref<RectTransform> panel = RectTransform::Create("Panel", canvas->rectTransform());
+    panel->SetAnchors(Vector2::one(), Vector2::one()); // the upper-right corner
+    panel->SetPivot(Vector2::one());
+    panel->SetSizeDelta(Vector2(100.0f, 100.0f));
+    panel->owner().AddComponent<Image>();
+    EXPECT_EQ(TopAt({950, 450}), "Panel");
+
+    panel->owner().SetActive(false);
+    Screen::SetSize(600, 300);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(TopAt({550, 250}), "none") << "inactive";
+    panel->owner().SetActive(true);
+    EXPECT_EQ(TopAt({550, 250}), "Panel");
+    EXPECT_EQ(TopAt({950, 450}), "none");
+}
+
 TEST_F(EventSystemTest, DragAndReleaseGoToTheWidgetThatGotThePress) {
     Ref<Canvas> canvas = MakeCanvas("Canvas");
     Ref<PointerRecorder> pad = Recorded(MakeImage("Pad", canvas->rectTransform(), {0, 0, 100, 100}));

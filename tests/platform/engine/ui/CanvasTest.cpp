@@ -19,6 +19,20 @@ TEST_F(CanvasTest, AnOverlayCanvasCoversTheScreenSoWidgetPositionsArePixels) {
     EXPECT_EQ(Vector2(corner->position()), Vector2(800.0f, 400.0f));
 }
 
+TEST_F(CanvasTest, AnUnchangedScreenLeavesTheWidgetTreeUnmovedAndAChangeMovesIt) {
+    Ref<Canvas> canvas = MakeCanvas("Canvas");
+    Ref<RectTransform> corner = RectTransform::Create("Corner", canvas->rectTransform());
+    corner->SetAnchors(Vector2::one(), Vector2::one());
+    const uint64_t laidOut = corner->changeVersion();
+
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(corner->changeVersion(), laidOut) << "nothing to lay out again";
+    canvas->SetScaleFactor(2.0f);
+    EXPECT_NE(corner->changeVersion(), laidOut);
+    EXPECT_EQ(Vector2(corner->position()), Vector2(1000.0f, 500.0f));
+    EXPECT_EQ(corner->localPosition(), Vector3(250.0f, 125.0f, 0.0f)) << "half the screen in canvas units";
+}
+
 TEST_F(CanvasTest, TheScalerMatchesWidthOrHeightOnALogScale) {
     struct Row {
         const char* name;

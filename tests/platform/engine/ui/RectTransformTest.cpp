@@ -94,6 +94,45 @@ TEST_F(RectTransformTest, ChildrenKeepTheirAnchoredPlaceWhenTheParentIsResized) 
     EXPECT_EQ(Vector2(inBand->position()), Vector2(800.0f, 0.0f)); // grandchild follows the band's new width
 }
 
+TEST_F(RectTransformTest, SettingTheSameAnchorsOrPivotMovesNothingWhileEveryChangeLaysOutAgain) {
+    Ref<RectTransform> parent = MakeParent();
+    parent->SetSizeDelta(Vector2(1.0e6f, 1.0e6f)); // a tiny anchor change is a visible move
+    Ref<RectTransform> child = RectTransform::Create("Child", parent);
+    child->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
+    Ref<RectTransform> grandchild = RectTransform::Create("Grandchild", child); // at the child's centre
+    const uint64_t laidOut = grandchild->changeVersion();
+    child->SetAnchors(child->anchorMin(), child->anchorMax());
+    child->SetAnchorMin(child->anchorMin());
+    child->SetAnchorMax(child->anchorMax());
+    child->SetPivot(child->pivot());
+    EXPECT_EQ(grandchild->changeVersion(), laidOut);
+
+    struct Row {
+        const char* name;
+        std::function<void(RectTransform&)> change;
+        Vector2 grandchildAt; // the child's centre, in the parent's space
+    } rows[] = {
+        {"anchors", [](RectTransform& r) { r.SetAnchors(Vector2::zero(), Vector2::zero()); }, {0, 0}},
+        {"anchor min only", [](RectTransform& r) { r.SetAnchorMin(Vector2::zero()); }, {250000, 250000}},
+        {"anchor max only", [](RectTransform& r) { r.SetAnchorMax(Vector2::one()); }, {750000, 750000}},
+        {"pivot", [](RectTransform& r) { r.SetPivot(Vector2::zero()); }, {500050, 500050}},
+        {"a change under the math types' tolerance",
+         [](RectTransform& r) { r.SetAnchors(Vector2(0.500004f, 0.5f), Vector2(0.500004f, 0.5f)); },
+         {500004, 500000}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        child->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
+        child->SetPivot(Vector2(0.5f, 0.5f));
+        child->SetSizeDelta(Vector2(100.0f, 100.0f));
+        child->SetAnchoredPosition(Vector2::zero());
+        row.change(*child);
+        Vector2 at(grandchild->position());
+        EXPECT_NEAR(at.x, row.grandchildAt.x, 0.5f);
+        EXPECT_NEAR(at.y, row.grandchildAt.y, 0.5f);
+    }
+}
+
 TEST_F(RectTransformTest, MovingTheTransformIsReadBackAsTheAnchoredPosition) {
     Ref<RectTransform> parent = MakeParent();
     Ref<RectTransform> knob = RectTransform::Create("Knob", parent);
