@@ -15,7 +15,6 @@ constexpr OwedTemplate Owed[] = {
     {"Props/Show/*", "the menu's model stage (issues to come)"},
     {"Menu/*", "the menu's model stage (issues to come)"},
     {"AI/Models/Bulwark", "the melee fighters' bodies (issue 19)"},
-    {"Fx/Zombie*", "the zombies' skill effects (issue 19)"},
     {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},
     {"Player/TPSFollowController", "the spectator camera, made in code today (issue 16)"},
