@@ -162,16 +162,14 @@ TEST_F(AIShooterTest, GoingToTheSpecialPointATeamMateTakesItsAreasMarkerAndAnOpp
     EXPECT_TRUE(level.areaList.empty());
 }
 
-// A body with a grenade thrower: the soldier names the thrower's grenades after itself and its
+// The body's grenade thrower: the soldier names the thrower's grenades after itself and its
 // behaviour's throw order starts a throw.
 TEST_F(AIShooterTest, ASoldiersThrowerCarriesItsBotNameAndTakesItsThrowOrders) {
     engine::Ref<AIShooter> soldier = Soldier(0);
-    engine::Ref<AIThrowGrenadeManager> thrower = soldier->gameObject()->AddComponent<AIThrowGrenadeManager>();
-    thrower->defaultThrowStartPoint = soldier->transform();
-    AIThrowableObject grenade;
-    grenade.name = "Grenade";
-    grenade.prefab = "AI/BulletGrenadeT";
-    thrower->throwableObjects.push_back(grenade);
+    engine::Ref<AIThrowGrenadeManager> thrower = soldier->GetComponent<AIThrowGrenadeManager>();
+    ASSERT_TRUE(thrower) << "the soldier's body carries a grenade thrower";
+    ASSERT_EQ(thrower->throwableObjects.size(), 1u);
+    EXPECT_EQ(thrower->throwableObjects[0].name, "Grenade");
     soldier->SetData(soldier->cacheData.mouldData, "Hawk");
     EXPECT_EQ(thrower->damageType, "Hawk");
     soldier->ThrowGrenade("Grenade");
