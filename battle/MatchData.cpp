@@ -166,6 +166,28 @@ std::string MatchData::AttackerName(const kit::Attacker& attacker) {
     return found == bodyNames.end() ? std::string() : found->second;
 }
 
+bool MatchData::CreditKill(const kit::DamageInfo& damage, bool victimIsT, const std::string& victimName) {
+    SettlementData& settlement = BattleData::Settlement;
+    const std::string killerName = AttackerName(damage.attacker);
+    auto credit = [&killerName](std::map<std::string, MatchKDData>& records, int32_t& sideKills) {
+        auto killer = records.find(killerName);
+        if (killer == records.end()) {
+            return false;
+        }
+        sideKills += 1;
+        killer->second.LogKill(1);
+        return true;
+    };
+    if (credit(victimIsT ? vbKDDatas : tKDDatas,
+               victimIsT ? settlement.PvpVBKillCount : settlement.PvpTKillCount)) {
+        return true;
+    }
+    // In the free-for-all everyone is fair game, teammates included; a soldier's own blast is not a kill.
+    return BattleData::Mode.IsPVPPersonalMode && killerName != victimName &&
+           credit(victimIsT ? tKDDatas : vbKDDatas,
+                  victimIsT ? settlement.PvpTKillCount : settlement.PvpVBKillCount);
+}
+
 void MatchData::CheckSettlementData(FactionType faction, const kit::DamageInfo& damage,
                                     const std::string& deathName) {
     if (faction != FactionType::T && faction != FactionType::VB) {
@@ -173,40 +195,28 @@ void MatchData::CheckSettlementData(FactionType faction, const kit::DamageInfo& 
     }
     const bool deadIsT = faction == FactionType::T;
     SettlementData& settlement = BattleData::Settlement;
-    auto& killers = deadIsT ? vbKDDatas : tKDDatas;
-    auto& dead = deadIsT ? tKDDatas : vbKDDatas;
-    int32_t& sideKills = deadIsT ? settlement.PvpVBKillCount : settlement.PvpTKillCount;
     (deadIsT ? settlement.TCount : settlement.VBCount) -= 1;
-    auto killer = killers.find(AttackerName(damage.attacker));
-    if (killer != killers.end()) {
-        sideKills += 1;
-        killer->second.LogKill(1);
-    }
+    CreditKill(damage, deadIsT, deathName);
+    auto& dead = deadIsT ? tKDDatas : vbKDDatas;
     auto victim = dead.find(deathName);
     if (victim != dead.end()) {
         victim->second.LogDeath(1);
     }
     if (damage.attacker.isPlayer()) {
-        sideKills += 1;
+        (deadIsT ? settlement.PvpVBKillCount : settlement.PvpTKillCount) += 1;
         settlement.PvpPlayerKillCount += 1;
     }
     (deadIsT ? deathT : deathVB).push_back(deathName);
 }
 
 void MatchData::CheckSettlementPlayerData(const kit::DamageInfo& damage) {
-    SettlementData& settlement = BattleData::Settlement;
-    const bool playerIsVB = currentFactionType == FactionType::VB;
-    if (!playerIsVB && currentFactionType != FactionType::T) {
+    if (currentFactionType != FactionType::VB && currentFactionType != FactionType::T) {
         return;
     }
-    auto& killers = playerIsVB ? tKDDatas : vbKDDatas;
-    auto killer = killers.find(AttackerName(damage.attacker));
-    if (killer == killers.end()) {
-        return; // a trap, the player's own grenade, a stranger
+    // nothing for a trap, the player's own grenade or a stranger
+    if (CreditKill(damage, currentFactionType == FactionType::T, std::string())) {
+        BattleData::Settlement.PlayerDeathCount += 1;
     }
-    (playerIsVB ? settlement.PvpTKillCount : settlement.PvpVBKillCount) += 1;
-    killer->second.LogKill(1);
-    settlement.PlayerDeathCount += 1;
 }
 
 int32_t MatchData::GetMaxKillCount() {

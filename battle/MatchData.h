@@ -93,7 +93,8 @@ public:
     // The roster name of the body that dealt a hit; empty for the player, hazards and strangers.
     static std::string AttackerName(const kit::Attacker& attacker);
 
-    // A bot of `faction` named `deathName` died of `damage`.
+    // A bot of `faction` named `deathName` died of `damage`; in the free-for-all a kill by a bot
+    // of its own side counts too.
     static void CheckSettlementData(FactionType faction, const kit::DamageInfo& damage,
                                     const std::string& deathName);
     // The player died of `damage`.
@@ -105,6 +106,10 @@ private:
     static constexpr std::size_t BombSiteAIndex = 20;
     static constexpr std::size_t BombSiteBIndex = 21;
     static void SetBombSites();
+    // The kill of a bot of side T (`victimIsT`) or VB, or of the player, by a roster bot goes to
+    // the killer's record and its side's total: a bot of the other side, or in the free-for-all
+    // also one of the victim's own side (not the victim itself). False when nobody is credited.
+    static bool CreditKill(const kit::DamageInfo& damage, bool victimIsT, const std::string& victimName);
 
     static inline std::map<int32_t, std::string> bodyNames;
 };

@@ -1,7 +1,10 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "battle/MatchData.h"
+#include "core/framework/utils/EnumNames.h"
 #include "data/config/Config.h"
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,52 @@ TEST_F(MatchDataTest, KillCreditFollowsTheAttackerWhateverThePlayerIsCalled) {
     trap.attacker = kit::Attacker::Hazard();
     MatchData::CheckSettlementPlayerData(trap);
     EXPECT_EQ(BattleData::Settlement.PlayerDeathCount, 0) << "a trap credits nobody";
+}
+
+// In the free-for-all a soldier may kill a teammate, and the player may die of one: the kill goes
+// to the killer's record and its side's total. In the team modes such a kill is nobody's.
+TEST_F(MatchDataTest, ASameSideKillIsTheKillersOnlyInTheFreeForAll) {
+    struct Row {
+        LevelType mode;
+        FactionType player;
+        int32_t credited;
+    };
+    for (const Row& row :
+         {Row{LevelType::PVPPersonal, FactionType::VB, 1}, Row{LevelType::PVPPersonal, FactionType::T, 1},
+          Row{LevelType::PVPTeam, FactionType::VB, 0}}) {
+        SCOPED_TRACE(EnumName(row.mode) + " player " + EnumName(row.player));
+        MatchData::InitData(PVPMatchMode::FiveVFive, SceneType::GameMain, row.mode, row.player);
+        BattleData::InitData(row.mode, 1, row.player);
+        BattleData::Settlement = {};
+        SettlementData& settlement = BattleData::Settlement;
+        const auto by = [](int32_t body, const std::string& name, FactionType side) {
+            MatchData::BindBody(body, name);
+            kit::DamageInfo hit;
+            hit.damageType = name;
+            hit.attacker = kit::Attacker::Body(body, static_cast<int32_t>(side));
+            return hit;
+        };
+
+        auto& ts = MatchData::tKDDatas;
+        const std::string killer = ts.begin()->first;
+        const std::string victim = std::next(ts.begin())->first;
+        MatchData::CheckSettlementData(FactionType::T, by(601, killer, FactionType::T), victim);
+        EXPECT_EQ(ts[killer].killCount, row.credited);
+        EXPECT_EQ(settlement.PvpTKillCount, row.credited) << "the killer's side";
+        EXPECT_EQ(settlement.PvpVBKillCount, 0);
+        EXPECT_EQ(ts[victim].deathCount, 1) << "a death either way";
+
+        MatchData::CheckSettlementData(FactionType::T, by(602, victim, FactionType::T), victim);
+        EXPECT_EQ(ts[victim].killCount, 0) << "its own blast";
+        EXPECT_EQ(settlement.PvpTKillCount, row.credited);
+
+        auto& mates = row.player == FactionType::T ? ts : MatchData::vbKDDatas;
+        const std::string mate = mates.rbegin()->first; // not the killer above
+        MatchData::CheckSettlementPlayerData(by(603, mate, row.player));
+        EXPECT_EQ(mates[mate].killCount, row.credited);
+        EXPECT_EQ(settlement.PlayerDeathCount, row.credited);
+        EXPECT_EQ(settlement.PvpTKillCount + settlement.PvpVBKillCount, 2 * row.credited);
+    }
 }
 
 TEST_F(MatchDataTest, TheRewardOfARecordIsNeverNegative) {

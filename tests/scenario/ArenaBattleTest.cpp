@@ -31,6 +31,19 @@ TEST_F(ArenaBattleTest, AnEliminationMatchStartedAfterBootIsPlayedRoundByRoundTo
     EXPECT_TRUE(log.Contains(settlement.TWinRound == 3 ? "battle end: TERWin" : "battle end: VBWin"));
 }
 
+// The idle player keeps dying, and the clock stands while he is down: the match still ends in
+// time, when one soldier, counting its kills of its own side, reaches the map's kill target.
+TEST_F(ArenaBattleTest, AFreeForAllStartedAfterBootEndsWhenOneSoldierReachesTheMapsKillTarget) {
+    engine::LogCapture log;
+    DevelopmentBattle::Request({LevelType::PVPPersonal, 2});
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.IsPVPPersonalMode; }, 10.0));
+    ASSERT_TRUE(RunUntil([&log] { return log.Contains("battle end: "); }, 300.0));
+    EXPECT_TRUE(log.Contains("player died"));
+    EXPECT_GE(MatchData::GetMaxKillCount(), BattleData::Mode.LevelData.killCount);
+    EXPECT_GT(BattleData::Settlement.PvpCountdown, 0) << "not by the clock";
+}
+
 TEST_F(ArenaBattleTest, TheConfirmedWeaponPickArmsThePlayerWithTheMatchsWeaponsAndProtectsHisSpawn) {
     engine::LogCapture log;
     DevelopmentBattle::Request({LevelType::PVPTeam, 1});

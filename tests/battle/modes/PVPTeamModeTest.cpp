@@ -179,5 +179,17 @@ TEST_F(PVPTeamModeTest, TheFreeForAllEndsWhenOneSoldierReachesTheTargetNotByTheS
     EXPECT_EQ(BattleData::Mode.state, GameOverState::VBWin) << "one soldier's third kill; the totals decide";
 }
 
+TEST_F(PVPTeamModeTest, InTheFreeForAllASoldiersKillsOfItsOwnSideReachTheTarget) {
+    StartArena(LevelType::PVPPersonal);
+    ModeAs<PVPPersonalMode>()->levelData.killCount = 2;
+    ASSERT_TRUE(UntilLiving(FactionType::T, 3));
+    const std::vector<engine::Ref<engine::GameObject>> ts = Living(FactionType::T);
+    KilledBy(ts[1], ts[0]);
+    EXPECT_TRUE(BattleData::Mode.BattleIsActive());
+    KilledBy(ts[2], ts[0]);
+    EXPECT_EQ(MatchData::tKDDatas.at(Who(ts[0]).botName).killCount, 2);
+    EXPECT_EQ(BattleData::Mode.state, GameOverState::TERWin) << "its side's two kills lead";
+}
+
 } // namespace
 } // namespace game::testing_battle
