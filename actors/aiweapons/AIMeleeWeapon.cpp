@@ -5,7 +5,8 @@ namespace game {
 void AIMeleeWeapon::Awake() {
     MeleeAttackObject::Awake();
     if (killType != KillWeaponType::None) {
-        damage.killWeapon = static_cast<int32_t>(killType);
+        ownKillWeapon = static_cast<int32_t>(killType);
+        damage.killWeapon = ownKillWeapon;
     }
 }
 

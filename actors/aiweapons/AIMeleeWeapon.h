@@ -10,7 +10,7 @@ namespace game {
 // hit box that stamps its kill weapon into its strikes, so the fighter's kills count under it.
 class AIMeleeWeapon : public kit::MeleeAttackObject {
 public:
-    KillWeaponType killType = KillWeaponType::None; // None keeps the record's own
+    KillWeaponType killType = KillWeaponType::None; // None: the body's
 
     // template settings (ComponentRegistry)
     static constexpr auto Fields() {

@@ -4,6 +4,7 @@
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "actors/aiweapons/AIBomBullet.h"
+#include "actors/aiweapons/AIMeleeWeapon.h"
 #include "actors/behaviours/BehaviourGraphs.h"
 #include "battle/BattleData.h"
 #include "battle/BattleRadioControl.h"
@@ -160,6 +161,10 @@ void AIMelee::ArmMelee(int32_t damage, float reach) {
     if (const auto& melee = meleeManager()) {
         melee->defaultDamage.attacker =
             kit::Attacker::Body(gameObject()->GetInstanceID(), static_cast<int32_t>(faction));
+        // the body's own strike box kills with the weapon in hand
+        const engine::Ref<AIMeleeWeapon> held =
+            weaponObj ? weaponObj->GetComponent<AIMeleeWeapon>() : nullptr;
+        melee->defaultDamage.killWeapon = held ? static_cast<int32_t>(held->killType) : 0;
         melee->Init(botName, damage, reach);
     }
 }

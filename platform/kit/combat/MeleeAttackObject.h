@@ -22,6 +22,7 @@ class MeleeAttackObject : public engine::Behaviour {
 public:
     DamageInfo damage;
     float attackDistance = 1.5f; // metres the strike reaches
+    int32_t ownKillWeapon = 0;   // a weapon's hit box keeps it over its body's; 0: the body's
     static constexpr auto Fields() {
         return std::tuple{engine::Field<&MeleeAttackObject::attackDistance>("attackDistance")};
     }

@@ -41,11 +41,9 @@ void MeleeManager::Init(std::string_view name, int32_t damage, float reach) {
     defaultAttackDistance = reach;
     Collect();
     for (const auto& attack : attacks) {
-        // a weapon's hit box keeps the kill weapon it was made with
-        const int32_t ownKillWeapon = attack->damage.killWeapon;
         attack->damage = defaultDamage;
-        if (ownKillWeapon != 0) {
-            attack->damage.killWeapon = ownKillWeapon;
+        if (attack->ownKillWeapon != 0) {
+            attack->damage.killWeapon = attack->ownKillWeapon;
         }
         attack->attackDistance = reach;
     }

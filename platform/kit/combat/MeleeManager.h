@@ -26,7 +26,8 @@ public:
 
     void Awake() override;
     // The default attack gets the damage, the name as damage type and the reach; every hit box
-    // under the body is set up from it, keeping its own kill weapon when it has one.
+    // under the body is set up from it, keeping its own kill weapon when it has one (the
+    // default's otherwise, whatever an earlier set-up gave it).
     void Init(std::string_view name, int32_t damage, float reach);
     // The tags of the objects its strikes may hit (empty: any); every hit box takes them.
     void SetHitTags(const std::vector<std::string>& tags);

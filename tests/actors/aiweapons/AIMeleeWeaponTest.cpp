@@ -13,7 +13,7 @@ using engine::GameObject;
 
 namespace {
 
-TEST(AIMeleeWeaponTest, TheKillWeaponStampOutlivesTheMeleeManagersSetUpAndNoneKeepsTheRecords) {
+TEST(AIMeleeWeaponTest, TheKillWeaponStampOutlivesEachMeleeManagerSetUpAndNoneTakesTheBodys) {
     engine::Runtime::Reset();
     auto body = GameObject::Create("fighter");
     auto manager = body->AddComponent<kit::MeleeManager>();
@@ -37,6 +37,12 @@ TEST(AIMeleeWeaponTest, TheKillWeaponStampOutlivesTheMeleeManagersSetUpAndNoneKe
     EXPECT_EQ(blade->damage.damageType, "Raider");
     EXPECT_FLOAT_EQ(blade->attackDistance, 2.5f);
     EXPECT_EQ(bare->damage.killWeapon, static_cast<int32_t>(KillWeaponType::Dagger));
+
+    // the pooled body's next life with another weapon: the bare box follows, the blade keeps its own
+    manager->defaultDamage.killWeapon = static_cast<int32_t>(KillWeaponType::AXE);
+    manager->Init("Raider", 30, 2.5f);
+    EXPECT_EQ(bare->damage.killWeapon, static_cast<int32_t>(KillWeaponType::AXE));
+    EXPECT_EQ(blade->damage.killWeapon, static_cast<int32_t>(KillWeaponType::Katana));
     engine::Runtime::Reset();
 }
 

@@ -31,11 +31,12 @@ TEST_F(AIMeleeTest, AFighterArmsFromItsPoseAndRowOrFightsBareHanded) {
         bool holdsModel;
         int32_t damage;
         float reach;
+        KillWeaponType kills;
     };
     const auto katana = BattleData::AI->GetWeaponData(AIWeaponType::Katana);
     ASSERT_TRUE(katana);
-    const Row rows[] = {{AIWeaponType::Katana, true, katana->Damage, 2.0f},
-                        {AIWeaponType::None, false, ShareOfPlayerHealth(0.1f), 2.5f}};
+    const Row rows[] = {{AIWeaponType::Katana, true, katana->Damage, 2.0f, KillWeaponType::Katana},
+                        {AIWeaponType::None, false, ShareOfPlayerHealth(0.1f), 2.5f, KillWeaponType::None}};
     for (const Row& row : rows) {
         SCOPED_TRACE(EnumName(row.weapon));
         engine::Ref<AIMelee> fighter =
@@ -51,6 +52,12 @@ TEST_F(AIMeleeTest, AFighterArmsFromItsPoseAndRowOrFightsBareHanded) {
         EXPECT_EQ(melee->defaultDamage.damageType, "Brute");
         EXPECT_FLOAT_EQ(melee->attackDistance(), row.reach);
         EXPECT_EQ(melee->defaultDamage.attacker.kind, kit::Attacker::Kind::Body) << "strikes are credited";
+        // the body's own strike box as much as the weapon's: a kill counts under the weapon in hand
+        const auto boxes = fighter->gameObject()->GetComponentsInChildren<kit::MeleeAttackObject>(true);
+        EXPECT_EQ(boxes.size(), row.holdsModel ? 2u : 1u) << "its strike box and the weapon's";
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box->damage.killWeapon, static_cast<int32_t>(row.kills)) << box->gameObject()->name();
+        }
     }
 }
 
@@ -115,6 +122,7 @@ TEST_F(AIMeleeTest, AFighterThatSeesThePlayerRunsAtHimAndStrikesHim) {
     player.isImmortal = false;
     const float before = player.currentHealth;
     ASSERT_TRUE(RunUntil([&] { return player.currentHealth < before; }, 10.0));
+    EXPECT_EQ(player.lastDamage().killWeapon, static_cast<int32_t>(KillWeaponType::Katana));
     EXPECT_LT(engine::Vector3::Distance(fighter->transform()->position(),
                                         FPSPlayerControl::Instance()->playerTrans->position()),
               2.5f);
