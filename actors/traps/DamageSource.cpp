@@ -61,8 +61,7 @@ void DamageSource::OnTriggerEnter(engine::Collider& other) {
     if (collisionLog.contains(object)) {
         return;
     }
-    TryApplyDamage(object, object->transform()->position(),
-                   transform()->position() - object->transform()->position());
+    TryApplyDamageTowards(object);
     collisionLog[object] = engine::Time::time();
 }
 
@@ -71,8 +70,7 @@ void DamageSource::OnTriggerStay(engine::Collider& other) {
         return;
     }
     engine::Ref<engine::GameObject> object = other.gameObject();
-    TryApplyDamage(object, object->transform()->position(),
-                   transform()->position() - object->transform()->position());
+    TryApplyDamageTowards(object);
     nextTick = tickCooldown;
 }
 
@@ -105,6 +103,14 @@ void DamageSource::OnCollisionStay(engine::Collision& collision) {
     nextTick = tickCooldown;
 }
 
+void DamageSource::OnParticleCollision(engine::GameObject& other) {
+    if (mode != DamageSourceMode::Particle || !TickDue()) {
+        return;
+    }
+    TryApplyDamageTowards(engine::Ref<engine::GameObject>::From(&other));
+    nextTick = tickCooldown;
+}
+
 bool DamageSource::IsCommandValid(EffectHandlerCommand command, std::string& error) const {
     if (duration != DamageSourceDuration::ControlledByMechanism) {
         error = "ERROR: set the duration of the Damage Source to 'ControlledByMechanism'";
@@ -116,6 +122,13 @@ bool DamageSource::IsCommandValid(EffectHandlerCommand command, std::string& err
     }
     error.clear();
     return true;
+}
+
+void DamageSource::TryApplyDamageTowards(const engine::Ref<engine::GameObject>& target) {
+    if (target) {
+        const engine::Vector3 at = target->transform()->position();
+        TryApplyDamage(target, at, transform()->position() - at);
+    }
 }
 
 void DamageSource::TryApplyDamage(const engine::Ref<engine::GameObject>& target,

@@ -15,9 +15,10 @@ class GameObject;
 
 namespace game {
 
-// What hurts in a trap: its trigger volume (Volume), what touches its body (Contact), or what its
-// forward ray meets (Ray). Once: a volume hurts each object once per stay, a contact once per
-// 0.5 s; Continuos: one object per tick of `tickCooldown` seconds, the tick shared by all;
+// What hurts in a trap: its trigger volume (Volume), what touches its body (Contact), what the
+// colliding particle system on its object hits (Particle: one object per tick, whatever the
+// duration), or what its forward ray meets (Ray). Once: a volume hurts each object once per stay, a contact
+// once per 0.5 s; Continuos: one object per tick of `tickCooldown` seconds, the tick shared by all;
 // ControlledByMechanism: a tick only when a PlayOnce command allows it. Hits go through the
 // kit's apply-damage as a level hazard, with the authored value and `killType`.
 class DamageSource : public EffectHandler {
@@ -41,6 +42,7 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void OnCollisionEnter(engine::Collision& collision) override;
     void OnCollisionStay(engine::Collision& collision) override;
+    void OnParticleCollision(engine::GameObject& other) override;
 
     bool IsCommandValid(EffectHandlerCommand command, std::string& error) const override;
     void PlayOnce() override { nextTick = 0.0f; }
@@ -60,6 +62,8 @@ public:
 private:
     void TryApplyDamage(const engine::Ref<engine::GameObject>& target, const engine::Vector3& hitPosition,
                         const engine::Vector3& direction);
+    // Hit where the object stands, the direction from it to the source (Volume and Particle).
+    void TryApplyDamageTowards(const engine::Ref<engine::GameObject>& target);
     // A shared tick is due: hurt, then wait `tickCooldown`.
     bool TickDue() const { return nextTick <= 0.0f; }
     void CastRay();

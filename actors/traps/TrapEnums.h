@@ -31,6 +31,9 @@ enum class DamageSourceDuration : int32_t { Once = 0, Continuos = 1, ControlledB
 enum class ParticleHandlerMode : int32_t { Normal = 0, Instantiate = 1 };
 // What a trap trigger does to its trap.
 enum class TrapTriggerAction : int32_t { Activate = 0, Deactivate = 1, Toggle = 2 };
+// What else a volume trigger waits for: nothing (entry switches), or a key or a named input
+// button held while an object stays inside.
+enum class TrapTriggerInteraction : int32_t { None = 0, KeyCode = 1, InputButton = 2 };
 
 template <> struct EnumTraits<TrapStartMode> {
     static constexpr std::array<EnumEntry<TrapStartMode>, 2> entries{{
@@ -103,6 +106,13 @@ template <> struct EnumTraits<TrapTriggerAction> {
         {TrapTriggerAction::Activate, "Activate"},
         {TrapTriggerAction::Deactivate, "Deactivate"},
         {TrapTriggerAction::Toggle, "Toggle"},
+    }};
+};
+template <> struct EnumTraits<TrapTriggerInteraction> {
+    static constexpr std::array<EnumEntry<TrapTriggerInteraction>, 3> entries{{
+        {TrapTriggerInteraction::None, "None"},
+        {TrapTriggerInteraction::KeyCode, "KeyCode"},
+        {TrapTriggerInteraction::InputButton, "InputButton"},
     }};
 };
 

@@ -4,9 +4,13 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/system/Log.h"
+
+#include <stdexcept>
 
 namespace game {
 
@@ -65,6 +69,33 @@ void TrapTrigger::OnEnable() {
     if (auto box = GetComponent<engine::BoxCollider>()) {
         box->SetIsTrigger(true);
     }
+    if (interaction == TrapTriggerInteraction::KeyCode && keyName.empty()) {
+        engine::Log::Error("TrapTrigger on '" + name() +
+                           "': waits for a key but names none; it never switches its trap");
+    }
+    if (interaction == TrapTriggerInteraction::InputButton && !engine::Input::HasButton(input)) {
+        engine::Log::Error("TrapTrigger on '" + name() + "': no input button is called \"" + input +
+                           "\"; it never switches its trap");
+    }
+}
+
+void TrapTrigger::SetKey(std::string name) {
+    if (!name.empty() && !engine::IsKeyName(name)) {
+        throw std::invalid_argument("no key is called \"" + name + "\"");
+    }
+    keyName = std::move(name);
+}
+
+bool TrapTrigger::InteractionHeld() const {
+    switch (interaction) {
+    case TrapTriggerInteraction::None:
+        return false;
+    case TrapTriggerInteraction::KeyCode:
+        return !keyName.empty() && engine::Input::GetKey(keyName);
+    case TrapTriggerInteraction::InputButton:
+        return engine::Input::HasButton(input) && engine::Input::GetButton(input);
+    }
+    return false;
 }
 
 void TrapTrigger::OnTriggerEnter(engine::Collider& other) {
@@ -72,7 +103,15 @@ void TrapTrigger::OnTriggerEnter(engine::Collider& other) {
         return;
     }
     onTriggerEnter.Invoke();
-    trapSwitch.DoAction(trap.get());
+    if (interaction == TrapTriggerInteraction::None) {
+        trapSwitch.DoAction(trap.get());
+    }
+}
+
+void TrapTrigger::OnTriggerStay(engine::Collider& other) {
+    if (InteractionHeld() && tagMask.Contains(other.owner().tag())) {
+        trapSwitch.DoAction(trap.get());
+    }
 }
 
 void TrapTrigger::OnTriggerExit(engine::Collider& other) {

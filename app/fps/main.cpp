@@ -58,7 +58,7 @@ void PrintUsage() {
         "                 first lines give the seed, which replays a run with the same input)\n"
         "  --data DIR     the packaged data folder (default: the build tree's content folder)\n"
         "  --save DIR     the writable data folder (default: $XDG_DATA_HOME/fps or ~/.local/share/fps)\n"
-        "  --input FILE   scripted touches (see the engine's scripted input format)\n"
+        "  --input FILE   scripted touches and keys (see the engine's scripted input format)\n"
         "  --battle MODE[:LEVEL]  (development) start a battle right after boot: the campaign level\n"
         "                 LEVEL, the saved tower floor, or an arena mode on its map LEVEL (from 1;\n"
         "                 default any) with a roster drawn as match-making does\n"

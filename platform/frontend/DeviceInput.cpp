@@ -94,6 +94,9 @@ void DeviceInput::Handle(const SDL_Event& event) {
 
 void DeviceInput::OnKey(SDL_Keycode key, bool down) {
     held[key] = down;
+    if (const char* name = SDL_GetKeyName(key); IsKeyName(name)) {
+        queuedKeys.push_back({lastPoll, name, down});
+    }
     for (size_t i = 0; i < keys.sticks.size(); ++i) {
         const KeyTouchTable::Stick& s = keys.sticks[i];
         if (Is(key, s.up) || Is(key, s.down) || Is(key, s.left) || Is(key, s.right)) {
@@ -141,6 +144,14 @@ void DeviceInput::Poll(double now, std::vector<TouchEvent>& into) {
         into.push_back(event);
     }
     queued.clear();
+}
+
+void DeviceInput::PollKeys(double now, std::vector<KeyEvent>& into) {
+    for (KeyEvent& event : queuedKeys) {
+        event.time = std::min(event.time, now);
+        into.push_back(std::move(event));
+    }
+    queuedKeys.clear();
 }
 
 } // namespace engine

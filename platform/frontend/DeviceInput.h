@@ -15,6 +15,8 @@ namespace engine {
 // look pad that the mouse drags; stick keys push a finger from a stick's centre; every other
 // table key holds a finger on its button's point. Points of the table are scaled from its
 // reference screen to the window. Keys the keyboard does not know are left out (reported once).
+// Every key the engine knows by name (IsKeyName) also goes to the engine's key state, whether or
+// not the table touches with it.
 class DeviceInput : public InputSource {
 public:
     // Finger ids: the mouse, the look pad, then the sticks and the buttons in table order.
@@ -30,6 +32,7 @@ public:
     void Handle(const SDL_Event& event);
 
     void Poll(double now, std::vector<TouchEvent>& into) override;
+    void PollKeys(double now, std::vector<KeyEvent>& into) override;
 
     const KeyTouchTable& table() const { return keys; }
 
@@ -45,6 +48,7 @@ private:
     int height = 720;
     double lastPoll = 0.0;
     std::vector<TouchEvent> queued;
+    std::vector<KeyEvent> queuedKeys;
     std::map<SDL_Keycode, bool> held;
     std::vector<bool> stickDown;
     std::vector<bool> buttonDown;

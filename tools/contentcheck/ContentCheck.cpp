@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "core/framework/audio/AudioManager.h"
@@ -18,6 +19,7 @@
 #include "data/assets/WeaponInfo.h"
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/audio/AudioMixer.h"
+#include "platform/engine/input/InputButtons.h"
 #include "platform/engine/input/KeyTouchTable.h"
 #include "platform/kit/behaviour/BehaviourRegistry.h"
 #include "tools/contentcheck/AIWeaponCheck.h"
@@ -107,6 +109,8 @@ struct Checker {
     void CheckPlayer();
     void CheckMixer(const char* resourcePath, const char* volumeParameter);
     void CheckKeyTable();
+    void CheckButtonTable();
+    std::optional<std::string> ReadDocument(const fs::path& file, const char* missing);
     void CheckAudio(const engine::Ref<PreCreatedInfo>& catalogue);
     void CheckSpecialIcons(const engine::Ref<PreCreatedInfo>& catalogue);
     void CheckBots();
@@ -459,18 +463,26 @@ void Checker::CheckPlayer() {
 
 } // namespace
 
-// The game's two volume mixers: each document parses and exposes the volume it is driven by.
-void Checker::CheckMixer(const char* resourcePath, const char* volumeParameter) {
-    const fs::path file = root / (std::string(resourcePath) + ".json");
+// Counts the document and gives its text; a missing one is reported as `missing`.
+std::optional<std::string> Checker::ReadDocument(const fs::path& file, const char* missing) {
     ++result.documentsChecked;
     std::ifstream in(file);
     if (!in) {
-        Error(file, "/", "no mixer document");
+        Error(file, "/", missing);
+        return std::nullopt;
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The game's two volume mixers: each document parses and exposes the volume it is driven by.
+void Checker::CheckMixer(const char* resourcePath, const char* volumeParameter) {
+    const fs::path file = root / (std::string(resourcePath) + ".json");
+    const std::optional<std::string> text = ReadDocument(file, "no mixer document");
+    if (!text) {
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        engine::Ref<engine::AudioMixer> mixer = engine::AudioMixer::Parse(text, resourcePath, file.string());
+        engine::Ref<engine::AudioMixer> mixer = engine::AudioMixer::Parse(*text, resourcePath, file.string());
         float volume = 0.0f;
         if (!mixer->GetFloat(volumeParameter, volume)) {
             Error(file, "/exposed", std::string("exposes no \"") + volumeParameter + "\"");
@@ -488,6 +500,20 @@ void Checker::CheckKeyTable() {
     try {
         engine::KeyTouchTable::Load(file);
     } catch (const engine::KeyTouchTableError& error) {
+        Error(file, "/", error.what());
+    }
+}
+
+// The named input buttons: every button has a name of its own and keys the engine knows.
+void Checker::CheckButtonTable() {
+    const fs::path file = root / "Input" / "Buttons.json";
+    const std::optional<std::string> text = ReadDocument(file, "no button table");
+    if (!text) {
+        return;
+    }
+    try {
+        engine::InputButtons::Parse(*text, file.string());
+    } catch (const engine::InputButtonsError& error) {
         Error(file, "/", error.what());
     }
 }
@@ -539,6 +565,7 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     checker.CheckMixer(AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);
     checker.CheckMixer(AudioManager::BackgroundMixerPath, AudioManager::BG_MIXER);
     checker.CheckKeyTable();
+    checker.CheckButtonTable();
     const fs::path propsFile = checker.DataFile("PropInfo");
     if (engine::Ref<PropInfo> props = checker.Read<PropInfo>(propsFile)) {
         for (std::size_t i = 0; i < props->props.size(); ++i) {

@@ -86,6 +86,14 @@ void GameLauncher::RegisterSprites(const std::filesystem::path& content) {
         });
 }
 
+void GameLauncher::RegisterInputButtons(const std::filesystem::path& content) {
+    RegisterFromFile<engine::InputButtonsError>(
+        content / "Input" / "Buttons.json", "button table", "no input buttons",
+        [](const std::string& text, const std::string& source) {
+            engine::Input::SetButtons(engine::InputButtons::Parse(text, source));
+        });
+}
+
 std::filesystem::path GameLauncher::DefaultSaveFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
         return std::filesystem::path(xdg) / "fps";
@@ -115,6 +123,7 @@ int32_t GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::Inpu
     GameScenes::Register(folders.content);
     engine::TemplateDocument::RegisterFolder(folders.content / "templates");
     engine::Input::SetSource(std::move(input));
+    RegisterInputButtons(folders.content);
     engine::SceneManager::LoadScene(GameScenes::SplashScene);
     return used;
 }

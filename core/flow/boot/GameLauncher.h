@@ -40,6 +40,9 @@ public:
     // Registers the sprites of the catalogue <content>/Sprites/SpriteCatalogue.json; a missing or
     // bad catalogue is logged and leaves no sprites. Start does it.
     static void RegisterSprites(const std::filesystem::path& content);
+    // Installs the named input buttons of <content>/Input/Buttons.json; a missing or bad table is
+    // logged and leaves no buttons. Start does it.
+    static void RegisterInputButtons(const std::filesystem::path& content);
 
     // The application's pause hook, as on a device going to the background or quitting: the
     // boot writes the deferred saved values and the close time.

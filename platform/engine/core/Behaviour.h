@@ -13,6 +13,7 @@ namespace engine {
 class Behaviour;
 class Collider;
 class Collision;
+class GameObject;
 
 // The frame's behaviour passes.
 enum class FramePass : int32_t { FixedUpdate = 0, Update = 1, LateUpdate = 2, OnGUI = 3 };
@@ -75,6 +76,11 @@ public:
     bool HearsContacts(bool trigger) const {
         return (typeContacts & (trigger ? TriggerBit : CollisionBit)) != 0;
     }
+    // A particle of a colliding particle system on this object met `other` (raised after the
+    // system's step, once per particle that hit; that particle died there).
+    virtual void OnParticleCollision(GameObject& other) { (void)other; }
+    // Whether the type overrides OnParticleCollision: the particle systems tell only those.
+    bool HearsParticleCollisions() const { return (typeContacts & ParticleBit) != 0; }
 
     // routines
     // Runs the routine's body at once up to its first wait and returns its handle. A behaviour
@@ -95,8 +101,8 @@ private:
     // from the type, noted when it is added (a behaviour made another way runs in every pass)
     int32_t typeOrder = executionOrder;
     uint8_t typePasses = 0xF; // bit FramePass: the passes it overrides
-    static constexpr uint8_t TriggerBit = 1, CollisionBit = 2;
-    uint8_t typeContacts = TriggerBit | CollisionBit; // the contact callbacks it overrides
+    static constexpr uint8_t TriggerBit = 1, CollisionBit = 2, ParticleBit = 4;
+    uint8_t typeContacts = TriggerBit | CollisionBit | ParticleBit; // the contact callbacks it overrides
     // engine bookkeeping (not copied)
     bool isAwake = false;
     bool isLive = false;
@@ -139,6 +145,10 @@ concept InheritsCollisionCallbacks = requires {
     { DeclaringClass(&T::OnCollisionStay) } -> std::same_as<Behaviour*>;
     { DeclaringClass(&T::OnCollisionExit) } -> std::same_as<Behaviour*>;
 };
+template <class T>
+concept InheritsParticleCollision = requires {
+    { DeclaringClass(&T::OnParticleCollision) } -> std::same_as<Behaviour*>;
+};
 template <class T> constexpr uint8_t PassesOf() {
     auto bit = [](FramePass pass) { return static_cast<uint8_t>(1u << static_cast<int32_t>(pass)); };
     return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : bit(FramePass::FixedUpdate)) |
@@ -156,7 +166,8 @@ template <class T> void NoteBehaviourType(T& behaviour) {
     base.typePasses = behaviour_type::PassesOf<T>();
     base.typeContacts =
         static_cast<uint8_t>((behaviour_type::InheritsTriggerCallbacks<T> ? 0 : Behaviour::TriggerBit) |
-                             (behaviour_type::InheritsCollisionCallbacks<T> ? 0 : Behaviour::CollisionBit));
+                             (behaviour_type::InheritsCollisionCallbacks<T> ? 0 : Behaviour::CollisionBit) |
+                             (behaviour_type::InheritsParticleCollision<T> ? 0 : Behaviour::ParticleBit));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/engine/input/Input.h"
 
 #include "platform/engine/core/Time.h"
+#include "platform/engine/input/KeyStates.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
@@ -38,6 +39,8 @@ struct InputState {
     std::vector<TouchEvent> waiting;
     FingerIds changed;
     FingerIds blocked; // keeps each finger's events in order
+    std::vector<KeyEvent> pendingKeys;
+    KeyStates keys;
 };
 
 InputState& S() {
@@ -128,11 +131,44 @@ float Input::screenDpi() {
     return Screen::dpi();
 }
 
+bool Input::GetKey(std::string_view key) {
+    return S().keys.held(key);
+}
+
+bool Input::GetKeyDown(std::string_view key) {
+    return S().keys.wentDown(key);
+}
+
+bool Input::GetKeyUp(std::string_view key) {
+    return S().keys.wentUp(key);
+}
+
+void Input::SetButtons(std::vector<InputButton> buttons) {
+    S().keys.SetButtons(std::move(buttons));
+}
+
+bool Input::HasButton(std::string_view name) {
+    return S().keys.HasButton(name);
+}
+
+bool Input::GetButton(std::string_view name) {
+    return S().keys.buttonHeld(name);
+}
+
+bool Input::GetButtonDown(std::string_view name) {
+    return S().keys.buttonWentDown(name);
+}
+
+bool Input::GetButtonUp(std::string_view name) {
+    return S().keys.buttonWentUp(name);
+}
+
 void Input::SetSource(std::shared_ptr<InputSource> source) {
     InputState& s = S();
     s.source = std::move(source);
     s.installedAt = Time::realtimeSinceStartupAsDouble();
     s.pending.clear();
+    s.pendingKeys.clear();
 }
 
 const std::shared_ptr<InputSource>& Input::source() {
@@ -150,8 +186,11 @@ void Input::Sample() {
         finger.touch.phase = TouchPhase::Stationary;
     }
     if (s.source) {
-        s.source->Poll(Time::realtimeSinceStartupAsDouble() - s.installedAt, s.pending);
+        const double now = Time::realtimeSinceStartupAsDouble() - s.installedAt;
+        s.source->Poll(now, s.pending);
+        s.source->PollKeys(now, s.pendingKeys);
     }
+    s.keys.Sample(s.pendingKeys);
     s.changed.ids.clear();
     s.blocked.ids.clear();
     s.waiting.clear();
@@ -186,6 +225,8 @@ void Input::Reset() {
     s.pending.clear();
     s.fingers.clear();
     s.touches.clear();
+    s.pendingKeys.clear();
+    s.keys.Clear();
 }
 
 } // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/engine/input/InputButtons.h"
 #include "platform/engine/input/Touch.h"
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,6 +15,12 @@ namespace engine {
 // frame: a finger that goes down and up within one frame is Began in this frame and Ended in the
 // next, so no tap is lost; several moves within a frame merge into one. A finger that is down
 // and did not move is Stationary. Touches are listed in the order the fingers went down.
+//
+// Keys are sampled the same way: each key goes down or up at most once a frame (a key pressed
+// and let go within one frame is down for that frame and up in the next). A named button is
+// held while any of its keys is; the game installs its button table at start-up. A key name the
+// engine does not know, or a button the table does not have, is reported once and reads as not
+// held.
 class Input {
 public:
     static const std::vector<Touch>& touches();
@@ -24,13 +32,29 @@ public:
     static int32_t screenHeight();
     static float screenDpi();
 
-    // Installs the source touches come from (null: none); its clock starts now.
+    // keys, by the names IsKeyName knows ("E", "Space", "Left Ctrl")
+    // Held in this frame.
+    static bool GetKey(std::string_view key);
+    // Went down (up) in this frame.
+    static bool GetKeyDown(std::string_view key);
+    static bool GetKeyUp(std::string_view key);
+
+    // named buttons
+    static void SetButtons(std::vector<InputButton> buttons);
+    static bool HasButton(std::string_view name);
+    // Held in this frame: any of its keys is held.
+    static bool GetButton(std::string_view name);
+    // Became held (stopped being held) in this frame.
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
+
+    // Installs the source touches and keys come from (null: none); its clock starts now.
     static void SetSource(std::shared_ptr<InputSource> source);
     static const std::shared_ptr<InputSource>& source();
 
     // Frame step 1 (run by the widget system's input step).
     static void Sample();
-    // No source, no touches, nothing pending (test fixtures).
+    // No source, no touches, no keys or buttons, nothing pending (test fixtures).
     static void Reset();
 };
 

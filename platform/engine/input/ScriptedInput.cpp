@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -19,11 +20,37 @@ constexpr double MaxDragSeconds = 60.0;
 
 struct Located {
     TouchEvent event;
-    std::string where; // "file:line" or "file: event N"
+    std::optional<KeyEvent> key; // set for a key event (then `event` is unused)
+    std::string where;           // "file:line" or "file: event N"
 };
 
 [[noreturn]] void Fail(const std::string& where, const std::string& message) {
     throw ScriptedInputError(where + ": " + message);
+}
+
+void CheckTime(double time, const std::string& where) {
+    if (!std::isfinite(time) || time < 0.0) {
+        Fail(where, "time must be a number of seconds >= 0");
+    }
+}
+
+bool IsKeyType(const std::string& type) {
+    return type == "keydown" || type == "keyup" || type == "keypress";
+}
+
+// Adds one key event (a press is down, then up: the up lands a frame later).
+void AddKeyEvent(std::vector<Located>& into, const std::string& type, double time, const std::string& key,
+                 const std::string& where) {
+    CheckTime(time, where);
+    if (!IsKeyName(key)) {
+        Fail(where, "no key is called '" + key + "' (key names as \"E\", \"Space\", \"Left Ctrl\")");
+    }
+    if (type != "keyup") {
+        into.push_back({{}, KeyEvent{time, key, true}, where});
+    }
+    if (type != "keydown") {
+        into.push_back({{}, KeyEvent{time, key, false}, where});
+    }
 }
 
 TouchEvent::Kind KindOf(const std::string& word, const std::string& where) {
@@ -33,15 +60,14 @@ TouchEvent::Kind KindOf(const std::string& word, const std::string& where) {
                                                                   {"cancel", TouchEvent::Kind::Cancel}};
     auto found = kinds.find(word);
     if (found == kinds.end()) {
-        Fail(where, "unknown event type '" + word + "' (down, move, up, cancel, tap or drag)");
+        Fail(where, "unknown event type '" + word +
+                        "' (down, move, up, cancel, tap, drag, keydown, keyup or keypress)");
     }
     return found->second;
 }
 
 void CheckTimeAndFinger(double time, double finger, const std::string& where) {
-    if (!std::isfinite(time) || time < 0.0) {
-        Fail(where, "time must be a number of seconds >= 0");
-    }
+    CheckTime(time, where);
     if (finger < 0.0 || finger != std::floor(finger) || finger > 1000.0) {
         Fail(where, "finger must be a whole number from 0 to 1000");
     }
@@ -51,7 +77,7 @@ void CheckTimeAndFinger(double time, double finger, const std::string& where) {
 void AddEvent(std::vector<Located>& into, const std::string& type, double time, int32_t finger,
               const std::vector<double>& numbers, const std::string& where) {
     auto add = [&](double t, TouchEvent::Kind kind, Vector2 at) {
-        into.push_back({TouchEvent{t, kind, finger, at}, where});
+        into.push_back({TouchEvent{t, kind, finger, at}, std::nullopt, where});
     };
     auto point = [&](size_t i) {
         return Vector2(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1]));
@@ -103,6 +129,16 @@ std::vector<Located> ParseText(std::string_view text, const std::string& source)
         }
         if (!(words >> type)) {
             Fail(where, "expected an event type after the time");
+        }
+        if (IsKeyType(type)) {
+            std::string key;
+            std::getline(words >> std::ws, key);
+            key.erase(key.find_last_not_of(" \t\r") + 1);
+            if (key.empty()) {
+                Fail(where, "expected a key name after '" + type + "'");
+            }
+            AddKeyEvent(events, type, time, key, where);
+            continue;
         }
         if (!(words >> finger)) {
             Fail(where, "expected a finger number after '" + type + "'");
@@ -167,6 +203,13 @@ std::vector<Located> ParseEventList(std::string_view text, const std::string& so
         }
         std::string type = entry["type"].get<std::string>();
         double time = NumberField(entry, "time", where);
+        if (IsKeyType(type)) {
+            if (!entry.contains("key") || !entry["key"].is_string()) {
+                Fail(where, "'key' must be a key name");
+            }
+            AddKeyEvent(events, type, time, entry["key"].get<std::string>(), where);
+            continue;
+        }
         double finger = NumberField(entry, "finger", where);
         CheckTimeAndFinger(time, finger, where);
         std::vector<double> numbers;
@@ -179,17 +222,35 @@ std::vector<Located> ParseEventList(std::string_view text, const std::string& so
     return events;
 }
 
-// Time order and each finger's down / up alternation.
+// Each key's down / up alternation.
+void ValidateKey(const KeyEvent& event, std::map<std::string, bool>& down, const std::string& where) {
+    bool& isDown = down[event.key];
+    if (event.down && isDown) {
+        Fail(where, "key '" + event.key + "' goes down while it is already down");
+    }
+    if (!event.down && !isDown) {
+        Fail(where, "key '" + event.key + "' goes up while it is not down");
+    }
+    isDown = event.down;
+}
+
+// Time order, each finger's down / up alternation and each key's.
 void Validate(const std::vector<Located>& events) {
     std::map<int32_t, bool> down;
+    std::map<std::string, bool> keysDown;
     double last = 0.0;
     for (const Located& each : events) {
-        const TouchEvent& event = each.event;
-        if (event.time < last) {
-            Fail(each.where, "time " + std::to_string(event.time) + " is before the previous event's " +
-                                 std::to_string(last));
+        const double time = each.key ? each.key->time : each.event.time;
+        if (time < last) {
+            Fail(each.where,
+                 "time " + std::to_string(time) + " is before the previous event's " + std::to_string(last));
         }
-        last = event.time;
+        last = time;
+        if (each.key) {
+            ValidateKey(*each.key, keysDown, each.where);
+            continue;
+        }
+        const TouchEvent& event = each.event;
         bool isDown = down[event.fingerId];
         if (event.kind == TouchEvent::Kind::Down && isDown) {
             Fail(each.where,
@@ -204,9 +265,12 @@ void Validate(const std::vector<Located>& events) {
 
 } // namespace
 
-ScriptedInput::ScriptedInput(std::vector<TouchEvent> events) : script(std::move(events)) {
+ScriptedInput::ScriptedInput(std::vector<TouchEvent> events, std::vector<KeyEvent> keys)
+    : script(std::move(events)), keyScript(std::move(keys)) {
     std::stable_sort(script.begin(), script.end(),
                      [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
+    std::stable_sort(keyScript.begin(), keyScript.end(),
+                     [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; });
 }
 
 std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::string& path) {
@@ -229,16 +293,31 @@ std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, const
     std::vector<Located> located = json ? ParseEventList(text, sourceName) : ParseText(text, sourceName);
     Validate(located);
     std::vector<TouchEvent> events;
+    std::vector<KeyEvent> keys;
     for (Located& each : located) {
-        events.push_back(each.event);
+        if (each.key) {
+            keys.push_back(std::move(*each.key));
+        } else {
+            events.push_back(each.event);
+        }
     }
-    return std::make_shared<ScriptedInput>(std::move(events));
+    return std::make_shared<ScriptedInput>(std::move(events), std::move(keys));
 }
 
+namespace {
+// A microsecond of slack: times written in the file meet frame times summed in doubles.
+constexpr double PollSlack = 1e-6;
+} // namespace
+
 void ScriptedInput::Poll(double now, std::vector<TouchEvent>& into) {
-    // A microsecond of slack: times written in the file meet frame times summed in doubles.
-    while (next < script.size() && script[next].time <= now + 1e-6) {
+    while (next < script.size() && script[next].time <= now + PollSlack) {
         into.push_back(script[next++]);
+    }
+}
+
+void ScriptedInput::PollKeys(double now, std::vector<KeyEvent>& into) {
+    while (nextKey < keyScript.size() && keyScript[nextKey].time <= now + PollSlack) {
+        into.push_back(keyScript[nextKey++]);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/input/Keys.h"
 #include "platform/engine/math/Vector2.h"
 
 #include <cstdint>
@@ -34,13 +35,16 @@ struct TouchEvent {
     Vector2 position;
 };
 
-// Where touches come from: the scripted source headless, the window front end's mouse mapping.
+// Where touches and keys come from: the scripted source headless, the window front end's mouse
+// and keyboard.
 class InputSource {
 public:
     virtual ~InputSource() = default;
     // Appends, in time order, the events whose time is at or before `now` (seconds since the
     // source was installed) that it has not handed out yet.
     virtual void Poll(double now, std::vector<TouchEvent>& into) = 0;
+    // The same for key events.
+    virtual void PollKeys(double now, std::vector<KeyEvent>& into) = 0;
 };
 
 } // namespace engine

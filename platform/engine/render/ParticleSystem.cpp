@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Log.h"
 
@@ -15,11 +18,14 @@ namespace {
 
 // A bound on the particles one span may owe (a runaway rate), far above any maxParticles.
 constexpr double MaxOwed = 1e9;
+// Metres a particle's cast reaches past its move: a move that ends exactly on a surface meets it
+// (the next cast would start on the surface, and a cast does not report what it starts in).
+constexpr float CastSkin = 1e-3f;
 
 } // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other), main(other.main), emission(other.emission) {}
+    : Behaviour(other), main(other.main), emission(other.emission), collision(other.collision) {}
 
 ParticleSystem::~ParticleSystem() {
     RenderSystem::Remove(*this);
@@ -145,14 +151,61 @@ void ParticleSystem::Advance(float seconds) {
     if (state == State::Paused || !(seconds > 0.0f)) {
         return;
     }
-    for (Particle& p : live) {
-        p.age += seconds;
-        p.position += p.velocity * seconds;
-    }
+    MoveParticles(seconds);
     std::erase_if(live, [](const Particle& p) { return p.age >= p.startLifetime; });
-    if (state != State::Playing) {
+    if (state == State::Playing) {
+        RunCycle(seconds);
+    }
+    SendCollisions();
+}
+
+void ParticleSystem::MoveParticles(float seconds) {
+    for (Particle& p : live) {
+        const Vector3 step = p.velocity * seconds;
+        const float length = step.magnitude();
+        RaycastHit hit;
+        if (collision.enabled && length > 0.0f &&
+            Physics::Raycast(p.position, step, hit, length + CastSkin, collision.collidesWith,
+                             QueryTriggerInteraction::Ignore)) {
+            p.position = hit.point;
+            p.age = p.startLifetime; // it dies where it hit
+            hits.push_back(hit.gameObject());
+            continue;
+        }
+        p.age += seconds;
+        p.position += step;
+    }
+}
+
+// Hits are told after the step, so a receiver may stop, clear or destroy this system; each hit is
+// told to the receivers still live then.
+void ParticleSystem::SendCollisions() {
+    if (hits.empty()) {
         return;
     }
+    auto told = ScratchLists<Ref<GameObject>>::Shared().Take();
+    std::swap(*told, hits); // the lists trade buffers, so both stay warm
+    auto lease = ScratchLists<Ref<Component>>::Shared().Take();
+    std::vector<Ref<Component>>& receivers = *lease; // a callback may add or remove components
+    for (const Ref<GameObject>& other : *told) {
+        if (!other || !isActiveAndEnabled()) {
+            continue;
+        }
+        receivers.assign(owner().components().begin(), owner().components().end());
+        for (const Ref<Component>& component : receivers) {
+            Behaviour* behaviour = component ? component->AsBehaviour() : nullptr;
+            if (behaviour != nullptr && behaviour->HearsParticleCollisions() &&
+                behaviour->isActiveAndEnabled() && other) {
+                Guarded("OnParticleCollision", behaviour, [&] { behaviour->OnParticleCollision(*other); });
+            }
+        }
+        receivers.clear();
+    }
+}
+
+// Advances the cycle by `seconds`, emitting over it; a non-looping cycle that has ended and left
+// no particle stops the system.
+void ParticleSystem::RunCycle(float seconds) {
     const Transform& t = *transform();
     emitOrigin = t.position();
     emitDirection = t.forward();

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/engine/physics/PhysicsTypes.h"
 
 namespace engine {
 
@@ -38,6 +40,12 @@ struct Particle {
 // paused. playOnAwake plays it each time its object becomes active; deactivating it stops it and
 // clears its particles. The playback calls take `withChildren`: also every particle system on the
 // active objects below this one.
+//
+// With collision on, each step casts one ray per live particle along its move, against the
+// colliders (not triggers) on the `collidesWith` layers; a particle that meets one dies at the
+// hit, and once the step is done the behaviours on this object that override OnParticleCollision
+// hear of each hit with the object hit, in the particles' order. So a step casts at most
+// maxParticles rays, and a warm system allocates nothing for it.
 class ParticleSystem : public Behaviour {
 public:
     // The shortest cycle; a shorter duration is reported at Play and this is used.
@@ -58,6 +66,10 @@ public:
         float rateOverTime = 10.0f; // particles per second
         std::vector<ParticleSystemBurst> bursts;
     };
+    struct CollisionModule {
+        bool enabled = false;
+        int32_t collidesWith = LayerMask::Everything;
+    };
 
     ParticleSystem() = default;
     // Settings only: the copy starts stopped with no particles.
@@ -67,6 +79,7 @@ public:
     // settings
     MainModule main;
     EmissionModule emission;
+    CollisionModule collision;
 
     // playback
     // Starts a stopped system from the beginning of its cycle, resumes a paused one; a playing one
@@ -109,6 +122,11 @@ private:
     template <class Visit> void ForEachSystem(bool withChildren, Visit&& visit);
     float CycleLength() const;
     void Rewind();
+    void RunCycle(float seconds);
+    // Ages and moves the live particles; with collision on, one that meets a collider dies there
+    // and the object hit is noted for SendCollisions.
+    void MoveParticles(float seconds);
+    void SendCollisions();
     // Emission for the cycle span [from, to), which ends `after` seconds before the step does.
     void EmitOver(float from, float to, float after);
     bool isFull() const;
@@ -120,6 +138,7 @@ private:
     std::vector<Particle> live;
     Vector3 emitOrigin; // where and which way this step emits (world space)
     Vector3 emitDirection;
+    std::vector<Ref<GameObject>> hits; // this step's particle collisions, in order
 };
 
 } // namespace engine

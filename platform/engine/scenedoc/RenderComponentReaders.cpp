@@ -131,6 +131,8 @@ void RegisterRenderReaders() {
             main.startSize = Setting(s, "startSize", main.startSize);
             main.startColor = SettingColor(s, "startColor", main.startColor);
             system->emission.rateOverTime = Setting(s, "rateOverTime", system->emission.rateOverTime);
+            system->collision.enabled = Setting(s, "collision", system->collision.enabled);
+            system->collision.collidesWith = Setting(s, "collidesWith", system->collision.collidesWith);
         });
     ComponentRegistry::RegisterReader(
         "LineRenderer", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {

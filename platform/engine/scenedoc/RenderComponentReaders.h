@@ -7,7 +7,8 @@ namespace engine {
 // "texture"), Light ("lightType", "color", "intensity", "range", "spotAngle"), Camera
 // ("fieldOfView", "nearClipPlane", "farClipPlane", "depth", "clearFlags", "backgroundColor"),
 // ParticleSystem ("duration", "loop", "playOnAwake", "startLifetime", "startSpeed", "startSize",
-// "startColor", "rateOverTime"), LineRenderer ("useWorldSpace", "startWidth", "endWidth",
+// "startColor", "rateOverTime", "collision": true or false, "collidesWith": a layer mask),
+// LineRenderer ("useWorldSpace", "startWidth", "endWidth",
 // "startColor", "endColor"), and, with as few settings, Rigidbody ("mass", "useGravity",
 // "isKinematic") and AudioSource ("loop", "volume").
 // Called by the ComponentRegistry with the engine's other types.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,13 @@
 #include "actors/traps/RayHandler.h"
 #include "actors/traps/Trap.h"
 #include "actors/traps/TrapTrigger.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/render/LineRenderer.h"
+#include "platform/engine/render/ParticleSystem.h"
+#include "platform/engine/system/Log.h"
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "tests/platform/kit/KitFixture.h"
 
@@ -134,6 +139,50 @@ TEST_F(TrapHandlersTest, ARaySourceHurtsWhatItsForwardRayMeetsOncePerTick) {
     EXPECT_FLOAT_EQ(Lost(far), 0.0f);
 }
 
+TEST_F(TrapHandlersTest, AParticleSourceHurtsWhatItsParticlesHitOncePerTick) {
+    struct Row {
+        const char* name;
+        DamageSourceMode mode;
+        DamageSourceDuration duration;
+        float lost;
+    };
+    // Particles reach the target 0.27 s in and hit it every frame from then on; ticks of 0.5 s
+    // allow hits at about 0.27 and 0.78 s, and a mechanism-controlled source only its first.
+    const Row rows[] = {
+        {"once", DamageSourceMode::Particle, DamageSourceDuration::Once, 20.0f},
+        {"continuous", DamageSourceMode::Particle, DamageSourceDuration::Continuos, 20.0f},
+        {"controlled by its mechanism", DamageSourceMode::Particle,
+         DamageSourceDuration::ControlledByMechanism, 10.0f},
+        {"a ray source (its ray of 0 m meets nothing) ignores the particles' hits", DamageSourceMode::Ray,
+         DamageSourceDuration::Continuos, 0.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto object = GameObject::Create("nozzle");
+        object->SetActive(false);
+        auto particles = object->AddComponent<engine::ParticleSystem>();
+        particles->main.startSpeed = 10.0f;
+        particles->main.startLifetime = 1.0f;
+        particles->emission.rateOverTime = 60.0f;
+        particles->collision.enabled = true;
+        auto source = object->AddComponent<DamageSource>();
+        source->mode = row.mode;
+        source->duration = row.duration;
+        source->tickCooldown = 0.5f;
+        source->killType = KillWeaponType::TrapFlametwr;
+        source->SetDamageValue(10);
+        object->SetActive(true);
+        auto target = Target("target", {0, 0, 3});
+        driver.RunSeconds(1.0);
+        EXPECT_FLOAT_EQ(Lost(target), row.lost);
+        if (row.lost > 0.0f) {
+            EXPECT_EQ(target->lastDamage().killWeapon, static_cast<int32_t>(KillWeaponType::TrapFlametwr));
+        }
+        engine::Object::DestroyImmediate(object);
+        engine::Object::DestroyImmediate(target->gameObject());
+    }
+}
+
 TEST_F(TrapHandlersTest, HandlersAcceptTheCommandsTheyReactTo) {
     auto object = GameObject::Create("handlers");
     auto particles = object->AddComponent<ParticleHandler>();
@@ -227,6 +276,70 @@ TEST_F(TrapTriggerTest, AVolumeTriggerIgnoresASecondEntryWithinItsCooldown) {
     target->transform()->SetPosition({0, 0, 0});
     driver.RunFrames(3);
     EXPECT_FALSE(trap->isActive());
+}
+
+TEST_F(TrapTriggerTest, AKeyOrButtonTriggerSwitchesWhileTheKeyIsHeldWithATaggedObjectInside) {
+    struct Row {
+        const char* name;
+        TrapTriggerInteraction interaction;
+        const char* tag;
+        int32_t beforeKey, whileHeld, afterRelease; // activations by 0.4, 1.0 and 1.6 s
+    };
+    // The key goes down at 0.5 s and up at 0.9 s; with a cooldown of 0.15 s a held key
+    // activates at about 0.5, 0.65 and 0.8 s.
+    const Row rows[] = {
+        {"a key trigger", TrapTriggerInteraction::KeyCode, "Player", 0, 3, 3},
+        {"a button trigger", TrapTriggerInteraction::InputButton, "Player", 0, 3, 3},
+        {"a key trigger with nobody of its tags inside", TrapTriggerInteraction::KeyCode, "Untagged", 0, 0,
+         0},
+        {"an entry trigger", TrapTriggerInteraction::None, "Player", 1, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Input::SetButtons({{"Use", {"T", "E"}}});
+        engine::Input::SetSource(engine::ScriptedInput::Parse("0.5 keydown E\n0.9 keyup E\n", "keys.txt"));
+        auto object = GameObject::Create("lever");
+        object->SetActive(false);
+        object->AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
+        auto trigger = object->AddComponent<TrapTrigger>();
+        trigger->trap = trap;
+        trigger->trapSwitch.action = TrapTriggerAction::Activate;
+        trigger->trapSwitch.cooldown = 0.15f;
+        trigger->SetTagNames({"Player"});
+        trigger->interaction = row.interaction;
+        trigger->SetKey("E");
+        trigger->input = "Use";
+        int32_t activations = 0;
+        trigger->trapSwitch.onActivate.AddListener([&] { ++activations; });
+        object->SetActive(true);
+        auto target = Target("player", {0, 0, 0});
+        target->owner().SetTag(row.tag);
+        driver.RunSeconds(0.4);
+        EXPECT_EQ(activations, row.beforeKey);
+        driver.RunSeconds(0.6);
+        EXPECT_EQ(activations, row.whileHeld);
+        driver.RunSeconds(0.6);
+        EXPECT_EQ(activations, row.afterRelease);
+        engine::Object::DestroyImmediate(object);
+        engine::Object::DestroyImmediate(target->gameObject());
+        engine::Input::Reset();
+    }
+}
+
+TEST_F(TrapTriggerTest, ATriggerRefusesAKeyTheEngineDoesNotKnowAndReportsAMissingButton) {
+    auto trigger = GameObject::Create("lever")->AddComponent<TrapTrigger>();
+    EXPECT_THROW(trigger->SetKey("Hyper"), std::invalid_argument);
+    trigger->SetKey("Left Ctrl");
+    EXPECT_EQ(trigger->key(), "Left Ctrl");
+
+    engine::LogCapture log;
+    auto object = GameObject::Create("panel");
+    object->SetActive(false);
+    auto panel = object->AddComponent<TrapTrigger>();
+    panel->interaction = TrapTriggerInteraction::InputButton;
+    panel->input = "Fly";
+    object->SetActive(true);
+    EXPECT_TRUE(log.Contains("TrapTrigger on 'panel': no input button is called \"Fly\""));
 }
 
 TEST_F(TrapTriggerTest, ARayTriggerActsOnTaggedHitsOncePerCooldown) {

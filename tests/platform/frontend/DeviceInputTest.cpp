@@ -111,6 +111,38 @@ TEST_F(DeviceInputTest, TheMouseIsAFingerAndTheLookButtonDragsAFingerOnTheLookPa
             {TouchEvent::Kind::Up, look, {490.0f, 205.0f}}});
 }
 
+TEST_F(DeviceInputTest, EveryKeyTheEngineKnowsReachesItsKeyStateTouchingOrNot) {
+    input.Handle(Key(SDLK_e, true));       // touches nothing
+    input.Handle(Key(SDLK_f, true));       // holds the fire finger
+    input.Handle(Key(SDLK_LCTRL, true));   // a modifier
+    input.Handle(Key(SDLK_KP_PLUS, true)); // the engine has no name for it
+    input.Handle(Key(SDLK_f, false));
+    std::vector<KeyEvent> keys;
+    input.PollKeys(1.0, keys);
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[0].key, "E");
+    EXPECT_EQ(keys[1].key, "F");
+    EXPECT_EQ(keys[2].key, "Left Ctrl");
+    EXPECT_EQ(keys[3].key, "F");
+    EXPECT_TRUE(keys[0].down && keys[1].down && keys[2].down);
+    EXPECT_FALSE(keys[3].down);
+    const int32_t fire = DeviceInput::FirstTableFinger + 1;
+    Expect(
+        {{TouchEvent::Kind::Down, fire, {570.0f, 115.0f}}, {TouchEvent::Kind::Up, fire, {570.0f, 115.0f}}});
+}
+
+TEST(DeviceKeyNamesTest, TheEnginesKeyNamesAreTheWindowSystemsOwn) {
+    for (const char* name :
+         {"A",     "Z",          "0",           "9",         "F1",         "F10",      "F12",
+          "Space", "Return",     "Escape",      "Tab",       "Backspace",  "Delete",   "Insert",
+          "Home",  "End",        "PageUp",      "PageDown",  "Up",         "Down",     "Left",
+          "Right", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(IsKeyName(name));
+        EXPECT_STREQ(SDL_GetKeyName(SDL_GetKeyFromName(name)), name); // the name DeviceInput hands on
+    }
+}
+
 TEST(KeyTouchTableTest, TheShippedTableHasEveryControlAPlayerExpects) {
     const KeyTouchTable table = KeyTouchTable::Load(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
                                                     "Input" / "KeyboardTouches.json");

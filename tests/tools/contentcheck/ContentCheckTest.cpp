@@ -151,6 +151,8 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
          [](json& d) { d["exposed"] = json::array(); }, "Sound/BackgroundControll.json", "/exposed"},
         {"a keyboard stick without its up key", "Input/KeyboardTouches.json",
          [](json& d) { d["sticks"][0].erase("up"); }, "Input/KeyboardTouches.json", "/"},
+        {"an input button with a key the engine does not know", "Input/Buttons.json",
+         [](json& d) { d["buttons"][0]["keys"][0] = "Hyper"; }, "Input/Buttons.json", "/"},
         {"three game-over clips", "LocalData/Data/PreCreatedInfo.json",
          [](json& d) { d["audioAssets"]["gameOverClip"].erase(3); }, "LocalData/Data/PreCreatedInfo.json",
          "/audioAssets/gameOverClip"},

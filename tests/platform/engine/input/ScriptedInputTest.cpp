@@ -2,6 +2,7 @@
 
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/system/Log.h"
 #include "tests/platform/engine/ui/WidgetFixture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -73,6 +74,14 @@ TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
         {"broken JSON", "{\"events\": [\n{\"time\": 0,,}]}", "in.txt:2: not valid JSON"},
         {"JSON field missing", "[{\"time\": 0, \"type\": \"down\", \"finger\": 0, \"x\": 1}]",
          "in.txt: event 0: 'y' must be a number"},
+        {"unknown key", "0 keydown Hyper\n", "in.txt:1: no key is called 'Hyper'"},
+        {"key without a name", "0 keydown  \n", "in.txt:1: expected a key name after 'keydown'"},
+        {"key up while not down", "0 keyup E\n", "in.txt:1: key 'E' goes up while it is not down"},
+        {"key down twice", "0 keydown E\n1 keydown E\n",
+         "in.txt:2: key 'E' goes down while it is already down"},
+        {"key out of time order", "1 keypress E\n0.5 down 0 1 1\n", "in.txt:2: time 0.500000 is before"},
+        {"JSON key without a name", "[{\"time\": 0, \"type\": \"keyup\"}]",
+         "in.txt: event 0: 'key' must be a key name"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -133,6 +142,76 @@ TEST_F(ScriptedInputTest, PlayedBackTouchesChangePhaseOnceAFrameSoATapIsNotLost)
                                                std::vector<P>{P::Stationary}));
     EXPECT_THAT(fingerOneDelta,
                 ::testing::ElementsAre(Vector2::zero(), Vector2(6.0f, 0.0f), Vector2::zero()));
+}
+
+TEST_F(ScriptedInputTest, KeyLinesReadInBothFormsAndAPressIsDownThenUp) {
+    auto text = ScriptedInput::Parse("0.5 keydown Left Ctrl\n"
+                                     "0.6 keyup Left Ctrl\n"
+                                     "0.7 tap 0 1 1\n"
+                                     "1.0 keypress E\n",
+                                     "script.txt");
+    auto json = ScriptedInput::Parse(R"([{"time": 0.5, "type": "keydown", "key": "Left Ctrl"},
+        {"time": 0.6, "type": "keyup", "key": "Left Ctrl"},
+        {"time": 0.7, "type": "tap", "finger": 0, "x": 1, "y": 1},
+        {"time": 1.0, "type": "keypress", "key": "E"}])",
+                                     "script.json");
+    for (const auto& script : {text, json}) {
+        const std::vector<KeyEvent>& keys = script->keyEvents();
+        ASSERT_EQ(keys.size(), 4u);
+        EXPECT_EQ(keys[0].key, "Left Ctrl");
+        EXPECT_TRUE(keys[0].down);
+        EXPECT_FALSE(keys[1].down);
+        EXPECT_EQ(keys[2].key, "E");
+        EXPECT_TRUE(keys[2].down);
+        EXPECT_FALSE(keys[3].down);
+        EXPECT_DOUBLE_EQ(keys[3].time, 1.0);
+        EXPECT_EQ(script->events().size(), 2u); // the tap
+    }
+}
+
+TEST_F(ScriptedInputTest, PlayedBackKeysChangeOnceAFrameAndHoldTheirButtons) {
+    Input::SetButtons({{"Jump", {"Space", "Return"}}});
+    Input::SetSource(ScriptedInput::Parse("0.01 keypress E\n"
+                                          "0.05 keydown Space\n"
+                                          "0.07 keydown Return\n"
+                                          "0.09 keyup Space\n"
+                                          "0.11 keyup Return\n",
+                                          "script.txt"));
+    HeadlessDriver driver(0.02);
+    struct Frame {
+        bool e, eDown, eUp, jump, jumpDown, jumpUp;
+        bool operator==(const Frame&) const = default;
+    };
+    std::vector<Frame> frames;
+    for (int frame = 0; frame < 6; ++frame) {
+        driver.RunFrames(1);
+        frames.push_back({Input::GetKey("E"), Input::GetKeyDown("E"), Input::GetKeyUp("E"),
+                          Input::GetButton("Jump"), Input::GetButtonDown("Jump"),
+                          Input::GetButtonUp("Jump")});
+    }
+    // frames end at 0.02, 0.04, ... 0.12 s; the button is held while either key is
+    const std::vector<Frame> expected = {
+        {true, true, false, false, false, false},  {false, false, true, false, false, false},
+        {false, false, false, true, true, false},  {false, false, false, true, false, false},
+        {false, false, false, true, false, false}, {false, false, false, false, false, true},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(frames[i] == expected[i]);
+    }
+}
+
+TEST_F(ScriptedInputTest, AnUnknownKeyOrButtonReadsAsNotHeldAndIsReportedOnce) {
+    LogCapture log;
+    EXPECT_FALSE(Input::GetKey("Hyper"));
+    EXPECT_FALSE(Input::GetKey("Hyper"));
+    EXPECT_FALSE(Input::GetButton("Fly"));
+    int reports = 0;
+    for (const LogCapture::Line& line : log.Lines()) {
+        reports += line.message.find("\"Hyper\"") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(log.Contains("no button is called \"Fly\""));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Log.h"
 
@@ -187,4 +189,65 @@ TEST_F(ParticleSystemTest, ADurationBelowTheMinimumIsReportedAndPlaysShortCycles
     system->emission.rateOverTime = 100.0f;
     RunTo(0.5);
     EXPECT_EQ(system->particleCount(), 5); // 100 a second for one 0.05 s cycle
+}
+
+// particle collisions
+
+// Hears the particle collisions of its object's system; may switch that object off at the first.
+class HitRecorder : public Behaviour {
+public:
+    std::vector<std::string> hits;
+    bool switchOffOnHit = false;
+    void OnParticleCollision(GameObject& other) override {
+        hits.push_back(other.name());
+        if (switchOffOnHit) {
+            owner().SetActive(false);
+        }
+    }
+};
+
+TEST_F(ParticleSystemTest, CollidingParticlesTellTheirObjectOfEachHitAndDieThere) {
+    struct Row {
+        const char* name;
+        bool collision;
+        int32_t mask;
+        bool trigger;
+        bool switchOffOnHit;
+        size_t hits;
+        int32_t alive;
+    };
+    constexpr int32_t BoxLayer = 12;
+    const std::vector<Row> rows = {
+        {"three particles meet the box: three hits, no particle left", true, LayerMask::Everything, false,
+         false, 3, 0},
+        {"a mask without the box's layer lets them fly on", true, ~(1 << BoxLayer), false, false, 0, 3},
+        {"a trigger box is not met", true, LayerMask::Everything, true, false, 0, 3},
+        {"without collision they fly on", false, LayerMask::Everything, false, false, 0, 3},
+        {"a receiver that switches the system off at the first hit hears no more", true,
+         LayerMask::Everything, false, true, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto box = GameObject::Create("box");
+        box->SetLayer(BoxLayer);
+        box->transform()->SetPosition({0, 0, 3});
+        auto collider = box->AddComponent<BoxCollider>();
+        collider->SetSize({2, 2, 1});
+        collider->SetIsTrigger(row.trigger);
+        auto system = MakeSystem("nozzle", false, 1.0f, 2.0f, false);
+        system->emission.enabled = false;
+        system->collision.enabled = row.collision;
+        system->collision.collidesWith = row.mask;
+        auto recorder = system->owner().AddComponent<HitRecorder>();
+        recorder->switchOffOnHit = row.switchOffOnHit;
+        system->Emit(3);
+
+        driver.RunSeconds(1.0); // 5 m at 5 m/s: past the box's face at 2.5 m
+        EXPECT_EQ(recorder->hits.size(), row.hits);
+        EXPECT_EQ(std::count(recorder->hits.begin(), recorder->hits.end(), "box"),
+                  static_cast<std::ptrdiff_t>(row.hits));
+        EXPECT_EQ(system->particleCount(), row.alive);
+        Object::DestroyImmediate(system->gameObject());
+        Object::DestroyImmediate(box);
+    }
 }

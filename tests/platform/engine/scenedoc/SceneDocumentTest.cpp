@@ -3,6 +3,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,7 @@ TEST_F(SceneDocumentLoadTest, RenderComponentsBuildFromTheirSettingsAndABadOneIs
         {"name":"Sun","components":[{"$type":"Light","lightType":"Directional","intensity":2}]},
         {"name":"View","components":[{"$type":"Camera","fieldOfView":70,"depth":3,"clearFlags":"Depth",
                                       "backgroundColor":[0,0,1]}]},
+        {"name":"Jet","components":[{"$type":"ParticleSystem","collision":true,"collidesWith":256}]},
         {"name":"Odd","components":[{"$type":"MeshRenderer","mesh":"Teapot"}]}]})";
     SceneDocument::RegisterSceneFolder(folder.Path());
     LogCapture log;
@@ -126,8 +128,11 @@ TEST_F(SceneDocumentLoadTest, RenderComponentsBuildFromTheirSettingsAndABadOneIs
     EXPECT_FLOAT_EQ(view->depth, 3.0f);
     EXPECT_EQ(view->clearFlags, CameraClearFlags::Depth);
     EXPECT_EQ(view->backgroundColor, Color(0.0f, 0.0f, 1.0f));
+    Ref<ParticleSystem> jet = GameObject::Find("Jet")->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(jet->collision.enabled);
+    EXPECT_EQ(jet->collision.collidesWith, 256);
     EXPECT_FALSE(GameObject::Find("Odd")->GetComponent<MeshRenderer>());
-    EXPECT_TRUE(log.Contains("/objects/3/components/0: \"mesh\" must be one of Sphere, Capsule"));
+    EXPECT_TRUE(log.Contains("/objects/4/components/0: \"mesh\" must be one of Sphere, Capsule"));
 }
 
 TEST_F(SceneDocumentLoadTest, ABrokenDocumentIsLoggedWithItsFileAndBuildsNothing) {
