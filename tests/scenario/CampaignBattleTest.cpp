@@ -90,5 +90,21 @@ TEST_F(CampaignBattleTest, APlayerWhoDoesNothingLosesByTheRulesAndNothingIsSaved
     }
 }
 
+// The first level's start area lies behind a low wall; wherever in it the player stands, the
+// soldiers' patrol ring and the sniper's post see him.
+class IdleCampaignBattleTest : public CampaignBattleTest, public ::testing::WithParamInterface<int32_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Seeds, IdleCampaignBattleTest, ::testing::Range(1, 11));
+
+TEST_P(IdleCampaignBattleTest, TheSoldiersFindAndKillAPlayerWhoDoesNothing) {
+    engine::LogCapture log;
+    seed = GetParam();
+    Launch();
+    ASSERT_TRUE(RunUntil([&log] { return log.Contains("battle end: "); }, 120.0))
+        << "nobody found the player";
+    EXPECT_TRUE(log.Contains("player died"));
+    EXPECT_TRUE(log.Contains("battle end: TERWin"));
+}
+
 } // namespace
 } // namespace game::testing_boot

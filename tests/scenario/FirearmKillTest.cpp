@@ -55,13 +55,15 @@ protected:
         }
         return {};
     }
-    // Holds the soldier still (its behaviour runner off, past its spawn immortality) `distance`
-    // metres ahead of the player, its hits journaled until the listener is taken back.
+    // Holds the soldier still (its behaviour runner off, past its spawn immortality, at full health:
+    // stray rounds of the gun before may have hit it on its way) `distance` metres ahead of the
+    // player, its hits journaled until the listener is taken back.
     static engine::ListenerId Shootable(const engine::Ref<AIShooter>& soldier, float distance,
                                         HitJournal& journal) {
         soldier->fsmBehaviour()->SetEnabled(false);
         soldier->Stop();
         soldier->isImmortal = false;
+        soldier->currentHealth = soldier->maxHealth;
         engine::Ref<engine::Transform> player = FPSPlayerControl::Instance()->playerTrans;
         engine::Vector3 ahead = player->forward();
         ahead.y = 0.0f;
