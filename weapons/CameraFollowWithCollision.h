@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Vector3.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 
 namespace game {
 
@@ -39,6 +41,27 @@ public:
     engine::Vector3 camPosition;
     engine::Vector3 virtualCamMask;
     engine::Ref<engine::Transform> target;
+
+    // The authored settings (the working values and the wall hit are not).
+    static constexpr auto Fields() {
+        using engine::Field;
+        using C = CameraFollowWithCollision;
+        return std::tuple{Field<&C::mouseRotationSensibility>("mouseRotationSensibility"),
+                          Field<&C::mouseScrollSensibility>("mouseScrollSensibility"),
+                          Field<&C::cameraOffset>("cameraOffset"),
+                          Field<&C::minDistanceFromPlayer>("minDistanceFromPlayer"),
+                          Field<&C::maxDistanceFromPlayer>("maxDistanceFromPlayer"),
+                          Field<&C::CameraHeightByPlayer>("CameraHeightByPlayer"),
+                          Field<&C::resumeCameraRotationSmoothing>("resumeCameraRotationSmoothing"),
+                          Field<&C::LockCameraOrbiting>("LockCameraOrbiting"),
+                          Field<&C::CamOcclusion>("CamOcclusion"),
+                          Field<&C::cameraRoationDelta>("cameraRoationDelta"),
+                          Field<&C::cameraHeight>("cameraHeight"),
+                          Field<&C::cameraPan>("cameraPan"),
+                          Field<&C::camRotateSpeed>("camRotateSpeed"),
+                          Field<&C::target>("target")};
+    }
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 
     // Follows `followTarget` (none stops the orbit): yaw 45 degrees left of its facing, widest zoom.
     void SetTarget(engine::Ref<engine::Transform> followTarget);

@@ -87,7 +87,7 @@ bool LevelModeBase::HandlePlayerDeath(const kit::DamageInfo& damage) {
     const LocalData* saved = GlobalData::localData;
     SendAddKillInfo(mode.playFaction, saved != nullptr ? saved->playerName : std::string(), damage);
     GameLog::Step("player died");
-    FPSPlayerControl::Instance()->SpawnRagdoll(true);
+    FPSPlayerControl::Instance()->SpawnRagdoll(FPSPlayerControl::SideRagdoll(), true);
     SendLevelEnd(GameOverState::AdTryAgain);
     return true;
 }

@@ -42,7 +42,7 @@ void PVPTeamMode::OnPlayerGetDamage(const kit::DamageInfo& damage) {
     if (!SettlePlayerDeath(damage)) {
         return;
     }
-    FPSPlayerControl::Instance()->SpawnRagdoll(true);
+    FPSPlayerControl::Instance()->SpawnRagdoll(FPSPlayerControl::SideRagdoll(), true);
     if (IsPvpModeOver()) {
         // The killer's kill is counted: a death at the target or at clock 0 is the opponents' win.
         SendLevelEnd(BattleData::Mode.IsSameFaction(FactionType::T) ? GameOverState::VBWin

@@ -164,7 +164,7 @@ void PVPZombieMode::OnPlayerGetDamage(const kit::DamageInfo& damage) {
     }
     SettlementData& settlement = BattleData::Settlement;
     if (settlement.PlayerIsZombie) {
-        FPSPlayerControl::Instance()->SpawnRagdoll(true);
+        FPSPlayerControl::Instance()->SpawnRagdoll(FPSPlayerControl::ClawRagdoll(), true);
         CheckGameOver();
         return;
     }

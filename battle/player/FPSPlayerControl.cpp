@@ -1,5 +1,6 @@
 #include "battle/player/FPSPlayerControl.h"
 
+#include "actors/Ragdoll.h"
 #include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"
@@ -10,11 +11,13 @@
 #include "battle/player/FPSLayerController.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
+#include "core/framework/pool/PoolManager.h"
 #include "core/framework/utils/EnumNames.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
+#include "data/preload/AssetsData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
@@ -44,6 +47,30 @@ FPSMeleeWeaponType EquippedClaws() {
     }
     return FPSWeaponStateRules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData)
         .GetDefaultEquipMeleeWeapon(FPSWeaponEquipState::Equip2ZombieSlot);
+}
+
+// The catalogue's spectator camera from its pool, or null (with a log line) when it is not there
+// or carries no follow component.
+engine::Ref<engine::GameObject> SpectatorCamera() {
+    engine::Ref<engine::GameObject> prefab =
+        AssetsData::Prefabs
+            ? AssetsData::LoadTemplate(AssetsData::Prefabs->commonAssets.TPSFollowController.prefab)
+            : nullptr;
+    if (!prefab || !prefab->GetComponent<CameraFollowWithCollision>()) {
+        GameLog::Failure("spectator: no \"TPSFollowController\" camera with a CameraFollowWithCollision");
+        return {};
+    }
+    return PoolManager::SpawnObject(prefab);
+}
+
+// The ragdoll template at a catalogue entry's path; null with a log line naming whose it is when
+// there is no entry or no path.
+engine::Ref<engine::GameObject> RagdollTemplate(const TemplateRef* path, const std::string& whose) {
+    if (path == nullptr || path->empty()) {
+        GameLog::Failure("player ragdoll: no ragdoll for " + whose);
+        return {};
+    }
+    return AssetsData::LoadTemplate(*path);
 }
 
 } // namespace
@@ -117,21 +144,42 @@ void FPSPlayerControl::DisposePlayer() {
     playerObj->SetActive(false);
 }
 
-void FPSPlayerControl::SpawnRagdoll(bool deathAni) {
+void FPSPlayerControl::SpawnRagdoll(const engine::Ref<engine::GameObject>& prefab, bool deathAni) {
     FPSBattleAudioControl::Instance()->PlayPlayerDead();
     DisposeRagdoll();
-    // Until bodies are authored the ragdoll is a bare marker a metre ahead of the rig.
-    player3rdObj = engine::GameObject::Create("PlayerRagdoll");
-    player3rdObj->transform()->SetPositionAndRotation(playerTrans->position() + playerTrans->forward(),
-                                                      playerTrans->rotation());
+    if (prefab) {
+        player3rdObj = PoolManager::SpawnObject(prefab, playerTrans->position() + playerTrans->forward(),
+                                                playerTrans->rotation());
+        // A fresh copy went limp when made; one back from the pool was reset on release.
+        if (auto ragdoll = player3rdObj->GetComponent<Ragdoll>()) {
+            ragdoll->ActivateRagdoll();
+        }
+    }
     if (deathAni) {
         playerMgr->PlayDeathAnim();
     }
 }
 
+engine::Ref<engine::GameObject> FPSPlayerControl::SideRagdoll() {
+    const PreCreateCharacter* entry =
+        AssetsData::Prefabs ? AssetsData::GetCharacterData(BattleData::Mode.playFaction) : nullptr;
+    return RagdollTemplate(entry ? &entry->radgollPrefab : nullptr,
+                           "side \"" + EnumName(BattleData::Mode.playFaction) + "\"");
+}
+
+engine::Ref<engine::GameObject> FPSPlayerControl::ClawRagdoll() {
+    const PreCreatedZombie* entry =
+        AssetsData::Prefabs ? AssetsData::GetZombieData(BattleData::Player.MeleeWeapon) : nullptr;
+    return RagdollTemplate(entry ? &entry->meleeRagdollPrefab : nullptr,
+                           "the claws \"" + EnumName(BattleData::Player.MeleeWeapon) + "\"");
+}
+
 void FPSPlayerControl::DisposeRagdoll() {
-    if (player3rdObj) {
-        engine::Object::Destroy(player3rdObj);
+    if (engine::IsAlive(player3rdObj)) {
+        if (auto ragdoll = player3rdObj->GetComponent<Ragdoll>()) {
+            ragdoll->ResetRagdoll();
+        }
+        PoolManager::ReleaseObject(player3rdObj, true);
     }
     player3rdObj = nullptr;
 }
@@ -139,11 +187,13 @@ void FPSPlayerControl::DisposeRagdoll() {
 void FPSPlayerControl::BecomeWatcher() {
     playerObj->SetActive(false);
     BattleScreens::Get().HideBattleInputUI();
-    SpawnRagdoll(false);
-    auto camera = engine::GameObject::Create("TPSFollowController");
-    followCamera = camera->AddComponent<CameraFollowWithCollision>();
-    followCamera->SetTarget(player3rdObj->transform());
-    playerCameraTrans = camera->transform();
+    SpawnRagdoll(SideRagdoll(), false);
+    engine::Ref<engine::GameObject> camera = SpectatorCamera();
+    followCamera = camera ? camera->GetComponent<CameraFollowWithCollision>() : nullptr;
+    if (followCamera) {
+        followCamera->SetTarget(player3rdObj ? player3rdObj->transform() : nullptr);
+        playerCameraTrans = camera->transform();
+    }
     BattleScreens::Get().ShowBattleFollowUI();
     vp_GlobalEvent<>::Register(WatcherSwitchNext, {this, &FPSPlayerControl::OnSwitchTarget});
     StopSwitchToAI();
@@ -182,9 +232,9 @@ void FPSPlayerControl::DisposeWatcher() {
     StopSwitchToAI();
     vp_GlobalEvent<>::Unregister(WatcherSwitchNext, {this, &FPSPlayerControl::OnSwitchTarget});
     BattleScreens::Get().HideBattleFollowUI();
-    if (followCamera) {
+    if (engine::IsAlive(followCamera)) {
         followCamera->SetTarget(nullptr);
-        engine::Object::Destroy(followCamera->gameObject());
+        PoolManager::ReleaseObject(followCamera->gameObject(), true);
     }
     followCamera = nullptr;
 }

@@ -50,13 +50,20 @@ public:
     void DisposePlayer();
 
     // death and watching
-    void SpawnRagdoll(bool deathAni);
+    // Leaves the template's ragdoll (pooled) a metre ahead of the rig, limp; with `deathAni` the
+    // rig's camera plays the death view down at it. A null template leaves none.
+    void SpawnRagdoll(const engine::Ref<engine::GameObject>& prefab, bool deathAni);
+    // The ragdoll of the character the player's side wears, and of the player's zombie claws
+    // (null, with a log line, when the catalogue has none).
+    static engine::Ref<engine::GameObject> SideRagdoll();
+    static engine::Ref<engine::GameObject> ClawRagdoll();
     void BecomeWatcher();
     // The zombie mode's first death: the rig joins the zombies' layer and tag and the battle
     // restarts in place (the player is spawned again where he stands).
     void BecomeZombie();
     void OnSwitchTarget();
     void DisposeWatcher();
+    // Gives the ragdoll back to its pool, its limbs back in their rest pose.
     void DisposeRagdoll();
 
     // health

@@ -7,6 +7,7 @@
 #include "platform/kit/combat/ShooterManager.h"
 #include "platform/kit/companion/FollowTargetComponent.h"
 #include "platform/kit/damage/BodyPartDamageReceiver.h"
+#include "platform/kit/headtrack/HeadTrack.h"
 #include "platform/kit/navigation/NavigationAgent.h"
 #include "platform/kit/perception/Noise.h"
 #include "platform/kit/ragdoll/RagdollSwitch.h"
@@ -24,6 +25,7 @@ void KitComponents::Register() {
     ComponentRegistry::Register<NoiseListener>("NoiseListener");
     ComponentRegistry::Register<BodyPartDamageReceiver>("BodyPartDamageReceiver");
     ComponentRegistry::Register<FollowTargetComponent>("FollowTargetComponent");
+    ComponentRegistry::Register<HeadTrack>("HeadTrack");
 }
 
 } // namespace kit

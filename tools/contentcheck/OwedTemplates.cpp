@@ -17,7 +17,6 @@ constexpr OwedTemplate Owed[] = {
     {"AI/Models/Bulwark", "the melee fighters' bodies (issue 19)"},
     {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},
-    {"Player/TPSFollowController", "the spectator camera, made in code today (issue 16)"},
 };
 
 } // namespace

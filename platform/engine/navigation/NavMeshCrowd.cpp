@@ -11,6 +11,8 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/navigation/NavMeshAgent.h"
+#include "platform/engine/navigation/NavMeshData.h"
+#include "platform/engine/navigation/NavMeshStraightCorridor.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {
@@ -149,6 +151,31 @@ void NavMeshCrowd::StepOncePerFrame() {
         }
     }
     crowd->update(dt, nullptr);
+    for (size_t slot = 0; slot < members.size(); ++slot) {
+        if (members[slot] != nullptr) {
+            Straighten(static_cast<int32_t>(slot));
+        }
+    }
+}
+
+void NavMeshCrowd::Straighten(int32_t slot) {
+    dtCrowdAgent& agent = *crowd->getEditableAgent(slot);
+    dtPathCorridor& corridor = agent.corridor;
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING || agent.targetState != DT_CROWDAGENT_TARGET_VALID ||
+        corridor.getPathCount() < 2) {
+        return;
+    }
+    dtPolyRef straight[MaxPathCorners];
+    const int count =
+        StraightCorridor(*mesh->query, *crowd->getFilter(0), corridor.getFirstPoly(), corridor.getPos(),
+                         corridor.getTarget(), corridor.getLastPoly(), straight, MaxPathCorners - 1);
+    if (count == 0 || std::equal(straight, straight + count, corridor.getPath(),
+                                 corridor.getPath() + corridor.getPathCount())) {
+        return;
+    }
+    corridor.setCorridor(corridor.getTarget(), straight, count);
+    agent.ncorners = corridor.findCorners(agent.cornerVerts, agent.cornerFlags, agent.cornerPolys,
+                                          DT_CROWDAGENT_MAX_CORNERS, mesh->query, crowd->getFilter(0));
 }
 
 const dtCrowdAgent& NavMeshCrowd::State(int32_t slot) const {

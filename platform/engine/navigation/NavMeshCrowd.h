@@ -16,9 +16,10 @@ class NavMeshData;
 
 // The DetourCrowd that steers the agents in crowd mode on the active navigation mesh. One shared
 // step a frame moves every member along its path corridor, keeps members apart (separation and
-// overlap resolution) and steers each around the others' predicted motion. Agents join it from
-// their Update and leave in OnDisable; a member is known by its slot. Made on first use and kept
-// for the whole run; rebuilt for a new active mesh, where its members rejoin where they stand.
+// overlap resolution), steers each around the others' predicted motion and sends one whose goal
+// is in sight straight to it. Agents join it from their Update and leave in OnDisable; a member is
+// known by its slot. Made on first use and kept for the whole run; rebuilt for a new active mesh,
+// where its members rejoin where they stand.
 class NavMeshCrowd {
 public:
     static NavMeshCrowd& Instance();
@@ -55,6 +56,9 @@ public:
 private:
     void Rebuild();
     int32_t Add(NavMeshAgent& agent, const Vector3& position);
+    // A member whose goal has come in sight walks straight to it: its corridor (searched over the
+    // polygons, or bent round what it has passed) becomes the straight one.
+    void Straighten(int32_t slot);
 
     std::shared_ptr<NavMeshData> mesh; // the mesh the crowd was built for
     dtCrowd* crowd = nullptr;

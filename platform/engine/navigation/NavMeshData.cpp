@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/engine/navigation/NavMeshStraightCorridor.h"
+
 namespace engine {
 
 namespace {
@@ -248,12 +250,16 @@ NavMeshPathStatus NavMeshData::CalculatePath(const Vector3& source, const Vector
     if (startRef == 0 || endRef == 0) {
         return NavMeshPathStatus::PathInvalid;
     }
+    // A goal in sight is walked to in a straight line; the search is for the others.
     dtPolyRef polys[MaxPathPolygons];
-    int polyCount = 0;
-    dtStatus status =
-        query->findPath(startRef, endRef, &start.x, &end.x, filter.get(), polys, &polyCount, MaxPathPolygons);
-    if (dtStatusFailed(status) || polyCount == 0) {
-        return NavMeshPathStatus::PathInvalid;
+    int polyCount =
+        StraightCorridor(*query, *filter, startRef, &start.x, &end.x, endRef, polys, MaxPathPolygons);
+    if (polyCount == 0) {
+        const dtStatus found = query->findPath(startRef, endRef, &start.x, &end.x, filter.get(), polys,
+                                               &polyCount, MaxPathPolygons);
+        if (dtStatusFailed(found) || polyCount == 0) {
+            return NavMeshPathStatus::PathInvalid;
+        }
     }
     bool partial = polys[polyCount - 1] != endRef;
     if (partial) {
@@ -261,8 +267,8 @@ NavMeshPathStatus NavMeshData::CalculatePath(const Vector3& source, const Vector
     }
     float points[MaxCorners * 3];
     int cornerCount = 0;
-    status = query->findStraightPath(&start.x, &end.x, polys, polyCount, points, nullptr, nullptr,
-                                     &cornerCount, MaxCorners);
+    const dtStatus status = query->findStraightPath(&start.x, &end.x, polys, polyCount, points, nullptr,
+                                                    nullptr, &cornerCount, MaxCorners);
     if (dtStatusFailed(status) || cornerCount == 0) {
         return NavMeshPathStatus::PathInvalid;
     }

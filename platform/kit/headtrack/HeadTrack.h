@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/kit/damage/TagList.h"
+
+#include <tuple>
 
 namespace engine {
 class Animator;
@@ -19,6 +23,15 @@ public:
     float maxAngle = 80.0f;   // degrees either side of the body's facing
     float turnSpeed = 360.0f; // degrees per second
     TagList animatorTags{"LockMovement"};
+
+    // The authored settings (animatorTags keeps its default; the body's controller edits it).
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&HeadTrack::head>("head"),
+                          engine::Field<&HeadTrack::maxAngle>("maxAngle"),
+                          engine::Field<&HeadTrack::turnSpeed>("turnSpeed")};
+    }
+    // A copy turns its own head.
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 
     void Awake() override;
     void LateUpdate() override;

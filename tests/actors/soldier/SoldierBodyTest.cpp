@@ -13,6 +13,7 @@
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "core/flow/boot/GameComponents.h"
+#include "core/framework/pool/PoolManager.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/kit/damage/BodyPartDamageReceiver.h"
+#include "platform/kit/headtrack/HeadTrack.h"
 #include "tests/platform/kit/KitFixture.h"
 
 namespace game {
@@ -257,6 +259,36 @@ TEST_F(SoldierBodyTest, TheSoldiersTriggersReachTheirStatesAndReturnToLocomotion
         driver.RunSeconds(1.5);
         EXPECT_TRUE(animator(*soldier)->GetCurrentAnimatorStateInfo(0).IsName("Locomotion"));
         engine::Object::Destroy(body);
+        driver.RunFrames(1);
+    }
+}
+
+// Two copies of each body, the second from the pool: each tracker holds its own copy's head, and
+// a look target turns that head only.
+TEST_F(SoldierBodyTest, APooledCopyTurnsItsOwnHeadToWhatItLooksAt) {
+    Floor();
+    for (const char* model : Models) {
+        SCOPED_TRACE(model);
+        engine::Ref<engine::GameObject> still = Copy(model);
+        engine::Ref<engine::GameObject> pooled =
+            PoolManager::SpawnObject(engine::Resources::Load<engine::GameObject>(model));
+        ASSERT_TRUE(still && pooled);
+        driver.RunFrames(1);
+        engine::Ref<kit::HeadTrack> tracker = pooled->GetComponent<kit::HeadTrack>();
+        ASSERT_TRUE(tracker);
+        EXPECT_EQ(pooled->GetComponent<AIShooter>()->headTrack(), tracker) << "the controller's tracker";
+        const engine::Ref<engine::Transform> head = pooled->transformRef().Find("Hips/Chest/Head");
+        EXPECT_EQ(tracker->head, head);
+        const engine::Ref<engine::Transform> otherHead = still->transformRef().Find("Hips/Chest/Head");
+        EXPECT_EQ(still->GetComponent<kit::HeadTrack>()->head, otherHead);
+        const engine::Quaternion otherPose = otherHead->rotation();
+
+        tracker->SetLookTarget(head->position() + engine::Vector3(3, 0, 3)); // 45 degrees right
+        driver.RunFrames(30);
+        EXPECT_NEAR(engine::Vector3::Angle(head->forward(), engine::Vector3(1, 0, 1)), 0.0f, 0.5f);
+        EXPECT_EQ(otherHead->rotation(), otherPose);
+        engine::Object::Destroy(still);
+        PoolManager::ReleaseObject(pooled);
         driver.RunFrames(1);
     }
 }

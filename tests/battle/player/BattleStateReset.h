@@ -33,14 +33,16 @@ inline void UseTemplates() {
 }
 
 // The shipped template catalogue and a fresh saved character state, so that a spawned rig wears
-// its side's arms; `game::AssetsData::Reset()` undoes it.
-inline void UseArmCatalogue() {
+// its side's arms; `game::AssetsData::Reset()` undoes it. The state is returned for a test to
+// dress a side.
+inline game::CharacterState& UseArmCatalogue() {
     static game::CharacterState characters;
     characters = game::CharacterState();
     game::DataAssetDocuments::Register(std::filesystem::path(FPS_SOURCE_DIR) / "content");
     game::AssetsData::Init(
         engine::Resources::Load<game::PreCreatedInfo>(game::DataAssetPaths::PreCreatedInfo));
     game::AssetsData::BindSources(nullptr, &characters);
+    return characters;
 }
 
 // The level's player area: one cell at `centre`, facing `yaw` degrees.

@@ -1,16 +1,22 @@
 #include "battle/player/FPSPlayerControl.h"
 
+#include "actors/Ragdoll.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "core/framework/pool/PoolManager.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
 #include "data/level/AISingleTData.h"
 #include "data/wallet/IAPHandle.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/Rigidbody.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/system/Log.h"
 #include "tests/battle/player/BattleStateReset.h"
 #include "tests/data/save/LocalDataFixture.h"
 #include "tests/weapons/ManagerLoadout.h"
@@ -39,11 +45,12 @@ class FPSPlayerControlTest : public ::testing::Test {
 protected:
     Ref<FPSPlayerControl> control;
     HeadlessDriver driver;
+    CharacterState* characters = nullptr; // what each side wears
 
     void SetUp() override {
         Runtime::Reset();
         player_test::UseTemplates();
-        player_test::UseArmCatalogue();
+        characters = &player_test::UseArmCatalogue();
         player_test::ResetBattleState();
         player_test::SetPlayerArea({0, 0, 0}, 0.0f);
         auto floor = GameObject::Create("floor");
@@ -130,21 +137,29 @@ TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecond
     EXPECT_EQ(Object::FindObjectsOfType<CameraFollowTouchPad>().size(), 1u) << "the spectator's drag pad";
     EXPECT_FALSE(control->playerObj->activeSelf());
     ASSERT_TRUE(control->followCamera);
+    const Ref<GameObject> camera = control->followCamera->gameObject();
+    EXPECT_EQ(camera->name(), "TPSFollowController(Clone)") << "the catalogue's spectator camera";
+    EXPECT_TRUE(camera->GetComponent<Camera>());
     EXPECT_EQ(control->playerCameraTrans, control->followCamera->transform());
+    ASSERT_TRUE(control->player3rdObj);
     EXPECT_EQ(control->followCamera->target, control->player3rdObj->transform()) << "first the body";
     driver.RunSeconds(3.4);
     EXPECT_NE(control->followCamera->target, mates[0]);
     driver.RunSeconds(0.2);
     EXPECT_EQ(control->followCamera->target, mates[0]);
+    EXPECT_FALSE(control->player3rdObj) << "the body went back to its pool";
     vp_GlobalEvent<>::Send("INPUT_WatcherSwitchNext");
     EXPECT_EQ(control->followCamera->target, mates[1]) << "each press: the next in turn";
 
     control->SpawnPlayer(false, false);
     EXPECT_TRUE(Object::FindObjectsOfType<CameraFollowTouchPad>().empty()) << "back in the pool";
     EXPECT_FALSE(control->followCamera);
+    EXPECT_FALSE(camera->activeSelf());
+    EXPECT_FALSE(camera->GetComponent<CameraFollowWithCollision>()->target) << "given back without a target";
     EXPECT_EQ(control->playerCameraTrans, control->playerMgr->worldCamera->transform());
 
     control->BecomeWatcher();
+    EXPECT_EQ(control->followCamera->gameObject(), camera) << "the pooled camera again";
     vp_GlobalEvent<>::Send("INPUT_WatcherSwitchNext");
     Ref<Transform> chosen = control->followCamera->target;
     driver.RunSeconds(4.0);
@@ -152,6 +167,93 @@ TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecond
     control->SpawnPlayer(false, false);
     FPSAIControl::Instance()->ReleaseAllAIObject();
     BattleScreens::Install(nullptr);
+}
+
+// The ragdoll a death leaves: the character the player's side wears or the player's claws pick
+// the template; none for claws that are no zombie's.
+TEST_F(FPSPlayerControlTest, TheWornCharacterOrTheClawsPickTheRagdoll) {
+    struct Row {
+        const char* name;
+        FactionType side;
+        CharacterModeType worn;
+        FPSMeleeWeaponType claws; // Dagger: the side's character
+        const char* expected;     // template path, or none
+    };
+    const Row rows[] = {
+        {"a side wearing nothing: the first character", FactionType::VB, CharacterModeType::None,
+         FPSMeleeWeaponType::Dagger, "Characters/Ragdoll/SWAT_T"},
+        {"side VB in SAS", FactionType::VB, CharacterModeType::SAS_VB, FPSMeleeWeaponType::Dagger,
+         "Characters/Ragdoll/SAS_VB"},
+        {"side T in GSG 9", FactionType::T, CharacterModeType::GSG_9_T, FPSMeleeWeaponType::Dagger,
+         "Characters/Ragdoll/GSG_9_T"},
+        {"zombie claws 2", FactionType::VB, CharacterModeType::SAS_VB, FPSMeleeWeaponType::Zombie2,
+         "Zombies/Ragdoll/Zombie2"},
+        {"zombie claws 3", FactionType::VB, CharacterModeType::None, FPSMeleeWeaponType::Zombie3,
+         "Zombies/Ragdoll/Zombie3"},
+    };
+    for (const Row& row : rows) {
+        *characters = CharacterState();
+        characters->SetCharacterModeType(row.side, row.worn);
+        BattleData::Mode.playFaction = row.side;
+        BattleData::Player.MeleeWeapon = row.claws;
+        const bool zombie = row.claws != FPSMeleeWeaponType::Dagger;
+        Ref<GameObject> chosen = zombie ? FPSPlayerControl::ClawRagdoll() : FPSPlayerControl::SideRagdoll();
+        EXPECT_EQ(chosen, Resources::Load<GameObject>(row.expected)) << row.name;
+        control->SpawnRagdoll(chosen, false);
+        ASSERT_TRUE(control->player3rdObj) << row.name;
+        EXPECT_EQ(control->player3rdObj->name(), chosen->name() + "(Clone)") << row.name;
+        EXPECT_TRUE(control->player3rdObj->GetComponent<Ragdoll>()->ragdolled()) << row.name;
+    }
+
+    LogCapture log;
+    BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Dagger;
+    Ref<GameObject> none = FPSPlayerControl::ClawRagdoll();
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(log.Contains("player ragdoll: no ragdoll for the claws \"Dagger\""));
+    control->SpawnRagdoll(none, true);
+    EXPECT_FALSE(control->player3rdObj) << "the last body went back, none is left";
+    EXPECT_FALSE(control->playerMgr->weaponCamera->gameObject()->activeSelf())
+        << "the death view plays all the same";
+}
+
+// A second death takes the same pooled body back: limbs in their rest pose under the root, moved
+// to the new place, and limp again.
+TEST_F(FPSPlayerControlTest, ASecondDeathReusesThePooledRagdollReset) {
+    Ref<GameObject> prefab = FPSPlayerControl::SideRagdoll();
+    ASSERT_TRUE(prefab);
+    const auto ahead = [this] { return control->playerTrans->position() + control->playerTrans->forward(); };
+    control->SpawnRagdoll(prefab, true);
+    Ref<GameObject> body = control->player3rdObj;
+    ASSERT_TRUE(body);
+    EXPECT_NEAR((body->transform()->position() - ahead()).magnitude(), 0.0f, 1e-3f)
+        << "a metre ahead of the rig";
+    EXPECT_FALSE(control->playerMgr->weaponCamera->gameObject()->activeSelf()) << "the death view";
+    Ref<Ragdoll> ragdoll = body->GetComponent<Ragdoll>();
+    ASSERT_FALSE(ragdoll->bodyParts().empty());
+    Ref<Transform> hips = ragdoll->characterHips;
+    const Vector3 restHips = hips->localPosition();
+    EXPECT_FALSE(ragdoll->bodyParts().front().rigidbody->isKinematic()) << "limp";
+    driver.RunSeconds(1.0);
+    EXPECT_GT((hips->localPosition() - restHips).magnitude(), 0.05f) << "the body fell";
+
+    control->SpawnPlayer(false, false); // a revive gives the body back
+    EXPECT_FALSE(control->player3rdObj);
+    EXPECT_FALSE(body->activeSelf());
+    EXPECT_FALSE(ragdoll->ragdolled());
+    EXPECT_EQ(hips->localPosition(), restHips);
+
+    control->playerTrans->SetPosition({6, 0, 3});
+    control->playerTrans->SetEulerAngles({0, 90, 0});
+    control->SpawnRagdoll(prefab, false);
+    EXPECT_EQ(control->player3rdObj, body) << "the pooled copy";
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_NEAR((body->transform()->position() - Vector3(7, 0, 3)).magnitude(), 0.0f, 1e-3f)
+        << "a metre ahead of where the rig stands now";
+    EXPECT_NEAR(body->transform()->eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(hips->localPosition(), restHips);
+    EXPECT_TRUE(ragdoll->ragdolled());
+    EXPECT_FALSE(ragdoll->bodyParts().front().rigidbody->isKinematic());
+    EXPECT_EQ(PoolManager::FindPool(prefab)->Count(), 1) << "one copy made";
 }
 
 struct OfferJournal {

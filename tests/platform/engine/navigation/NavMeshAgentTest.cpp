@@ -11,6 +11,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/system/Log.h"
+#include "tests/platform/engine/navigation/WideFloor.h"
 
 using namespace engine;
 
@@ -66,10 +67,51 @@ protected:
     }
 };
 
+// The wide floor with its posts, and no agent yet.
+class NavMeshAgentOnAWideFloor : public NavMeshAgentTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        NavMesh::ClearCache();
+        using namespace wide_floor;
+        Solid("floor", {0, -0.5f, 0}, {2 * FloorHalfSize, 1, 2 * FloorHalfSize});
+        for (const Post& post : Posts) {
+            Solid("post", post.centre, post.halfSize * 2.0f);
+        }
+        NavMesh::BuildFromStaticColliders();
+    }
+};
+
+float FromLine(const Vector3& point, const Vector3& from, const Vector3& to) {
+    const Vector2 along(to.x - from.x, to.z - from.z);
+    const Vector2 off(point.x - from.x, point.z - from.z);
+    return std::abs(along.x * off.y - along.y * off.x) / along.magnitude();
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(AloneAndInTheCrowd, NavMeshAgentModes, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheCrowd" : "Alone"; });
+INSTANTIATE_TEST_SUITE_P(AloneAndInTheCrowd, NavMeshAgentOnAWideFloor, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheCrowd" : "Alone"; });
+
+// A goal 5 m off in plain sight, where the polygons between lead 8 m out round a post.
+TEST_P(NavMeshAgentOnAWideFloor, AnAgentWalksStraightToAGoalInPlainSight) {
+    const Vector3 from(-3.5f, 0, -8.5f);
+    const Vector3 to(0.8f, 0, -6.3f);
+    ASSERT_TRUE(wide_floor::InPlainSight(from, to, 1.0f));
+    agent = Agent("walker", from, GetParam());
+    ASSERT_TRUE(agent->SetDestination(to));
+    float strayed = 0.0f;
+    driver.RunUntil(
+        [&] {
+            strayed = std::max(strayed, FromLine(Position(), from, to));
+            return !agent->pathPending() && agent->remainingDistance() < 0.05f;
+        },
+        60 * 10);
+    EXPECT_LT(Vector2(Position().x - to.x, Position().z - to.z).magnitude(), 0.1f);
+    EXPECT_LT(strayed, 0.1f);
+}
 
 TEST_P(NavMeshAgentModes, AnAgentReachesAGoalAroundAWallAndStopsShortByTheStoppingDistance) {
     agent->stoppingDistance = 1.0f;

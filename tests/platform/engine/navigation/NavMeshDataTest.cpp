@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "tests/platform/engine/navigation/WideFloor.h"
+
 using engine::NavMeshBuildError;
 using engine::NavMeshBuildSettings;
 using engine::NavMeshData;
@@ -52,6 +57,42 @@ TEST(NavMeshData, APathAroundAWallGoesPastTheWallsEnd) {
     }
     EXPECT_TRUE(passesEnd);
     EXPECT_GT(PathLength(corners), 2 * 11.0f); // at least up to z = 6 and back
+}
+
+// Pairs of points spread over the middle 30 m of the wide floor: every pair in plain sight gets
+// the straight line, however the polygons between its ends are cut.
+TEST(NavMeshData, AGoalInPlainSightIsReachedInAStraightLine) {
+    using namespace engine::wide_floor;
+    NavMeshGeometry g;
+    AddAxisBox(g, {-FloorHalfSize, -1, -FloorHalfSize}, {FloorHalfSize, 0, FloorHalfSize});
+    for (const Post& post : Posts) {
+        AddAxisBox(g, post.centre - post.halfSize, post.centre + post.halfSize);
+    }
+    auto mesh = NavMeshData::Build(g, NavMeshBuildSettings{});
+    const auto spread = [](float x, float z) {
+        return Vector3(std::fmod(x, 30.0f) - 15.0f, 0, std::fmod(z, 30.0f) - 15.0f);
+    };
+    std::vector<Vector3> corners;
+    int inSight = 0;
+    int bent = 0;
+    std::string first;
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 from = spread(i * 7.31f, i * 3.77f);
+        const Vector3 to = spread(i * 5.13f + 3.0f, i * 9.91f + 1.0f);
+        if (!InPlainSight(from, to, 0.8f)) {
+            continue;
+        }
+        ++inSight;
+        ASSERT_EQ(mesh->CalculatePath(from, to, corners), NavMeshPathStatus::PathComplete);
+        if (corners.size() != 2 && bent++ == 0) {
+            first = "(" + std::to_string(from.x) + ", " + std::to_string(from.z) + ") to (" +
+                    std::to_string(to.x) + ", " + std::to_string(to.z) +
+                    "): " + std::to_string(PathLength(corners)) + " m for " +
+                    std::to_string(Vector3::Distance(from, to));
+        }
+    }
+    EXPECT_GT(inSight, 200) << "the sweep covers the floor";
+    EXPECT_EQ(bent, 0) << "of " << inSight << "; the first " << first;
 }
 
 TEST(NavMeshData, AnUnreachableTargetGivesAPartialPathEndingAtTheNearestReachablePoint) {
