@@ -4,6 +4,7 @@
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/kit/navigation/NavigationAgent.h"
 
@@ -67,6 +68,27 @@ void Ragdoll::SetAliveState() {
             part.collider->SetIsTrigger(true);
         }
     }
+    IgnoreOwnParts(true);
+}
+
+// A living body's hit boxes ride inside its capsule and each other: the physics step need not
+// pair them. Limp, they fall as separate bodies and meet each other and the capsule again.
+void Ragdoll::IgnoreOwnParts(bool ignore) {
+    const std::vector<engine::Ref<engine::Collider>> own = GetComponents<engine::Collider>();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (Skipped(parts[i])) {
+            continue;
+        }
+        engine::Collider& limb = *parts[i].collider;
+        for (const engine::Ref<engine::Collider>& capsule : own) {
+            engine::Physics::IgnoreCollision(limb, *capsule, ignore);
+        }
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            if (!Skipped(parts[j])) {
+                engine::Physics::IgnoreCollision(limb, *parts[j].collider, ignore);
+            }
+        }
+    }
 }
 
 void Ragdoll::ActivateRagdoll() {
@@ -87,6 +109,7 @@ void Ragdoll::GoLimp() {
         }
         const engine::Vector3 inherited(velocity.x * horizontalMultiplier, velocity.y * verticalMultiplier,
                                         velocity.z * horizontalMultiplier);
+        IgnoreOwnParts(false);
         for (const BodyPart& part : parts) {
             if (Skipped(part)) {
                 continue;

@@ -19,7 +19,8 @@ class Rigidbody;
 namespace game {
 
 // A body's ragdoll: while the body lives its limbs are kinematic and their colliders only detect
-// hits (triggers, or off with disableColliders); activated once per life, the limbs become
+// hits (triggers, or off with disableColliders), never paired with each other or with the body's
+// own colliders; activated once per life, the limbs become
 // physical bodies that inherit the body's velocity (scaled per axis) and the head may get a push.
 // The limbs carry the tag of the side they belong to (SetBodypartTag). The hips and head bones
 // are authored links of the body template.
@@ -73,6 +74,7 @@ public:
 private:
     void GoLimp();
     void SetAliveState();
+    void IgnoreOwnParts(bool ignore);
     bool Skipped(const BodyPart& part) const;
 
     engine::Ref<engine::Animator> animator;

@@ -4,8 +4,11 @@
 
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/physics/BoxCollider.h"
+#include "platform/engine/physics/CapsuleCollider.h"
+#include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
+#include "tests/platform/engine/physics/PhysicsFixture.h"
 #include "tests/platform/kit/KitFixture.h"
 
 using namespace game;
@@ -77,6 +80,32 @@ TEST_F(RagdollTest, GoingLimpMakesLimbsSolidButLeavesTheGunAsItWas) {
     EXPECT_FALSE(ragdoll->ragdolled());
     EXPECT_TRUE(head->isKinematic());
     EXPECT_TRUE(IsTrigger(head));
+}
+
+// A living body's hit boxes sit inside its capsule: the step pairs them with neither the capsule
+// nor each other; limp, they meet both again, and a reset sets them apart once more.
+TEST_F(RagdollTest, LivingLimbsNeverPairWithTheirOwnBodyButLimpOnesDo) {
+    auto capsule = body->AddComponent<engine::CapsuleCollider>();
+    capsule->SetCenter({0, 1, 0});
+    capsule->SetHeight(2.0f);
+    capsule->SetRadius(0.4f);
+    auto heard = head->gameObject()->AddComponent<physics_test::ContactRecorder>();
+    body->SetActive(true);
+    driver.RunSeconds(0.2);
+    EXPECT_TRUE(heard->calls.empty()); // the head (a trigger) lies within the capsule
+    const auto& headBox = *head->GetComponent<engine::Collider>();
+    const auto& hipsBox = *hips->GetComponent<engine::Collider>();
+    const auto& gunBox = *gun->GetComponent<engine::Collider>();
+    auto apart = [&] {
+        return std::pair{engine::Physics::GetIgnoreCollision(headBox, *capsule),
+                         engine::Physics::GetIgnoreCollision(headBox, hipsBox)};
+    };
+    EXPECT_EQ(apart(), std::pair(true, true));
+    EXPECT_FALSE(engine::Physics::GetIgnoreCollision(gunBox, *capsule)); // the gun is no limb
+    ragdoll->ActivateRagdoll();
+    EXPECT_EQ(apart(), std::pair(false, false));
+    ragdoll->ResetRagdoll();
+    EXPECT_EQ(apart(), std::pair(true, true));
 }
 
 // Animators pose no bones, so a body with one is put back by hand as well (its animator on again).

@@ -1,5 +1,7 @@
 #include "platform/engine/physics/Collider.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/PhysicsProxies.h"
 #include "platform/engine/physics/PhysicsWorld.h"
@@ -13,6 +15,9 @@ Collider::Collider(const Collider& other) : Behaviour(other), trigger(other.trig
 Collider::~Collider() {
     if (proxy && proxy->registered) {
         PhysicsWorld::Instance().Remove(*this);
+    }
+    for (Collider* other : ignored) {
+        std::erase(other->ignored, this);
     }
 }
 

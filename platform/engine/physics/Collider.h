@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
@@ -79,6 +80,9 @@ private:
     bool trigger = false;
 
     std::unique_ptr<Proxy> proxy; // not copied
+    // Colliders the physics step never pairs with this one (each side lists the other); kept
+    // while either is disabled, dropped when either is destroyed. Not copied.
+    std::vector<Collider*> ignored;
 };
 
 } // namespace engine

@@ -117,6 +117,12 @@ void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore) 
 bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) {
     return PhysicsWorld::Instance().GetIgnoreLayerCollision(layer1, layer2);
 }
+void Physics::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore) {
+    PhysicsWorld::Instance().IgnoreCollision(collider1, collider2, ignore);
+}
+bool Physics::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) {
+    return PhysicsWorld::Ignores(collider1, collider2);
+}
 void Physics::SyncTransforms() {
     PhysicsWorld::Instance().Sync();
 }

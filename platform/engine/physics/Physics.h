@@ -69,6 +69,11 @@ public:
     static void SetQueriesHitTriggers(bool value);
     static void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2);
+    // The step never pairs these two colliders (no contacts, no callbacks; the pair ends with an
+    // Exit when they were touching). Kept while either is disabled, until either is destroyed.
+    // Queries still find both; a character controller's moves pass through a collider it ignores.
+    static void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider& collider1, const Collider& collider2);
     // Makes Bullet see transforms moved since the last step (queries and Move do this themselves).
     static void SyncTransforms();
 };

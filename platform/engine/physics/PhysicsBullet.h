@@ -2,6 +2,8 @@
 
 // The Bullet objects behind PhysicsWorld (private to platform/engine/physics).
 
+#include <new>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/engine/physics/PhysicsProxies.h"
@@ -23,6 +25,19 @@ inline bool IsCharacterObject(const btCollisionObject* object) {
     return object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider) &&
            object->isKinematicObject();
 }
+
+// The contact algorithm of two ignored colliders: they never touch.
+struct NoContactAlgorithm : btCollisionAlgorithm {
+    explicit NoContactAlgorithm(const btCollisionAlgorithmConstructionInfo& info)
+        : btCollisionAlgorithm(info) {}
+    void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*,
+                          const btDispatcherInfo&, btManifoldResult*) override {}
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1.0f;
+    }
+    void getAllContactManifolds(btManifoldArray&) override {}
+};
 
 // Bullet's objects, with the world's own pair rules in the dispatcher.
 struct PhysicsWorld::Bullet {
@@ -49,25 +64,45 @@ struct PhysicsWorld::Bullet {
             // tell apart here: let the pair through, the solver gives it no response.
             return a->isActive() || b->isActive() || a->isKinematicObject() || b->isKinematicObject();
         }
-        // Convex shapes with a trigger on one side only need to know whether they touch.
+        // Ignored colliders (children of bodies that do pair) get no contacts; convex shapes with
+        // a trigger on one side only need to know whether they touch.
         btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a,
                                             const btCollisionObjectWrapper* b, btPersistentManifold* shared,
                                             ebtDispatcherQueryType type) override {
-            if (type == BT_CONTACT_POINT_ALGORITHMS && a->getCollisionShape()->isConvex() &&
-                b->getCollisionShape()->isConvex() && (IsTriggerPart(a) || IsTriggerPart(b))) {
+            if (type != BT_CONTACT_POINT_ALGORITHMS) {
+                return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+            }
+            const Collider* partA = ColliderOf(a);
+            const Collider* partB = ColliderOf(b);
+            if (partA != nullptr && partB != nullptr && !partA->ignored.empty() && Ignores(*partA, *partB)) {
+                btCollisionAlgorithmConstructionInfo info(this, -1);
+                return new (allocateCollisionAlgorithm(sizeof(NoContactAlgorithm))) NoContactAlgorithm(info);
+            }
+            const bool trigger =
+                (partA != nullptr && partA->isTrigger()) || (partB != nullptr && partB->isTrigger());
+            if (trigger && a->getCollisionShape()->isConvex() && b->getCollisionShape()->isConvex()) {
                 return TriggerOverlapAlgorithm::Create(*this, shared, a, b);
             }
             return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
         }
-        // Whether the shape belongs to a trigger collider: a body's child shape (or a triangle of
-        // a mesh) is told apart by its child index, one level below the body's compound shape.
-        bool IsTriggerPart(const btCollisionObjectWrapper* part) const {
+        // The collider a shape belongs to: a body's child shape (or a triangle of a mesh) is told
+        // apart by its child index, one level below the body's compound shape.
+        const Collider* ColliderOf(const btCollisionObjectWrapper* part) const {
             while (part->m_parent != nullptr &&
                    part->m_parent->getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
                 part = part->m_parent;
             }
-            const Collider* collider = world->Resolve(part->getCollisionObject(), part->m_index);
-            return collider != nullptr && collider->isTrigger();
+            return world->Resolve(part->getCollisionObject(), part->m_index);
+        }
+    };
+
+    // Drops the pairs of objects whose colliders all ignore each other before Bullet makes them.
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+            return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                   (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0 &&
+                   !IgnoresAll(static_cast<const btCollisionObject*>(a->m_clientObject),
+                               static_cast<const btCollisionObject*>(b->m_clientObject));
         }
     };
 
@@ -76,10 +111,12 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
+    PairFilter pairFilter;
 
     explicit Bullet(PhysicsWorld* owner)
         : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config) {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     }
 };
 

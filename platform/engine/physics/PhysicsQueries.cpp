@@ -291,7 +291,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
             return false;
         }
         const Collider& other = *world.Resolve(object, -1);
-        if (&other.owner() == &self->owner() || !world.LayersCollide(*self, other)) {
+        if (&other.owner() == &self->owner() || !world.LayersCollide(*self, other) ||
+            PhysicsWorld::Ignores(*self, other)) {
             return false; // the mover's own hit shapes (a body's all share its object) ride with it
         }
         if (IsCharacterObject(object) && capsuleCount < capsules.size()) {
@@ -304,7 +305,8 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_hitCollisionObject;
         Collider* collider = world.Resolve(object, ChildIndex(result.m_localShapeInfo));
-        if (collider == nullptr || collider == self || !world.PassesQuery(*collider, mask, triggers)) {
+        if (collider == nullptr || collider == self || !world.PassesQuery(*collider, mask, triggers) ||
+            (self != nullptr && PhysicsWorld::Ignores(*self, *collider))) {
             return m_closestHitFraction;
         }
         btVector3 normal = normalInWorldSpace

@@ -1,6 +1,7 @@
 #include "platform/engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/engine/core/ExceptionBoundary.h"
 #include "platform/engine/core/Time.h"
@@ -478,6 +479,50 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const
 
 int32_t PhysicsWorld::CollisionMask(int32_t layer) const {
     return layer < 0 || layer > 31 ? 0 : static_cast<int32_t>(~ignoreMatrix[layer]);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (&a == &b || Ignores(a, b) == ignore) {
+        return;
+    }
+    if (ignore) {
+        a.ignored.push_back(&b);
+        b.ignored.push_back(&a);
+    } else {
+        std::erase(a.ignored, &b);
+        std::erase(b.ignored, &a);
+    }
+    MarkDirty(a);
+    MarkDirty(b);
+}
+
+bool PhysicsWorld::Ignores(const Collider& a, const Collider& b) {
+    const std::vector<Collider*>& shorter = a.ignored.size() <= b.ignored.size() ? a.ignored : b.ignored;
+    const Collider* other = &shorter == &a.ignored ? &b : &a;
+    return std::find(shorter.begin(), shorter.end(), other) != shorter.end();
+}
+
+bool PhysicsWorld::IgnoresAll(const btCollisionObject* a, const btCollisionObject* b) {
+    // The colliders a Bullet object stands for: its own collider (held in `own`), or its body's.
+    auto collidersOf = [](const btCollisionObject* object, Collider*& own) -> std::span<Collider* const> {
+        if (object->getUserPointer() == nullptr) {
+            return {};
+        }
+        if (object->getUserIndex() == static_cast<int>(PhysicsOwnerKind::Collider)) {
+            own = static_cast<Collider*>(object->getUserPointer());
+            return {&own, 1};
+        }
+        return static_cast<const Rigidbody*>(object->getUserPointer())->proxy->children;
+    };
+    Collider *ownA = nullptr, *ownB = nullptr;
+    const std::span<Collider*const> collidersA = collidersOf(a, ownA), collidersB = collidersOf(b, ownB);
+    if (collidersA.empty() || collidersB.empty() || collidersA.front()->ignored.empty()) {
+        return false;
+    }
+    return std::all_of(collidersA.begin(), collidersA.end(), [collidersB](const Collider* x) {
+        return std::all_of(collidersB.begin(), collidersB.end(),
+                           [x](const Collider* y) { return Ignores(*x, *y); });
+    });
 }
 
 bool PhysicsWorld::LayersCollide(const Collider& a, const Collider& b) const {

@@ -60,6 +60,12 @@ public:
     bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2) const;
     // Layers that a collider on `layer` collides with (the matrix row as a mask).
     int32_t CollisionMask(int32_t layer) const;
+    // A pair the step never makes; both colliders are rebuilt so Bullet forgets or finds it anew.
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore);
+    static bool Ignores(const Collider& a, const Collider& b);
+    // Whether every pair of the two Bullet objects' colliders is ignored (the broadphase drops
+    // such a pair of objects before it is made).
+    static bool IgnoresAll(const btCollisionObject* a, const btCollisionObject* b);
 
     // queries (triggers are reported only when `hitTriggers`); a cast starting inside a collider
     // does not report that collider

@@ -157,6 +157,29 @@ TEST_F(PhysicsTriggers, IgnoredLayerPairsRaiseNothing) {
     EXPECT_TRUE(walkerCalls->calls.empty());
 }
 
+// An ignored pair is never made: the controller walks through the pick-up unheard and through a
+// wall unblocked; the ignore outlasts the walker's object going inactive, and lifting it brings
+// the pair back.
+TEST_F(PhysicsTriggers, IgnoredColliderPairsRaiseNothingAndBlockNothingUntilLifted) {
+    auto wall = Box("wall", {0, 1, 3}, {4, 2, 0.5f});
+    Physics::IgnoreCollision(*walker, *zone);
+    Physics::IgnoreCollision(*wall, *walker);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*zone, *walker));
+    walker->gameObject()->SetActive(false);
+    walker->gameObject()->SetActive(true);
+    Walk(50);
+    EXPECT_GT(walker->transform()->position().z, 4.5f);
+    EXPECT_TRUE(zoneCalls->calls.empty());
+    EXPECT_TRUE(walkerCalls->calls.empty());
+    Physics::IgnoreCollision(*zone, *walker, false);
+    EXPECT_FALSE(Physics::GetIgnoreCollision(*walker, *zone));
+    Step();
+    EXPECT_EQ(zoneCalls->calls, (std::vector<std::string>{"Enter player"}));
+    Physics::IgnoreCollision(*zone, *walker);
+    Step();
+    EXPECT_EQ(zoneCalls->calls, (std::vector<std::string>{"Enter player", "Exit player"}));
+}
+
 TEST_F(PhysicsTriggers, AColliderThatLeavesTheWorldInsideATriggerIsReportedAsExitedToTheOtherSide) {
     Walk(50);
     ASSERT_EQ(zoneCalls->Count("Enter player"), 1);
@@ -325,6 +348,25 @@ TEST_F(PhysicsTriggerShapes, ABodysTriggerChildHearsWhatTouchesItAndItsSolidChil
     Box("near the box", {0.3f, 0, 0}, {0.4f, 0.4f, 0.4f});
     Step(2);
     EXPECT_EQ(calls->calls, (std::vector<std::string>{"Enter near the sensor", "Stay near the sensor"}));
+}
+
+// A body of two trigger children inside a zone: ignoring one child leaves the other's pair.
+TEST_F(PhysicsTriggerShapes, IgnoringOneChildOfABodyLeavesItsOtherChildsPairs) {
+    auto zone = Trigger(Shape::Box, 10.0f);
+    auto zoneCalls = zone->AddComponent<ContactRecorder>();
+    auto body = GameObject::Create("body");
+    auto core = body->AddComponent<BoxCollider>();
+    core->SetIsTrigger(true);
+    auto sensor = body->AddComponent<SphereCollider>();
+    sensor->SetCenter({2, 0, 0});
+    sensor->SetIsTrigger(true);
+    body->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Physics::IgnoreCollision(*sensor, *zone->GetComponent<Collider>());
+    Step();
+    EXPECT_EQ(zoneCalls->calls, (std::vector<std::string>{"Enter body"}));
+    Physics::IgnoreCollision(*core, *zone->GetComponent<Collider>());
+    Step();
+    EXPECT_EQ(zoneCalls->calls, (std::vector<std::string>{"Enter body", "Exit body"}));
 }
 
 // Only types that override a contact callback (or whose base does) are told of contacts.
