@@ -231,6 +231,12 @@ void AIBody::NextWaypoint() {
                        : *(current + 1);
 }
 
+void AIBody::LeaveHeldPoints() {
+    if (patrolTarget != nullptr) {
+        patrolTarget->Exit(VisitorID());
+    }
+}
+
 engine::Vector3 AIBody::BodyRight() const {
     return Controller().transform()->right();
 }

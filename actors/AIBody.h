@@ -73,6 +73,9 @@ public:
     RuntimeWaypoint* targetWaypoint() override { return patrolTarget; }
     void NextWaypoint() override;
     void ClearVisitedWaypoints() override { visitedWaypoints.clear(); }
+    // A dead body holds no place: it leaves the waypoint it stood on or walked to (and, as a
+    // combat body, its combat point), which would stay full for the rest of the battle.
+    virtual void LeaveHeldPoints();
     float ChangeWaypointDistance() const override { return changeWaypointDistance; }
     void OpenJumpTrigger() override { Controller().isOpenJumpTrigger = true; }
     void OpenRollTrigger() override { Controller().isOpenRollTrigger = true; }

@@ -87,6 +87,13 @@ void AICombatBody::RelaseCombatPoint() {
     }
 }
 
+void AICombatBody::LeaveHeldPoints() {
+    AIBody::LeaveHeldPoints();
+    if (auto claims = levelCombatPoints.lock()) {
+        claims->ReleaseCombatPoint(VisitorID());
+    }
+}
+
 bool AICombatBody::HasCombatPoint(AICombatPointType type) {
     const LevelCombatPointData* point = combatPoint();
     return point != nullptr && Matches(*point, type) && point->isAble;

@@ -45,6 +45,7 @@ public:
     // The held point is no longer usable; the crouch or stand it made is undone.
     void ResetLastCombatPoint() override;
     void RelaseCombatPoint() override;
+    void LeaveHeldPoints() override;
     // A usable point of the type (None: any) is held.
     bool HasCombatPoint(AICombatPointType type) override;
     // A point of the type is held and the body stands on it (closer than its stopping distance).

@@ -276,6 +276,7 @@ void FPSAIControl::OnAIDeath(const engine::Ref<engine::GameObject>& obj) {
         FPSAIControl::Instance()->ReleaseAI(dead);
     };
     if (AIBody* body = FindAIBody(obj)) {
+        body->LeaveHeldPoints();
         body->DelayReleaseAI(release);
     }
 }
