@@ -204,6 +204,10 @@ void AIBody::SetWaypointArea(RuntimeWaypointArea* area) {
     patrolArea = area;
     patrolTarget = nullptr;
     visitedWaypoints.clear();
+    if (area != nullptr) {
+        visitedWaypoints.reserve(area->waypoints.size()); // patrolling allocates nothing
+        validWaypoints.reserve(area->waypoints.size());
+    }
 }
 
 void AIBody::NextWaypoint() {
@@ -216,7 +220,8 @@ void AIBody::NextWaypoint() {
         patrolTarget = nullptr;
         return;
     }
-    if (patrolTarget != nullptr) {
+    if (patrolTarget != nullptr &&
+        std::find(visitedWaypoints.begin(), visitedWaypoints.end(), patrolTarget) == visitedWaypoints.end()) {
         visitedWaypoints.push_back(patrolTarget);
     }
     if (randomWaypoints) {

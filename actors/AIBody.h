@@ -168,8 +168,8 @@ private:
     bool deathReported = false;
     RuntimeWaypointArea* patrolArea = nullptr;
     RuntimeWaypoint* patrolTarget = nullptr;
-    std::vector<RuntimeWaypoint*> visitedWaypoints;
-    std::vector<RuntimeWaypoint*> validWaypoints; // reused by NextWaypoint
+    std::vector<RuntimeWaypoint*> visitedWaypoints; // each once, since the last waypoint left
+    std::vector<RuntimeWaypoint*> validWaypoints;   // reused by NextWaypoint
 };
 
 } // namespace game

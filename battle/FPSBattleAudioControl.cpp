@@ -9,8 +9,28 @@
 
 namespace game {
 
+namespace {
+
+void Preload(const AudioClipRef& clip) {
+    if (!clip.empty()) {
+        engine::Resources::Load<engine::AudioClip>(clip.path);
+    }
+}
+
+} // namespace
+
 void FPSBattleAudioControl::InitData(const engine::Ref<PreCreatedInfo>& catalogue) {
     assets = catalogue ? catalogue->audioAssets : PreCreatedAudioAssets{};
+    // The clips a fight plays again and again are loaded now, not at its first hit or call (the
+    // loaded clips are kept).
+    for (const AudioClipRef& clip : assets.playerGetDamgeClip) {
+        Preload(clip);
+    }
+    for (const RadioData& radio : assets.pvpRadioData) {
+        for (const AudioClipRef& clip : radio.audioClips) {
+            Preload(clip);
+        }
+    }
     if (!audioListener) {
         audioListener = owner().AddComponent<engine::AudioListener>();
     }

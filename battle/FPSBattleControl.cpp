@@ -13,6 +13,7 @@
 #include "core/framework/log/GameLog.h"
 #include "platform/engine/routine/Waits.h"
 #include "services/analytics/GAM.h"
+#include "weapons/effects/DecalManager.h"
 
 #include <utility>
 
@@ -26,6 +27,7 @@ void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
     onBattleEnd = std::move(endCallback);
     wait10Sec = 1.0f;
     BattleDamageRules::Install();
+    DecalManager::Instance(); // made with the battle, not at its first hit
     vp_GlobalEvent<GameOverState>::Register(CheckGameOverEvent, {this, &FPSBattleControl::GameOver});
     StartBattle(true, true);
 }

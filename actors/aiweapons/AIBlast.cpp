@@ -6,6 +6,7 @@
 #include "core/framework/pool/PoolManager.h"
 #include "data/preload/AssetsData.h"
 #include "data/preload/PreCreatedInfo.h"
+#include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
@@ -21,8 +22,9 @@ bool AIBlast::HasReached(const engine::GameObject& object) const {
 
 void AIBlast::Damage(const engine::Vector3& center, float radius, int32_t layers, const kit::DamageInfo& hit,
                      float ragdollRadius) {
-    engine::Physics::OverlapSphere(center, radius, found, layers, engine::QueryTriggerInteraction::Ignore);
-    for (const engine::Ref<engine::Collider>& collider : found) {
+    auto found = engine::ScratchLists<engine::Ref<engine::Collider>>::Shared().Take();
+    engine::Physics::OverlapSphere(center, radius, *found, layers, engine::QueryTriggerInteraction::Ignore);
+    for (const engine::Ref<engine::Collider>& collider : *found) {
         if (!engine::IsAlive(collider) || HasReached(collider->owner())) {
             continue;
         }
@@ -39,8 +41,10 @@ void AIBlast::Damage(const engine::Vector3& center, float radius, int32_t layers
 
 void AIBlast::Push(const engine::Vector3& center, float minRadius, float maxRadius, int32_t layers,
                    float force, float upwardsModifier, engine::ForceMode mode) {
-    engine::Physics::OverlapSphere(center, maxRadius, found, layers, engine::QueryTriggerInteraction::Ignore);
-    for (const engine::Ref<engine::Collider>& collider : found) {
+    auto found = engine::ScratchLists<engine::Ref<engine::Collider>>::Shared().Take();
+    engine::Physics::OverlapSphere(center, maxRadius, *found, layers,
+                                   engine::QueryTriggerInteraction::Ignore);
+    for (const engine::Ref<engine::Collider>& collider : *found) {
         if (!engine::IsAlive(collider)) {
             continue;
         }

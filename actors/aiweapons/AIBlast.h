@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +16,18 @@ class Collider;
 namespace game {
 
 // What a bot's explosive does around it: the damage, each object once per blast, the push of
-// the physics bodies and the boom effect. Owned by the explosive; its lists are kept, so a warm
-// blast allocates nothing.
+// the physics bodies and the boom effect. Owned by the explosive; it is made with room for the
+// objects a blast reaches and its queries share reused lists, so a blast allocates nothing.
 class AIBlast {
 public:
+    AIBlast() { reached.reserve(ReservedReach); }
+    // A copy (of a template's explosive) starts a blast of its own, with room of its own.
+    AIBlast(const AIBlast&) : AIBlast() {}
+    AIBlast& operator=(const AIBlast&) {
+        Clear();
+        return *this;
+    }
+
     // Every object with a collider on `layers` within `radius` of `center` that this blast has
     // not reached yet takes a copy of `hit` at the collider's bounds point nearest the centre
     // (separate limb objects of one body each count); farther than `ragdollRadius` the copy
@@ -37,7 +46,9 @@ public:
     static void ShowEffect(const engine::Vector3& position);
 
 private:
-    std::vector<engine::Ref<engine::Collider>> found; // scratch of the sphere queries
+    // Hit boxes: each limb of a body is an object of its own.
+    static constexpr std::size_t ReservedReach = 64;
+
     std::vector<const engine::GameObject*> reached;
 };
 

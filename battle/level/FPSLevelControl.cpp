@@ -109,6 +109,8 @@ engine::Routine FPSLevelControl::DelayCreateWaypoint() {
                 point.forwardDir = item.forwardDirection;
                 point.timeToStay = item.timeToStay;
                 point.maxVisitors = item.maxVisitors;
+                point.visitors.reserve(
+                    static_cast<std::size_t>(std::max(item.maxVisitors, 1))); // entering allocates nothing
                 point.isValid = item.isValid;
                 point.areaRadius = item.areaRadius;
                 point.rotateTo = item.rotateTo;

@@ -3,6 +3,8 @@
 #include "core/framework/pool/ObjectPoolRoot.h"
 #include "platform/engine/core/Object.h"
 
+#include <algorithm>
+
 namespace game {
 
 void PoolManager::WarmPool(const GameObjectRef& prefab, int32_t size) {
@@ -86,6 +88,9 @@ PoolManager::Pool& PoolManager::MakePool(const GameObjectRef& prefab, int32_t si
     pool->SetDroppedFunc([this](const GameObjectRef& dead) { instanceLookup.Erase(dead); });
     Pool& made = *pool;
     prefabLookup.emplace(prefab, std::move(pool));
+    // Every warm instance may be out at once.
+    instanceRoom += static_cast<std::size_t>(std::max(size, 0));
+    instanceLookup.Reserve(instanceRoom);
     return made;
 }
 

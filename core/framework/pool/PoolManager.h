@@ -9,6 +9,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -65,6 +66,7 @@ private:
     std::unordered_map<GameObjectRef, std::unique_ptr<Pool>> prefabLookup;
     // Each handed-out instance -> the pool it came from.
     ReusableNodeMap<GameObjectRef, Pool*> instanceLookup;
+    std::size_t instanceRoom = 0; // the warm sizes of the pools made
     engine::Ref<engine::Transform> root;
 };
 

@@ -77,9 +77,17 @@ public:
         spare.clear();
     }
 
+    // Room for `count` entries, their nodes made now: up to that many, Set allocates nothing.
     void Reserve(std::size_t count) {
         entries.reserve(count);
         spare.reserve(count);
+        while (entries.size() + spare.size() < count) {
+            const auto [blank, isNew] = entries.try_emplace(Key());
+            if (!isNew) {
+                return; // the blank key is an entry: later nodes are made as entries come
+            }
+            spare.push_back(entries.extract(blank));
+        }
     }
 
 private:

@@ -109,8 +109,8 @@ private:
     bool isPlaced = false; // in the passes' lists (a behaviour going live during a pass waits)
     bool isStarted = false;
     bool isDestroyCalled = false;
-    uint64_t enableOrder = 0; // when it last went live
-    std::vector<std::shared_ptr<RoutineState>> routines;
+    uint64_t enableOrder = 0;         // when it last went live
+    RoutineState* routines = nullptr; // its newest running routine, linked to the older ones
 };
 
 // Whether T takes a pass's callback from Behaviour: only then is the pass skipped. A callback

@@ -42,6 +42,7 @@ bool RunsBefore(const PassEntry& entry, int32_t order, uint64_t enableOrder) {
 struct PassList {
     std::vector<PassEntry> entries;
     int32_t holes = 0;
+    size_t awake = 0; // awake behaviours that take the pass
 };
 
 constexpr size_t passCount = 4;
@@ -58,11 +59,43 @@ struct LifecycleState {
     std::vector<Ref<GameObject>> templateParts; // held while the outermost TemplateScope is open
     std::vector<Ref<Behaviour>> pendingActivation;
     std::vector<Deferred> destroyQueue;
+    size_t awake = 0; // behaviours that woke and have not been destroyed
 };
 
 LifecycleState& L() {
     static LifecycleState* state = new LifecycleState(); // never destroyed: outlives static objects
     return *state;
+}
+
+template <class T> void Grow(std::vector<T>& list, size_t count) {
+    if (list.capacity() < count) {
+        list.reserve(std::max(count, list.capacity() * 2));
+    }
+}
+
+// Room in the passes and queues for every awake behaviour at once, made as each wakes (a warm
+// pool's wake when it warms): a frame that enables more of them than ever before allocates
+// nothing. `passes` has bit FramePass for each pass the behaviour's type overrides.
+void MakeRoomForAwake(LifecycleState& s, uint8_t passes) {
+    ++s.awake;
+    for (size_t pass = 0; pass < passCount; ++pass) {
+        if ((passes & (1u << pass)) != 0) {
+            Grow(s.passes[pass].entries, ++s.passes[pass].awake);
+        }
+    }
+    Grow(s.arriving, s.awake);
+    Grow(s.startQueue, s.awake);
+}
+
+// One that woke is destroyed (after a reset the counts start from nothing again).
+void NoteAwakeGone(LifecycleState& s, uint8_t passes) {
+    s.awake = s.awake > 0 ? s.awake - 1 : 0;
+    for (size_t pass = 0; pass < passCount; ++pass) {
+        size_t& count = s.passes[pass].awake;
+        if ((passes & (1u << pass)) != 0 && count > 0) {
+            --count;
+        }
+    }
 }
 
 } // namespace
@@ -88,6 +121,7 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     Ref<Behaviour> hold = Ref<Behaviour>::From(&behaviour);
     if (!behaviour.isAwake && CanAwake(behaviour)) {
         behaviour.isAwake = true;
+        MakeRoomForAwake(L(), behaviour.typePasses);
         Guarded("Awake", &behaviour, [&] { behaviour.Awake(); });
     }
     // Each transition re-reads the state, since the callback before may have changed it.
@@ -405,6 +439,7 @@ void Lifecycle::DestroyGameObject(GameObject& object) {
             auto* behaviour = dynamic_cast<Behaviour*>(component.get());
             if (behaviour != nullptr && behaviour->isAwake && !behaviour->isDestroyCalled) {
                 behaviour->isDestroyCalled = true;
+                NoteAwakeGone(L(), behaviour->typePasses);
                 Guarded("OnDestroy", behaviour, [&] { behaviour->OnDestroy(); });
             }
         }
@@ -470,6 +505,7 @@ void Lifecycle::DestroyComponent(Component& component) {
         Refresh(*behaviour);
         if (behaviour->isAwake && !behaviour->isDestroyCalled) {
             behaviour->isDestroyCalled = true;
+            NoteAwakeGone(L(), behaviour->typePasses);
             Guarded("OnDestroy", behaviour, [&] { behaviour->OnDestroy(); });
         }
         RoutineScheduler::StopAll(*behaviour);
@@ -493,6 +529,7 @@ void Lifecycle::Reset() {
     for (PassList& list : s.passes) {
         list.entries.clear();
         list.holes = 0;
+        list.awake = 0;
     }
     s.arriving.clear();
     s.passDepth = 0;
@@ -502,6 +539,7 @@ void Lifecycle::Reset() {
     s.buildDepth = 0;
     s.templateDepth = 0;
     s.templateParts.clear();
+    s.awake = 0;
 }
 
 } // namespace engine

@@ -36,13 +36,22 @@ public:
         return Lease(*this, lists[depth++]);
     }
 
-    // The lists of one element type, shared by every walk over it.
+    // The lists of one element type, shared by every walk over it. Made at start-up (and at the
+    // latest on first use), with room for a first walk: a type's first walk in play allocates
+    // nothing.
     static ScratchLists& Shared() {
         static auto* shared = new ScratchLists(); // never destroyed: walks run until process exit
+        (void)&madeAtStartUp;
         return *shared;
     }
 
 private:
+    static constexpr size_t ReservedRoom = 64; // elements of the outermost walk's list
+
+    ScratchLists() { lists.emplace_back().reserve(ReservedRoom); }
+
+    static inline ScratchLists* const madeAtStartUp = &Shared();
+
     std::deque<std::vector<T>> lists;
     size_t depth = 0;
 };

@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr float DefaultFriction = 0.6f;
+constexpr std::size_t ReservedBodyColliders = 4; // room for a body's usual colliders
+constexpr std::size_t ReservedPairContacts = 16; // room for the contacts of a pair's manifolds
+constexpr std::size_t ReservedReceivers = 32;    // room for the components of an object told of a contact
 
 GameObject* OwnerOf(const Collider& collider) {
     return collider.gameObject().get();
@@ -42,7 +45,10 @@ void PhysicsWorld::RunFixedStep() {
     }
 }
 
-PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>(this)) {}
+PhysicsWorld::PhysicsWorld() : bullet(std::make_unique<Bullet>(this)) {
+    collision.contacts.reserve(ReservedPairContacts);
+    receivers.reserve(ReservedReceivers);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     while (!colliders.empty()) {
@@ -68,6 +74,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.watch.owner = &collider;
     p.watch.Watch(collider.owner().transformRef());
     colliders.push_back(&collider);
+    movedColliders.reserve(colliders.capacity()); // room for all to move in one frame
     MarkDirty(collider);
 }
 
@@ -120,6 +127,9 @@ void PhysicsWorld::MarkDirty(Collider& collider) {
 void PhysicsWorld::Add(Rigidbody& body) {
     if (!body.proxy) {
         body.proxy = std::make_unique<Rigidbody::Proxy>();
+        // A body made and put away at once (a warm pool's) has had no rebuild yet: its first one,
+        // in play, allocates nothing.
+        body.proxy->children.reserve(ReservedBodyColliders);
     }
     if (body.proxy->registered) {
         return;
@@ -130,6 +140,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     p.watch.owner = &body;
     p.watch.Watch(body.owner().transformRef());
     bodies.push_back(&body);
+    movedBodies.reserve(bodies.capacity()); // room for all to move in one frame
     MarkDirty(body);
     // The object's colliders now move with the body.
     for (Collider* c : colliders) {

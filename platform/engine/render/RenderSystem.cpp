@@ -22,6 +22,7 @@ struct Members {
     RenderRecord last;
     std::vector<RenderItem> spareRenderers;
     std::vector<ParticleItem> spareParticles;
+    size_t countedRenderers = 0; // enabled once and not destroyed
 };
 
 Members& M() {
@@ -45,6 +46,24 @@ template <class T> void TakeLive(const std::vector<T*>& list, std::vector<Ref<T>
         if (Ref<T> ref = Ref<T>::From(each); ref && ref->isActiveAndEnabled()) {
             live.push_back(std::move(ref));
         }
+    }
+}
+
+template <class T> void Grow(std::vector<T>& list, size_t count) {
+    if (list.capacity() < count) {
+        list.reserve(std::max(count, list.capacity() * 2));
+    }
+}
+
+// Room for every counted renderer at once: the lists, and a record entry each with room for a
+// material (a renderer that has more grows its entry once).
+void MakeRoomForRenderers(Members& m, std::vector<Ref<Renderer>>& live) {
+    const size_t count = m.countedRenderers;
+    Grow(live, count);
+    Grow(m.last.renderers, count);
+    Grow(m.spareRenderers, count);
+    while (m.last.renderers.size() + m.spareRenderers.size() < count) {
+        m.spareRenderers.emplace_back().materials.reserve(1);
     }
 }
 
@@ -90,11 +109,24 @@ const RenderRecord& RenderSystem::lastFrame() {
 }
 
 void RenderSystem::Add(Renderer& renderer) {
-    AddOnce(M().renderers, renderer);
+    Members& m = M();
+    if (!renderer.isCounted) {
+        renderer.isCounted = true;
+        Grow(m.renderers, ++m.countedRenderers);
+    }
+    AddOnce(m.renderers, renderer);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
     RemoveFrom(M().renderers, renderer);
+}
+
+void RenderSystem::Forget(Renderer& renderer) {
+    Remove(renderer);
+    if (renderer.isCounted) {
+        renderer.isCounted = false;
+        --M().countedRenderers;
+    }
 }
 
 void RenderSystem::Add(Light& light) {
@@ -142,6 +174,7 @@ void RenderSystem::RunRenderStep() {
 
     size_t drawn = 0;
     auto renderers = ScratchLists<Ref<Renderer>>::Shared().Take();
+    MakeRoomForRenderers(members, *renderers);
     TakeLive(members.renderers, *renderers);
     for (const Ref<Renderer>& renderer : *renderers) {
         Guarded("renderer", renderer.get(), [&] {

@@ -16,7 +16,9 @@ class ParticleSystem;
 // and a window front end can read it.
 //
 // Renderers, lights and particle systems join from their OnEnable and leave from their OnDisable
-// (or destructor); the step skips any that died meanwhile.
+// (or destructor); the step skips any that died meanwhile. The step keeps room for every renderer
+// that has been enabled once and still exists (a warm pool's are enabled when it warms), so a
+// step that draws more of them than ever before allocates nothing.
 class RenderSystem {
 public:
     // The record of the last render step.
@@ -25,6 +27,8 @@ public:
     // membership (the components call these)
     static void Add(Renderer& renderer);
     static void Remove(Renderer& renderer);
+    // Removes it for good (its destructor).
+    static void Forget(Renderer& renderer);
     static void Add(Light& light);
     static void Remove(Light& light);
     static void Add(ParticleSystem& system);

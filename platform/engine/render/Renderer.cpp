@@ -14,7 +14,7 @@ Renderer::Renderer(const Renderer& other)
       ownsSlot(other.slots.size(), false) {}
 
 Renderer::~Renderer() {
-    RenderSystem::Remove(*this);
+    RenderSystem::Forget(*this);
 }
 
 void Renderer::OnEnable() {

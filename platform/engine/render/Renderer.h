@@ -81,6 +81,7 @@ private:
     std::vector<Ref<Material>> slots;
     std::vector<bool> ownsSlot; // the slot holds this renderer's own copy
     bool drawn = false;
+    bool isCounted = false; // the render step keeps room for it (from its first enable on)
 };
 
 } // namespace engine

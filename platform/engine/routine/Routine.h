@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/routine/RoutineMemory.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -70,6 +72,12 @@ public:
     };
 
     struct promise_type {
+        // Frames are reused (RoutineMemory): a warm start allocates nothing.
+        static void* operator new(std::size_t size) { return RoutineMemory::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineMemory::Release(frame, size);
+        }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

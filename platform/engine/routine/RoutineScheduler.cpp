@@ -54,16 +54,36 @@ Coroutine RoutineScheduler::Adopt(Behaviour& host, Routine::Handle handle) {
     if (!handle) {
         return Coroutine();
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutineAllocator<RoutineState>());
     state->handle = handle;
     state->host = &host;
     handle.promise().state = state.get();
-    state->hostSlot = static_cast<int32_t>(host.routines.size());
-    host.routines.push_back(state);
+    LinkToHost(host, *state);
     S().routines.push_back(state);
     ++S().running;
     Step(state);
     return Coroutine(state);
+}
+
+void RoutineScheduler::LinkToHost(Behaviour& host, RoutineState& state) {
+    state.hostNext = host.routines;
+    if (host.routines != nullptr) {
+        host.routines->hostPrevious = &state;
+    }
+    host.routines = &state;
+}
+
+void RoutineScheduler::UnlinkFromHost(Behaviour& host, RoutineState& state) {
+    if (state.hostPrevious != nullptr) {
+        state.hostPrevious->hostNext = state.hostNext;
+    } else {
+        host.routines = state.hostNext;
+    }
+    if (state.hostNext != nullptr) {
+        state.hostNext->hostPrevious = state.hostPrevious;
+    }
+    state.hostPrevious = nullptr;
+    state.hostNext = nullptr;
 }
 
 void RoutineScheduler::Step(std::shared_ptr<RoutineState> state) {
@@ -95,15 +115,8 @@ void RoutineScheduler::End(RoutineState& state, bool finished) {
     }
     --S().running;
     ++S().holes;
-    if (Behaviour* host = std::exchange(state.host, nullptr); host != nullptr && state.hostSlot >= 0) {
-        auto& list = host->routines;
-        size_t slot = static_cast<size_t>(state.hostSlot);
-        if (slot + 1 != list.size()) {
-            list[slot] = std::move(list.back());
-            list[slot]->hostSlot = static_cast<int32_t>(slot);
-        }
-        list.pop_back();
-        state.hostSlot = -1;
+    if (Behaviour* host = std::exchange(state.host, nullptr); host != nullptr) {
+        UnlinkFromHost(*host, state);
     }
     Compact();
     // A parent waiting on this nested routine goes on at once when it finished on its own.
@@ -134,8 +147,12 @@ void RoutineScheduler::Stop(Behaviour& host, const Coroutine& routine) {
 void RoutineScheduler::StopAll(Behaviour& host) {
     auto lease = ScratchLists<std::shared_ptr<RoutineState>>::Shared().Take(); // End edits the host's list
     std::vector<std::shared_ptr<RoutineState>>& routines = *lease;
-    routines.assign(host.routines.begin(), host.routines.end());
-    for (const auto& state : routines) {
+    for (RoutineState* state = host.routines; state != nullptr; state = state->hostNext) {
+        routines.push_back(state->shared_from_this());
+    }
+    // Oldest first, in the order they started.
+    for (auto each = routines.rbegin(); each != routines.rend(); ++each) {
+        const std::shared_ptr<RoutineState>& state = *each;
         if (state->running) {
             state->stopRequested = true;
         } else {

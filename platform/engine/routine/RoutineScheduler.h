@@ -9,7 +9,8 @@ namespace engine {
 
 class Behaviour;
 
-// One started routine. Shared by its host's list, the scheduler's list and every Coroutine handle.
+// One started routine. Shared by the scheduler's list and every Coroutine handle; its host links to it
+// until it ends.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle handle;           // the coroutine frame; empty once ended
     Behaviour* host = nullptr;        // valid while not ended: a host stops its routines before it dies
@@ -17,9 +18,11 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     int32_t waitFrame = 0;            // Time::frameCount when the wait began
     double deadline = 0.0;            // for timed waits, on the wait's clock
     RoutineState* waiter = nullptr;   // a routine that started this one as nested and waits for it
-    int32_t hostSlot = -1;            // index in the host's list
-    bool running = false;             // inside its resume
-    bool stopRequested = false;       // stopped while running: ends at its next wait
+    // The host's list of its routines (linked through its states, so starting one allocates nothing).
+    RoutineState* hostPrevious = nullptr;
+    RoutineState* hostNext = nullptr;
+    bool running = false;       // inside its resume
+    bool stopRequested = false; // stopped while running: ends at its next wait
     bool ended = false;
 };
 
@@ -44,6 +47,8 @@ public:
 
 private:
     static Coroutine Adopt(Behaviour& host, Routine::Handle handle);
+    static void LinkToHost(Behaviour& host, RoutineState& state);
+    static void UnlinkFromHost(Behaviour& host, RoutineState& state);
     static void Step(std::shared_ptr<RoutineState> state);
     static void End(RoutineState& state, bool finished);
     static bool IsOver(RoutineState& state);

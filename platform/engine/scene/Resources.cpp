@@ -63,16 +63,21 @@ void Resources::AddTypeLoaderAny(std::type_index type, std::function<Ref<Object>
 Ref<Object> Resources::LoadAny(std::string_view path, const std::type_info& type,
                                const std::function<bool(const Ref<Object>&)>& isWanted) {
     ResourceState& r = R();
-    auto& loaded = r.loaded[std::string(path)];
+    auto entry = r.loaded.find(path); // a warm load makes no key
+    if (entry == r.loaded.end()) {
+        entry = r.loaded.emplace(std::string(path), std::vector<Ref<Object>>()).first;
+    }
+    std::vector<Ref<Object>>& loaded = entry->second;
     for (const Ref<Object>& asset : loaded) {
         if (asset && isWanted(asset)) {
             return asset;
         }
     }
     std::erase_if(loaded, [](const Ref<Object>& asset) { return !asset; }); // destroyed: load again
-    if (auto entry = r.registered.find(path); entry != r.registered.end()) {
+    if (auto registered = r.registered.find(path); registered != r.registered.end()) {
         Ref<Object> asset;
-        Guarded("Loading resource '" + std::string(path) + "'", nullptr, [&] { asset = entry->second(); });
+        Guarded("Loading resource '" + std::string(path) + "'", nullptr,
+                [&] { asset = registered->second(); });
         if (asset && isWanted(asset)) {
             loaded.push_back(asset);
             return asset;

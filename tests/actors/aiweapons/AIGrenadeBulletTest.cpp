@@ -159,6 +159,24 @@ TEST_F(AIExplosiveTest, ThePushFallsOffBetweenTheRadiiAndComesATenthOfASecondAft
     EXPECT_GT(ball->velocity().x, 0.0f);
 }
 
+// A grenade back from its pool is the same object and blasts anew: what its last blast reached
+// is hurt again, and the push and return come again.
+TEST_F(AIExplosiveTest, AGrenadeBackFromItsPoolBlastsAnewAndHurtsWhatItReachedBefore) {
+    auto crate = Crate("crate", 0.5f);
+    auto ball = Ball(2.0f);
+    auto first = Grenade(0.1f);
+    driver.RunSeconds(1.5);
+    ASSERT_FALSE(Out(first->gameObject()));
+    ASSERT_FLOAT_EQ(Lost(crate), 40.0f);
+    ball->SetVelocity(Vector3::zero());
+    auto second = Grenade(0.1f);
+    EXPECT_EQ(second.get(), first.get()) << "the pool's one grenade";
+    driver.RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(Lost(crate), 80.0f);
+    EXPECT_GT(ball->velocity().x, 0.0f);
+    EXPECT_FALSE(Out(second->gameObject()));
+}
+
 TEST_F(AIExplosiveTest, AGrenadeThatNeverLandsGoesBackAfterItsSafetyTimeWithoutExploding) {
     auto grenade = Grenade(2.0f);
     grenade->GetComponent<engine::Rigidbody>()->SetUseGravity(false);

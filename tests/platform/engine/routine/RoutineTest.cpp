@@ -271,6 +271,53 @@ TEST_F(RoutineTest, ARoutineDiesWithItsHost) {
     }
 }
 
+// Logs its name when its locals die.
+struct NamedGuard {
+    NamedGuard(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+    ~NamedGuard() { log->push_back(name); }
+    std::string name;
+    std::vector<std::string>* log;
+};
+
+Routine WaitsFrames(std::string name, int frames, std::vector<std::string>* log) {
+    NamedGuard guard(std::move(name), log);
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame();
+    }
+}
+
+// Whichever of a host's routines ended first (its newest, oldest or one between), the others stay
+// its own: stopping them all ends each once, oldest first.
+TEST_F(RoutineTest, StoppingAllEndsTheHostsRemainingRoutinesOldestFirst) {
+    for (int shortLived = 0; shortLived < 4; ++shortLived) {
+        Runtime::Reset();
+        auto h = GameObject::Create("H")->AddComponent<Host>();
+        std::vector<std::string> log;
+        std::vector<Coroutine> handles;
+        for (int i = 0; i < 4; ++i) {
+            handles.push_back(
+                h->StartCoroutine(WaitsFrames("r" + std::to_string(i), i == shortLived ? 1 : 100, &log)));
+        }
+        HeadlessDriver().RunFrames(2);
+        ASSERT_EQ(log, std::vector<std::string>{"r" + std::to_string(shortLived)});
+        h->StopAllCoroutines();
+        std::vector<std::string> expected = {"r" + std::to_string(shortLived)};
+        for (int i = 0; i < 4; ++i) {
+            if (i != shortLived) {
+                expected.push_back("r" + std::to_string(i));
+            }
+        }
+        EXPECT_EQ(log, expected) << "the routine ending first: r" << shortLived;
+        for (const Coroutine& handle : handles) {
+            EXPECT_FALSE(handle.isRunning());
+        }
+        Coroutine again = h->StartCoroutine(WaitsFrames("again", 100, &log));
+        EXPECT_TRUE(again.isRunning()) << "the host takes new routines after its list emptied";
+        h->StopAllCoroutines(); // its guard logs into this round's log
+        EXPECT_EQ(log.back(), "again");
+    }
+}
+
 Routine StopsItself(Host* self, Coroutine* own, std::vector<std::string>* log) {
     co_await NextFrame();
     self->StopCoroutine(*own);
