@@ -56,6 +56,7 @@ void DeviceInput::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        OnPointerButton(event.button.button, down);
         if (event.button.button == lookButton && lookButton != SDL_BUTTON_LEFT) {
             if (down != looking) {
                 looking = down;
@@ -72,6 +73,9 @@ void DeviceInput::Handle(const SDL_Event& event) {
         break;
     }
     case SDL_MOUSEMOTION:
+        queuedPointer.push_back(
+            {lastPoll, PointerEvent::Kind::Move, PointerButton::Primary,
+             Vector2(static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel))});
         if (mouseDown) {
             Push(TouchEvent::Kind::Move, MouseFinger, FromWindow(event.motion.x, event.motion.y));
         }
@@ -89,6 +93,20 @@ void DeviceInput::Handle(const SDL_Event& event) {
         break;
     default:
         break;
+    }
+}
+
+void DeviceInput::OnPointerButton(Uint8 sdlButton, bool down) {
+    if (sdlButton != SDL_BUTTON_LEFT && sdlButton != SDL_BUTTON_RIGHT) {
+        return;
+    }
+    const PointerButton button =
+        sdlButton == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
+    bool& isDown = pointerDown[static_cast<size_t>(button)];
+    if (isDown != down) {
+        isDown = down;
+        queuedPointer.push_back(
+            {lastPoll, down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up, button, Vector2::zero()});
     }
 }
 
@@ -152,6 +170,25 @@ void DeviceInput::PollKeys(double now, std::vector<KeyEvent>& into) {
         into.push_back(std::move(event));
     }
     queuedKeys.clear();
+}
+
+void DeviceInput::PollPointer(double now, std::vector<PointerEvent>& into) {
+    for (const PointerEvent& event : queuedPointer) {
+        into.push_back(event);
+        into.back().time = std::min(event.time, now);
+    }
+    queuedPointer.clear();
+}
+
+void DeviceInput::ApplyPointerSettings(bool locked, bool visible) {
+    if (locked != appliedLocked) {
+        appliedLocked = locked;
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    }
+    if (visible != appliedVisible) {
+        appliedVisible = visible;
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    }
 }
 
 } // namespace engine

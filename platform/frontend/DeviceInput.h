@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace engine {
 // table key holds a finger on its button's point. Points of the table are scaled from its
 // reference screen to the window. Keys the keyboard does not know are left out (reported once).
 // Every key the engine knows by name (IsKeyName) also goes to the engine's key state, whether or
-// not the table touches with it.
+// not the table touches with it. The left and right buttons are also the pointer's primary and
+// secondary buttons, and every mouse movement moves the pointer.
 class DeviceInput : public InputSource {
 public:
     // Finger ids: the mouse, the look pad, then the sticks and the buttons in table order.
@@ -33,6 +35,10 @@ public:
 
     void Poll(double now, std::vector<TouchEvent>& into) override;
     void PollKeys(double now, std::vector<KeyEvent>& into) override;
+    void PollPointer(double now, std::vector<PointerEvent>& into) override;
+    // Puts the window's mouse in relative mode while locked and shows the cursor while visible
+    // (only what changed since the last call).
+    void ApplyPointerSettings(bool locked, bool visible);
 
     const KeyTouchTable& table() const { return keys; }
 
@@ -41,6 +47,7 @@ private:
     Vector2 FromWindow(int x, int y) const;
     void Push(TouchEvent::Kind kind, int32_t finger, const Vector2& position);
     void OnKey(SDL_Keycode key, bool down);
+    void OnPointerButton(Uint8 sdlButton, bool down);
     void UpdateStick(size_t index);
 
     KeyTouchTable keys;
@@ -49,6 +56,10 @@ private:
     double lastPoll = 0.0;
     std::vector<TouchEvent> queued;
     std::vector<KeyEvent> queuedKeys;
+    std::vector<PointerEvent> queuedPointer;
+    std::array<bool, 2> pointerDown{};
+    bool appliedLocked = false;
+    bool appliedVisible = true;
     std::map<SDL_Keycode, bool> held;
     std::vector<bool> stickDown;
     std::vector<bool> buttonDown;

@@ -71,6 +71,9 @@ bool WindowDriver::RunOne() {
         input->SetWindowSize(window->width(), window->height());
     }
     Frame::Run(realStep());
+    if (input) {
+        input->ApplyPointerSettings(Input::pointerLocked(), Input::pointerVisible());
+    }
     drawer->Draw(++frames);
     window->Present();
     if (sound) {

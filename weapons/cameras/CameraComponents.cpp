@@ -2,6 +2,7 @@
 
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "weapons/CameraFollowWithCollision.h"
+#include "weapons/cameras/CameraFollow.h"
 #include "weapons/cameras/LookAtCamera.h"
 #include "weapons/cameras/PreviewCamera.h"
 #include "weapons/cameras/PreviewCameraPoint.h"
@@ -14,6 +15,7 @@ void CameraComponents::Register() {
     ComponentRegistry::Register<PreviewCamera>("PreviewCamera");
     ComponentRegistry::Register<PreviewCameraPoint>("PreviewCameraPoint");
     ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
+    ComponentRegistry::Register<CameraFollow>("CameraFollow");
 }
 
 } // namespace game

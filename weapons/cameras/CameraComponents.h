@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The document component types of the spectator camera, the level preview cameras and the camera-facing
-// markers. GameComponents calls it.
+// The document component types of the spectator camera, the level preview cameras, the camera-facing
+// markers and the pointer-turned follow camera. GameComponents calls it.
 class CameraComponents {
 public:
     static void Register();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Time.h"
 #include "platform/engine/input/KeyStates.h"
+#include "platform/engine/input/PointerStates.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
@@ -41,6 +42,8 @@ struct InputState {
     FingerIds blocked; // keeps each finger's events in order
     std::vector<KeyEvent> pendingKeys;
     KeyStates keys;
+    std::vector<PointerEvent> pendingPointer;
+    PointerStates pointer;
 };
 
 InputState& S() {
@@ -163,12 +166,45 @@ bool Input::GetButtonUp(std::string_view name) {
     return S().keys.buttonWentUp(name);
 }
 
+bool Input::GetPointerButton(PointerButton button) {
+    return S().pointer.held(button);
+}
+
+bool Input::GetPointerButtonDown(PointerButton button) {
+    return S().pointer.wentDown(button);
+}
+
+bool Input::GetPointerButtonUp(PointerButton button) {
+    return S().pointer.wentUp(button);
+}
+
+float Input::GetAxis(std::string_view name) {
+    return S().pointer.axis(name);
+}
+
+void Input::SetPointerLocked(bool locked) {
+    S().pointer.locked = locked;
+}
+
+bool Input::pointerLocked() {
+    return S().pointer.locked;
+}
+
+void Input::SetPointerVisible(bool visible) {
+    S().pointer.visible = visible;
+}
+
+bool Input::pointerVisible() {
+    return S().pointer.visible;
+}
+
 void Input::SetSource(std::shared_ptr<InputSource> source) {
     InputState& s = S();
     s.source = std::move(source);
     s.installedAt = Time::realtimeSinceStartupAsDouble();
     s.pending.clear();
     s.pendingKeys.clear();
+    s.pendingPointer.clear();
 }
 
 const std::shared_ptr<InputSource>& Input::source() {
@@ -189,8 +225,10 @@ void Input::Sample() {
         const double now = Time::realtimeSinceStartupAsDouble() - s.installedAt;
         s.source->Poll(now, s.pending);
         s.source->PollKeys(now, s.pendingKeys);
+        s.source->PollPointer(now, s.pendingPointer);
     }
     s.keys.Sample(s.pendingKeys);
+    s.pointer.Sample(s.pendingPointer);
     s.changed.ids.clear();
     s.blocked.ids.clear();
     s.waiting.clear();
@@ -227,6 +265,8 @@ void Input::Reset() {
     s.touches.clear();
     s.pendingKeys.clear();
     s.keys.Clear();
+    s.pendingPointer.clear();
+    s.pointer.Clear();
 }
 
 } // namespace engine

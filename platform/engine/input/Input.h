@@ -21,6 +21,11 @@ namespace engine {
 // held while any of its keys is; the game installs its button table at start-up. A key name the
 // engine does not know, or a button the table does not have, is reported once and reads as not
 // held.
+//
+// The pointer (a mouse; a touch screen has none) is sampled the same way: each pointer button
+// goes down or up at most once a frame, and its movement is summed over the frame. Its lock and
+// visibility are settings the window front end applies (relative mouse mode, cursor shown);
+// headless they are only kept. They start unlocked and visible.
 class Input {
 public:
     static const std::vector<Touch>& touches();
@@ -48,13 +53,29 @@ public:
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
 
-    // Installs the source touches and keys come from (null: none); its clock starts now.
+    // pointer
+    // Held in this frame.
+    static bool GetPointerButton(PointerButton button);
+    // Went down (up) in this frame.
+    static bool GetPointerButtonDown(PointerButton button);
+    static bool GetPointerButtonUp(PointerButton button);
+    // "Mouse X", "Mouse Y": the pointer's movement in this frame, in pixels (y up). Another name is
+    // reported once and reads 0.
+    static float GetAxis(std::string_view name);
+    // Locked: held in the window and moving only by its axes.
+    static void SetPointerLocked(bool locked);
+    static bool pointerLocked();
+    static void SetPointerVisible(bool visible);
+    static bool pointerVisible();
+
+    // Installs the source touches, keys and the pointer come from (null: none); its clock starts now.
     static void SetSource(std::shared_ptr<InputSource> source);
     static const std::shared_ptr<InputSource>& source();
 
     // Frame step 1 (run by the widget system's input step).
     static void Sample();
-    // No source, no touches, no keys or buttons, nothing pending (test fixtures).
+    // No source, no touches, no keys or buttons, the pointer at rest, unlocked and visible,
+    // nothing pending (test fixtures).
     static void Reset();
 };
 

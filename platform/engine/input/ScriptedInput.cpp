@@ -20,8 +20,11 @@ constexpr double MaxDragSeconds = 60.0;
 
 struct Located {
     TouchEvent event;
-    std::optional<KeyEvent> key; // set for a key event (then `event` is unused)
-    std::string where;           // "file:line" or "file: event N"
+    std::optional<KeyEvent> key;         // set for a key event (then `event` is unused)
+    std::optional<PointerEvent> pointer; // set for a pointer event (then `event` is unused)
+    std::string where;                   // "file:line" or "file: event N"
+
+    double time() const { return key ? key->time : pointer ? pointer->time : event.time; }
 };
 
 [[noreturn]] void Fail(const std::string& where, const std::string& message) {
@@ -38,6 +41,35 @@ bool IsKeyType(const std::string& type) {
     return type == "keydown" || type == "keyup" || type == "keypress";
 }
 
+bool IsPointerType(const std::string& type) {
+    return type == "pointerdown" || type == "pointerup" || type == "pointermove";
+}
+
+// Adds a pointer button going down or up.
+void AddPointerButton(std::vector<Located>& into, const std::string& type, double time,
+                      const std::string& name, const std::string& where) {
+    CheckTime(time, where);
+    const std::optional<PointerButton> button = PointerButtonNamed(name);
+    if (!button) {
+        Fail(where, "no pointer button is called '" + name + "' (primary or secondary)");
+    }
+    const auto kind = type == "pointerdown" ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
+    into.push_back({{}, std::nullopt, PointerEvent{time, kind, *button, {}}, where});
+}
+
+// Adds a pointer movement of (dx, dy) pixels, y up.
+void AddPointerMove(std::vector<Located>& into, double time, double dx, double dy, const std::string& where) {
+    CheckTime(time, where);
+    if (!std::isfinite(dx) || !std::isfinite(dy)) {
+        Fail(where, "pointermove needs two numbers of pixels");
+    }
+    const Vector2 delta(static_cast<float>(dx), static_cast<float>(dy));
+    into.push_back({{},
+                    std::nullopt,
+                    PointerEvent{time, PointerEvent::Kind::Move, PointerButton::Primary, delta},
+                    where});
+}
+
 // Adds one key event (a press is down, then up: the up lands a frame later).
 void AddKeyEvent(std::vector<Located>& into, const std::string& type, double time, const std::string& key,
                  const std::string& where) {
@@ -46,10 +78,10 @@ void AddKeyEvent(std::vector<Located>& into, const std::string& type, double tim
         Fail(where, "no key is called '" + key + "' (key names as \"E\", \"Space\", \"Left Ctrl\")");
     }
     if (type != "keyup") {
-        into.push_back({{}, KeyEvent{time, key, true}, where});
+        into.push_back({{}, KeyEvent{time, key, true}, std::nullopt, where});
     }
     if (type != "keydown") {
-        into.push_back({{}, KeyEvent{time, key, false}, where});
+        into.push_back({{}, KeyEvent{time, key, false}, std::nullopt, where});
     }
 }
 
@@ -61,7 +93,8 @@ TouchEvent::Kind KindOf(const std::string& word, const std::string& where) {
     auto found = kinds.find(word);
     if (found == kinds.end()) {
         Fail(where, "unknown event type '" + word +
-                        "' (down, move, up, cancel, tap, drag, keydown, keyup or keypress)");
+                        "' (down, move, up, cancel, tap, drag, keydown, keyup, keypress, pointerdown, "
+                        "pointerup or pointermove)");
     }
     return found->second;
 }
@@ -77,7 +110,7 @@ void CheckTimeAndFinger(double time, double finger, const std::string& where) {
 void AddEvent(std::vector<Located>& into, const std::string& type, double time, int32_t finger,
               const std::vector<double>& numbers, const std::string& where) {
     auto add = [&](double t, TouchEvent::Kind kind, Vector2 at) {
-        into.push_back({TouchEvent{t, kind, finger, at}, std::nullopt, where});
+        into.push_back({TouchEvent{t, kind, finger, at}, std::nullopt, std::nullopt, where});
     };
     auto point = [&](size_t i) {
         return Vector2(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1]));
@@ -107,6 +140,34 @@ void AddEvent(std::vector<Located>& into, const std::string& type, double time, 
 
 size_t NumbersFor(const std::string& type) {
     return type == "drag" ? 5 : 2;
+}
+
+void CheckLineEnd(std::istringstream& words, const std::string& where) {
+    std::string extra;
+    if (words >> extra) {
+        Fail(where, "unexpected '" + extra + "' at the end of the line");
+    }
+}
+
+// "pointerdown|pointerup <button>" or "pointermove <dx> <dy>", after the time.
+void ParsePointerLine(std::vector<Located>& into, const std::string& type, double time,
+                      std::istringstream& words, const std::string& where) {
+    if (type == "pointermove") {
+        double dx = 0.0;
+        double dy = 0.0;
+        if (!(words >> dx >> dy)) {
+            Fail(where, "pointermove needs two numbers of pixels");
+        }
+        CheckLineEnd(words, where);
+        AddPointerMove(into, time, dx, dy, where);
+        return;
+    }
+    std::string button;
+    if (!(words >> button)) {
+        Fail(where, "expected a pointer button after '" + type + "' (primary or secondary)");
+    }
+    CheckLineEnd(words, where);
+    AddPointerButton(into, type, time, button, where);
 }
 
 std::vector<Located> ParseText(std::string_view text, const std::string& source) {
@@ -140,6 +201,10 @@ std::vector<Located> ParseText(std::string_view text, const std::string& source)
             AddKeyEvent(events, type, time, key, where);
             continue;
         }
+        if (IsPointerType(type)) {
+            ParsePointerLine(events, type, time, words, where);
+            continue;
+        }
         if (!(words >> finger)) {
             Fail(where, "expected a finger number after '" + type + "'");
         }
@@ -151,10 +216,7 @@ std::vector<Located> ParseText(std::string_view text, const std::string& source)
                                 type + "'");
             }
         }
-        std::string extra;
-        if (words >> extra) {
-            Fail(where, "unexpected '" + extra + "' at the end of the line");
-        }
+        CheckLineEnd(words, where);
         AddEvent(events, type, time, static_cast<int32_t>(finger), numbers, where);
     }
     return events;
@@ -210,6 +272,18 @@ std::vector<Located> ParseEventList(std::string_view text, const std::string& so
             AddKeyEvent(events, type, time, entry["key"].get<std::string>(), where);
             continue;
         }
+        if (type == "pointermove") {
+            AddPointerMove(events, time, NumberField(entry, "x", where), NumberField(entry, "y", where),
+                           where);
+            continue;
+        }
+        if (IsPointerType(type)) {
+            if (!entry.contains("button") || !entry["button"].is_string()) {
+                Fail(where, "'button' must be a pointer button (primary or secondary)");
+            }
+            AddPointerButton(events, type, time, entry["button"].get<std::string>(), where);
+            continue;
+        }
         double finger = NumberField(entry, "finger", where);
         CheckTimeAndFinger(time, finger, where);
         std::vector<double> numbers;
@@ -234,13 +308,32 @@ void ValidateKey(const KeyEvent& event, std::map<std::string, bool>& down, const
     isDown = event.down;
 }
 
-// Time order, each finger's down / up alternation and each key's.
+// Each pointer button's down / up alternation.
+void ValidatePointer(const PointerEvent& event, std::map<PointerButton, bool>& down,
+                     const std::string& where) {
+    if (event.kind == PointerEvent::Kind::Move) {
+        return;
+    }
+    const char* name = event.button == PointerButton::Primary ? "primary" : "secondary";
+    bool& isDown = down[event.button];
+    const bool goesDown = event.kind == PointerEvent::Kind::Down;
+    if (goesDown && isDown) {
+        Fail(where, std::string("pointer button ") + name + " goes down while it is already down");
+    }
+    if (!goesDown && !isDown) {
+        Fail(where, std::string("pointer button ") + name + " goes up while it is not down");
+    }
+    isDown = goesDown;
+}
+
+// Time order, each finger's down / up alternation, each key's and each pointer button's.
 void Validate(const std::vector<Located>& events) {
     std::map<int32_t, bool> down;
     std::map<std::string, bool> keysDown;
+    std::map<PointerButton, bool> buttonsDown;
     double last = 0.0;
     for (const Located& each : events) {
-        const double time = each.key ? each.key->time : each.event.time;
+        const double time = each.time();
         if (time < last) {
             Fail(each.where,
                  "time " + std::to_string(time) + " is before the previous event's " + std::to_string(last));
@@ -248,6 +341,10 @@ void Validate(const std::vector<Located>& events) {
         last = time;
         if (each.key) {
             ValidateKey(*each.key, keysDown, each.where);
+            continue;
+        }
+        if (each.pointer) {
+            ValidatePointer(*each.pointer, buttonsDown, each.where);
             continue;
         }
         const TouchEvent& event = each.event;
@@ -265,12 +362,15 @@ void Validate(const std::vector<Located>& events) {
 
 } // namespace
 
-ScriptedInput::ScriptedInput(std::vector<TouchEvent> events, std::vector<KeyEvent> keys)
-    : script(std::move(events)), keyScript(std::move(keys)) {
+ScriptedInput::ScriptedInput(std::vector<TouchEvent> events, std::vector<KeyEvent> keys,
+                             std::vector<PointerEvent> pointer)
+    : script(std::move(events)), keyScript(std::move(keys)), pointerScript(std::move(pointer)) {
     std::stable_sort(script.begin(), script.end(),
                      [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
     std::stable_sort(keyScript.begin(), keyScript.end(),
                      [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; });
+    std::stable_sort(pointerScript.begin(), pointerScript.end(),
+                     [](const PointerEvent& a, const PointerEvent& b) { return a.time < b.time; });
 }
 
 std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::string& path) {
@@ -294,14 +394,17 @@ std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, const
     Validate(located);
     std::vector<TouchEvent> events;
     std::vector<KeyEvent> keys;
+    std::vector<PointerEvent> pointer;
     for (Located& each : located) {
         if (each.key) {
             keys.push_back(std::move(*each.key));
+        } else if (each.pointer) {
+            pointer.push_back(*each.pointer);
         } else {
             events.push_back(each.event);
         }
     }
-    return std::make_shared<ScriptedInput>(std::move(events), std::move(keys));
+    return std::make_shared<ScriptedInput>(std::move(events), std::move(keys), std::move(pointer));
 }
 
 namespace {
@@ -318,6 +421,12 @@ void ScriptedInput::Poll(double now, std::vector<TouchEvent>& into) {
 void ScriptedInput::PollKeys(double now, std::vector<KeyEvent>& into) {
     while (nextKey < keyScript.size() && keyScript[nextKey].time <= now + PollSlack) {
         into.push_back(keyScript[nextKey++]);
+    }
+}
+
+void ScriptedInput::PollPointer(double now, std::vector<PointerEvent>& into) {
+    while (nextPointer < pointerScript.size() && pointerScript[nextPointer].time <= now + PollSlack) {
+        into.push_back(pointerScript[nextPointer++]);
     }
 }
 

@@ -18,8 +18,8 @@ public:
     explicit ScriptedInputError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// A list of timed finger and key events played back as touches and keys (headless runs, tests,
-// the game's --input FILE option). Times are seconds of real time since the source was installed.
+// A list of timed finger, key and pointer events played back as touches, keys and the pointer (headless runs,
+// tests, the game's --input FILE option). Times are seconds of real time since the source was installed.
 //
 // Text form, one event a line; blank lines and lines starting with '#' are skipped:
 //   <seconds> down|move|up|cancel <finger> <x> <y>
@@ -27,15 +27,19 @@ public:
 //   <seconds> drag <finger> <x0> <y0> <x1> <y1> <duration>   down, moves every 1/60 s, up
 //   <seconds> keydown|keyup <key>                     a key by its name ("E", "Left Ctrl")
 //   <seconds> keypress <key>                          down, then up (the up lands a frame later)
+//   <seconds> pointerdown|pointerup primary|secondary a pointer button
+//   <seconds> pointermove <dx> <dy>                   the pointer moves, in pixels (y up)
 // JSON form: {"events": [{"time": 0.5, "type": "down", "finger": 0, "x": 100, "y": 200}, ...]}
 // (or the bare array), with the same types; a key event has "key" in place of the finger and
-// the point.
+// the point, a pointer button event "button", a pointer move "x" and "y" (the movement).
 // Events must come in time order, each finger goes down before it moves or lifts and lifts
-// before it goes down again, and each key goes down before it goes up and up before it goes down
-// again; anything else, or a key name the engine does not know, is an error naming where it is.
+// before it goes down again, and each key and pointer button goes down before it goes up and up
+// before it goes down again; anything else, or a key name the engine does not know, is an error naming where
+// it is.
 class ScriptedInput : public InputSource {
 public:
-    explicit ScriptedInput(std::vector<TouchEvent> events, std::vector<KeyEvent> keys = {});
+    explicit ScriptedInput(std::vector<TouchEvent> events, std::vector<KeyEvent> keys = {},
+                           std::vector<PointerEvent> pointer = {});
 
     // Reads the text or the JSON form (JSON when the first non-blank character is '{' or '[').
     static std::shared_ptr<ScriptedInput> LoadFile(const std::string& path);
@@ -44,17 +48,23 @@ public:
 
     void Poll(double now, std::vector<TouchEvent>& into) override;
     void PollKeys(double now, std::vector<KeyEvent>& into) override;
+    void PollPointer(double now, std::vector<PointerEvent>& into) override;
 
     const std::vector<TouchEvent>& events() const { return script; }
     const std::vector<KeyEvent>& keyEvents() const { return keyScript; }
+    const std::vector<PointerEvent>& pointerEvents() const { return pointerScript; }
     // Every event has been handed out.
-    bool finished() const { return next >= script.size() && nextKey >= keyScript.size(); }
+    bool finished() const {
+        return next >= script.size() && nextKey >= keyScript.size() && nextPointer >= pointerScript.size();
+    }
 
 private:
     std::vector<TouchEvent> script;
     std::vector<KeyEvent> keyScript;
+    std::vector<PointerEvent> pointerScript;
     size_t next = 0;
     size_t nextKey = 0;
+    size_t nextPointer = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/input/Keys.h"
+#include "platform/engine/input/Pointer.h"
 #include "platform/engine/math/Vector2.h"
 
 #include <cstdint>
@@ -35,8 +36,8 @@ struct TouchEvent {
     Vector2 position;
 };
 
-// Where touches and keys come from: the scripted source headless, the window front end's mouse
-// and keyboard.
+// Where touches, keys and the pointer come from: the scripted source headless, the window front
+// end's mouse and keyboard.
 class InputSource {
 public:
     virtual ~InputSource() = default;
@@ -45,6 +46,8 @@ public:
     virtual void Poll(double now, std::vector<TouchEvent>& into) = 0;
     // The same for key events.
     virtual void PollKeys(double now, std::vector<KeyEvent>& into) = 0;
+    // The same for pointer events.
+    virtual void PollPointer(double now, std::vector<PointerEvent>& into) = 0;
 };
 
 } // namespace engine

@@ -111,6 +111,39 @@ TEST_F(DeviceInputTest, TheMouseIsAFingerAndTheLookButtonDragsAFingerOnTheLookPa
             {TouchEvent::Kind::Up, look, {490.0f, 205.0f}}});
 }
 
+TEST_F(DeviceInputTest, TheMouseButtonsAndMovementAlsoReachThePointer) {
+    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 300));
+    input.Handle(Mouse(SDL_MOUSEMOTION, 0, 310, 295, 10, -5));
+    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 310, 295)); // not a pointer button
+    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 310, 295));
+    input.Handle(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 310, 295));
+    input.Handle(Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 310, 295));
+    std::vector<PointerEvent> pointer;
+    input.PollPointer(1.0, pointer);
+    using PK = PointerEvent::Kind;
+    struct Seen {
+        PK kind;
+        PointerButton button;
+    };
+    const std::vector<Seen> expected = {{PK::Down, PointerButton::Secondary},
+                                        {PK::Move, PointerButton::Primary},
+                                        {PK::Down, PointerButton::Primary},
+                                        {PK::Up, PointerButton::Secondary},
+                                        {PK::Up, PointerButton::Primary}};
+    ASSERT_EQ(pointer.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pointer[i].kind, expected[i].kind);
+        if (expected[i].kind != PK::Move) {
+            EXPECT_EQ(pointer[i].button, expected[i].button);
+        }
+    }
+    EXPECT_EQ(pointer[1].delta, Vector2(10.0f, 5.0f)) << "window y runs down, the pointer's up";
+    pointer.clear();
+    input.PollPointer(2.0, pointer);
+    EXPECT_TRUE(pointer.empty()) << "each event is handed out once";
+}
+
 TEST_F(DeviceInputTest, EveryKeyTheEngineKnowsReachesItsKeyStateTouchingOrNot) {
     input.Handle(Key(SDLK_e, true));       // touches nothing
     input.Handle(Key(SDLK_f, true));       // holds the fire finger

@@ -82,6 +82,21 @@ TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
         {"key out of time order", "1 keypress E\n0.5 down 0 1 1\n", "in.txt:2: time 0.500000 is before"},
         {"JSON key without a name", "[{\"time\": 0, \"type\": \"keyup\"}]",
          "in.txt: event 0: 'key' must be a key name"},
+        {"unknown pointer button", "0 pointerdown middle\n",
+         "in.txt:1: no pointer button is called 'middle' (primary or secondary)"},
+        {"pointer button missing", "0 pointerup\n", "in.txt:1: expected a pointer button after 'pointerup'"},
+        {"pointer up while not down", "0 pointerup secondary\n",
+         "in.txt:1: pointer button secondary goes up while it is not down"},
+        {"pointer down twice", "0 pointerdown primary\n1 pointerdown primary\n",
+         "in.txt:2: pointer button primary goes down while it is already down"},
+        {"pointer move short", "0 pointermove 3\n", "in.txt:1: pointermove needs two numbers of pixels"},
+        {"pointer move extra word", "0 pointermove 3 4 5\n", "in.txt:1: unexpected '5'"},
+        {"pointer out of time order", "1 pointermove 1 1\n0.5 keypress E\n",
+         "in.txt:2: time 0.500000 is before"},
+        {"JSON pointer without a button", "[{\"time\": 0, \"type\": \"pointerdown\"}]",
+         "in.txt: event 0: 'button' must be a pointer button"},
+        {"JSON pointer move without y", "[{\"time\": 0, \"type\": \"pointermove\", \"x\": 1}]",
+         "in.txt: event 0: 'y' must be a number"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -212,6 +227,84 @@ TEST_F(ScriptedInputTest, AnUnknownKeyOrButtonReadsAsNotHeldAndIsReportedOnce) {
     }
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(log.Contains("no button is called \"Fly\""));
+}
+
+TEST_F(ScriptedInputTest, PointerLinesReadInBothForms) {
+    auto text = ScriptedInput::Parse("0.5 pointerdown secondary\n"
+                                     "0.6 pointermove 4 -2.5\n"
+                                     "0.7 pointerup secondary\n",
+                                     "script.txt");
+    auto json = ScriptedInput::Parse(R"([{"time": 0.5, "type": "pointerdown", "button": "secondary"},
+        {"time": 0.6, "type": "pointermove", "x": 4, "y": -2.5},
+        {"time": 0.7, "type": "pointerup", "button": "secondary"}])",
+                                     "script.json");
+    using PK = PointerEvent::Kind;
+    for (const auto& script : {text, json}) {
+        const std::vector<PointerEvent>& pointer = script->pointerEvents();
+        ASSERT_EQ(pointer.size(), 3u);
+        EXPECT_EQ(pointer[0].kind, PK::Down);
+        EXPECT_EQ(pointer[0].button, PointerButton::Secondary);
+        EXPECT_EQ(pointer[1].kind, PK::Move);
+        EXPECT_EQ(pointer[1].delta, Vector2(4.0f, -2.5f));
+        EXPECT_EQ(pointer[2].kind, PK::Up);
+        EXPECT_DOUBLE_EQ(pointer[2].time, 0.7);
+        EXPECT_TRUE(script->events().empty());
+    }
+}
+
+TEST_F(ScriptedInputTest, PlayedBackPointerButtonsChangeOnceAFrameAndMovesSumOverTheFrame) {
+    Input::SetSource(ScriptedInput::Parse("0.01 pointerdown primary\n"
+                                          "0.015 pointerup primary\n"
+                                          "0.021 pointermove 3 1\n"
+                                          "0.03 pointermove 2 -4\n"
+                                          "0.05 pointerdown secondary\n"
+                                          "0.09 pointerup secondary\n",
+                                          "script.txt"));
+    HeadlessDriver driver(0.02);
+    struct Frame {
+        bool primary, primaryDown, primaryUp, secondary;
+        float x, y;
+        bool operator==(const Frame&) const = default;
+    };
+    std::vector<Frame> frames;
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.RunFrames(1);
+        frames.push_back({Input::GetPointerButton(PointerButton::Primary),
+                          Input::GetPointerButtonDown(PointerButton::Primary),
+                          Input::GetPointerButtonUp(PointerButton::Primary),
+                          Input::GetPointerButton(PointerButton::Secondary), Input::GetAxis("Mouse X"),
+                          Input::GetAxis("Mouse Y")});
+    }
+    // frames end at 0.02, 0.04, ... 0.10 s; a click within one frame is down, then up a frame later
+    const std::vector<Frame> expected = {
+        {true, true, false, false, 0, 0},   {false, false, true, false, 5, -3},
+        {false, false, false, true, 0, 0},  {false, false, false, true, 0, 0},
+        {false, false, false, false, 0, 0},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(frames[i] == expected[i]);
+    }
+}
+
+TEST_F(ScriptedInputTest, AnUnknownAxisReadsZeroAndIsReportedOnceAndResetFreesThePointer) {
+    LogCapture log;
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+    int reports = 0;
+    for (const LogCapture::Line& line : log.Lines()) {
+        reports += line.message.find("no axis is called \"Mouse ScrollWheel\"") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 1);
+
+    EXPECT_FALSE(Input::pointerLocked());
+    EXPECT_TRUE(Input::pointerVisible());
+    Input::SetPointerLocked(true);
+    Input::SetPointerVisible(false);
+    EXPECT_TRUE(Input::pointerLocked());
+    Input::Reset();
+    EXPECT_FALSE(Input::pointerLocked());
+    EXPECT_TRUE(Input::pointerVisible());
 }
 
 } // namespace
