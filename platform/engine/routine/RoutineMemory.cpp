@@ -5,6 +5,16 @@
 #include <mutex>
 #include <new>
 
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
+
 namespace engine {
 
 namespace {
@@ -35,6 +45,15 @@ std::size_t ClassOf(std::size_t size) {
     return (size + RoutineMemory::Granule - 1) / RoutineMemory::Granule - 1;
 }
 
+// A free block keeps its link; the rest of it is poisoned under the address sanitizer, so a
+// routine that touches a freed frame is still caught.
+FreeBlock* Park(void* block, std::size_t blockSize, FreeBlock* next) {
+    auto* free = new (block) FreeBlock{next};
+    ASAN_POISON_MEMORY_REGION(static_cast<unsigned char*>(block) + sizeof(FreeBlock),
+                              blockSize - sizeof(FreeBlock));
+    return free;
+}
+
 } // namespace
 
 void* RoutineMemory::Allocate(std::size_t size) {
@@ -51,12 +70,13 @@ void* RoutineMemory::Allocate(std::size_t size) {
         const std::size_t count = std::max(lists.made[index], SmallestChunk / blockSize);
         auto* chunk = static_cast<unsigned char*>(::operator new(count* blockSize));
         for (std::size_t i = count; i-- > 0;) {
-            lists.first[index] = new (chunk + i * blockSize) FreeBlock{lists.first[index]};
+            lists.first[index] = Park(chunk + i * blockSize, blockSize, lists.first[index]);
         }
         lists.made[index] += count;
     }
     FreeBlock* block = lists.first[index];
     lists.first[index] = block->next;
+    ASAN_UNPOISON_MEMORY_REGION(block, (index + 1) * Granule);
     return block;
 }
 
@@ -71,7 +91,7 @@ void RoutineMemory::Release(void* block, std::size_t size) noexcept {
     const std::size_t index = ClassOf(size);
     FreeLists& lists = Lists();
     std::lock_guard<std::mutex> guard(lists.lock);
-    lists.first[index] = new (block) FreeBlock{lists.first[index]};
+    lists.first[index] = Park(block, (index + 1) * Granule, lists.first[index]);
 }
 
 } // namespace engine
