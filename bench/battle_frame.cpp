@@ -1,13 +1,15 @@
 // A battle frame: the campaign's first level booted headless (in the editor, so the publisher
 // kit's thread does not run) on a fixed seed, its level runtime and mode running, 20
-// computer-controlled bodies alive and fighting the (immortal) player. Reports the time per frame
-// and, as figure, the heap allocations of a whole battle frame in steady state (goal: none, a
-// checked count); scene_frame_allocations is the count of the same level scene's frame once the
-// battle is gone (the engine's frame and render record alone).
+// computer-controlled bodies alive and fighting the player, all of them made immortal so the
+// battle stays steady (nobody dies, nobody spawns). Reports the time per frame and, as figure, the
+// heap allocations of a whole battle frame in steady state (goal: none, a checked count);
+// scene_frame_allocations is the count of the same level scene's frame once the battle is gone
+// (the engine's frame and render record alone).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/GameSession.h"
 #include "bench/support/Goal.h"
+#include "bench/support/SteadyBattle.h"
 
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
@@ -39,6 +41,8 @@ constexpr std::size_t Bodies = 20;
 using bench::BuildTree;
 using bench::ResetGame;
 
+int64_t deaths = 0; // "kill: ..." lines of the game's log
+
 // The first launch's battle with 20 bodies of side T alive; false when it did not get there.
 bool StartBattleWithBodies(engine::HeadlessDriver& driver) {
     const std::filesystem::path save = BuildTree() / "bench-scratch" / "battle";
@@ -59,7 +63,7 @@ bool StartBattleWithBodies(engine::HeadlessDriver& driver) {
     mode->tSpawnDuration = 0.0f;
     mode->StartSpawnT();
     driver.RunUntil([] { return FPSAIControl::Instance()->activePersonTObjs.size() >= Bodies; }, 60 * 10);
-    driver.RunFrames(600); // every body has hit the player, the clock has ticked
+    bench::HoldBattleSteady(driver, 300); // every body has hit the player, the clock has ticked
     return FPSAIControl::Instance()->activePersonTObjs.size() == Bodies && BattleData::Mode.BattleIsActive();
 }
 
@@ -74,7 +78,9 @@ double SceneFrameAllocations(engine::HeadlessDriver& driver) {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
+    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view line) {
+        deaths += line.find("kill: ") != std::string_view::npos ? 1 : 0;
+    });
     engine::HeadlessDriver driver;
     if (!StartBattleWithBodies(driver)) {
         state.SkipWithError("the battle did not reach 20 living bodies");
@@ -83,10 +89,14 @@ void BM_BattleFrame(benchmark::State& state) {
         return;
     }
     const long allocationsBefore = bench::AllocationCount();
+    const int64_t deathsBefore = deaths;
     int64_t frames = 0;
     for (auto _ : state) {
         driver.RunFrames(1);
         ++frames;
+    }
+    if (deaths != deathsBefore) {
+        state.SkipWithError("a body died in the measured frames: the battle was not steady");
     }
     const double battleFrame = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                                static_cast<double>(std::max<int64_t>(frames, 1));

@@ -9,6 +9,7 @@
 #include "bench/support/AllocationCount.h"
 #include "bench/support/GameSession.h"
 #include "bench/support/Goal.h"
+#include "bench/support/SteadyBattle.h"
 #include "bench/support/ThreadClock.h"
 
 #include "actors/AIBody.h"
@@ -85,20 +86,7 @@ bool StartTeamFight(engine::HeadlessDriver& driver) {
     if (!weaponPicked) {
         return false;
     }
-    FPSPlayerControl::Instance()->StopImmortal();
-    FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
-    // Twice: a spawn immortality ending in between would make a soldier mortal again.
-    for (int32_t pass = 0; pass < 2; ++pass) {
-        for (const auto* side :
-             {&FPSAIControl::Instance()->activePersonTObjs, &FPSAIControl::Instance()->activePersonVBObjs}) {
-            for (const auto& body : *side) {
-                if (AIBody* soldier = FindAIBody(body)) {
-                    soldier->Controller().isImmortal = true;
-                }
-            }
-        }
-        driver.RunFrames(300); // every soldier has fought, the clock has ticked
-    }
+    bench::HoldBattleSteady(driver, 300); // every soldier has fought, the clock has ticked
     return Living() == Bodies && BattleData::Mode.BattleIsActive();
 }
 
