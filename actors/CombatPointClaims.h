@@ -15,7 +15,11 @@ namespace game {
 // for the battle.
 class CombatPointClaims {
 public:
-    explicit CombatPointClaims(std::vector<LevelCombatPointData>& points) : points(points) {}
+    // Room for a claim on every point and for every point as a candidate: claiming allocates nothing.
+    explicit CombatPointClaims(std::vector<LevelCombatPointData>& points) : points(points) {
+        claims.reserve(points.size());
+        candidates.reserve(points.size());
+    }
 
     // Releases the visitor's point, then claims the first (or a random) free point of the type
     // within `maxFindDis` of the visitor (any distance when <= 0) other than `excludePointID`

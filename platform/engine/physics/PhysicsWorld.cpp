@@ -75,6 +75,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.watch.Watch(collider.owner().transformRef());
     colliders.push_back(&collider);
     movedColliders.reserve(colliders.capacity()); // room for all to move in one frame
+    rebuilding.reserve(colliders.capacity());     // and to be rebuilt in one sync
     MarkDirty(collider);
 }
 
