@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/GameSession.h"
-#include "core/flow/boot/GameLauncher.h"
-#include "core/flow/control/FPSGameControl.h"
-#include "core/flow/screens/MainUI.h"
+#include "flow/boot/GameLauncher.h"
+#include "flow/control/FPSGameControl.h"
+#include "flow/screens/MainUI.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/system/Log.h"

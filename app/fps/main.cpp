@@ -2,9 +2,9 @@
 // step, in a window when one can be opened (and the build has the front end), otherwise
 // headless; either way it tells the game's story on standard output.
 
-#include "core/flow/boot/DevelopmentBattle.h"
-#include "core/flow/boot/GameLauncher.h"
-#include "core/flow/boot/Global.h"
+#include "flow/boot/DevelopmentBattle.h"
+#include "flow/boot/GameLauncher.h"
+#include "flow/boot/Global.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/ScriptedInput.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/flow/boot/Global.h"
-#include "core/flow/control/FPSGameControl.h"
 #include "data/preload/AssetsData.h"
+#include "flow/boot/Global.h"
+#include "flow/control/FPSGameControl.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"

@@ -13,7 +13,7 @@
 #include "data/assets/LevelInfo.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include <functional>
 #include <optional>

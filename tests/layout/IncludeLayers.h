@@ -25,7 +25,7 @@ inline const std::vector<std::vector<std::string_view>>& Layers() {
         {"services"},
         {"battle", "weapons", "actors"},
         {"ui/battle", "ui/menu", "progression"},
-        {"core/flow"},
+        {"flow"},
         // the window front end: it draws and hears the engine, and only the executables,
         // tests and benchmarks reach it (it includes the engine alone)
         {"platform/frontend"},

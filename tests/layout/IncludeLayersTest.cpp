@@ -34,14 +34,14 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
         std::ofstream(path) << "#pragma once\n\n#include <vector>\n#include \"" << include << "\"\n";
     };
     // allowed
-    write("core/flow/boot/Boot.cpp", "services/ads/Ads.h");
+    write("flow/boot/Boot.cpp", "services/ads/Ads.h");
     write("battle/Battle.cpp", "actors/Soldier.h");
     write("actors/Soldier.cpp", "battle/Battle.h");
     write("services/ads/Ads.cpp", "platform/publisher/Kit.h");
     write("platform/kit/Kit.cpp", "platform/engine/core/Object.h");
     write("data/save/Save.cpp", "core/framework/utils/Utils.h");
     // wrong-way
-    write("core/framework/pool/Pool.cpp", "core/flow/boot/Global.h");
+    write("core/framework/pool/Pool.cpp", "flow/boot/Global.h");
     write("services/ads/Popup.cpp", "ui/battle/Screens.h");
     write("platform/engine/core/Object.cpp", "data/save/Save.h");
     write("data/wallet/Wallet.cpp", "platform/publisher/Kit.h");
@@ -50,7 +50,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
 
     const std::vector<std::string> expected = {
         "battle/Tool.cpp:4: includes tools/Table.h (outside the layers)",
-        "core/framework/pool/Pool.cpp:4: includes core/flow/boot/Global.h (a higher layer)",
+        "core/framework/pool/Pool.cpp:4: includes flow/boot/Global.h (a higher layer)",
         "data/wallet/Wallet.cpp:4: includes platform/publisher/Kit.h (the publisher kit is reached only "
         "through services)",
         "platform/engine/core/Object.cpp:4: includes data/save/Save.h (a higher layer)",

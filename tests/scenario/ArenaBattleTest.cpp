@@ -1,12 +1,12 @@
 // Arena battles started with the development option right after boot, played headless by the
 // stand-in bodies with no input from the player, to their end by the modes' own rules.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
 #include "battle/player/FPSPlayerControl.h"
-#include "core/flow/boot/DevelopmentBattle.h"
+#include "flow/boot/DevelopmentBattle.h"
 
 #include <gtest/gtest.h>
 

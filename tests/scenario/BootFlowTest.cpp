@@ -1,14 +1,14 @@
 // The whole game headless from the splash: first and later launches, a battle and the return
 // to the menu, and start-ups that cannot complete.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "battle/BattleData.h"
-#include "core/flow/boot/GameData.h"
-#include "core/flow/screens/LoadingUI.h"
-#include "core/flow/screens/MainUI.h"
 #include "data/save/LocalData.h"
 #include "data/wallet/IAPHandle.h"
+#include "flow/boot/GameData.h"
+#include "flow/screens/LoadingUI.h"
+#include "flow/screens/MainUI.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
 #include "services/abtest/ABTesting.h"

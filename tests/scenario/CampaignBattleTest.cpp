@@ -2,7 +2,7 @@
 // runtime and campaign rules, with the stand-in player and bodies, to a win and to a loss,
 // then back to the menu.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"

@@ -5,7 +5,7 @@
 // the part it hit, and the soldier dies on the hit that takes its health to 0; the mode names the
 // weapon in the kill line.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "actors/soldier/AIShooter.h"
 #include "battle/BattleData.h"

@@ -3,7 +3,7 @@
 // then the claw arms of a zombie claw, whose damage events reach the claw, each arm set going
 // back to the pool when the other replaces it.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "battle/BattleData.h"
 #include "battle/player/FPSPlayerControl.h"

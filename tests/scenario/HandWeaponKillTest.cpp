@@ -3,7 +3,7 @@
 // animation opens the hit box and the thrown grenade's fuse sets off the blast, both delivered
 // through the kit to the soldier's limbs, whose death the mode reports in the kill line.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "actors/AIBody.h"
 #include "actors/AIBodyIdentity.h"

@@ -1,7 +1,7 @@
 // A hostage on the first campaign level, played headless from the first launch: it waits until
 // the player comes near, then walks and runs after him through the level and pays once.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "actors/hostage/AIHostage.h"
 #include "battle/BattleData.h"

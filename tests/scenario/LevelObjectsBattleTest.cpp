@@ -3,7 +3,7 @@
 // targets of level 1 stand up again after a hit, and the helicopter insertion of level 4 lands
 // its character and leaves.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "actors/guide/GuidePractice.h"
 #include "actors/guide/GuideTargetBase.h"

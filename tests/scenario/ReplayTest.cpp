@@ -1,7 +1,7 @@
 // Runs are repeatable from their seed: the random stream is seeded once at start, the seed is
 // the first game line, and the same seed with the same input plays the same game.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/math/Random.h"

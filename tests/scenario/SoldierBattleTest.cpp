@@ -2,14 +2,14 @@
 // player: on the first campaign level they patrol, see the player, close in and kill him with
 // bursts; on an arena map two sides of five fight rounds to their ends, with kills on both sides.
 
-#include "tests/core/flow/boot/BootFixture.h"
+#include "tests/flow/boot/BootFixture.h"
 
 #include "actors/soldier/AIShooter.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/player/FPSPlayerControl.h"
-#include "core/flow/boot/DevelopmentBattle.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "flow/boot/DevelopmentBattle.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/kit/behaviour/FSMBehaviourController.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/flow/boot/GameComponents.h"
+#include "flow/boot/GameComponents.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"

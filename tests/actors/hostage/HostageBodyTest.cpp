@@ -9,8 +9,8 @@
 
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
-#include "core/flow/boot/GameComponents.h"
 #include "data/assets/AnimatorControllerDocuments.h"
+#include "flow/boot/GameComponents.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/scene/Resources.h"

@@ -9,9 +9,9 @@
 
 #include "actors/aiweapons/AIMeleeWeapon.h"
 #include "actors/zombie/AIZombie.h"
-#include "core/flow/boot/GameComponents.h"
-#include "core/flow/boot/GameLauncher.h"
 #include "data/assets/AnimatorControllerDocuments.h"
+#include "flow/boot/GameComponents.h"
+#include "flow/boot/GameLauncher.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"

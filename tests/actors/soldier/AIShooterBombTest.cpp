@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "battle/bomb/FPSTimeBombControl.h"
-#include "core/flow/boot/GameComponents.h"
 #include "data/assets/AnimatorControllerDocuments.h"
+#include "flow/boot/GameComponents.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"

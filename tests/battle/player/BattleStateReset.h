@@ -2,13 +2,13 @@
 
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
-#include "core/flow/boot/GameComponents.h"
-#include "core/flow/boot/GameLauncher.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/level/LevelAreaData.h"
 #include "data/preload/AssetsData.h"
 #include "data/records/CharacterState.h"
+#include "flow/boot/GameComponents.h"
+#include "flow/boot/GameLauncher.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/flow/boot/Global.h"
 #include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
+#include "flow/boot/Global.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"

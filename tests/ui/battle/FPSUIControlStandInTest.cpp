@@ -2,7 +2,7 @@
 
 #include "ui/battle/FPSUIControlStandIn.h"
 
-#include "core/flow/boot/Global.h"
+#include "flow/boot/Global.h"
 #include "platform/engine/system/Log.h"
 #include "services/AdDebugSetting.h"
 #include "services/popups/AdInterstitialPopupUI.h"

@@ -8,7 +8,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/player/FPSPlayerControl.h"
-#include "core/flow/boot/GameComponents.h"
+#include "flow/boot/GameComponents.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/frame/HeadlessDriver.h"

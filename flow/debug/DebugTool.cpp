@@ -1,4 +1,4 @@
-#include "core/flow/debug/DebugTool.h"
+#include "flow/debug/DebugTool.h"
 
 #include "core/framework/utils/EnumNames.h"
 #include "core/framework/utils/Utils.h"

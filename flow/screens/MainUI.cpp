@@ -1,9 +1,9 @@
-#include "core/flow/screens/MainUI.h"
+#include "flow/screens/MainUI.h"
 
-#include "core/flow/boot/Global.h"
-#include "core/flow/control/FPSGameControl.h"
 #include "core/framework/log/GameLog.h"
 #include "data/preload/AssetsData.h"
+#include "flow/boot/Global.h"
+#include "flow/control/FPSGameControl.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "services/analytics/GAM.h"

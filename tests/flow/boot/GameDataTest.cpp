@@ -1,6 +1,6 @@
-#include "core/flow/boot/GameData.h"
+#include "flow/boot/GameData.h"
 
-#include "core/flow/boot/Global.h"
+#include "flow/boot/Global.h"
 #include "services/abtest/ABTesting.h"
 #include "tests/data/save/LocalDataFixture.h"
 

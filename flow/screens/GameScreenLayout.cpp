@@ -1,6 +1,6 @@
-#include "core/flow/screens/GameScreenLayout.h"
+#include "flow/screens/GameScreenLayout.h"
 
-#include "core/flow/screens/LoadingUI.h"
+#include "flow/screens/LoadingUI.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "core/flow/debug/DebugFPS.h"
+#include "flow/debug/DebugFPS.h"
 
 #include "platform/engine/core/Time.h"
 #include "platform/engine/system/Screen.h"

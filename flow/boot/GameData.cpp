@@ -1,8 +1,8 @@
-#include "core/flow/boot/GameData.h"
+#include "flow/boot/GameData.h"
 
-#include "core/flow/boot/Global.h"
 #include "core/language/MultiLanguage.h"
 #include "data/save/LocalData.h"
+#include "flow/boot/Global.h"
 #include "services/abtest/ABTesting.h"
 
 #include <algorithm>

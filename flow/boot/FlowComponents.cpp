@@ -1,10 +1,10 @@
-#include "core/flow/boot/FlowComponents.h"
+#include "flow/boot/FlowComponents.h"
 
-#include "core/flow/boot/AutoSetCamera.h"
-#include "core/flow/boot/Global.h"
-#include "core/flow/control/FPSGameControl.h"
-#include "core/flow/screens/MainUI.h"
 #include "core/framework/objects/DelayReleaseObj.h"
+#include "flow/boot/AutoSetCamera.h"
+#include "flow/boot/Global.h"
+#include "flow/control/FPSGameControl.h"
+#include "flow/screens/MainUI.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battle/FPSBattleControl.h"
-#include "core/flow/boot/GameLauncher.h"
-#include "core/flow/boot/Global.h"
-#include "core/flow/control/FPSGameControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/preload/AssetsData.h"
+#include "flow/boot/GameLauncher.h"
+#include "flow/boot/Global.h"
+#include "flow/control/FPSGameControl.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"

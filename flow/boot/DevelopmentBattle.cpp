@@ -1,4 +1,4 @@
-#include "core/flow/boot/DevelopmentBattle.h"
+#include "flow/boot/DevelopmentBattle.h"
 
 #include "battle/MatchData.h"
 #include "battle/ModeData.h"

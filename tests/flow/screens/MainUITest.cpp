@@ -1,7 +1,7 @@
-#include "core/flow/screens/MainUI.h"
+#include "flow/screens/MainUI.h"
 
-#include "core/flow/boot/Global.h"
 #include "data/preload/AssetsData.h"
+#include "flow/boot/Global.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"

@@ -1,4 +1,4 @@
-#include "core/flow/boot/DevelopmentBattle.h"
+#include "flow/boot/DevelopmentBattle.h"
 
 #include <gtest/gtest.h>
 

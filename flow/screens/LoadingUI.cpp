@@ -1,4 +1,4 @@
-#include "core/flow/screens/LoadingUI.h"
+#include "flow/screens/LoadingUI.h"
 
 #include "core/framework/utils/StrExt.h"
 #include "platform/engine/core/Time.h"

@@ -1,6 +1,6 @@
-#include "core/flow/debug/DebugTool.h"
+#include "flow/debug/DebugTool.h"
 
-#include "core/flow/debug/DebugFPS.h"
+#include "flow/debug/DebugFPS.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/save/SaveStore.h"

@@ -1,4 +1,4 @@
-#include "core/flow/screens/LoadingUI.h"
+#include "flow/screens/LoadingUI.h"
 
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"

@@ -1,11 +1,11 @@
-#include "core/flow/boot/GameComponents.h"
+#include "flow/boot/GameComponents.h"
 
 #include "actors/ActorsComponents.h"
 #include "actors/aiweapons/AIWeaponComponents.h"
 #include "actors/obstacles/LevelObjectComponents.h"
 #include "battle/BattleComponents.h"
 #include "battle/player/PlayerComponents.h"
-#include "core/flow/boot/FlowComponents.h"
+#include "flow/boot/FlowComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/battle/BattleUIComponents.h"
 #include "weapons/FirearmComponents.h"

@@ -1,6 +1,6 @@
-#include "core/flow/boot/AutoSetCamera.h"
+#include "flow/boot/AutoSetCamera.h"
 
-#include "core/flow/boot/Global.h"
+#include "flow/boot/Global.h"
 
 namespace game {
 
