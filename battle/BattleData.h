@@ -1,10 +1,10 @@
 #pragma once
 
-#include "actors/AIData.h"
 #include "battle/BattleEndTaskData.h"
 #include "battle/ModeData.h"
 #include "battle/PlayerData.h"
 #include "battle/SettlementData.h"
+#include "data/ai/AIData.h"
 #include "data/enums/FactionType.h"
 #include "data/enums/KillWeaponType.h"
 #include "data/enums/LevelType.h"

@@ -1,8 +1,7 @@
 #include "battle/FPSAIControl.h"
 
-#include "actors/AIBodyIdentity.h"
 #include "actors/AICombatBody.h"
-#include "actors/AIData.h"
+#include "actors/SpawnedBody.h"
 #include "actors/triggers/TriggerDropWeapon.h"
 #include "actors/zombie/AIZombie.h"
 #include "battle/BattleData.h"
@@ -11,6 +10,7 @@
 #include "core/framework/log/GameLog.h"
 #include "core/framework/pool/PoolManager.h"
 #include "core/framework/utils/EnumNames.h"
+#include "data/ai/AIData.h"
 #include "data/config/BotsDefine.h"
 #include "data/config/DefaultConfigData.h"
 #include "data/enums/AIModelType.h"

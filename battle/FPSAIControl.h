@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actors/AIDropWeaponData.h"
 #include "core/framework/singletons/PersistentSingleton.h"
+#include "data/ai/AIDropWeaponData.h"
 #include "data/enums/AIWeaponType.h"
 #include "data/enums/FactionType.h"
 #include "platform/engine/core/GameObject.h"

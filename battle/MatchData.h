@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/AIInfoData.h"
+#include "data/ai/AIInfoData.h"
 #include "data/config/BotsDefine.h"
 #include "data/enums/FPSMeleeWeaponType.h"
 #include "data/enums/FPSShooterWeaponType.h"

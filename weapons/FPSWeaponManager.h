@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "actors/AIDropWeaponData.h"
+#include "data/ai/AIDropWeaponData.h"
 #include "data/enums/FPSFireInputMode.h"
 #include "data/enums/FPSLevelWeaponType.h"
 #include "data/enums/FPSPropType.h"

@@ -1,7 +1,6 @@
 // The weapon manager's per-frame fire input, its discrete operations, the ammunition refill and
 // the callbacks of the equipped weapon.
 
-#include "actors/AIData.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
@@ -11,6 +10,7 @@
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/utils/EnumNames.h"
+#include "data/ai/AIData.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"

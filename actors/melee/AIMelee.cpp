@@ -1,6 +1,5 @@
 #include "actors/melee/AIMelee.h"
 
-#include "actors/AIData.h"
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "actors/aiweapons/AIBomBullet.h"
@@ -13,6 +12,7 @@
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/pool/PoolManager.h"
+#include "data/ai/AIData.h"
 #include "data/enums/ModeFunctionType.h"
 #include "data/global/GlobalData.h"
 #include "data/preload/AssetsData.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "actors/AICombatBody.h"
-#include "actors/AIDropWeaponData.h"
 #include "actors/AIMeleeIKConfig.h"
+#include "data/ai/AIDropWeaponData.h"
 #include "data/config/BotWeaponsDefine.h"
 #include "data/enums/AIWeaponType.h"
 #include "platform/engine/core/FieldList.h"

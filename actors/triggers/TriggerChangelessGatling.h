@@ -3,8 +3,8 @@
 #include <optional>
 #include <tuple>
 
-#include "actors/AIDropWeaponData.h"
 #include "actors/triggers/TriggerFilter.h"
+#include "data/ai/AIDropWeaponData.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "weapons/FPSWeaponManager.h"

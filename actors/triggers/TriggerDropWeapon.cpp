@@ -1,7 +1,7 @@
 #include "actors/triggers/TriggerDropWeapon.h"
 
-#include "actors/AIData.h"
 #include "core/framework/pool/PoolManager.h"
+#include "data/ai/AIData.h"
 #include "data/global/GlobalData.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/core/Transform.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "actors/AIData.h"
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/BehaviourGraphs.h"
@@ -13,6 +12,7 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/objects/DelayReleaseObj.h"
 #include "core/framework/pool/PoolManager.h"
+#include "data/ai/AIData.h"
 #include "data/enums/ModeFunctionType.h"
 #include "data/global/GlobalData.h"
 #include "platform/engine/core/Transform.h"

@@ -1,5 +1,6 @@
 #include "battle/modes/ArenaModeBase.h"
 
+#include "actors/SpawnedBody.h"
 #include "actors/soldier/AIShooter.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"

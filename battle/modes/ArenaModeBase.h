@@ -1,9 +1,9 @@
 #pragma once
 
-#include "actors/AIBodyIdentity.h"
-#include "actors/AIInfoData.h"
 #include "battle/BattleData.h"
 #include "battle/modes/LevelModeBase.h"
+#include "data/ai/AIBodyIdentity.h"
+#include "data/ai/AIInfoData.h"
 
 #include <deque>
 #include <map>

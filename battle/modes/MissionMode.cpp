@@ -1,6 +1,6 @@
 #include "battle/modes/MissionMode.h"
 
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
 #include "battle/level/FPSLevelControl.h"
 #include "platform/engine/core/GameObject.h"

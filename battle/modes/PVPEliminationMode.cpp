@@ -1,6 +1,5 @@
 #include "battle/modes/PVPEliminationMode.h"
 
-#include "actors/AIData.h"
 #include "actors/soldier/AIShooter.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
@@ -8,6 +7,7 @@
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/singletons/Game.h"
 #include "core/framework/utils/Utils.h"
+#include "data/ai/AIData.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/LevelInfoPVPModeData.h"
 #include "data/global/GlobalData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actors/AIDropWeaponData.h"
 #include "battle/modes/ArenaRoundMode.h"
+#include "data/ai/AIDropWeaponData.h"
 #include "data/level/AISpecialAreaType.h"
 
 #include <optional>

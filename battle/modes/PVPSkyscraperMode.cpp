@@ -1,6 +1,6 @@
 #include "battle/modes/PVPSkyscraperMode.h"
 
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "core/framework/events/vp_GlobalEvent.h"

@@ -1,6 +1,6 @@
 #include "battle/modes/PVPZombieMode.h"
 
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
 #include "battle/player/FPSPlayerControl.h"

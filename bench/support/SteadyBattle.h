@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actors/AIBody.h"
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/FPSAIControl.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "platform/engine/frame/HeadlessDriver.h"

@@ -1,11 +1,11 @@
 #include "services/popups/AdInterstitialPopupUI.h"
 
 #include "core/framework/pool/PoolManager.h"
+#include "core/framework/utils/AnimationUtils.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/routine/Waits.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"
-#include "services/popups/AnimationUtilsStandIn.h"
 
 #include <utility>
 
@@ -92,7 +92,7 @@ void AdInterstitialPopupUI::PlayAni(const engine::Ref<engine::Animation>& ani, c
         ani->Play(clipName);
         return;
     }
-    loadAniCor = StartCoroutine(AnimationUtilsStandIn::PlayAnimation(ani, clipName));
+    loadAniCor = StartCoroutine(AnimationUtils::PlayAnimation(ani, clipName, nullptr));
 }
 
 void AdInterstitialPopupUI::StopAni() {

@@ -1,11 +1,11 @@
 #include "services/popups/AdRewardPopupUI.h"
 
 #include "core/framework/pool/PoolManager.h"
+#include "core/framework/utils/AnimationUtils.h"
 #include "core/language/MultiLanguage.h"
 #include "platform/engine/core/Time.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"
-#include "services/popups/AnimationUtilsStandIn.h"
 
 #include <algorithm>
 #include <utility>
@@ -129,7 +129,7 @@ void AdRewardPopupUI::PlayAni(const engine::Ref<engine::Animation>& ani, const s
         ani->Play(clipName);
         return;
     }
-    const engine::Coroutine cor = StartCoroutine(AnimationUtilsStandIn::PlayAnimation(ani, clipName));
+    const engine::Coroutine cor = StartCoroutine(AnimationUtils::PlayAnimation(ani, clipName, nullptr));
     if (cor && std::find(aniCor.begin(), aniCor.end(), cor) == aniCor.end()) {
         aniCor.push_back(cor);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "actors/AIBody.h"
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
 #include "battle/BattleScreens.h"
 #include "battle/FPSAIControl.h"

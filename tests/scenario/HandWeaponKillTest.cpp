@@ -6,7 +6,7 @@
 #include "tests/flow/boot/BootFixture.h"
 
 #include "actors/AIBody.h"
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/player/FPSPlayerControl.h"

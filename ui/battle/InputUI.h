@@ -1,8 +1,8 @@
 #pragma once
 
-#include "actors/AIDropWeaponData.h"
 #include "battle/player/FPSController.h"
 #include "battle/player/FPSInputData.h"
+#include "data/ai/AIDropWeaponData.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSWeaponEquipState.h"
 #include "data/enums/FPSWeaponSpecialType.h"

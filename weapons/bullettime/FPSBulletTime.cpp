@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actors/animevents/AnimationUtils.h"
+#include "core/framework/utils/AnimationUtils.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/physics/Rigidbody.h"

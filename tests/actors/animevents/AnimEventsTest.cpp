@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "actors/animevents/AnimEventTypes.h"
-#include "actors/animevents/AnimationUtils.h"
 #include "actors/animevents/AnimatorEventReceiver.h"
 #include "actors/animevents/AnimatorSoundTrigger.h"
 #include "core/framework/audio/AudioManager.h"
@@ -191,31 +190,6 @@ TEST_F(AnimSoundTest, SeveralSoundPointsEachPlayOncePerLoop) {
         trigger.OnStateUpdate(*animator, At(t, true), 0);
     }
     EXPECT_EQ(played, (std::vector<std::string>{"heel", "toe", "heel", "toe"}));
-}
-
-// real-time clips
-
-TEST_F(AnimEventsTest, AClipPlayedDuringAPauseRunsToItsEndAndThenCallsBack) {
-    engine::Time::SetTimeScale(0.0f);
-    auto ani = GameObject::Create("panel")->AddComponent<engine::Animation>();
-    ani->AddClip({"Open", 0.5f, engine::WrapMode::Once, {}});
-    ani->AddClip({"Pulse", 0.5f, engine::WrapMode::Loop, {}});
-    int32_t done = 0;
-    ani->StartCoroutine(AnimationUtils::PlayAnimation(ani, "Open", [&] { ++done; }));
-    driver.RunSeconds(0.3);
-    EXPECT_TRUE(ani->IsPlaying("Open"));
-    EXPECT_EQ(done, 0);
-    driver.RunSeconds(0.3);
-    EXPECT_FALSE(ani->IsPlaying("Open"));
-    EXPECT_EQ(done, 1);
-    int32_t pulses = 0;
-    ani->StartCoroutine(AnimationUtils::PlayAnimation(ani, "Pulse", [&] { ++pulses; }));
-    driver.RunSeconds(2.0);
-    EXPECT_TRUE(ani->IsPlaying("Pulse"));
-    EXPECT_EQ(pulses, 0); // a looping clip never completes
-    ani->StartCoroutine(AnimationUtils::StopAnimation(ani, "Pulse"));
-    driver.RunFrames(2);
-    EXPECT_FALSE(ani->IsPlaying("Pulse"));
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "actors/AIData.h"
 #include "actors/aiweapons/AIBomBullet.h"
 #include "actors/aiweapons/AIMeleeWeapon.h"
+#include "data/ai/AIData.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/kit/combat/MeleeManager.h"
 #include "tests/actors/melee/MeleeBodyFixture.h"

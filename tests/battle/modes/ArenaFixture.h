@@ -3,7 +3,7 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "actors/AIBody.h"
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "actors/soldier/AIShooter.h"
 #include "battle/MatchData.h"
 #include "battle/modes/LevelModeBase.h"

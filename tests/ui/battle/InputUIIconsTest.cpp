@@ -1,7 +1,7 @@
 #include "ui/battle/InputUI.h"
 
-#include "actors/AIDropWeaponData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "data/ai/AIDropWeaponData.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/WeaponInfo.h"

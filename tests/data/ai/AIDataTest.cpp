@@ -1,4 +1,4 @@
-#include "actors/AIData.h"
+#include "data/ai/AIData.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,8 @@ namespace game {
 class AnimationUtils {
 public:
     // Plays the clip to its end (a looping clip starts over and never ends), then, one frame
-    // later, calls `complete` when given.
+    // later, calls `complete` when given. The routine ends without calling back when the
+    // animation is gone or someone else stopped the clip.
     static engine::Routine PlayAnimation(engine::Ref<engine::Animation> ani, std::string clipName,
                                          std::function<void()> complete);
     // Stops the clip one frame from now.

@@ -1,27 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "data/config/BotsDefine.h"
-#include "data/enums/FactionType.h"
+#include "data/ai/AIBodyIdentity.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/DamageInfo.h"
 
 namespace game {
 
 class AIBody;
-
-// Who a spawned character is, for the modes' death rules: its side, name, spawn round and the
-// bot row it was spawned from (none without a row).
-struct AIBodyIdentity {
-    FactionType faction = FactionType::T;
-    std::string botName;
-    int32_t triggerRound = -1;
-    std::optional<BotsDefine> botsDefine;
-};
 
 // The game body on the object, or null.
 AIBody* FindAIBody(const engine::Ref<engine::GameObject>& obj);

@@ -1,4 +1,4 @@
-#include "actors/AIData.h"
+#include "data/ai/AIData.h"
 
 #include "data/config/Config.h"
 #include "data/config/DefaultConfigData.h"

@@ -1,4 +1,4 @@
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 
 #include "actors/AIBody.h"
 
