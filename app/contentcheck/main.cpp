@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "flow/boot/GameComponents.h"
 #include "tools/contentcheck/ContentCheck.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
             options.owedTemplates = game::tools::BuildOwedTemplates();
         }
     }
+    game::GameComponents::Register();
     const game::tools::ContentCheckResult result = game::tools::CheckContent(root, options);
     for (const game::tools::ContentIssue& issue : result.errors) {
         std::fprintf(stderr, "%s\n", issue.ToString().c_str());

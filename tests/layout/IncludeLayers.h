@@ -24,23 +24,36 @@ inline const std::vector<std::vector<std::string_view>>& Layers() {
         {"core/language"},
         {"services"},
         {"battle", "weapons", "actors"},
-        {"ui/battle", "ui/menu", "progression"},
+        {"progression"},
+        {"ui/battle", "ui/menu"},
         {"flow"},
-        // the window front end: it draws and hears the engine, and only the executables,
-        // tests and benchmarks reach it (it includes the engine alone)
-        {"platform/frontend"},
     };
     return layers;
 }
 
-// Reached only from these folders (and the unlayered ones).
+// Reached only from these folders (and the outer ones).
 inline constexpr std::string_view Publisher = "platform/publisher";
 inline constexpr std::string_view PublisherUser = "services";
 
-// Folders outside the layers: they may include anything, and nothing layered includes them.
-inline const std::vector<std::string_view>& Unlayered() {
-    static const std::vector<std::string_view> tops = {"app", "tools", "tests", "bench"};
-    return tops;
+// The window front end: it draws and hears the engine alone, and only the executables, tests
+// and benchmarks reach it.
+inline constexpr std::string_view Frontend = "platform/frontend";
+inline constexpr std::string_view FrontendReach = "platform/engine";
+
+// Folders outside the layers, with what each may not include; nothing layered includes them.
+struct OuterFolder {
+    std::string_view folder;
+    std::vector<std::string_view> barred;
+};
+inline const std::vector<OuterFolder>& Outer() {
+    static const std::vector<OuterFolder> outer = {
+        {"app", {"tests", "bench"}},
+        // a tool checks or builds content for the game, below its flow
+        {"tools", {"flow", "platform/frontend", "app", "tests", "bench"}},
+        {"bench", {"app", "tests"}},
+        {"tests", {}},
+    };
+    return outer;
 }
 
 inline bool Within(std::string_view path, std::string_view folder) {
@@ -61,48 +74,98 @@ inline std::optional<std::size_t> LayerOf(std::string_view path) {
     return std::nullopt;
 }
 
-inline bool IsUnlayered(std::string_view path) {
-    for (std::string_view folder : Unlayered()) {
-        if (Within(path, folder)) {
-            return true;
+// The outer folder a path lies in, or null.
+inline const OuterFolder* OuterOf(std::string_view path) {
+    for (const OuterFolder& outer : Outer()) {
+        if (Within(path, outer.folder)) {
+            return &outer;
         }
     }
-    return false;
+    return nullptr;
 }
 
-// The first path segments of the layered folders ("platform", "core", "data", ...).
+// The first path segments of the layered folders and the front end ("platform", "core", ...).
 inline std::vector<std::string> LayeredRoots() {
     std::vector<std::string> roots;
+    const auto add = [&roots](std::string_view folder) {
+        std::string root(folder.substr(0, folder.find('/')));
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) {
+            roots.push_back(root);
+        }
+    };
     for (const auto& layer : Layers()) {
         for (std::string_view folder : layer) {
-            std::string root(folder.substr(0, folder.find('/')));
-            if (std::find(roots.begin(), roots.end(), root) == roots.end()) {
-                roots.push_back(root);
-            }
+            add(folder);
         }
     }
+    add(Frontend);
     return roots;
 }
 
+// What is wrong with `file` (from the source root) including `target`, or nothing. `gameRoot`:
+// the target's first segment is one of the layered roots.
+inline std::optional<std::string> WrongInclude(const std::string& file, const std::string& target,
+                                               bool gameRoot) {
+    const std::optional<std::size_t> own = LayerOf(file);
+    const std::optional<std::size_t> theirs = LayerOf(target);
+    const OuterFolder* outer = OuterOf(file);
+    if (Within(file, Frontend)) {
+        if (!Within(target, Frontend) && !Within(target, FrontendReach) &&
+            (theirs || gameRoot || OuterOf(target))) {
+            return "(the window front end reaches only the engine)";
+        }
+        return std::nullopt;
+    }
+    if (outer) {
+        for (std::string_view barred : outer->barred) {
+            if (Within(target, barred)) {
+                return "(" + std::string(outer->folder) + " may not include " + std::string(barred) + ")";
+            }
+        }
+        return std::nullopt;
+    }
+    if (OuterOf(target)) {
+        return "(outside the layers)";
+    }
+    if (Within(target, Frontend)) {
+        return "(the window front end is reached only from app, tests and benchmarks)";
+    }
+    if (!theirs && gameRoot) {
+        return "(a folder in no layer)";
+    }
+    if (theirs && *theirs > *own) {
+        return "(a higher layer)";
+    }
+    if (Within(target, Publisher) && !Within(file, Publisher) && !Within(file, PublisherUser)) {
+        return "(the publisher kit is reached only through services)";
+    }
+    return std::nullopt;
+}
+
 // Every wrong-way include under `root`, one line each ("<file>:<line>: <why>"), and every
-// source file that sits in no layer.
+// source file that sits in no layer. The outer folders are read too, but for the tests.
 inline std::vector<std::string> Violations(const std::filesystem::path& root) {
     namespace fs = std::filesystem;
     static const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<std::string> found;
     const std::vector<std::string> roots = LayeredRoots();
-    for (const std::string& top : roots) {
+    std::vector<std::string> scanned = roots;
+    for (const OuterFolder& outer : Outer()) {
+        if (outer.folder != "tests") {
+            scanned.emplace_back(outer.folder);
+        }
+    }
+    for (const std::string& top : scanned) {
         if (!fs::is_directory(root / top)) {
             continue;
         }
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / top)) {
             const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) {
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".cc")) {
                 continue;
             }
             const std::string file = fs::relative(entry.path(), root).generic_string();
-            const std::optional<std::size_t> own = LayerOf(file);
-            if (!own) {
+            if (!LayerOf(file) && !OuterOf(file) && !Within(file, Frontend)) {
                 found.push_back(file + ": in no layer");
                 continue;
             }
@@ -114,19 +177,10 @@ inline std::vector<std::string> Violations(const std::filesystem::path& root) {
                     continue;
                 }
                 const std::string target = match[1].str();
-                const std::string where = file + ":" + std::to_string(line) + ": includes " + target;
-                const std::optional<std::size_t> theirs = LayerOf(target);
                 const std::string targetRoot = target.substr(0, target.find('/'));
                 const bool gameRoot = std::find(roots.begin(), roots.end(), targetRoot) != roots.end();
-                if (IsUnlayered(target)) {
-                    found.push_back(where + " (outside the layers)");
-                } else if (!theirs && gameRoot) {
-                    found.push_back(where + " (a folder in no layer)");
-                } else if (theirs && *theirs > *own) {
-                    found.push_back(where + " (a higher layer)");
-                } else if (Within(target, Publisher) && !Within(file, Publisher) &&
-                           !Within(file, PublisherUser)) {
-                    found.push_back(where + " (the publisher kit is reached only through services)");
+                if (const std::optional<std::string> why = WrongInclude(file, target, gameRoot)) {
+                    found.push_back(file + ":" + std::to_string(line) + ": includes " + target + " " + *why);
                 }
             }
         }

@@ -43,7 +43,8 @@ struct ContentCheckResult {
     bool ok() const { return errors.empty(); }
 };
 
-// Checks a content folder: every data asset under LocalData/Data parses into its record, every
+// Checks a content folder: the caller has registered the game's component types
+// (GameComponents::Register). Every data asset under LocalData/Data parses into its record, every
 // scene document under scenes/ and template document under templates/ parses and builds with the
 // game's component types (ContentDocuments), and every cross-reference resolves: level numbers to
 // rows of the Levels table (the control-group level asset against the control-group tables),

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/boot/GameComponents.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/Lifecycle.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
@@ -128,7 +127,6 @@ NestedTemplateErrors::NestedTemplateErrors(DocumentChecker& checker, const fs::p
 } // namespace
 
 ContentDocuments ContentDocuments::Check(const fs::path& contentRoot) {
-    GameComponents::Register();
     RegisterRecipeClips(contentRoot);
     // Documents may hold instances of other templates.
     engine::TemplateDocument::RegisterFolder(contentRoot / "templates");

@@ -10,7 +10,8 @@
 namespace game::tools {
 
 // The object documents of a content folder as the game reads them, with the game's component
-// types and the sprite catalogue registered (GameComponents, SpriteCheck): every scene document under scenes/
+// types registered by the caller (the tool sits below the game's flow, which registers them:
+// GameComponents) and the sprite catalogue registered here (SpriteCheck): every scene document under scenes/
 // and every template document under templates/ (sub-folders included) parses, and builds, off-scene and never
 // awake, with every component setting applied and every link finding its object and component.
 struct ContentDocuments {

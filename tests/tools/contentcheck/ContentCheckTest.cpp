@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/boot/GameComponents.h"
 #include "platform/kit/behaviour/BehaviourRegistry.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -15,6 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+// The check's caller registers the game's component types, as the contentcheck executable does.
+class GameComponentsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { GameComponents::Register(); }
+};
+[[maybe_unused]] ::testing::Environment* const gameComponents =
+    ::testing::AddGlobalTestEnvironment(new GameComponentsEnvironment);
 
 const fs::path ShippedContent() {
     return fs::path(FPS_SOURCE_DIR) / "content";
