@@ -111,6 +111,26 @@ void AIBody::ResetAutoLock(bool active) {
     autoLockHandle->SetActive(active);
 }
 
+void AIBody::OnGetDamage(const kit::DamageInfo& damage) {
+    OnDamageTaken(damage);
+    if (isSendDeadDamage()) {
+        return;
+    }
+    const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
+    const bool byPlayer = damage.attacker.isPlayer();
+    if (byPlayer) {
+        SendPlayerHit(damage, headshot, HitRaisesHeadShotEvent());
+    }
+    if (!Controller().isDead()) {
+        return;
+    }
+    OnKilled(damage, headshot);
+    if (byPlayer) {
+        RecordPlayerKill(damage, headshot);
+    }
+    SendDeadDamage(damage);
+}
+
 void AIBody::SendPlayerHit(const kit::DamageInfo& damage, bool headshot, bool headShotEvent) {
     vp_GlobalEvent<const kit::DamageInfo&, bool>::Send(EventData::BATTLE_HitDamageValueEffect, damage,
                                                        Controller().currentArmor > 0.0f);

@@ -128,11 +128,13 @@ public:
     void StopLifeRoutines();
     // The player's aim-assist target on the body reset; active only when `active`.
     void ResetAutoLock(bool active);
-    // The player hit the body: "BATTLE_HitDamageValueEffect" (with whether armour took part), then
-    // with `headShotEvent` "BATTLE_PlayerHeadShot".
-    void SendPlayerHit(const kit::DamageInfo& damage, bool headshot, bool headShotEvent);
-    // The player made this kill: the head-shot mark on the bar and the battle's kill record.
-    void RecordPlayerKill(const kit::DamageInfo& damage, bool headshot);
+
+    // damage
+    // Every kind's reaction to a hit it took (its health's damage event): first the kind's own
+    // reaction to any hit (OnDamageTaken); then, until its death has been reported, the player's
+    // hit event, and at death the kind's death rule (OnKilled), the player's kill record and the
+    // death report.
+    void OnGetDamage(const kit::DamageInfo& damage);
 
     // home and orders
     // By the template's patrol kind: a follower follows, a chaser on the other side has the player
@@ -149,6 +151,13 @@ public:
     static void Radio(RadioType type, const std::string& sender);
 
 protected:
+    // The kind's reaction to every hit, the dead body's and the reported death's too.
+    virtual void OnDamageTaken(const kit::DamageInfo&) {}
+    // The kind's rule at its death, before the player's kill record and the death report.
+    virtual void OnKilled(const kit::DamageInfo&, bool) {}
+    // Whether the player's hit on this kind also raises "BATTLE_PlayerHeadShot".
+    virtual bool HitRaisesHeadShotEvent() const { return true; }
+
     // Looks up the body's ragdoll, health bar and aim-assist target (the kinds call it from Awake).
     void SetUpBody();
     // Lets go of the links that can lead back to the body (the kinds call it from OnDestroy).
@@ -156,6 +165,12 @@ protected:
     void RemapBodyLinks(const engine::CloneMap& map);
 
 private:
+    // The player hit the body: "BATTLE_HitDamageValueEffect" (with whether armour took part), then
+    // with `headShotEvent` "BATTLE_PlayerHeadShot".
+    void SendPlayerHit(const kit::DamageInfo& damage, bool headshot, bool headShotEvent);
+    // The player made this kill: the head-shot mark on the bar and the battle's kill record.
+    void RecordPlayerKill(const kit::DamageInfo& damage, bool headshot);
+
     engine::Routine ReleaseAfter(float seconds);
     engine::Routine ImmortalFor(float seconds);
 

@@ -2,6 +2,7 @@
 
 #include "battle/GameOverState.h"
 #include "core/framework/singletons/PersistentSingleton.h"
+#include "core/framework/utils/ExecutionOrder.h"
 #include "platform/engine/routine/Routine.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ namespace game {
 class FPSBattleControl : public PersistentSingleton<FPSBattleControl> {
 public:
     static constexpr std::string_view typeName = "FPSBattleControl";
+    static constexpr int32_t executionOrder = ExecutionOrder::Battle;
     static constexpr const char* CheckGameOverEvent = "MODE_CheckGameOver";
 
     // The scene flow's entry, once the level scene is in.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/framework/utils/ExecutionOrder.h"
 #include "data/ai/AIDropWeaponData.h"
 #include "data/enums/FPSFireInputMode.h"
 #include "data/enums/FPSLevelWeaponType.h"
@@ -41,6 +42,7 @@ class FPSThrowWeapon;
 class FPSWeaponManager : public engine::Behaviour {
 public:
     static constexpr std::string_view typeName = "FPSWeaponManager";
+    static constexpr int32_t executionOrder = ExecutionOrder::Weapons;
 
     // One spawned weapon of this life.
     struct FPSWeapon {

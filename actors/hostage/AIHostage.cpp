@@ -177,23 +177,8 @@ bool AIHostage::HasFollowTarget() const {
 
 // damage and death
 
-void AIHostage::OnGetDamage(const kit::DamageInfo& damage) {
-    if (isSendDeadDamage()) {
-        return;
-    }
-    const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
-    const bool byPlayer = damage.attacker.isPlayer();
-    if (byPlayer) {
-        SendPlayerHit(damage, headshot, false);
-    }
-    if (!isDead()) {
-        return;
-    }
+void AIHostage::OnKilled(const kit::DamageInfo&, bool) {
     ShowMarker(false);
-    if (byPlayer) {
-        RecordPlayerKill(damage, headshot);
-    }
-    SendDeadDamage(damage);
 }
 
 } // namespace game

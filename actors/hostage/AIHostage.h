@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/AIBody.h"
+#include "core/framework/utils/ExecutionOrder.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/kit/controller/AIControllerBase.h"
@@ -25,6 +26,7 @@ namespace game {
 // before giving it back.
 class AIHostage : public kit::AIControllerBase, public AIBody {
 public:
+    static constexpr int32_t executionOrder = ExecutionOrder::Bodies;
     static constexpr float ReleaseWait = 4.0f; // seconds from death to the hand-back
     static constexpr float RescuedMoveSet = 3.0f;
     static constexpr float SightDistance = 6.0f;       // metres it sees
@@ -72,8 +74,9 @@ public:
     void RandomMovesetID();
     float moveSetID() const { return currentMoveSet; }
 
-    // damage and death
-    void OnGetDamage(const kit::DamageInfo& damage);
+    // damage and death: the marker goes at death; a hit raises no head-shot event
+    void OnKilled(const kit::DamageInfo& damage, bool headshot) override;
+    bool HitRaisesHeadShotEvent() const override { return false; }
 
     // AIBody
     kit::AIControllerBase& Controller() override { return *this; }

@@ -216,34 +216,21 @@ void AIMelee::StopBom() {
 
 // damage and death
 
-void AIMelee::OnGetDamage(const kit::DamageInfo& damage) {
-    const bool ownSide = BattleData::Mode.IsSameFaction(faction);
-    if (!isDead() && ownSide) {
+void AIMelee::OnDamageTaken(const kit::DamageInfo&) {
+    if (!isDead() && BattleData::Mode.IsSameFaction(faction)) {
         Radio(RadioType::GetDamage, botName);
     }
-    if (isSendDeadDamage()) {
-        return;
-    }
-    const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
-    const bool byPlayer = damage.attacker.isPlayer();
-    if (byPlayer) {
-        SendPlayerHit(damage, headshot, false);
-    }
-    if (!isDead()) {
-        return;
-    }
-    if (ownSide) {
+}
+
+void AIMelee::OnKilled(const kit::DamageInfo& damage, bool headshot) {
+    if (BattleData::Mode.IsSameFaction(faction)) {
         Radio(RadioType::Death, botName);
-    } else {
-        Radio(RadioType::KillEnemy, damage.damageType);
-        if (byPlayer) { // the player's event: an ally's kill is not his
-            vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
-        }
+        return;
     }
-    if (byPlayer) {
-        RecordPlayerKill(damage, headshot);
+    Radio(RadioType::KillEnemy, damage.damageType);
+    if (damage.attacker.isPlayer()) { // the player's event: an ally's kill is not his
+        vp_GlobalEvent<bool>::Send(EventData::BATTLE_PlayerHeadShot, headshot);
     }
-    SendDeadDamage(damage);
 }
 
 } // namespace game

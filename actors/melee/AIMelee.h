@@ -6,6 +6,7 @@
 
 #include "actors/AIMeleeIKConfig.h"
 #include "actors/melee/AIMeleeBody.h"
+#include "core/framework/utils/ExecutionOrder.h"
 #include "data/enums/AIModelType.h"
 #include "data/enums/AIWeaponType.h"
 #include "platform/engine/core/FieldList.h"
@@ -20,6 +21,7 @@ namespace game {
 // death and ResetData before giving it back.
 class AIMelee : public AIMeleeBody {
 public:
+    static constexpr int32_t executionOrder = ExecutionOrder::Bodies;
     static constexpr float BomWait = 1.2f;           // seconds from the strike to the blast
     static constexpr float UnposedDamageRate = 0.1f; // of the player's maximum health
     static constexpr float UnposedReach = 2.5f;      // metres
@@ -69,8 +71,11 @@ public:
     bool Attack(bool strong, int32_t attackId, bool forced) override;
     void StopBom();
 
-    // damage and death
-    void OnGetDamage(const kit::DamageInfo& damage);
+    // damage and death: its side hears of hits and deaths; the player's head-shot event comes
+    // with an enemy's death, not with every hit
+    void OnDamageTaken(const kit::DamageInfo& damage) override;
+    void OnKilled(const kit::DamageInfo& damage, bool headshot) override;
+    bool HitRaisesHeadShotEvent() const override { return false; }
 
 private:
     engine::Routine DelayBom();

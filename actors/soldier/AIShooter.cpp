@@ -273,32 +273,19 @@ void AIShooter::SetDropWeaponData(const std::optional<AIDropWeaponData>& data) {
 
 // damage and death
 
-void AIShooter::OnGetDamage(const kit::DamageInfo& damage) {
+void AIShooter::OnDamageTaken(const kit::DamageInfo&) {
     isStrafeGetDamage = true;
-    const bool ownSide = BattleData::Mode.IsSameFaction(faction);
-    if (!isDead() && ownSide) {
+    if (!isDead() && BattleData::Mode.IsSameFaction(faction)) {
         Radio(RadioType::GetDamage, botName);
     }
-    if (isSendDeadDamage()) {
-        return;
-    }
-    const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
-    const bool byPlayer = damage.attacker.isPlayer();
-    if (byPlayer) {
-        SendPlayerHit(damage, headshot, true);
-    }
-    if (!isDead()) {
-        return;
-    }
-    if (ownSide) {
+}
+
+void AIShooter::OnKilled(const kit::DamageInfo& damage, bool) {
+    if (BattleData::Mode.IsSameFaction(faction)) {
         Radio(RadioType::Death, botName);
     } else {
         Radio(RadioType::KillEnemy, damage.damageType);
     }
-    if (byPlayer) {
-        RecordPlayerKill(damage, headshot);
-    }
-    SendDeadDamage(damage);
 }
 
 void AIShooter::InitFollowTarget() {

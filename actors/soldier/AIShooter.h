@@ -8,6 +8,7 @@
 
 #include "actors/AICombatBody.h"
 #include "actors/AIMeleeIKConfig.h"
+#include "core/framework/utils/ExecutionOrder.h"
 #include "data/ai/AIDropWeaponData.h"
 #include "data/config/BotWeaponsDefine.h"
 #include "data/enums/AIWeaponType.h"
@@ -30,6 +31,7 @@ enum class AIStrafeType : int32_t { None = 0, EnterCombat = 1, GetDamage = 2, Fi
 // InitAI after taking it, DelayReleaseAI at its death and ResetData before giving it back.
 class AIShooter : public kit::ShooterAIControllerBase, public AICombatBody {
 public:
+    static constexpr int32_t executionOrder = ExecutionOrder::Bodies;
     // weapon
     AIWeaponType weaponType = AIWeaponType::None; // held now
     AIWeaponType lastWeaponType = AIWeaponType::None;
@@ -81,8 +83,9 @@ public:
     static bool IsSniperWeaopon(AIWeaponType type);
     bool HasWeapon() const override { return ShooterAIControllerBase::HasWeapon(); }
 
-    // damage and death
-    void OnGetDamage(const kit::DamageInfo& damage);
+    // damage and death: a hit makes the soldier strafe; its side hears of hits and deaths
+    void OnDamageTaken(const kit::DamageInfo& damage) override;
+    void OnKilled(const kit::DamageInfo& damage, bool headshot) override;
 
     // shot rhythm
     void InitAttackTime() override;

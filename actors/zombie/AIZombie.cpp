@@ -178,24 +178,9 @@ void AIZombie::ReleaseSkillEffect() {
 
 // damage and death
 
-void AIZombie::OnGetDamage(const kit::DamageInfo& damage) {
-    if (isSendDeadDamage()) {
-        return;
-    }
-    const bool headshot = BattleData::IsHeadshotTarget(damage.reaction_id);
-    const bool byPlayer = damage.attacker.isPlayer();
-    if (byPlayer) {
-        SendPlayerHit(damage, headshot, true);
-    }
-    if (!isDead()) {
-        return;
-    }
+void AIZombie::OnKilled(const kit::DamageInfo&, bool) {
     ReleaseSkillEffect();
-    if (byPlayer) {
-        RecordPlayerKill(damage, headshot);
-    }
     PlaySound(deadClip);
-    SendDeadDamage(damage);
 }
 
 } // namespace game

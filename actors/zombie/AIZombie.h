@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "actors/melee/AIMeleeBody.h"
+#include "core/framework/utils/ExecutionOrder.h"
 #include "data/enums/AIModelType.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/core/FieldList.h"
@@ -17,6 +18,7 @@ namespace game {
 // Pooled like every body: InitAI, DelayReleaseAI, ResetData.
 class AIZombie : public AIMeleeBody {
 public:
+    static constexpr int32_t executionOrder = ExecutionOrder::Bodies;
     // authored
     engine::Ref<engine::AudioClip> reviveClip; // played at every set-up
     engine::Ref<engine::AudioClip> deadClip;   // played at death
@@ -58,8 +60,8 @@ public:
     // The running skill effect, or null.
     const engine::Ref<engine::GameObject>& skillEffect() const { return delayReleaseEffect; }
 
-    // damage and death
-    void OnGetDamage(const kit::DamageInfo& damage);
+    // damage and death: the skill's effect ends and the death sound plays
+    void OnKilled(const kit::DamageInfo& damage, bool headshot) override;
 
 private:
     // A pooled effect from `path`, following the body, sent back after its own delay.

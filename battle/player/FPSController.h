@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/utils/ExecutionOrder.h"
 #include "data/enums/KillWeaponType.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/camera/Camera.h"
@@ -29,6 +30,7 @@ namespace game {
 class FPSController : public engine::Behaviour {
 public:
     static constexpr std::string_view typeName = "FPSController";
+    static constexpr int32_t executionOrder = ExecutionOrder::Player;
 
     // authored (seconds, metres, m/s)
     float crouchSpeed = 3.0f;

@@ -2,6 +2,7 @@
 
 #include "battle/player/FPSController.h"
 #include "battle/player/FPSInputData.h"
+#include "core/framework/utils/ExecutionOrder.h"
 #include "data/ai/AIDropWeaponData.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSWeaponEquipState.h"
@@ -43,7 +44,7 @@ public:
     static constexpr float SkillSeconds = 20.0f;
     static constexpr float SkillOffSeconds = 15.0f; // time left when the effect ends
     // Before the player's controller and weapon manager, which read the input record it writes.
-    static constexpr int32_t executionOrder = -100;
+    static constexpr int32_t executionOrder = ExecutionOrder::Input;
 
     // pads and buttons (set in the template)
     engine::Ref<JoystickPad> movementCtrl;

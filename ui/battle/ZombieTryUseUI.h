@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/utils/ExecutionOrder.h"
 #include "data/enums/FPSMeleeWeaponType.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
@@ -20,6 +21,7 @@ namespace game {
 // when the panel closes.
 class ZombieTryUseUI : public engine::Behaviour {
 public:
+    static constexpr int32_t executionOrder = ExecutionOrder::Screens;
     static constexpr std::string_view typeName = "ZombieTryUseUI";
     static constexpr int32_t CountDownSeconds = 5;
 

@@ -13,8 +13,7 @@ class ShooterManager;
 // sight, the pause is over and it strafes or stands; it lasts a drawn burst length, its shots
 // follow the weapon's fire interval, and while it fires `waitingToShot` is pushed to now + a
 // drawn pause; at its end SwitchToWaitState runs. An empty clip reloads for the weapon's reload
-// time. The bomb and dropped-weapon hooks do nothing here and their questions answer false;
-// the soldier gives them meaning.
+// time. The wait-state and dropped-weapon hooks do little here; the soldier gives them meaning.
 class ShooterAIControllerBase : public CombatAIControllerBase {
 public:
     // rhythm, seconds
@@ -60,18 +59,6 @@ public:
     // hooks of the soldier
     virtual void SwitchToWaitState() { isSwitchToWaitState = true; }
     virtual void FindWeapon() {}
-    virtual void FindTimeBomb() {}
-    virtual bool CanFindTimeBomb() { return false; }
-    virtual void RunInstallBombArea() {}
-    virtual bool CanRunInstallBombArea() { return false; }
-    virtual void AIInstallBomb() {}
-    virtual bool AICanInstallTimeBomb() { return false; }
-    virtual bool AIInstallTimeBombEnd() { return false; }
-    virtual void AIUnInstallBomb() {}
-    virtual bool AICanUnInstallTimeBomb() { return false; }
-    virtual bool AIFindTimeBombEnd() { return false; }
-    virtual bool IsAIDealingWithTimeBomb() { return false; }
-    virtual bool RunInstallBombAreaEnd() { return false; }
 
 protected:
     // One frame of the shot loop at game time `now`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/utils/ExecutionOrder.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
@@ -20,7 +21,8 @@ class CameraFollowTouchPad : public engine::Behaviour,
 public:
     static constexpr std::string_view typeName = "CameraFollowTouchPad";
     static constexpr std::string_view SwitchNextEvent = "INPUT_WatcherSwitchNext";
-    static constexpr int32_t executionOrder = -100; // the axes are written before the camera reads them
+    static constexpr int32_t executionOrder =
+        ExecutionOrder::Input; // the axes are written before the camera reads them
 
     engine::Ref<engine::Button> switchNextBtn;
     bool isDragging = false;

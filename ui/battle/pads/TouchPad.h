@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/utils/ExecutionOrder.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
@@ -28,7 +29,7 @@ public:
     static constexpr std::string_view typeName = "TouchPad";
     static constexpr float DefaultDpi = 160.0f; // when the device reports none
     // Writes the look drag before anything reads it in the frame.
-    static constexpr int32_t executionOrder = -100;
+    static constexpr int32_t executionOrder = ExecutionOrder::Input;
 
     engine::Ref<engine::Image> fireRect;
     engine::Ref<engine::Image> fireIcon;
