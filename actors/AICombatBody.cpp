@@ -2,10 +2,10 @@
 
 #include "actors/CombatPointClaims.h"
 #include "battle/BattleData.h"
-#include "battle/player/FPSLayerController.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/global/GlobalData.h"
 #include "data/level/LevelDamageData.h"
+#include "data/physics/FPSLayerController.h"
 #include "platform/engine/core/Transform.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 
 #include "battle/BattleData.h"
 #include "battle/player/FPSController.h"
-#include "battle/player/FPSLayerController.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/pool/PoolManager.h"
@@ -12,6 +11,7 @@
 #include "data/assets/WeaponInfo.h"
 #include "data/enums/AIDamageTarget.h"
 #include "data/global/GlobalData.h"
+#include "data/physics/FPSLayerController.h"
 #include "data/preload/AssetsData.h"
 #include "data/save/LocalData.h"
 #include "weapons/arms/FPSArmController.h"

@@ -1,8 +1,8 @@
 #include "actors/melee/AIMeleeBody.h"
 
 #include "actors/AIAnimatorHash.h"
-#include "battle/player/FPSLayerController.h"
 #include "core/framework/utils/Utils.h"
+#include "data/physics/FPSLayerController.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"

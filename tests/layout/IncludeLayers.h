@@ -31,6 +31,17 @@ inline const std::vector<std::vector<std::string_view>>& Layers() {
     return layers;
 }
 
+// Folders of one layer that already lie one below the other: the first may not include the
+// second. (battle/ still calls both of the others and they call it.)
+struct Below {
+    std::string_view lower;
+    std::string_view higher;
+};
+inline const std::vector<Below>& OrderInLayer() {
+    static const std::vector<Below> order = {{"weapons", "actors"}};
+    return order;
+}
+
 // Reached only from these folders (and the outer ones).
 inline constexpr std::string_view Publisher = "platform/publisher";
 inline constexpr std::string_view PublisherUser = "services";
@@ -135,6 +146,11 @@ inline std::optional<std::string> WrongInclude(const std::string& file, const st
     }
     if (theirs && *theirs > *own) {
         return "(a higher layer)";
+    }
+    for (const Below& below : OrderInLayer()) {
+        if (Within(file, below.lower) && Within(target, below.higher)) {
+            return "(" + std::string(below.lower) + " lies below " + std::string(below.higher) + ")";
+        }
     }
     if (Within(target, Publisher) && !Within(file, Publisher) && !Within(file, PublisherUser)) {
         return "(the publisher kit is reached only through services)";

@@ -37,6 +37,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
     write("flow/boot/Boot.cpp", "services/ads/Ads.h");
     write("battle/Battle.cpp", "actors/Soldier.h");
     write("actors/Soldier.cpp", "battle/Battle.h");
+    write("actors/Gunner.cpp", "weapons/Gun.h");
     write("services/ads/Ads.cpp", "platform/publisher/Kit.h");
     write("platform/kit/Kit.cpp", "platform/engine/core/Object.h");
     write("data/save/Save.cpp", "core/framework/utils/Utils.h");
@@ -53,6 +54,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
     write("data/wallet/Wallet.cpp", "platform/publisher/Kit.h");
     write("battle/Tool.cpp", "tools/Table.h");
     write("ui/Loose.cpp", "data/save/Save.h");
+    write("weapons/Gun.cpp", "actors/Soldier.h");
     write("progression/Rank.cpp", "ui/menu/RankUI.h");
     write("platform/frontend/Hud.cpp", "platform/kit/damage/DamageInfo.h");
     write("platform/frontend/Menu.cpp", "ui/menu/Menu.h");
@@ -82,6 +84,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
         "tools/Bench.cpp:4: includes bench/support/Steady.h (tools may not include bench)",
         "tools/Check.cpp:4: includes flow/boot/GameComponents.h (tools may not include flow)",
         "ui/Loose.cpp: in no layer",
+        "weapons/Gun.cpp:4: includes actors/Soldier.h (weapons lies below actors)",
     };
     std::vector<std::string> found = Violations(tree.Path());
     std::sort(found.begin(), found.end());

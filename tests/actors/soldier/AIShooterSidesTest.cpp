@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/player/FPSLayerController.h"
+#include "data/physics/FPSLayerController.h"
 #include "platform/kit/combat/ShooterManager.h"
 #include "tests/battle/modes/ArenaFixture.h"
 

@@ -1,4 +1,4 @@
-#include "battle/player/FPSLayerController.h"
+#include "data/physics/FPSLayerController.h"
 
 #include "platform/engine/core/GameObject.h"
 
