@@ -9,13 +9,13 @@
 #include <string>
 
 #include "battle/BattleData.h"
-#include "battle/player/FPSInputData.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "bench/support/AllocationCount.h"
 #include "bench/support/GameSession.h"
 #include "bench/support/Goal.h"
 #include "data/assets/DataAssetDocuments.h"
 #include "data/assets/DataAssetLoading.h"
+#include "data/input/FPSInputData.h"
 #include "data/level/LevelAreaData.h"
 #include "data/preload/AssetsData.h"
 #include "data/records/CharacterState.h"

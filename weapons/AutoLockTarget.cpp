@@ -1,8 +1,8 @@
 #include "weapons/AutoLockTarget.h"
 
 #include "battle/BattleData.h"
-#include "battle/player/FPSInputData.h"
 #include "core/framework/utils/Utils.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Physics.h"

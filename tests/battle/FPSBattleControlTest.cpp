@@ -1,6 +1,6 @@
 #include "tests/battle/BattleFixture.h"
 
-#include "battle/player/FPSInputData.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"

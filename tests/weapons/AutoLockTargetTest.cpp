@@ -1,6 +1,6 @@
 #include "weapons/AutoLockTarget.h"
 
-#include "battle/player/FPSInputData.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/math/Quaternion.h"

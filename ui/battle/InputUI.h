@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/player/FPSController.h"
-#include "battle/player/FPSInputData.h"
 #include "core/framework/utils/ExecutionOrder.h"
 #include "data/ai/AIDropWeaponData.h"
 #include "data/enums/FPSPropType.h"
 #include "data/enums/FPSWeaponEquipState.h"
 #include "data/enums/FPSWeaponSpecialType.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"

@@ -1,8 +1,8 @@
 #include "weapons/arms/FPSWeaponSight.h"
 
 #include "battle/BattleData.h"
-#include "battle/player/FPSInputData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"

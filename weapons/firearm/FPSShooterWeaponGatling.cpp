@@ -1,6 +1,6 @@
 #include "weapons/firearm/FPSShooterWeaponGatling.h"
 
-#include "battle/player/FPSInputData.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/math/Quaternion.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/player/FPSController.h"
-#include "battle/player/FPSInputData.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"

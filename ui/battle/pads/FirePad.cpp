@@ -1,6 +1,6 @@
 #include "ui/battle/pads/FirePad.h"
 
-#include "battle/player/FPSInputData.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/math/Mathf.h"
 
 #include <cmath>

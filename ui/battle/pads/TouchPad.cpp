@@ -1,8 +1,8 @@
 #include "ui/battle/pads/TouchPad.h"
 
 #include "battle/BattleData.h"
-#include "battle/player/FPSInputData.h"
 #include "core/framework/utils/Utils.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Mathf.h"
 #include "ui/battle/pads/PadTouches.h"

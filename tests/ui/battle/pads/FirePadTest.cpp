@@ -1,6 +1,6 @@
 #include "ui/battle/pads/FirePad.h"
 
-#include "battle/player/FPSInputData.h"
+#include "data/input/FPSInputData.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/input/ScriptedInput.h"

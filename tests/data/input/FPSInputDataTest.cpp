@@ -1,4 +1,4 @@
-#include "battle/player/FPSInputData.h"
+#include "data/input/FPSInputData.h"
 
 #include <gtest/gtest.h>
 
