@@ -8,6 +8,7 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 
@@ -186,6 +187,7 @@ bool RunDone(const Options& options) {
 }
 
 void RunHeadless(const Options& options) {
+    engine::RenderSystem::SetRecording(false); // nothing is drawn, so nothing is recorded
     engine::HeadlessDriver driver;
     driver.RunUntil(
         [&options] {
