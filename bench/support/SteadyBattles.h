@@ -16,6 +16,8 @@
 #include "battle/level/FPSLevelControl.h"
 #include "battle/modes/LevelModeBase.h"
 #include "battle/player/FPSPlayerControl.h"
+#include "data/config/Config.h"
+#include "data/global/GlobalData.h"
 #include "flow/boot/DevelopmentBattle.h"
 #include "flow/boot/GameLauncher.h"
 #include "platform/engine/frame/HeadlessDriver.h"
@@ -23,11 +25,13 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -74,6 +78,21 @@ inline void EndBattleGame() {
     engine::Log::SetSink(nullptr);
 }
 
+// The design's bot table holds names for 64 bots; a bigger battle of the benchmark takes some
+// of them twice (under new ids).
+inline void RepeatBots(std::size_t wanted) {
+    std::vector<game::BotsDefine>& bots = game::GlobalData::tableData->Bots;
+    int32_t nextId = 0;
+    for (const game::BotsDefine& bot : bots) {
+        nextId = std::max(nextId, bot.ID + 1);
+    }
+    for (std::size_t i = 0; bots.size() < wanted; ++i) {
+        game::BotsDefine again = bots[i];
+        again.ID = nextId++;
+        bots.push_back(again);
+    }
+}
+
 // The team fight with `perSide` a side (the player one of his side's); false when it did not get
 // there.
 inline bool StartTeamFight(engine::HeadlessDriver& driver, int32_t perSide) {
@@ -91,6 +110,7 @@ inline bool StartTeamFight(engine::HeadlessDriver& driver, int32_t perSide) {
     mode->StopSpawnT();
     mode->StopSpawnVB();
     FPSAIControl::Instance()->ReleaseAllAIObject();
+    RepeatBots(bodies);
     MatchData::InitData(static_cast<PVPMatchMode>(perSide), MatchData::PvpModeData.sceneType,
                         LevelType::PVPTeam, FactionType::VB);
     mode->tSpawnDuration = 0.0f;
