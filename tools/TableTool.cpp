@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace game::tools {
@@ -100,15 +99,15 @@ int Build(const Options& options, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+// Read as the game reads its packaged tables: one read sized from the file's length, the bytes
+// handed to the table set without a copy.
 std::shared_ptr<Config> ReadTableFile(const std::string& path, std::ostream& err) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!std::ifstream(path, std::ios::binary)) {
         err << "tablec: cannot open " << path << "\n";
         return nullptr;
     }
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     try {
-        auto config = Config::Stream2Config(bytes, path);
+        auto config = Config::LoadConfigByFile(path);
         if (config == nullptr) {
             err << "tablec: " << path << " is no table file of this build\n";
         }

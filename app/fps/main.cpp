@@ -8,6 +8,8 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/ScriptedInput.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 
 #ifdef FPS_WINDOW
@@ -185,6 +187,7 @@ bool RunDone(const Options& options) {
 }
 
 void RunHeadless(const Options& options) {
+    engine::RenderSystem::SetRecording(false); // nothing is drawn, so nothing is recorded
     engine::HeadlessDriver driver;
     driver.RunUntil(
         [&options] {
@@ -281,7 +284,8 @@ int main(int argc, char** argv) {
         game::DevelopmentBattle::Request(*options.battle);
     }
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
-    game::GameLauncher::Start(folders, input, options.seed);
+    game::GameLauncher::Start(folders, input, options.seed); // draws the seed from the clock
+    engine::Clock::FollowFrames();
     const WindowRun windowed = RunInWindow(options, input != nullptr);
     if (windowed == WindowRun::NoWindow) {
         if (!options.screenshot.empty()) {

@@ -13,7 +13,8 @@ public:
 };
 
 // How the kit stand-in behaves: what it has to show, how long things take (seconds of
-// wall-clock time on the kit's own thread), what the viewer does, and what it reports.
+// the kit's clock: the frames' real time for the stand-in the game binds, else the wall clock),
+// what the viewer does, and what it reports.
 // Read from a JSON object whose keys are the field names; a missing key keeps its default.
 struct KitSettings {
     // timing

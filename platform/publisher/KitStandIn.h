@@ -30,6 +30,9 @@ public:
     std::string AnalyticsLogPath() const;
     // Callbacks scheduled and not yet raised.
     size_t PendingCallbackCount() const { return thread.QueuedCount(); }
+    // The kit's clock (see KitThread): wall clock, or paced by its owner from `Pace` on.
+    void Pace(double nowSeconds) { thread.Pace(nowSeconds); }
+    void AdvanceTo(double nowSeconds) { thread.AdvanceTo(nowSeconds); }
     int debuggerOpenCount() const;
 
     // set-up

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -95,8 +96,10 @@ template <class T, class... Args> Ref<T> MakeRef(Args&&... args) {
 
 } // namespace engine
 
+// By instance id rather than address, so an unordered container of Refs is walked in the same
+// order in every run of one seed.
 template <class T> struct std::hash<engine::Ref<T>> {
     std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
-        return std::hash<const void*>()(ref.get());
+        return ref.get() == nullptr ? 0 : std::hash<int32_t>()(ref.get()->GetInstanceID());
     }
 };

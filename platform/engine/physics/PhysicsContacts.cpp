@@ -22,8 +22,14 @@ bool SameKey(const Collider* a1, const Collider* b1, const Collider* a2, const C
     return a1 == a2 && b1 == b2;
 }
 
+// By instance id, not address: the order callbacks are raised in must not depend on where the
+// allocator put the colliders, or one seed would play differently from run to run.
+bool IdBefore(const Collider* a, const Collider* b) {
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
 bool KeyBefore(const Collider* a1, const Collider* b1, const Collider* a2, const Collider* b2) {
-    return a1 != a2 ? std::less<const Collider*>()(a1, a2) : std::less<const Collider*>()(b1, b2);
+    return a1 != a2 ? IdBefore(a1, a2) : IdBefore(b1, b2);
 }
 
 } // namespace
@@ -61,7 +67,7 @@ void PhysicsWorld::ForgetTriggerContacts() {
 }
 
 // Every touching manifold point of the last step between colliders whose layers collide, its
-// pair stored with a < b.
+// pair stored with a before b by instance id.
 void PhysicsWorld::CollectTouches() {
     touches.clear();
     btDispatcher& dispatcher = *bullet->world.getDispatcher();
@@ -79,7 +85,7 @@ void PhysicsWorld::CollectTouches() {
             }
             // Normal on b pointing at a; swapped when the pair is stored the other way round.
             Vector3 normal = FromBullet(point.m_normalWorldOnB);
-            if (std::less<const Collider*>()(b, a)) {
+            if (IdBefore(b, a)) {
                 std::swap(a, b);
                 normal = -normal;
             }

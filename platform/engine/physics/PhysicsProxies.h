@@ -54,6 +54,9 @@ struct Rigidbody::Proxy {
     bool hasRotate = false;
     Quaternion moveRotation;
     uint64_t syncedVersion = 0; // the transform's changeVersion last mirrored
+    // The pose a step last wrote back, and the transform's changeVersion right after.
+    btTransform writtenPose;
+    uint64_t writtenVersion = UINT64_MAX;
     MovedWatch<Rigidbody> watch;
     bool queued = false;
 };

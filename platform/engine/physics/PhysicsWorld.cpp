@@ -442,8 +442,15 @@ void PhysicsWorld::WriteBackBodies() {
         }
         const btTransform& pose = p.body->getWorldTransform();
         Transform& t = *b->transform();
+        // A body that did not move since its last write-back leaves its transform (and the
+        // transform's watchers) alone: the transform already holds this very pose.
+        if (t.changeVersion() == p.writtenVersion && pose == p.writtenPose) {
+            continue;
+        }
         t.SetPositionAndRotation(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
         p.syncedVersion = t.changeVersion(); // Bullet already holds this pose
+        p.writtenPose = pose;
+        p.writtenVersion = t.changeVersion();
     }
 }
 

@@ -107,7 +107,7 @@ private:
     static PhysicsWorld*& Made(); // null until the first Instance()
     // Two touching colliders and their contacts (a range of their list's contacts).
     struct Pair {
-        Ref<Collider> a, b; // a < b by address
+        Ref<Collider> a, b; // a before b by instance id
         bool trigger = false;
         uint32_t firstContact = 0, contactCount = 0; // normals from b towards a
     };

@@ -23,6 +23,7 @@ struct Members {
     std::vector<RenderItem> spareRenderers;
     std::vector<ParticleItem> spareParticles;
     size_t countedRenderers = 0; // enabled once and not destroyed
+    bool recording = true;
 };
 
 Members& M() {
@@ -108,6 +109,10 @@ const RenderRecord& RenderSystem::lastFrame() {
     return M().last;
 }
 
+void RenderSystem::SetRecording(bool on) {
+    M().recording = on;
+}
+
 void RenderSystem::Add(Renderer& renderer) {
     Members& m = M();
     if (!renderer.isCounted) {
@@ -158,7 +163,7 @@ void RenderSystem::RunRenderStep() {
     for (const Ref<ParticleSystem>& system : *systems) {
         Guarded("particle system", system.get(), [&] {
             system->Advance(step);
-            if (system->particleCount() > 0) {
+            if (members.recording && system->particleCount() > 0) {
                 ParticleItem& item = NextEntry(record.particles, members.spareParticles, particles);
                 item.Clear();
                 item.system = system;
@@ -179,10 +184,12 @@ void RenderSystem::RunRenderStep() {
     for (const Ref<Renderer>& renderer : *renderers) {
         Guarded("renderer", renderer.get(), [&] {
             renderer->OnRenderStep();
-            RenderItem& item = NextEntry(record.renderers, members.spareRenderers, drawn);
-            item.Clear();
-            renderer->Describe(item);
-            ++drawn; // only once described: an entry a renderer threw on is reused or dropped
+            if (members.recording) {
+                RenderItem& item = NextEntry(record.renderers, members.spareRenderers, drawn);
+                item.Clear();
+                renderer->Describe(item);
+                ++drawn; // only once described: an entry a renderer threw on is reused or dropped
+            }
             renderer->drawn = true;
         });
     }
@@ -190,6 +197,9 @@ void RenderSystem::RunRenderStep() {
     SortByRenderQueue(record.renderers);
 
     record.lights.clear();
+    if (!members.recording) {
+        return;
+    }
     auto lights = ScratchLists<Ref<Light>>::Shared().Take();
     TakeLive(members.lights, *lights);
     for (const Ref<Light>& light : *lights) {

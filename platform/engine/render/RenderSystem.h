@@ -13,7 +13,8 @@ class ParticleSystem;
 // The frame's render step (FrameHook::Render, after LateUpdate): advances particle systems by
 // the frame's scaled step, lets trails record their objects' moves, then records what would be
 // drawn. Headless nothing is drawn; the record is kept until the next render step so that tests
-// and a window front end can read it.
+// and a window front end can read it. A run that nobody watches (the game headless) turns the
+// record off: particles still advance and renderers still take their step, the record is empty.
 //
 // Renderers, lights and particle systems join from their OnEnable and leave from their OnDisable
 // (or destructor); the step skips any that died meanwhile. The step keeps room for every renderer
@@ -23,6 +24,8 @@ class RenderSystem {
 public:
     // The record of the last render step.
     static const RenderRecord& lastFrame();
+    // Whether the step fills the record (on until turned off; kept for the process).
+    static void SetRecording(bool on);
 
     // membership (the components call these)
     static void Add(Renderer& renderer);

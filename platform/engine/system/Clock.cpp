@@ -1,6 +1,9 @@
 #include "platform/engine/system/Clock.h"
 
+#include "platform/engine/core/Time.h"
+
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -44,6 +47,18 @@ int32_t Clock::UtcOffsetSeconds() {
 void Clock::Set(std::function<int64_t()> unixMilliseconds, std::function<int32_t()> utcOffsetSeconds) {
     MillisecondsSource() = std::move(unixMilliseconds);
     OffsetSource() = std::move(utcOffsetSeconds);
+}
+
+void Clock::FollowFrames() {
+    const int64_t wholeSecond = UnixMilliseconds() / 1000 * 1000;
+    const int32_t offset = UtcOffsetSeconds();
+    const double framesThen = Time::realtimeSinceStartupAsDouble();
+    Set(
+        [wholeSecond, framesThen] {
+            const double since = Time::realtimeSinceStartupAsDouble() - framesThen;
+            return wholeSecond + static_cast<int64_t>(std::llround(since * 1000.0));
+        },
+        [offset] { return offset; });
 }
 
 ScopedClock::ScopedClock(int64_t unixSeconds, int32_t utcOffsetSeconds)

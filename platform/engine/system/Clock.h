@@ -17,6 +17,12 @@ public:
     // Replaces the sources (a test's fixed or stepped date); empty functions restore the system clock.
     static void Set(std::function<int64_t()> unixMilliseconds, std::function<int32_t()> utcOffsetSeconds);
     static void Reset() { Set({}, {}); }
+    // From now on the date moves with the frames: the whole second the system clock reads now
+    // (and its UTC offset), plus the real time the frames have run since
+    // (Time::realtimeSinceStartup). Whatever the game times by the date then repeats with the
+    // seed however fast the machine runs the frames; in a window the frames keep the wall
+    // clock's pace.
+    static void FollowFrames();
 };
 
 // Sets a fixed date while alive (Unix seconds, offset in seconds) and restores the system clock after.

@@ -6,9 +6,28 @@
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "platform/kit/perception/Targets.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kit {
 
 using engine::Vector3;
+
+namespace {
+
+struct Candidate {
+    float sqrDistance;
+    std::size_t index; // in Targets::All()
+};
+
+// Shared by every search (main thread only); keeps its capacity, so a warm search allocates
+// nothing.
+std::vector<Candidate>& Candidates() {
+    static std::vector<Candidate> candidates;
+    return candidates;
+}
+
+} // namespace
 
 float TargetSearch::GetUpdateTimeFromQuality(int32_t quality) {
     switch (quality) {
@@ -68,17 +87,31 @@ bool TargetSearch::Search(const HealthControllerBase& self, const Vector3& forwa
     }
     currentTarget.reset();
     targetInSight = false;
-    float nearest = detectDistance * detectDistance;
-    for (const engine::Ref<HealthControllerBase>& candidate : Targets::All()) {
-        if (!candidate || !IsCandidate(*candidate, self)) {
+    // The nearest visible candidate: casts go nearest first and stop at the first one seen (of
+    // candidates equally far, the last listed is taken).
+    std::vector<Candidate>& candidates = Candidates();
+    candidates.clear();
+    const float reach = detectDistance * detectDistance;
+    const std::vector<engine::Ref<HealthControllerBase>>& all = Targets::All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i] || !IsCandidate(*all[i], self)) {
             continue;
         }
-        const float d = (candidate->TargetCenter() - eye).sqrMagnitude();
-        if (d <= nearest && CanSee(*candidate, eye, forward)) {
-            nearest = d;
-            currentTarget = candidate;
+        const float d = (all[i]->TargetCenter() - eye).sqrMagnitude();
+        if (d <= reach) {
+            candidates.push_back({d, i});
         }
     }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.sqrDistance < b.sqrDistance || (a.sqrDistance == b.sqrDistance && a.index > b.index);
+    });
+    for (const Candidate& candidate : candidates) {
+        if (CanSee(*all[candidate.index], eye, forward)) {
+            currentTarget = all[candidate.index];
+            break;
+        }
+    }
+    candidates.clear();
     if (currentTarget) {
         targetInSight = true;
         lastSeenTime = now;

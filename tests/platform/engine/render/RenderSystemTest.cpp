@@ -163,3 +163,22 @@ TEST_F(RenderSystemTest, AnEntryLeftFromAnEarlierFrameCarriesNothingOfWhatItDesc
     EXPECT_EQ(strip.points, (std::vector<Vector3>{Vector3::zero(), {0.0f, 0.0f, 10.0f}}));
     EXPECT_EQ(strip.mesh, nullptr);
 }
+
+TEST_F(RenderSystemTest, WithTheRecordOffRenderersStillTakeTheirStepAndNothingIsRecorded) {
+    Ref<MeshRenderer> wall = Cube("wall");
+    GameObject::Create("sun")->AddComponent<Light>();
+    driver.RunFrames(1);
+    ASSERT_EQ(DrawnNames(), (std::vector<std::string>{"wall"}));
+
+    RenderSystem::SetRecording(false);
+    Ref<MeshRenderer> floor = Cube("floor");
+    driver.RunFrames(1);
+    RenderSystem::SetRecording(true); // before any assertion: the setting outlives the test
+    EXPECT_TRUE(RenderSystem::lastFrame().renderers.empty()) << "what an earlier frame recorded is gone too";
+    EXPECT_TRUE(RenderSystem::lastFrame().lights.empty());
+    EXPECT_TRUE(floor->isVisible());
+
+    driver.RunFrames(1);
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"wall", "floor"}));
+    EXPECT_EQ(RenderSystem::lastFrame().lights.size(), 1u);
+}

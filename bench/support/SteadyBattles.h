@@ -1,0 +1,180 @@
+#pragma once
+
+// The two steady battles the battle benchmarks measure, at any number of bodies: the team fight
+// (the development option's, its roster grown to n a side) and the campaign's first level (n
+// soldiers of side T against the player). Both boot headless in the editor on a fixed seed and
+// hold the battle steady (nobody dies, nobody spawns) for the measured frames.
+
+#include "bench/support/AllocationCount.h"
+#include "bench/support/GameSession.h"
+#include "bench/support/SteadyBattle.h"
+#include "bench/support/ThreadClock.h"
+
+#include "battle/BattleData.h"
+#include "battle/FPSAIControl.h"
+#include "battle/MatchData.h"
+#include "battle/level/FPSLevelControl.h"
+#include "battle/modes/LevelModeBase.h"
+#include "battle/player/FPSPlayerControl.h"
+#include "data/config/Config.h"
+#include "data/global/GlobalData.h"
+#include "flow/boot/DevelopmentBattle.h"
+#include "flow/boot/GameLauncher.h"
+#include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+enum class BattleKind { TeamFight, Campaign };
+
+// From the game's log lines of the running battle.
+struct BattleLog {
+    bool weaponPicked = false; // "weapon pick: ..."
+    int64_t deaths = 0;        // "kill: ..."
+};
+
+inline BattleLog& Watched() {
+    static BattleLog log;
+    return log;
+}
+
+inline std::size_t LivingBodies() {
+    const game::FPSAIControl& population = *game::FPSAIControl::Instance();
+    return population.activePersonTObjs.size() + population.activePersonVBObjs.size();
+}
+
+// A fresh game booted on the fixed seed, its log watched, the render record off (nothing is
+// drawn headless, as in the game's own headless run).
+inline void BootBattleGame(const std::string& scratchName) {
+    const std::filesystem::path save = BuildTree() / "bench-scratch" / scratchName;
+    std::filesystem::remove_all(save);
+    const std::filesystem::path data = BuildTree() / "content";
+    ResetGame();
+    engine::Application::SetIsEditor(true);
+    engine::RenderSystem::SetRecording(false);
+    Watched() = {};
+    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view line) {
+        BattleLog& log = Watched();
+        log.weaponPicked = log.weaponPicked || line.find("weapon pick: ") != std::string_view::npos;
+        log.deaths += line.find("kill: ") != std::string_view::npos ? 1 : 0;
+    });
+    game::GameLauncher::Start({data, data, save}, nullptr, 1);
+}
+
+inline void EndBattleGame() {
+    ResetGame();
+    engine::Application::SetIsEditor(false);
+    engine::RenderSystem::SetRecording(true);
+    engine::Log::SetSink(nullptr);
+}
+
+// The design's bot table holds names for 64 bots; a bigger battle of the benchmark takes some
+// of them twice (under new ids).
+inline void RepeatBots(std::size_t wanted) {
+    std::vector<game::BotsDefine>& bots = game::GlobalData::tableData->Bots;
+    int32_t nextId = 0;
+    for (const game::BotsDefine& bot : bots) {
+        nextId = std::max(nextId, bot.ID + 1);
+    }
+    for (std::size_t i = 0; bots.size() < wanted; ++i) {
+        game::BotsDefine again = bots[i];
+        again.ID = nextId++;
+        bots.push_back(again);
+    }
+}
+
+// The team fight with `perSide` a side (the player one of his side's); false when it did not get
+// there.
+inline bool StartTeamFight(engine::HeadlessDriver& driver, int32_t perSide) {
+    using namespace game;
+    BootBattleGame("team_fight");
+    DevelopmentBattle::Request({LevelType::PVPTeam, 1});
+    driver.RunUntil(
+        [] { return FPSLevelControl::Instance()->levelMode && BattleData::Mode.BattleIsActive(); }, 60 * 60);
+    std::shared_ptr<LevelModeBase> mode = FPSLevelControl::Instance()->levelMode;
+    if (!mode || !FPSPlayerControl::Instance()->playerHealthMgr) {
+        return false;
+    }
+    const std::size_t bodies = static_cast<std::size_t>(perSide) * 2 - 1;
+    FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
+    mode->StopSpawnT();
+    mode->StopSpawnVB();
+    FPSAIControl::Instance()->ReleaseAllAIObject();
+    RepeatBots(bodies);
+    MatchData::InitData(static_cast<PVPMatchMode>(perSide), MatchData::PvpModeData.sceneType,
+                        LevelType::PVPTeam, FactionType::VB);
+    mode->tSpawnDuration = 0.0f;
+    mode->vbSpawnDuration = 0.0f;
+    BattleData::Settlement.PvpCountdown = 1'000'000;
+    mode->StartSpawnT();
+    mode->StartSpawnVB();
+    driver.RunUntil([bodies] { return LivingBodies() >= bodies; }, 60 * 20);
+    // The pick arms the player and makes him immortal for a while, then mortal again: he stays so.
+    driver.RunUntil([] { return Watched().weaponPicked; }, 60 * (MatchData::SelectWepaponTime + 5));
+    if (!Watched().weaponPicked) {
+        return false;
+    }
+    HoldBattleSteady(driver, 300); // every soldier has fought, the clock has ticked
+    return LivingBodies() == bodies && BattleData::Mode.BattleIsActive();
+}
+
+// The first launch's campaign battle with `bodies` soldiers of side T alive; false when it did
+// not get there.
+inline bool StartCampaignBattle(engine::HeadlessDriver& driver, std::size_t bodies) {
+    using namespace game;
+    BootBattleGame("battle");
+    driver.RunUntil([] { return FPSPlayerControl::Instance()->playerMgr->gameActive; }, 60 * 60);
+    std::shared_ptr<LevelModeBase> mode = FPSLevelControl::Instance()->levelMode;
+    if (!mode) {
+        return false;
+    }
+    FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
+    mode->levelData.tCountMax = static_cast<int32_t>(bodies);
+    mode->levelData.tCount = -1;
+    mode->levelData.killCount = 1'000'000;
+    mode->tSpawnDuration = 0.0f;
+    mode->StartSpawnT();
+    driver.RunUntil([bodies] { return FPSAIControl::Instance()->activePersonTObjs.size() >= bodies; },
+                    60 * 20);
+    HoldBattleSteady(driver, 300); // every body has hit the player, the clock has ticked
+    return FPSAIControl::Instance()->activePersonTObjs.size() == bodies && BattleData::Mode.BattleIsActive();
+}
+
+inline bool StartBattle(engine::HeadlessDriver& driver, BattleKind kind, std::size_t bodies) {
+    return kind == BattleKind::TeamFight ? StartTeamFight(driver, static_cast<int32_t>((bodies + 1) / 2))
+                                         : StartCampaignBattle(driver, bodies);
+}
+
+// What `frames` steady frames cost, all of them counted.
+struct SteadyFrames {
+    double allocationsPerFrame = 0;
+    double millisecondsPerFrame = 0; // the thread's CPU time
+    bool steady = false;             // nobody died, every body still there
+};
+
+inline SteadyFrames MeasureSteadyFrames(engine::HeadlessDriver& driver, int64_t frames) {
+    const std::size_t bodies = LivingBodies();
+    const int64_t deathsBefore = Watched().deaths;
+    const long allocationsBefore = AllocationCount();
+    const auto started = ThreadClock::now();
+    driver.RunFrames(frames);
+    const std::chrono::duration<double, std::milli> spent = ThreadClock::now() - started;
+    SteadyFrames measured;
+    measured.allocationsPerFrame =
+        static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames);
+    measured.millisecondsPerFrame = spent.count() / static_cast<double>(frames);
+    measured.steady = Watched().deaths == deathsBefore && LivingBodies() == bodies;
+    return measured;
+}
+
+} // namespace bench
