@@ -1,6 +1,7 @@
 #include "progression/ProgressionComponents.h"
 
 #include "platform/engine/scenedoc/ComponentRegistry.h"
+#include "progression/screens/FunctionUnlockUI.h"
 #include "progression/screens/StarRewardItem.h"
 #include "progression/screens/StarRewardUI.h"
 #include "progression/screens/TaskUI.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void ProgressionComponents::Register() {
+    engine::ComponentRegistry::Register<FunctionUnlockUI>("FunctionUnlockUI");
     engine::ComponentRegistry::Register<StarRewardUI>("StarRewardUI");
     engine::ComponentRegistry::Register<StarRewardItem>("StarRewardItem");
     engine::ComponentRegistry::Register<TaskUI>("TaskUI");

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Clock.h"
+#include "progression/screens/FunctionUnlockUI.h"
 #include "progression/screens/StarRewardUI.h"
 #include "progression/screens/TaskUI.h"
 #include "tests/platform/frontend/GameWindowFixture.h"
@@ -85,6 +86,14 @@ TEST_F(ProgressionScreensTest, TheStarTrackDrawsItsSlotsWithTheOpenOnesLive) {
     EXPECT_LT(PictureCheck::CountNear(shot, 412, 515, 80, 40, gold, 24), 100);
     EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
     EXPECT_GT(Bright(shot, 150, 320, 100, 40, 200), 60) << "the first slot's number";
+}
+
+TEST_F(ProgressionScreensTest, TheUnlockFlyInNamesTheFunctionInTheMiddleOfTheScreen) {
+    ASSERT_TRUE(game::FunctionUnlockUI::Play(game::FunctionType::WeaponFun, {300.0f, -200.0f}, nullptr));
+    const PngImage shot = Frames(20);
+    Keep(shot, "unlock_fly_in.png");
+    EXPECT_GT(Bright(shot, 400, 300, 480, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 400, 368, 480, 40, 200), 100) << "the function's name";
 }
 
 } // namespace
