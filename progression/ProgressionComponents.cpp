@@ -2,6 +2,7 @@
 
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "progression/screens/FunctionUnlockUI.h"
+#include "progression/screens/MilitaryRankProgressUI.h"
 #include "progression/screens/StarRewardItem.h"
 #include "progression/screens/StarRewardUI.h"
 #include "progression/screens/TaskUI.h"
@@ -11,6 +12,7 @@ namespace game {
 
 void ProgressionComponents::Register() {
     engine::ComponentRegistry::Register<FunctionUnlockUI>("FunctionUnlockUI");
+    engine::ComponentRegistry::Register<MilitaryRankProgressUI>("MilitaryRankProgressUI");
     engine::ComponentRegistry::Register<StarRewardUI>("StarRewardUI");
     engine::ComponentRegistry::Register<StarRewardItem>("StarRewardItem");
     engine::ComponentRegistry::Register<TaskUI>("TaskUI");
