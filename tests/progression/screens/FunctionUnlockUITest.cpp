@@ -1,6 +1,6 @@
 #include "progression/screens/FunctionUnlockUI.h"
 
-#include "tests/flow/boot/BootFixture.h"
+#include "tests/progression/screens/MenuFixture.h"
 
 #include "data/global/GlobalData.h"
 #include "data/records/FunctionState.h"
@@ -13,13 +13,13 @@ namespace {
 
 // A booted game at its menu whose campaign has just reached level 2, which opens the weapons and
 // the sign-in (the shipped unlock table).
-class FunctionUnlockUITest : public BootTest {
+class FunctionUnlockUITest : public MenuTest {
 protected:
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
-        GlobalData::localData->SaveFirstEnter(false); // later starts reach the menu too
-        ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
+        MenuTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         GlobalData::localData->SaveLevel(2);
     }
     bool ShownOnDisk(FunctionType type) {

@@ -1,6 +1,6 @@
 #include "progression/screens/MilitaryRankProgressUI.h"
 
-#include "tests/flow/boot/BootFixture.h"
+#include "tests/progression/screens/MenuFixture.h"
 
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
@@ -13,15 +13,7 @@ namespace {
 
 // A booted game at its menu; the shipped ranks start at 0, 10, 35, ... and the 20th at 2755
 // kills, spanning 295 more.
-class MilitaryRankProgressUITest : public BootTest {
-protected:
-    void SetUp() override {
-        Launch();
-        ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
-        GlobalData::localData->isFirstEnter = false;
-        ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
-    }
-};
+using MilitaryRankProgressUITest = MenuTest;
 
 TEST_F(MilitaryRankProgressUITest, ABattleLiftingTheRankTwiceRunsTheBarThroughBothAndClosesByItself) {
     GlobalData::localData->AddKillCount(5);

@@ -1,6 +1,6 @@
 #include "progression/screens/StarRewardUI.h"
 
-#include "tests/flow/boot/BootFixture.h"
+#include "tests/progression/screens/MenuFixture.h"
 
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
@@ -13,13 +13,13 @@ namespace {
 
 // The star track screen over the shipped track (slots at 5, 10, 20, ... stars), opened from the
 // menu of a booted game whose levels hold 12 stars.
-class StarRewardUITest : public BootTest {
+class StarRewardUITest : public MenuTest {
 protected:
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
-        GlobalData::localData->isFirstEnter = false;
-        ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
+        MenuTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         LocalData& saved = *GlobalData::localData;
         for (int32_t level = 1; level <= 4; ++level) {
             saved.SaveLevelStarState(level, 3, false);

@@ -1,6 +1,6 @@
 #include "progression/screens/TaskUI.h"
 
-#include "tests/flow/boot/BootFixture.h"
+#include "tests/progression/screens/MenuFixture.h"
 
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
@@ -12,13 +12,13 @@ namespace game::testing_boot {
 namespace {
 
 // The task screen over the shipped tables, opened from the menu of a booted game.
-class TaskUITest : public BootTest {
+class TaskUITest : public MenuTest {
 protected:
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
-        GlobalData::localData->isFirstEnter = false; // the splash hands over to the menu
-        ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
+        MenuTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         // A played day: task 4 done and waiting, task 1 begun, task 3 claimed.
         TaskState& tasks = GlobalData::localData->taskState;
         tasks.dailyTaskState = {TaskStateData(1), TaskStateData(3), TaskStateData(4)};
