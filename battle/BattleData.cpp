@@ -1,6 +1,7 @@
 #include "battle/BattleData.h"
 
 #include "battle/BattleScreens.h"
+#include "battle/SettlementProgress.h"
 #include "core/framework/log/GameLog.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/LevelInfo.h"
@@ -8,6 +9,7 @@
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
+#include "data/records/FunctionState.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/save/SaveStore.h"
@@ -185,21 +187,29 @@ void BattleData::SetBattleEndTaskData(LogLevelResult res, int32_t starCount, boo
     }
     LocalData& saved = *GlobalData::localData;
     const auto& kills = BattleEndTask.killEnemyDatas;
-    saved.AddKillCount(static_cast<int32_t>(kills.size()));
+    const auto killCount = static_cast<int32_t>(kills.size());
+    saved.AddKillCount(killCount);
     int32_t headshots = 0;
     for (const KillEnemyData& kill : kills) {
         saved.AddWeaponUpgradeExp(kill.killWeaponType, 1);
         headshots += kill.isHeadShot ? 1 : 0;
     }
     saved.SaveWeaponUpgradeState();
-    // TODO(progression): the mode's success count and the task progress of the end record.
-    saved.achievementData.AddAchievementData(AchievementEnum::TotalKill, static_cast<int32_t>(kills.size()));
-    saved.achievementData.AddAchievementData(AchievementEnum::HeadshotKill, headshots);
+    AchievementData& achievements = saved.achievementData;
+    achievements.SetSuccessMode(Mode.playMode, saved.currLevel, saved.currFloor);
+    achievements.AddAchievementData(AchievementEnum::TotalKill, killCount);
+    achievements.AddAchievementData(AchievementEnum::HeadshotKill, headshots);
     saved.SaveAchievementData();
+    // Tasks count only battles ended while their function is open.
+    if (!FunctionState::IsUnlockFunction(FunctionType::TaskFun)) {
+        return;
+    }
     BattleEndTask.isEndGame = true;
     BattleEndTask.isWin = res == LogLevelResult::win;
     BattleEndTask.starCount = starCount;
     BattleEndTask.getCrown = getCrown;
+    SettlementProgress::RunTaskPass();
+    saved.SaveTaskState();
 }
 
 } // namespace game

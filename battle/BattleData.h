@@ -38,9 +38,10 @@ public:
 
     // The end of a battle. A win saves the campaign level's stars (before the star reward is
     // checked, so this battle's stars count towards it) and advances the saved level or floor;
-    // a win or loss counts the kills; the deferred gold, props and weapon states the battle
-    // gathered are written in the same save transaction as the level and stars, so an end
-    // cannot be half saved. No end advertisement after an interruption.
+    // a win or loss counts the kills toward the rank and the achievements and, while the task
+    // function is open, moves the tasks over the end record; the deferred gold, props and
+    // weapon states the battle gathered are written in the same save transaction as all of
+    // that, so an end cannot be half saved. No end advertisement after an interruption.
     static void SettlementData(LogLevelResult res, int32_t starCount, bool getCrown);
     static void SetBattleEndTaskData(LogLevelResult res, int32_t starCount, bool getCrown);
 

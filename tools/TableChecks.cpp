@@ -2,6 +2,7 @@
 
 #include "tools/TableSources.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -43,6 +44,11 @@ const KeyColumn keyColumns[] = {
     {"FunctionUnlock", "NormalType"},
     {"PlayerAttribute", "Type"},
     {"BattleBuff", "BuffType"},
+};
+
+// Task periods: 1 daily, 7 weekly, 0 permanent.
+const AllowedValues allowedValues[] = {
+    {"Task", "Time", {0, 1, 7}},
 };
 
 const SourceTable& Find(const std::vector<SourceTable>& sources, std::string_view name) {
@@ -128,6 +134,26 @@ void CheckKey(const std::vector<SourceTable>& sources, const KeyColumn& key,
     }
 }
 
+void CheckAllowed(const std::vector<SourceTable>& sources, const AllowedValues& allowed,
+                  std::vector<TableSourceIssue>& issues) {
+    const SourceTable& source = Find(sources, allowed.table);
+    const std::size_t column = ColumnOf(source, allowed.column);
+    for (const SourceRow& row : source.rows) {
+        for (const ConfigValue& value : row.cells[column]) {
+            const int32_t number = std::get<int32_t>(value);
+            if (std::find(allowed.values.begin(), allowed.values.end(), number) != allowed.values.end()) {
+                continue;
+            }
+            std::string list;
+            for (int32_t candidate : allowed.values) {
+                list += (list.empty() ? "" : ", ") + std::to_string(candidate);
+            }
+            issues.push_back({source.file, row.line, std::string(allowed.column),
+                              std::to_string(number) + " is not one of " + list});
+        }
+    }
+}
+
 } // namespace
 
 std::span<const TableReference> TableReferences() {
@@ -138,6 +164,9 @@ std::span<const ParallelLists> TableParallelLists() {
 }
 std::span<const KeyColumn> TableKeyColumns() {
     return keyColumns;
+}
+std::span<const AllowedValues> TableAllowedValues() {
+    return allowedValues;
 }
 
 void CheckTableSources(const std::vector<SourceTable>& sources, std::vector<TableSourceIssue>& issues) {
@@ -152,6 +181,9 @@ void CheckTableSources(const std::vector<SourceTable>& sources, std::vector<Tabl
     }
     for (const KeyColumn& key : keyColumns) {
         CheckKey(sources, key, issues);
+    }
+    for (const AllowedValues& allowed : allowedValues) {
+        CheckAllowed(sources, allowed, issues);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/TableSourceIssue.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,21 @@ struct KeyColumn {
     std::string_view column;
 };
 
+// A column whose every value must be one of `values` (a code that means something only for
+// those values: a task's `Time` is its period).
+struct AllowedValues {
+    std::string_view table;
+    std::string_view column;
+    std::vector<int32_t> values;
+};
+
 std::span<const TableReference> TableReferences();
 std::span<const ParallelLists> TableParallelLists();
 std::span<const KeyColumn> TableKeyColumns();
+std::span<const AllowedValues> TableAllowedValues();
 
-// Adds an issue for every repeated ID, broken reference, list of unequal length
-// and key column that differs from its ID. `sources` is in table index order.
+// Adds an issue for every repeated ID, broken reference, list of unequal length,
+// key column that differs from its ID and value outside its allowed set. `sources` is in table index order.
 void CheckTableSources(const std::vector<SourceTable>& sources, std::vector<TableSourceIssue>& issues);
 
 } // namespace game::tools

@@ -49,6 +49,8 @@ void LocalData::ReadTaskState() {
 void LocalData::ResetTaskState() {
     taskState = TaskState{};
     rules.InitTaskState(taskState, true, true, true);
+    taskState.dailyRollTime = NowSeconds();
+    taskState.weeklyRollTime = taskState.dailyRollTime;
 }
 
 void LocalData::ReadPVPMapData() {
@@ -120,12 +122,13 @@ void LocalData::ResetCharacterState() {
 
 void LocalData::ReadAchievementData() {
     achievementData = store.LoadRecovering(ZQ_AchievementData, AchievementData{});
-    rules.InitAchievementData(achievementData, currLevel);
+    rules.UpdateAchievementDate(achievementData);
 }
 
+// A new record starts every counter at 0, so the first battle's kills have counters to add to.
 void LocalData::ResetAchievementData() {
     achievementData = AchievementData{};
-    rules.UpdateAchievementDate(achievementData);
+    rules.InitAchievementData(achievementData, currLevel);
 }
 
 // The claims are counted per day: on the first start of a new day (device offset, against
@@ -196,11 +199,31 @@ int32_t LocalData::GetMilitaryRank(int32_t count) const {
     return rank;
 }
 
+// The lists roll against the stamps of their last draw, so a day's list is drawn once however
+// often this runs (at start and at every opening of the task screen, across a midnight too); a
+// save without stamps measures from the last start, as before they were kept.
 void LocalData::SetTaskState() {
-    int64_t now = NowSeconds();
-    bool newDay = Utils::IsNewDay(lastLogTime, now, Utils::GetTimeZone());
-    bool newWeek = Utils::IsNewWeek(lastLogTime, now);
+    const int64_t now = NowSeconds();
+    int64_t& dailyStamp = taskState.dailyRollTime;
+    int64_t& weeklyStamp = taskState.weeklyRollTime;
+    if (dailyStamp <= 0) {
+        dailyStamp = lastLogTime;
+    }
+    if (weeklyStamp <= 0) {
+        weeklyStamp = lastLogTime;
+    }
+    const bool newDay = Utils::IsNewDay(dailyStamp, now, Utils::GetTimeZone());
+    const bool newWeek = Utils::IsNewWeek(weeklyStamp, now);
+    // An empty list is drawn whatever the flags say: that draw is stamped too.
+    const bool dailyDrawn = newDay || taskState.dailyTaskState.empty();
+    const bool weeklyDrawn = newWeek || taskState.weeklyTaskState.empty();
     rules.CheckTaskUpdate(taskState, newDay, newWeek);
+    if (dailyDrawn) {
+        dailyStamp = now;
+    }
+    if (weeklyDrawn) {
+        weeklyStamp = now;
+    }
 }
 
 } // namespace game

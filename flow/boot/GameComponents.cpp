@@ -6,6 +6,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/player/PlayerComponents.h"
 #include "flow/boot/FlowComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/battle/BattleUIComponents.h"
 #include "weapons/FirearmComponents.h"
@@ -26,6 +27,7 @@ void GameComponents::Register() {
     FirearmComponents::Register();
     CameraComponents::Register();
     BattleComponents::Register();
+    ProgressionComponents::Register();
 }
 
 } // namespace game

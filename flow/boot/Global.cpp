@@ -4,6 +4,7 @@
 #include "battle/BattleScreens.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "battle/FPSBattleControl.h"
+#include "battle/SettlementProgress.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/log/GameLog.h"
 #include "core/language/MultiLanguage.h"
@@ -17,6 +18,7 @@
 #include "data/save/SavedGameRules.h"
 #include "data/wallet/IAPHandle.h"
 #include "flow/boot/GameData.h"
+#include "flow/boot/GameSavedGameRules.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
@@ -25,8 +27,7 @@
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/kit/damage/DamageRules.h"
-#include "progression/ProgressionStandIns.h"
-#include "progression/SavedGameRulesStandIn.h"
+#include "progression/FPSTaskControl.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/GAM.h"
@@ -55,7 +56,6 @@ void Global::UseSavedGame(LocalData* saved) {
     GAM::UseSavedGame(saved);
     FPSUIControl::UseSavedGame(saved, GameData::ShowInterstitialAdLevel);
     SceneUI::UseSavedGame(saved, GameData::DefaultFaction);
-    FunctionStateStandIn::UseSavedGame(saved);
     RateAppState::UseSavedGame(saved);
 }
 
@@ -100,6 +100,7 @@ void Global::OnDestroy() {
     }
     ABTesting::SetStore(nullptr);
     IAPHandle::Unbind();
+    SettlementProgress::InstallTaskPass(nullptr);
     // The saved characters go with this component.
     AssetsData::BindSources(nullptr, nullptr);
     BattleScreens::Install(nullptr);
@@ -163,7 +164,6 @@ void Global::LoadConfigComplete(std::shared_ptr<Config> cfg) {
     tableData = std::move(cfg);
     constData = &tableData->GameConst.front();
     MultiLanguage::UseTables(tableData);
-    FunctionStateStandIn::UseTables(tableData);
     GameLog::Step("boot: loading data assets");
     StartCoroutine(LoadAllAssets(assets, GameData::IsControlGrounp, [] {
         RunBootStep("boot after the data assets", [] { instance->LoadAssetsComplete(); });
@@ -194,10 +194,12 @@ void Global::LoadAssetsComplete() {
     if (!HasEveryAsset()) {
         return;
     }
-    savedGameRules = std::make_unique<SavedGameRulesStandIn>(*tableData, *assets->weaponData);
+    savedGameRules = std::make_unique<GameSavedGameRules>(*tableData, *assets->weaponData,
+                                                          *assets->levelPvpData, GameData::NewPlayerLevel);
     savedGameContent = std::make_unique<LocalDataContent>(MakeSavedGameContent());
     try {
         ownedLocalData = std::make_unique<LocalData>(*store, *tableData, *savedGameContent, *savedGameRules);
+        savedGameRules->UseSavedGame(ownedLocalData.get());
         ownedLocalData->Init();
         ownedLocalData->SaveLastLogTime();
     } catch (const std::exception& error) {
@@ -210,6 +212,7 @@ void Global::LoadAssetsComplete() {
     }
     UseSavedGame(ownedLocalData.get());
     BindWallet();
+    SettlementProgress::InstallTaskPass([] { FPSTaskControl::Instance()->SetTaskProgress(); });
     CompatibleData::Check(*localData);
     AssetsData::Init(assets->preCreatedData);
     AssetsData::BindSources(assets->sceneData, &localData->characterState);
@@ -230,10 +233,11 @@ void Global::LoadAssetsComplete() {
     }
 }
 
-// The wallet works on the saved game of this run. The subsystems it also tells (tasks, the
-// reward screens, the equipment rules) attach their hooks when they land.
+// The wallet works on the saved game of this run and tells the gold tasks of every spend. The
+// reward screens attach their hooks when they land.
 void Global::BindWallet() {
     WalletServices services;
+    services.useGoldProgress = [](int32_t gold) { FPSTaskControl::Instance()->SetUseGoldProgress(gold); };
     services.coinsGet = GAM::TovanCoinsGet;
     services.coinsUse = GAM::TovanCoinsUse;
     services.itemUse = GAM::TovanItemUse;
@@ -342,9 +346,9 @@ void Global::ResetStatics() {
     instance = nullptr;
     BattleScreens::Install(nullptr);
     kit::DamageRules::Reset(); // the battle's rules, installed at battle start
+    SettlementProgress::InstallTaskPass(nullptr);
     UseSavedGame(nullptr);
     ClearData();
-    FunctionStateStandIn::UseTables(nullptr);
     PlayerInfo::SetPlayingModeSource(nullptr);
     InitComplete = false;
     OnInitEndEvent = nullptr;

@@ -15,7 +15,7 @@ class SaveStore;
 
 namespace game {
 
-class SavedGameRules;
+class GameSavedGameRules;
 struct LocalDataContent;
 
 // The boot component of the splash scene and the application root: it prepares the process,
@@ -91,7 +91,7 @@ private:
     bool HasEveryAsset() const;
 
     std::unique_ptr<engine::SaveStore> store;
-    std::unique_ptr<SavedGameRules> savedGameRules;
+    std::unique_ptr<GameSavedGameRules> savedGameRules;
     std::unique_ptr<LocalDataContent> savedGameContent;
     std::unique_ptr<LocalData> ownedLocalData;
 };

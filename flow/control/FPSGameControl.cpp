@@ -6,13 +6,13 @@
 #include "core/framework/utils/EnumNames.h"
 #include "data/assets/PlayerInfo.h"
 #include "data/preload/AssetsData.h"
+#include "data/records/FunctionState.h"
 #include "data/save/LocalData.h"
 #include "flow/boot/DevelopmentBattle.h"
 #include "flow/boot/GameData.h"
 #include "flow/boot/Global.h"
 #include "flow/screens/LoadingUI.h"
 #include "progression/FPSTaskControl.h"
-#include "progression/ProgressionStandIns.h"
 #include "services/analytics/GAM.h"
 #include "services/analytics/LogLevelResult.h"
 #include "ui/battle/FPSUIControl.h"
@@ -48,7 +48,7 @@ void FPSGameControl::OnDestroy() {
 
 void FPSGameControl::FirstEnterGame() {
     WeaponBakeLight::Instance()->Init();
-    FunctionStateStandIn::CheckFunctionState();
+    FunctionState::CheckFunctionState();
     FPSTaskControl::Instance()->InitTaskUITipsData();
     LocalData& saved = *Global::localData;
     if (const std::optional<DevelopmentBattle> battle = DevelopmentBattle::Take()) {

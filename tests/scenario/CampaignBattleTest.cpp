@@ -3,6 +3,7 @@
 // then back to the menu.
 
 #include "tests/flow/boot/BootFixture.h"
+#include "tests/scenario/PlayerShots.h"
 
 #include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
@@ -18,21 +19,7 @@
 namespace game::testing_boot {
 namespace {
 
-class CampaignBattleTest : public BootTest {
-protected:
-    // The player's weapons: every living enemy is shot in the head as soon as it is there.
-    void ShootEveryEnemy() {
-        const auto living = FPSAIControl::Instance()->activePersonTObjs; // a copy: deaths shorten it
-        for (const auto& body : living) {
-            kit::DamageInfo hit;
-            hit.value = 1000;
-            hit.reaction_id = kit::DamageInfo::HeadReaction;
-            hit.damageType = GlobalData::localData->playerName;
-            hit.attacker = kit::Attacker::Player();
-            DamageSpawned(body, hit);
-        }
-    }
-};
+using CampaignBattleTest = BootTest;
 
 TEST_F(CampaignBattleTest, ThePlayersRigStepsAndJumpsWithItsAuthoredClips) {
     Launch();
@@ -50,7 +37,7 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
     ASSERT_TRUE(RunUntil(
-        [this] {
+        [] {
             ShootEveryEnemy();
             return !BattleData::Mode.BattleIsActive();
         },

@@ -195,6 +195,24 @@ TEST(TableToolTest, ABadSourceIsRefusedWithFileLineColumnAndReason) {
     }
 }
 
+TEST(TableToolTest, ATaskWhosePeriodIsNotDailyWeeklyOrPermanentIsRefused) {
+    SourceFolder sources;
+    sources.Write("GoodsConfig", SourceFolder::Header("GoodsConfig") + "\n1,Gold,Gold,None,None,None,0\n");
+    sources.Write("Task", SourceFolder::Header("Task") +
+                              "\n1,PlayMode,1,3,Gold,100,1,None,0,UnEquip,None,None\n" +
+                              "2,PlayMode,3,3,Gold,100,1,None,0,UnEquip,None,None\n" +
+                              "3,PlayMode,7,3,Gold,100,1,None,0,UnEquip,None,None\n" +
+                              "4,PlayMode,0,3,Gold,100,1,None,0,UnEquip,None,None\n");
+    try {
+        ReadTableSources(sources.root);
+        ADD_FAILURE() << "accepted";
+    } catch (const TableSourceError& error) {
+        EXPECT_EQ(error.issues, (std::vector<TableSourceIssue>{
+                                    {sources.PathOf("Task"), 3, "Time", "3 is not one of 0, 1, 7"}}))
+            << error.what();
+    }
+}
+
 TEST(TableToolTest, ARefusedBuildReportsEveryFaultAndWritesNoFile) {
     SourceFolder sources;
     sources.Write("Levels", SourceFolder::Header("Levels") + "\n1,0,2,4,6,1.5,1,x,1\n1,0,2,4,6,1.5,1,1,1\n");

@@ -83,8 +83,10 @@ TEST(SavedRecords, EveryRecordShapeSurvivesTheStore) {
     task.currentProgress = 3;
     task.taskCompleteState = true;
     ExpectRoundTrip(
-        file, "task", TaskState{{task}, {TaskStateData(7001)}, {TaskStateData(9), task}, true},
-        R"({"dailyTaskState":[{"awardState":false,"currentProgress":3,"id":1201,"taskCompleteState":true,"times":0}],"permanentTaskState":[{"awardState":false,"currentProgress":0,"id":9,"taskCompleteState":false,"times":0},{"awardState":false,"currentProgress":3,"id":1201,"taskCompleteState":true,"times":0}],"redPointState":true,"weeklyTaskState":[{"awardState":false,"currentProgress":0,"id":7001,"taskCompleteState":false,"times":0}]})");
+        file, "task",
+        TaskState{
+            {task}, {TaskStateData(7001)}, {TaskStateData(9), task}, true, 1'700'000'000, 1'699'900'000},
+        R"({"dailyRollTime":1700000000,"dailyTaskState":[{"awardState":false,"currentProgress":3,"id":1201,"taskCompleteState":true,"times":0}],"permanentTaskState":[{"awardState":false,"currentProgress":0,"id":9,"taskCompleteState":false,"times":0},{"awardState":false,"currentProgress":3,"id":1201,"taskCompleteState":true,"times":0}],"redPointState":true,"weeklyRollTime":1699900000,"weeklyTaskState":[{"awardState":false,"currentProgress":0,"id":7001,"taskCompleteState":false,"times":0}]})");
     NewStarRewardState stars(17);
     stars.freeAwardState = {true, false};
     stars.adAwardState = {false, false};

@@ -86,7 +86,7 @@ TEST_F(LocalDataTest, AFirstStartWritesTheClearFlagAndEverySaveAllKeyWithTheDefa
     EXPECT_EQ(data.pvpMapState.size(), 2u);
     for (const char* call : {"InitStarState", "InitTaskState 111", "InitPVPMapData 5", "InitPVPMapData 1",
                              "InitMilitaryRankState", "InitWeaponUpgradeState", "InitCharacterState",
-                             "UpdateAchievementDate", "CheckWeaponState"}) {
+                             "InitAchievementData 1", "CheckWeaponState"}) {
         EXPECT_TRUE(rules.WasCalled(call)) << call;
     }
 }

@@ -8,32 +8,14 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Clock.h"
-#include "tests/platform/frontend/WindowFixture.h"
+#include "tests/platform/frontend/GameWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace engine::testing_window {
 namespace {
 
-// The game started from its splash in a window, on a fresh save folder.
-class BootScreensTest : public WindowTest {
+class BootScreensTest : public GameWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        game::Global::ResetStatics();
-        Application::SetIsEditor(true);
-        Resources::ClearRegistry();
-        SceneManager::ClearRegistry();
-        const std::filesystem::path data = std::filesystem::path(FPS_BINARY_DIR) / "content";
-        game::GameLauncher::Start({data, data, save.Path()}, nullptr);
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        game::Global::ResetStatics();
-        Application::SetIsEditor(false);
-    }
     PngImage RunUntil(const std::function<bool()>& done) {
         driver->RunUntil(done, 60 * 20);
         return driver->Screenshot();
@@ -44,9 +26,6 @@ protected:
                    ? game::FPSGameControl::Instance->loadingUI->text()
                    : std::string();
     }
-
-    ScopedClock clock{1'700'000'000, 0};
-    testing_support::ScratchFolder save;
 };
 
 TEST_F(BootScreensTest, TheSplashDiffersFromABlankFrameAndShowsItsLogo) {

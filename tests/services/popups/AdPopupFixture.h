@@ -2,9 +2,11 @@
 
 #include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
+#include "data/assets/LevelInfoPVPModeData.h"
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
+#include "flow/boot/GameSavedGameRules.h"
 #include "flow/boot/Global.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
@@ -15,7 +17,6 @@
 #include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/engine/system/Application.h"
 #include "platform/publisher/AndroidBuild.h"
-#include "progression/SavedGameRulesStandIn.h"
 #include "services/ServiceComponents.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
@@ -152,7 +153,8 @@ protected:
     Config config;
     LocalDataContent content;
     WeaponInfo weapons;
-    SavedGameRulesStandIn rules{config, weapons};
+    LevelInfoPVPModeData arenas;
+    GameSavedGameRules rules{config, weapons, arenas, 10};
     LocalData localData{store, config, content, rules};
     engine::HeadlessDriver driver;
     testing_support::ScreenJournal screens;

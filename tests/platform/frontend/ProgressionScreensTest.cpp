@@ -1,0 +1,100 @@
+#include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
+#include "flow/boot/GameLauncher.h"
+#include "flow/boot/Global.h"
+#include "flow/control/FPSGameControl.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/scene/SceneManager.h"
+#include "platform/engine/system/Application.h"
+#include "platform/engine/system/Clock.h"
+#include "progression/screens/FunctionUnlockUI.h"
+#include "progression/screens/StarRewardUI.h"
+#include "progression/screens/TaskUI.h"
+#include "tests/platform/frontend/GameWindowFixture.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <cstdlib>
+
+namespace engine::testing_window {
+namespace {
+
+// The progression screens drawn in a window over the booted game's menu. With FPS_SHOT_DIR set
+// each shot is also written there as a PNG picture, to be looked at.
+class ProgressionScreensTest : public GameWindowTest {
+protected:
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        driver->RunUntil([] { return game::Global::InitComplete; }, 60 * 5);
+        game::GlobalData::localData->isFirstEnter = false;
+        driver->RunUntil(
+            [] {
+                return game::FPSGameControl::Instance && game::FPSGameControl::Instance->sceneUI->isShown();
+            },
+            60 * 20);
+    }
+    static void Keep(const PngImage& shot, const char* name) {
+        if (const char* folder = std::getenv("FPS_SHOT_DIR")) {
+            shot.Write(std::filesystem::path(folder) / name);
+        }
+    }
+    // Pixels brighter than `level` on every channel in the area (x, y from the top left).
+    static int Bright(const PngImage& image, int x, int y, int w, int h, int level) {
+        int count = 0;
+        for (int j = y; j < y + h; ++j) {
+            for (int i = x; i < x + w; ++i) {
+                const uint8_t* p = image.At(i, j);
+                count += p[0] > level && p[1] > level && p[2] > level ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(ProgressionScreensTest, TheTaskScreenDrawsItsPanelTabsRowsAndClaimButton) {
+    game::TaskState& tasks = game::GlobalData::localData->taskState;
+    tasks.dailyTaskState = {game::TaskStateData(1), game::TaskStateData(4)};
+    tasks.dailyTaskState[1].currentProgress = 5;
+    tasks.dailyTaskState[1].taskCompleteState = true;
+    ASSERT_TRUE(game::TaskUI::Open(game::TaskTimeEnum::daily, nullptr));
+    const PngImage shot = Frames(3);
+    Keep(shot, "task_screen.png");
+    // The claim button of the first row (the task waiting): gold at (1035, 265) from the top left.
+    const uint8_t gold[3] = {242, 184, 46};
+    EXPECT_GT(PictureCheck::CountNear(shot, 985, 245, 100, 40, gold, 24), 2500);
+    // Its description and the title are drawn in light text on the dark panel.
+    EXPECT_GT(Bright(shot, 160, 235, 520, 30, 200), 150) << "the first row's description";
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 290, 130, 200, 40, 200), 80) << "the daily tab's label";
+}
+
+TEST_F(ProgressionScreensTest, TheStarTrackDrawsItsSlotsWithTheOpenOnesLive) {
+    game::LocalData& saved = *game::GlobalData::localData;
+    for (int32_t level = 1; level <= 4; ++level) {
+        saved.SaveLevelStarState(level, 3, false);
+    }
+    saved.SaveNewStarRewardCurrentStar();
+    ASSERT_TRUE(game::StarRewardUI::Open(nullptr));
+    const PngImage shot = Frames(3);
+    Keep(shot, "star_reward_screen.png");
+    // The first slot's free reward, open and gold, at (202, 535) from the top left; the third
+    // slot's, still shut and grey, at (452, 535).
+    const uint8_t gold[3] = {242, 184, 46};
+    EXPECT_GT(PictureCheck::CountNear(shot, 162, 515, 80, 40, gold, 24), 2000);
+    EXPECT_LT(PictureCheck::CountNear(shot, 412, 515, 80, 40, gold, 24), 100);
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 150, 320, 100, 40, 200), 60) << "the first slot's number";
+}
+
+TEST_F(ProgressionScreensTest, TheUnlockFlyInNamesTheFunctionInTheMiddleOfTheScreen) {
+    ASSERT_TRUE(game::FunctionUnlockUI::Play(game::FunctionType::WeaponFun, {300.0f, -200.0f}, nullptr));
+    const PngImage shot = Frames(20);
+    Keep(shot, "unlock_fly_in.png");
+    EXPECT_GT(Bright(shot, 400, 300, 480, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 400, 368, 480, 40, 200), 100) << "the function's name";
+}
+
+} // namespace
+} // namespace engine::testing_window
