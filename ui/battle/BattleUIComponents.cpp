@@ -15,6 +15,10 @@
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
+#include "ui/battle/popups/GlobalTipsUI.h"
+#include "ui/battle/popups/ItemGetUI.h"
+#include "ui/battle/popups/RewardAdConfirmUI.h"
+#include "ui/menu/widgets/GoodItem.h"
 
 namespace game {
 
@@ -27,6 +31,10 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ButtonHandle>("ButtonHandle");
     engine::ComponentRegistry::Register<ZombieTryUseItem>("ZombieTryUseItem");
     engine::ComponentRegistry::Register<ZombieTryUseUI>("ZombieTryUseUI");
+    engine::ComponentRegistry::Register<RewardAdConfirmUI>("RewardAdConfirmUI");
+    engine::ComponentRegistry::Register<GlobalTipsUI>("GlobalTipsUI");
+    engine::ComponentRegistry::Register<ItemGetUI>("ItemGetUI");
+    engine::ComponentRegistry::Register<GoodItem>("GoodItem");
 }
 
 } // namespace game
