@@ -15,6 +15,7 @@
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
+#include "ui/battle/popups/ADConfirmUI.h"
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
@@ -34,6 +35,7 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<RewardAdConfirmUI>("RewardAdConfirmUI");
     engine::ComponentRegistry::Register<GlobalTipsUI>("GlobalTipsUI");
     engine::ComponentRegistry::Register<ItemGetUI>("ItemGetUI");
+    engine::ComponentRegistry::Register<ADConfirmUI>("ADConfirmUI");
     engine::ComponentRegistry::Register<GoodItem>("GoodItem");
 }
 

@@ -14,6 +14,7 @@
 #include "ui/battle/InputUI.h"
 #include "ui/battle/opener/OpenedScreenMark.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
+#include "ui/battle/popups/ADConfirmUI.h"
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
 
@@ -177,6 +178,20 @@ void FPSUIControl::HideBattleFollowUI() {
 engine::Ref<RewardAdConfirmUI> FPSUIControl::ShowConfirmUI() {
     return SpawnScreen<RewardAdConfirmUI>(&PreCreatedUIAssets::confirmUIPrefab, "confirmUIPrefab",
                                           "RewardAdConfirmUI");
+}
+
+// The question before an advertisement trial; the pop-up answers after giving itself back.
+void FPSUIControl::ShowADConfirmUI(int32_t type, FPSShooterWeaponType fPSShooterWeaponType,
+                                   FPSMeleeWeaponType fPSMeleeWeaponType, BoolCallback closeCallBack) {
+    engine::Ref<ADConfirmUI> popup =
+        SpawnScreen<ADConfirmUI>(&PreCreatedUIAssets::adConfirmUI, "adConfirmUI", "ADConfirmUI");
+    if (!popup) {
+        if (closeCallBack) {
+            closeCallBack(false);
+        }
+        return;
+    }
+    popup->InitUI(type, fPSShooterWeaponType, fPSMeleeWeaponType, std::move(closeCallBack));
 }
 
 // A toast per call, each with the button sound; the opening is logged with its message.

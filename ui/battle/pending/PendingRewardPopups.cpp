@@ -1,6 +1,5 @@
-// The shared pop-ups of the opener's own issue that follow its first commit (the advertisement
-// trial, the weapon energy, the guide hand and the icon bursts):
-// pending screens that answer as a player who does not touch them.
+// The shared pop-ups of the opener's own issue not built yet (the weapon energy, the guide hand
+// and the icon bursts): pending screens that answer as a player who does not touch them.
 #include "progression/ProgressionStandIns.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/pending/PendingScreen.h"
@@ -20,12 +19,6 @@ void Refuse(const engine::Ref<PendingScreen>& screen, FPSUIControl::BoolCallback
 }
 
 } // namespace
-
-void FPSUIControl::ShowADConfirmUI(int32_t, FPSShooterWeaponType, FPSMeleeWeaponType,
-                                   BoolCallback closeCallBack) {
-    Refuse(PendingScreen::Open("ADConfirmUI", &PreCreatedUIAssets::adConfirmUI, "adConfirmUI"),
-           std::move(closeCallBack));
-}
 
 void FPSUIControl::OpenWeaponRewardUI(BoolCallback onClose, FPSShooterWeaponType) {
     Refuse(PendingScreen::Open("WeaponRewardUI", &PreCreatedUIAssets::weaponRewardUI, "weaponRewardUI"),
