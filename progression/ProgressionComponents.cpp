@@ -11,12 +11,12 @@
 namespace game {
 
 void ProgressionComponents::Register() {
-    engine::ComponentRegistry::Register<FunctionUnlockUI>("FunctionUnlockUI");
-    engine::ComponentRegistry::Register<MilitaryRankProgressUI>("MilitaryRankProgressUI");
-    engine::ComponentRegistry::Register<StarRewardUI>("StarRewardUI");
-    engine::ComponentRegistry::Register<StarRewardItem>("StarRewardItem");
-    engine::ComponentRegistry::Register<TaskUI>("TaskUI");
-    engine::ComponentRegistry::Register<TaskUIItem>("TaskUIItem");
+    engine::ComponentRegistry::Register<FunctionUnlockUI>();
+    engine::ComponentRegistry::Register<MilitaryRankProgressUI>();
+    engine::ComponentRegistry::Register<StarRewardUI>();
+    engine::ComponentRegistry::Register<StarRewardItem>();
+    engine::ComponentRegistry::Register<TaskUI>();
+    engine::ComponentRegistry::Register<TaskUIItem>();
 }
 
 } // namespace game

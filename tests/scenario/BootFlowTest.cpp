@@ -12,7 +12,7 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
 #include "services/abtest/ABTesting.h"
-#include "ui/battle/BattleScreensStandIn.h"
+#include "ui/battle/pending/PendingScreen.h"
 
 #include <fstream>
 
@@ -74,7 +74,7 @@ TEST_F(BootFlowTest, AWonBattleWritesItsGoldWithItsLevelAtTheSettlement) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
     ReportToBattle(GameOverState::VBWin);
-    const int32_t gold = BattleScreensStandIn::Installed().winGold;
+    const int32_t gold = PendingScreen::answers().winGold;
     ASSERT_TRUE(RunUntil([this] { return OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1) == 2; }, 3.0));
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold) << "in the same transaction as the level";
     ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2 && BattleRunning(); }, 3.0))

@@ -12,7 +12,7 @@
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/save/SaveStore.h"
-#include "ui/battle/BattleScreensStandIn.h"
+#include "ui/battle/pending/PendingScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     // Five head shots score 100: above the first two star targets (70, 90), below the third.
     ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2; }, 5.0)) << "on to the next level";
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
-    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), BattleScreensStandIn::Installed().winGold);
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), PendingScreen::answers().winGold);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
 
     ReportToBattle(GameOverState::SettingHome);
@@ -55,7 +55,7 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
     EXPECT_EQ(GlobalData::localData->currLevel, 2);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
-    EXPECT_EQ(GlobalData::localData->playerGold, BattleScreensStandIn::Installed().winGold);
+    EXPECT_EQ(GlobalData::localData->playerGold, PendingScreen::answers().winGold);
     for (const char* line : {"spawn: Bot T", "kill: ", "killed Bot with", "head shot", "battle end: VBWin",
                              "settlement: stars 2 gold 100 kills 5", "battle end: SettingHome"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
@@ -71,8 +71,9 @@ TEST_F(CampaignBattleTest, APlayerWhoDoesNothingLosesByTheRulesAndNothingIsSaved
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 1);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 0);
     EXPECT_EQ(GlobalData::localData->playerGold, 0);
-    for (const char* line : {"spawn: Bot T", "killed Player with", "player died", "screen opened: ConfirmUI",
-                             "battle end: TERWin", "settlement: stars 0 gold 0 kills 0"}) {
+    for (const char* line :
+         {"spawn: Bot T", "killed Player with", "player died", "screen opened: RewardAdConfirmUI",
+          "battle end: TERWin", "settlement: stars 0 gold 0 kills 0"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
 }

@@ -15,6 +15,11 @@
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
+#include "ui/battle/popups/ADConfirmUI.h"
+#include "ui/battle/popups/GlobalTipsUI.h"
+#include "ui/battle/popups/ItemGetUI.h"
+#include "ui/battle/popups/RewardAdConfirmUI.h"
+#include "ui/menu/widgets/GoodItem.h"
 
 namespace game {
 
@@ -27,6 +32,11 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ButtonHandle>();
     engine::ComponentRegistry::Register<ZombieTryUseItem>();
     engine::ComponentRegistry::Register<ZombieTryUseUI>();
+    engine::ComponentRegistry::Register<RewardAdConfirmUI>();
+    engine::ComponentRegistry::Register<GlobalTipsUI>();
+    engine::ComponentRegistry::Register<ItemGetUI>();
+    engine::ComponentRegistry::Register<ADConfirmUI>();
+    engine::ComponentRegistry::Register<GoodItem>();
 }
 
 } // namespace game
