@@ -1,6 +1,6 @@
 #include "ui/battle/popups/GlobalTipsUI.h"
 
-#include "actors/animevents/AnimationUtils.h"
+#include "core/framework/utils/AnimationUtils.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 

@@ -1,6 +1,6 @@
 #include "ui/battle/popups/RewardAdConfirmUI.h"
 
-#include "actors/animevents/AnimationUtils.h"
+#include "core/framework/utils/AnimationUtils.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "core/framework/pool/PoolManager.h"
 #include "core/language/MultiLanguage.h"
