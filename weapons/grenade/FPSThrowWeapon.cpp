@@ -210,11 +210,7 @@ bool FPSThrowWeapon::IsAiming() {
 }
 
 void FPSThrowWeapon::TriggerAnimator(int32_t id, bool reset) {
-    if (reset) {
-        Animators().ResetTrigger(id);
-    } else {
-        Animators().SetTrigger(id);
-    }
+    Animators().Trigger(id, reset);
 }
 
 void FPSThrowWeapon::ResetAnimator() {

@@ -249,11 +249,7 @@ bool FPSMeleeWeapon::IsAiming() {
 }
 
 void FPSMeleeWeapon::TriggerAnimator(int32_t id, bool reset) {
-    if (reset) {
-        Animators().ResetTrigger(id);
-    } else {
-        Animators().SetTrigger(id);
-    }
+    Animators().Trigger(id, reset);
 }
 
 void FPSMeleeWeapon::SetAnimatorParam(int32_t id, float value) {
