@@ -7,6 +7,7 @@
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "weapons/HeldWeaponParts.h"
 
 namespace game {
 
@@ -21,14 +22,7 @@ public:
     engine::Ref<engine::Transform> rShooterRoot, rMeleeRoot, rThrowRoot;
     engine::Ref<engine::Transform> shooterIndepRoot, meleeIndepRoot, throwIndepRoot;
 
-    void Awake() override {
-        if (!armAnimator) {
-            armAnimator = GetComponent<engine::Animator>();
-        }
-        if (!armAnimator) {
-            armAnimator = gameObject()->AddComponent<engine::Animator>();
-        }
-    }
+    void Awake() override { UseOwnAnimator(*this, armAnimator); }
 
     static constexpr auto Fields() {
         using engine::Field;

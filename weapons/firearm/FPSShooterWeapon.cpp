@@ -1,7 +1,6 @@
 #include "weapons/firearm/FPSShooterWeapon.h"
 
 #include "battle/BattleData.h"
-#include "core/framework/audio/AudioManager.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/assets/WeaponInfo.h"
@@ -28,13 +27,7 @@ const ShooterWeaponItem* DefinitionOf(FPSShooterWeaponType weapon) {
 } // namespace
 
 void FPSShooterWeapon::Awake() {
-    // The model's machine is its own object's; a template made as a document has none yet.
-    if (!weaponAnimator) {
-        weaponAnimator = GetComponent<engine::Animator>();
-    }
-    if (!weaponAnimator) {
-        weaponAnimator = gameObject()->AddComponent<engine::Animator>();
-    }
+    UseOwnAnimator(*this, weaponAnimator);
     if (muzzleCustomTrans) {
         emittShurykenParticle =
             muzzleCustomTrans->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true);
@@ -114,8 +107,8 @@ void FPSShooterWeapon::UpdateData(FPSShooterWeaponType weapon, const std::string
             def->clipSize, BattleWeaponAttributes::Percent(killType, WeaponAttributeType::CartridgeMax), 0);
         UpdateAmmo(rounds.clipSize);
     }
-    isCancelAttack = isReload = isDoAction = isAttackBegin = false;
-    isAttackEnd = true;
+    isReload = isDoAction = false;
+    attackPhase = AttackPhase{};
     rounds.totalAmmo = rounds.totalAmmoDefault;
     damageType = killerName;
     isThreeAmmoShot = false;
@@ -212,32 +205,19 @@ bool FPSShooterWeapon::InAnimatorState(std::string_view state) const {
 }
 
 void FPSShooterWeapon::AttackBegin() {
-    if (isAttackBegin) {
-        return;
-    }
-    isAttackBegin = true;
-    isAttackEnd = false;
-    if (onAttackBegin) {
+    if (attackPhase.Begin() && onAttackBegin) {
         onAttackBegin();
     }
 }
 
 void FPSShooterWeapon::AttackEnd() {
-    if (isAttackEnd) {
-        return;
-    }
-    isAttackBegin = false;
-    isAttackEnd = true;
-    isCancelAttack = false;
-    if (onAttackEnd) {
+    if (attackPhase.End() && onAttackEnd) {
         onAttackEnd();
     }
 }
 
 void FPSShooterWeapon::CancelAttack() {
-    if (isAttackBegin && !isCancelAttack) {
-        isCancelAttack = true;
-    }
+    attackPhase.Cancel();
 }
 
 void FPSShooterWeapon::UseAmmo(int32_t count) {
@@ -353,9 +333,7 @@ void FPSShooterWeapon::EmptyClipEffect() {
         return;
     }
     effectTimeDt = now;
-    if (emptyClip) {
-        AudioManager::Instance()->PlayClip(emptyClip, AudioManager::AUDIO_FX_MUSK, false, 1.0f);
-    }
+    PlayWeaponClip(emptyClip);
 }
 
 engine::Ref<engine::Transform> FPSShooterWeapon::ShootPoint() const {

@@ -22,6 +22,7 @@
 #include "platform/engine/physics/PhysicsTypes.h"
 #include "platform/engine/render/ParticleSystem.h"
 #include "platform/engine/routine/Routine.h"
+#include "weapons/HeldWeaponParts.h"
 #include "weapons/firearm/FirearmAmmo.h"
 #include "weapons/firearm/FirearmShotMath.h"
 
@@ -125,9 +126,9 @@ public:
 
     // what the manager asks
     virtual bool CanAttack() const;
-    bool IsAttackBegin() const { return isAttackBegin; }
-    bool IsAttackEnd() const { return isAttackEnd; }
-    bool IsCancelAttack() const { return isCancelAttack; }
+    bool IsAttackBegin() const { return attackPhase.begun; }
+    bool IsAttackEnd() const { return attackPhase.ended; }
+    bool IsCancelAttack() const { return attackPhase.cancelled; }
     bool CanReload() const;
     bool IsReloading() const { return isReload; }
     virtual bool IsAction() const { return isDoAction; }
@@ -221,9 +222,7 @@ protected:
     engine::Ref<engine::Transform> sender;
     bool isReload = false;
     bool isDoAction = false;
-    bool isAttackBegin = false;
-    bool isAttackEnd = true;
-    bool isCancelAttack = false;
+    AttackPhase attackPhase;
     bool isThreeAmmoShot = false;
     float fireTimeDt = 0.0f;         // game time from which the next shot may leave
     float effectTimeDt = -1.0e9f;    // game time of the last empty-clip sound

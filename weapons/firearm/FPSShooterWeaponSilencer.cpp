@@ -1,7 +1,6 @@
 #include "weapons/firearm/FPSShooterWeaponSilencer.h"
 
 #include "battle/BattleData.h"
-#include "core/framework/audio/AudioManager.h"
 #include "data/config/ConstData.h"
 #include "weapons/firearm/WeaponAnimatorStates.h"
 #include "weapons/projectile/FPSBullet.h"
@@ -106,9 +105,7 @@ void FPSShooterWeaponSilencer::ShotEffect(const engine::Vector3& aimPosition) {
     SetRecoil();
     StartEmitters();
     const engine::Ref<engine::AudioClip>& clip = isEquipSliencer ? silencerFireClip : fireClip;
-    if (clip) {
-        AudioManager::Instance()->PlayClip(clip, AudioManager::AUDIO_FX_MUSK, false, 1.0f);
-    }
+    PlayWeaponClip(clip);
     if (onShot) {
         onShot();
     }

@@ -34,11 +34,9 @@ void FPSShooterWeaponSniper::CancelScope() {
 }
 
 void FPSShooterWeaponSniper::AttackBegin() {
-    if (isAttackBegin) {
+    if (!attackPhase.Begin()) {
         return;
     }
-    isAttackBegin = true;
-    isAttackEnd = false;
     if (!IsScopeOpen()) {
         DoAction();
     }
@@ -48,12 +46,9 @@ void FPSShooterWeaponSniper::AttackBegin() {
 }
 
 void FPSShooterWeaponSniper::AttackEnd() {
-    if (isAttackEnd) {
+    if (!attackPhase.End()) {
         return;
     }
-    isAttackBegin = false;
-    isAttackEnd = true;
-    isCancelAttack = false;
     if (AimFireMode(fireMode) && !scopeSettings.shotAndCloseScope && scope) {
         CancelScope();
         scope->SetLastIsOpenScope(true);
@@ -64,11 +59,7 @@ void FPSShooterWeaponSniper::AttackEnd() {
 }
 
 void FPSShooterWeaponSniper::CancelAttack() {
-    if (!isAttackBegin || isCancelAttack) {
-        return;
-    }
-    isCancelAttack = true;
-    if (fireMode == FPSFireInputMode::TouchUp) {
+    if (attackPhase.Cancel() && fireMode == FPSFireInputMode::TouchUp) {
         CancelScope();
     }
 }

@@ -1,6 +1,5 @@
 #include "weapons/grenade/FPSThrowWeapon.h"
 
-#include "core/framework/audio/AudioManager.h"
 #include "core/framework/pool/PoolManager.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "data/config/ConstData.h"
@@ -18,16 +17,6 @@
 
 namespace game {
 
-namespace {
-
-void PlayClip(const engine::Ref<engine::AudioClip>& clip) {
-    if (clip) {
-        AudioManager::Instance()->PlayClip(clip, AudioManager::AUDIO_FX_MUSK, false, 1.0f);
-    }
-}
-
-} // namespace
-
 void FPSThrowWeapon::OnDestroy() {
     onThrow = nullptr;
     onThrowEnd = nullptr;
@@ -37,12 +26,7 @@ void FPSThrowWeapon::OnDestroy() {
 }
 
 void FPSThrowWeapon::Awake() {
-    if (!weaponAnimator) {
-        weaponAnimator = GetComponent<engine::Animator>();
-    }
-    if (!weaponAnimator) {
-        weaponAnimator = gameObject()->AddComponent<engine::Animator>();
-    }
+    UseOwnAnimator(*this, weaponAnimator);
     if (!playerCamera) {
         if (engine::Ref<engine::Camera> eye = engine::Camera::main()) {
             playerCamera = eye->transform();
@@ -70,9 +54,7 @@ void FPSThrowWeapon::UpdateData(FPSThrowWeaponType weapon, const std::string& ty
         attackDistance = def->attackDistance;
         fPSWeaponSpecialType = def->fPSWeaponSpecialType;
     }
-    _isAttackBegin = false;
-    _isAttackEnd = true;
-    _isCancelAttack = false;
+    attackPhase = AttackPhase{};
     ShowHand(true);
     damageType = type;
     isDoAction = false;
@@ -129,12 +111,10 @@ void FPSThrowWeapon::OnThrowWeaponEnd() {
 }
 
 void FPSThrowWeapon::AttackBegin() {
-    if (_isAttackBegin) {
+    if (!attackPhase.Begin()) {
         return;
     }
-    _isAttackBegin = true;
-    _isAttackEnd = false;
-    PlayClip(pullpinClip);
+    PlayWeaponClip(pullpinClip);
     TriggerAnimator(ConstData::ThrowReady);
     if (onAttackBegin) {
         onAttackBegin();
@@ -149,25 +129,19 @@ void FPSThrowWeapon::Attack() {
 }
 
 void FPSThrowWeapon::CancelAttack() {
-    if (!_isAttackBegin || _isCancelAttack) {
-        return;
-    }
-    _isCancelAttack = true;
-    if (fireMode == FPSFireInputMode::TouchUp) {
+    if (attackPhase.Cancel() && fireMode == FPSFireInputMode::TouchUp) {
         TriggerAnimator(ConstData::ThrowCancel);
     }
 }
 
 void FPSThrowWeapon::AttackEnd() {
-    if (_isAttackEnd) {
+    const bool thrown = !attackPhase.cancelled;
+    if (!attackPhase.End()) {
         return;
     }
-    if (!_isCancelAttack) {
-        PlayClip(throwClip);
+    if (thrown) {
+        PlayWeaponClip(throwClip);
     }
-    _isCancelAttack = false;
-    _isAttackBegin = false;
-    _isAttackEnd = true;
     TriggerAnimator(ConstData::ThrowReady, true);
     if (onAttackEnd) {
         onAttackEnd();
@@ -236,11 +210,7 @@ bool FPSThrowWeapon::IsAiming() {
 }
 
 void FPSThrowWeapon::TriggerAnimator(int32_t id, bool reset) {
-    if (reset) {
-        Animators().ResetTrigger(id);
-    } else {
-        Animators().SetTrigger(id);
-    }
+    Animators().Trigger(id, reset);
 }
 
 void FPSThrowWeapon::ResetAnimator() {

@@ -17,6 +17,7 @@
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/TagList.h"
+#include "weapons/HeldWeaponParts.h"
 #include "weapons/melee/PairedAnimators.h"
 
 namespace game {
@@ -78,9 +79,7 @@ public:
     engine::Ref<engine::Transform> playerCamera; // the eye the explosive leaves from
     bool isDoAction = false;
     FPSWeaponSpecialType fPSWeaponSpecialType = FPSWeaponSpecialType::None;
-    bool _isAttackBegin = false;
-    bool _isAttackEnd = true;
-    bool _isCancelAttack = false;
+    AttackPhase attackPhase;
 
     // Its own state machine and the player's camera (the main camera), unless they were given.
     void Awake() override;
@@ -111,9 +110,9 @@ public:
     // Spawns and launches the explosive; it is returned for the caller to watch.
     virtual engine::Ref<engine::GameObject> SpawnBullet();
     virtual bool CanAttack();
-    virtual bool IsAttackBegin() const { return _isAttackBegin; }
-    virtual bool IsAttackEnd() const { return _isAttackEnd; }
-    virtual bool IsCancelAttack() const { return _isCancelAttack; }
+    virtual bool IsAttackBegin() const { return attackPhase.begun; }
+    virtual bool IsAttackEnd() const { return attackPhase.ended; }
+    virtual bool IsCancelAttack() const { return attackPhase.cancelled; }
     virtual bool IsAction() const { return isDoAction; }
     virtual bool IsValidShotTime() const;
     virtual bool IsAiming();

@@ -65,7 +65,7 @@ void FPSMeleeC4::InstallC4End() {
     if (!BattleData::Settlement.PlayerInstallingC4) {
         return;
     }
-    PlayClip(installEndClip);
+    PlayWeaponClip(installEndClip);
     BattleData::Settlement.PlayerInstallingC4 = false;
     vp_GlobalEvent<>::Send("INPUT_InstallC4End");
     if (onAttackEnd) {

@@ -1,6 +1,5 @@
 #include "weapons/melee/FPSMeleeWeapon.h"
 
-#include "core/framework/audio/AudioManager.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "data/config/ConstData.h"
 #include "data/global/GlobalData.h"
@@ -18,12 +17,7 @@
 namespace game {
 
 void FPSMeleeWeapon::Awake() {
-    if (!weaponAnimator) {
-        weaponAnimator = GetComponent<engine::Animator>();
-    }
-    if (!weaponAnimator) {
-        weaponAnimator = gameObject()->AddComponent<engine::Animator>();
-    }
+    UseOwnAnimator(*this, weaponAnimator);
     if (hitBox) {
         hitBox->onHit = [this](engine::Collider& other) { OnHitObject(other); };
         hitBox->SetBoxEnabled(false);
@@ -92,9 +86,7 @@ void FPSMeleeWeapon::UpdateData(FPSMeleeWeaponType weapon, const std::string& da
         hitBox->damage.killWeapon = static_cast<int32_t>(killType);
         hitBox->damage.attacker = kit::Attacker::Player();
     }
-    _isAttackBegin = false;
-    _isAttackEnd = true;
-    _isCancelAttack = false;
+    attackPhase = AttackPhase{};
     isThumpAttack = false;
     attackId = 0;
     idleAnimationAble = false;
@@ -191,12 +183,6 @@ void FPSMeleeWeapon::ShowEffect(const engine::Ref<engine::GameObject>& effect) {
     }
 }
 
-void FPSMeleeWeapon::PlayClip(const engine::Ref<engine::AudioClip>& clip) {
-    if (clip) {
-        AudioManager::Instance()->PlayClip(clip, AudioManager::AUDIO_FX_MUSK, false, 1.0f);
-    }
-}
-
 void FPSMeleeWeapon::Attack() {
     attackTimeDt = engine::Time::time() + attackTime;
     int32_t value = engine::Random::Range(attackDamageMin, attackDamageMax);
@@ -215,32 +201,19 @@ void FPSMeleeWeapon::Attack() {
 }
 
 void FPSMeleeWeapon::AttackBegin() {
-    if (_isAttackBegin) {
-        return;
-    }
-    _isAttackBegin = true;
-    _isAttackEnd = false;
-    if (onAttackBegin) {
+    if (attackPhase.Begin() && onAttackBegin) {
         onAttackBegin();
     }
 }
 
 void FPSMeleeWeapon::AttackEnd() {
-    if (_isAttackEnd) {
-        return;
-    }
-    _isAttackBegin = false;
-    _isAttackEnd = true;
-    _isCancelAttack = false;
-    if (onAttackEnd) {
+    if (attackPhase.End() && onAttackEnd) {
         onAttackEnd();
     }
 }
 
 void FPSMeleeWeapon::CancelAttack() {
-    if (_isAttackBegin && !_isCancelAttack) {
-        _isCancelAttack = true;
-    }
+    attackPhase.Cancel();
 }
 
 void FPSMeleeWeapon::SwitchWeapon() {
@@ -276,11 +249,7 @@ bool FPSMeleeWeapon::IsAiming() {
 }
 
 void FPSMeleeWeapon::TriggerAnimator(int32_t id, bool reset) {
-    if (reset) {
-        Animators().ResetTrigger(id);
-    } else {
-        Animators().SetTrigger(id);
-    }
+    Animators().Trigger(id, reset);
 }
 
 void FPSMeleeWeapon::SetAnimatorParam(int32_t id, float value) {
@@ -298,7 +267,7 @@ void FPSMeleeWeapon::ResetAnimator() {
 }
 
 void FPSMeleeWeapon::OnHitObject(engine::Collider& other) {
-    PlayClip(hitTagetClip);
+    PlayWeaponClip(hitTagetClip);
     ShowEffect(hitEffect);
     const engine::Ref<engine::GameObject> target = other.gameObject();
     if (!engine::LayerMask::Contains(applyFouceLayer, target->layer())) {

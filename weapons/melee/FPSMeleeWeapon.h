@@ -18,6 +18,7 @@
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/kit/damage/TagList.h"
+#include "weapons/HeldWeaponParts.h"
 #include "weapons/melee/FPSMeleeHitBox.h"
 #include "weapons/melee/PairedAnimators.h"
 
@@ -82,9 +83,7 @@ public:
     // state
     engine::AnimatorStateInfo weaponAnimatorState;
     float attackTimeDt = 0.0f; // game time before which no new attack starts
-    bool _isAttackBegin = false;
-    bool _isAttackEnd = true;
-    bool _isCancelAttack = false;
+    AttackPhase attackPhase;
     const MeleeWeaponItem* configData = nullptr;
     float idleStateDt = 0.0f;
     bool idleAnimationAble = false;
@@ -127,9 +126,9 @@ public:
     virtual void SwitchWeapon();
     virtual void DoAction();
     virtual bool CanAttack();
-    virtual bool IsAttackBegin() const { return _isAttackBegin; }
-    virtual bool IsAttackEnd() const { return _isAttackEnd; }
-    virtual bool IsCancelAttack() const { return _isCancelAttack; }
+    virtual bool IsAttackBegin() const { return attackPhase.begun; }
+    virtual bool IsAttackEnd() const { return attackPhase.ended; }
+    virtual bool IsCancelAttack() const { return attackPhase.cancelled; }
     virtual bool IsAction() const { return isDoAction; }
     virtual bool IsValidAttackTime() const;
     virtual bool IsAiming();
@@ -166,7 +165,6 @@ protected:
     PairedAnimators Animators() const { return {weaponAnimator, armAnimator, isZombieWeapon}; }
     void StopIdleClock() { idleAnimationAble = false; }
     static void ShowEffect(const engine::Ref<engine::GameObject>& effect);
-    static void PlayClip(const engine::Ref<engine::AudioClip>& clip);
 
 private:
     static void RegisterEvents();

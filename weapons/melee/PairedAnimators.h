@@ -29,6 +29,14 @@ struct PairedAnimators {
     void ResetTrigger(int32_t id) const {
         ForEach([id](engine::Animator& a) { a.ResetTrigger(id); });
     }
+    // sets the trigger, or resets it
+    void Trigger(int32_t id, bool reset) const {
+        if (reset) {
+            ResetTrigger(id);
+        } else {
+            SetTrigger(id);
+        }
+    }
     void SetFloat(int32_t id, float value) const {
         ForEach([id, value](engine::Animator& a) { a.SetFloat(id, value); });
     }
