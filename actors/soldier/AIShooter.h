@@ -73,6 +73,9 @@ public:
     // Name, distances, sight and the layers and tags it looks for and hits.
     void SetData(const AISingleBaseData& mould, std::string_view name);
     void SetAction(const AISingleTData& entry);
+    // Defending (true), the head follows the target through locked-movement animations too;
+    // otherwise a locked move holds it still.
+    void ResetHeadtrack(bool defend);
 
     // weapons
     void AddWeapon(AIWeaponType type);
