@@ -377,4 +377,8 @@ const kit::Noise* AIShooter::LastNoise() const {
     return ears && ears->hasHeard() ? &ears->lastNoise() : nullptr;
 }
 
+const kit::Noise* AIShooter::NearestNoise(const std::vector<kit::NoiseType>* types) const {
+    return ears ? ears->NearestHeard(transform()->position(), types) : nullptr;
+}
+
 } // namespace game

@@ -129,6 +129,7 @@ public:
     bool Reloading() const override { return IsReloading; }
     bool CanAttack() const override { return ShooterAIControllerBase::CanAttack(); }
     const kit::Noise* LastNoise() const override;
+    const kit::Noise* NearestNoise(const std::vector<kit::NoiseType>* types) const override;
 
 private:
     void ArmFirearm(AIWeaponType type, const BotWeaponsDefine& row);
