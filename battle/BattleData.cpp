@@ -26,6 +26,12 @@ namespace game {
 
 namespace {
 
+// The gold balance when the battle (or its replay) started.
+int32_t& GoldAtStart() {
+    static int32_t gold = 0;
+    return gold;
+}
+
 // The battle's upgrade percents over the run it was made for (whose tables and assets it keeps
 // alive); made again when another run's data is loaded.
 struct WeaponAttributeCache {
@@ -91,6 +97,7 @@ float BattleData::GetWeaponAttributePercent(KillWeaponType type, WeaponAttribute
 void BattleData::ResetData(bool resetData) {
     Mode.ResetData();
     if (resetData) {
+        GoldAtStart() = GlobalData::localData != nullptr ? GlobalData::localData->playerGold : 0;
         Settlement.ResetData(Mode, static_cast<int32_t>(GlobalData::tableData->Levels.size()));
         BattleEndTask.ResetData();
     }
@@ -173,8 +180,12 @@ void BattleData::SettlementData(LogLevelResult res, int32_t starCount, bool getC
         saved.FlushDeferred();
         batch.Commit();
     }
+    // What the battle earned (the balance's change since it started) and the player's own
+    // kills, the figures the store has just taken.
     GameLog::Step("settlement: stars " + std::to_string(starCount) + " gold " +
-                  std::to_string(saved.playerGold) + " kills " + std::to_string(Settlement.KillCount));
+                  std::to_string(saved.playerGold - GoldAtStart()) + " kills " +
+                  std::to_string(BattleEndTask.killEnemyDatas.size()) + " total " +
+                  std::to_string(saved.playerGold));
     if (res != LogLevelResult::interruption) {
         const auto type = static_cast<LogAdType>(GlobalData::GetFunData(Mode.playMode).endAdType);
         BattleScreens::Get().TryShowInterstitialAd(type);

@@ -14,10 +14,22 @@
 #include "platform/engine/routine/Waits.h"
 #include "services/analytics/GAM.h"
 #include "weapons/effects/DecalManager.h"
+#include "weapons/firearm/ShotTally.h"
 
+#include <string>
 #include <utility>
 
 namespace game {
+
+namespace {
+
+// "battle end: <state>", then the rounds the player fired in it.
+void LogBattleEnd(GameOverState state) {
+    GameLog::Step("battle end: " + EnumName(state));
+    GameLog::Step("shots: " + std::to_string(ShotTally::fired) + " fired by the player");
+}
+
+} // namespace
 
 void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
     if (IsInitialised()) {
@@ -34,6 +46,9 @@ void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
 
 void FPSBattleControl::StartBattle(bool resetData, bool resetPlayerPos) {
     BattleData::Mode.state = GameOverState::Gameing;
+    if (resetData) {
+        ShotTally::fired = 0;
+    }
     FPSLevelControl::Instance()->SpawnLevel(resetData, [resetData, resetPlayerPos] {
         FPSPlayerControl::Instance()->SpawnPlayer(resetData, resetPlayerPos);
         FPSBattleControl::Instance()->SetBattleActive(true);
@@ -65,7 +80,7 @@ void FPSBattleControl::GameOver(GameOverState state) {
         break;
     case GameOverState::VBWin:
     case GameOverState::TERWin:
-        GameLog::Step("battle end: " + EnumName(state));
+        LogBattleEnd(state);
         StartCoroutine(ShowRes(state));
         break;
     case GameOverState::SettingReplay:
@@ -136,7 +151,7 @@ void FPSBattleControl::AdTryAgain() {
 
 void FPSBattleControl::AdTryAgainRes(bool succ) {
     if (!succ) {
-        GameLog::Step("battle end: " + EnumName(GameOverState::TERWin));
+        LogBattleEnd(GameOverState::TERWin);
         StartCoroutine(ShowRes(GameOverState::TERWin));
         return;
     }
@@ -160,7 +175,7 @@ engine::Routine FPSBattleControl::SettingHome() {
     BattleData::SettlementData(LogLevelResult::interruption, 0, false);
     co_await engine::NextFrame();
     BattleData::BattleEndTask.ResetData();
-    GameLog::Step("battle end: " + EnumName(GameOverState::SettingHome));
+    LogBattleEnd(GameOverState::SettingHome);
     OnBattleEnd(GameOverState::None);
 }
 

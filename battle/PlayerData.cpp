@@ -58,13 +58,24 @@ template <class T> bool Contains(const std::vector<T>& list, T value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// The attribute's own level cap (its `PlayerAttribute` row); 0 without a row.
+int32_t MaxLevelOf(PlayerAttributeType type) {
+    for (const PlayerAttributeDefine& row : GlobalData::tableData->PlayerAttribute) {
+        if (row.Type == type) {
+            return row.MaxLevel;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 float PlayerData::GetPlayerAttributeTotalValue(PlayerAttributeType type) {
     if (GlobalData::localData == nullptr || !GlobalData::tableData) {
         return 0.0f;
     }
-    const int32_t bought = GlobalData::localData->playerBaseAttribute.GetData(type);
+    const int32_t bought =
+        std::min(GlobalData::localData->playerBaseAttribute.GetData(type), MaxLevelOf(type));
     const auto& rows = GlobalData::tableData->PlayerAttributeLevel;
     float sum = 0.0f;
     for (int32_t level = 0; level < bought && level < static_cast<int32_t>(rows.size()); ++level) {

@@ -124,6 +124,11 @@ public:
 
     // The last noise the body's ears heard, or null (no ears, nothing heard).
     virtual const kit::Noise* LastNoise() const { return nullptr; }
+    // The heard noise nearest to the body (of one of `types` when given), or null.
+    virtual const kit::Noise* NearestNoise(const std::vector<kit::NoiseType>* types) const {
+        (void)types;
+        return nullptr;
+    }
 
     // health, 0..max
     virtual float HealthValue() const = 0;

@@ -178,7 +178,8 @@ void RegisterMeasureDecisions(kit::BehaviourRegistry& r) {
         [](const kit::BehaviourParams& p) {
             const auto method = Member<CompareValueMethod>(p, "compareMethod");
             const float distance = p.Float("distance");
-            const bool specific = p.Bool("findNewNoise") && p.Bool("specificType");
+            const bool findNew = p.Bool("findNewNoise");
+            const bool specific = findNew && p.Bool("specificType");
             std::vector<kit::NoiseType> types;
             for (const std::string& name : p.TextList("noiseTypes")) {
                 types.push_back(name == "Explosion" ? kit::NoiseType::Explosion : kit::NoiseType::Gunshot);
@@ -187,10 +188,12 @@ void RegisterMeasureDecisions(kit::BehaviourRegistry& r) {
                 }
             }
             return std::make_unique<GameDecision>([=](kit::FSMBehaviourController& fsm) {
+                // the last noise heard, or the nearest heard (of the listed kinds)
                 const AIBehaviourBody* body = GameBody(fsm);
-                const kit::Noise* noise = body != nullptr ? body->LastNoise() : nullptr;
-                if (noise == nullptr ||
-                    (specific && std::find(types.begin(), types.end(), noise->type) == types.end())) {
+                const kit::Noise* noise = body == nullptr ? nullptr
+                                          : findNew       ? body->NearestNoise(specific ? &types : nullptr)
+                                                          : body->LastNoise();
+                if (noise == nullptr) {
                     return true; // nothing to test
                 }
                 return Compare(method,

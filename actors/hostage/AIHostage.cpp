@@ -54,7 +54,7 @@ void AIHostage::InitAI(const AISingleTData& entry, const BotsDefine* bot, Factio
                        DeadDamageCallback deadCallback) {
     AIBody::InitAI(entry, bot, side, std::move(deadCallback));
     triggerRound = entry.triggerRound;
-    ResetAIData(bot != nullptr ? std::string_view(bot->RobotName) : std::string_view());
+    ResetAIData(entry.mouldData, bot != nullptr ? std::string_view(bot->RobotName) : std::string_view());
     const int32_t baseHealth = BattleData::AI ? BattleData::AI->GetBaseHealth() : 0;
     maxHealth = static_cast<float>(engine::Mathf::RoundToInt(healthScale * static_cast<float>(baseHealth)));
     ResetHealth();
@@ -70,7 +70,7 @@ void AIHostage::InitAI(const AISingleTData& entry, const BotsDefine* bot, Factio
     }
 }
 
-void AIHostage::ResetAIData(std::string_view name) {
+void AIHostage::ResetAIData(const AISingleBaseData& mould, std::string_view name) {
     if (!name.empty()) {
         botName = std::string(name);
     }
@@ -88,6 +88,8 @@ void AIHostage::ResetAIData(std::string_view name) {
     TurnTo(transform()->forward());
     moveGoal = position;
     sight.loseTargetTime = LoseTargetTime;
+    getDamgeAndSetTarget = mould.getDamgeAndSetTarget;
+    sight.fieldOfView = mould.fieldOfView;
     sight.detectDistance = SightDistance;
     sight.loseTargetDistance = LoseTargetDistance;
     const int32_t mask = GlobalData::assets && GlobalData::assets->levelPvpData

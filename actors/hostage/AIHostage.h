@@ -59,8 +59,9 @@ public:
     // life
     void InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionType side,
                 DeadDamageCallback deadCallback) override;
-    // Name, marker, pose, home and sight for a new life; the companion starts afresh.
-    void ResetAIData(std::string_view name);
+    // Name, marker, pose, home and sight for a new life (the template's field of view and
+    // whether a hit makes the attacker its target); the companion starts afresh.
+    void ResetAIData(const AISingleBaseData& mould, std::string_view name);
     void DelayReleaseAI(ReleaseCallback releaseCallback) override;
     void ResetData() override;
 

@@ -148,6 +148,9 @@ void AIMelee::ResetWeapon(const AISingleBaseData& mould) {
     const std::optional<BotWeaponsDefine> row =
         BattleData::AI ? BattleData::AI->GetWeaponData(weaponType) : std::optional<BotWeaponsDefine>();
     if (!row) {
+        // held but without a row: the bare-handed strike, so no earlier life's set-up remains
+        ArmMelee(AIData::GetMeleeDamage(UnposedDamageRate, static_cast<float>(BattleData::GetHealth())),
+                 mould.attackDistance);
         return;
     }
     minAttackWaitingFirst = row->ShotWaitFirstMin;

@@ -24,6 +24,7 @@
 #include "platform/kit/behaviour/FSMBehaviourController.h"
 #include "platform/kit/combat/ShooterManager.h"
 #include "platform/kit/companion/FollowTargetComponent.h"
+#include "platform/kit/headtrack/HeadTrack.h"
 #include "platform/kit/ragdoll/RagdollSwitch.h"
 #include "weapons/AutoLockTarget.h"
 
@@ -125,7 +126,27 @@ void AIShooter::SetAction(const AISingleTData& entry) {
     if (fsm) {
         fsm->SetGraph(BehaviourGraphs::Get(pvpoptFsm));
     }
+    ResetHeadtrack(true);
     ResetAction(entry);
+}
+
+void AIShooter::ResetHeadtrack(bool defend) {
+    const engine::Ref<kit::HeadTrack>& tracker = headTrack();
+    if (!tracker) {
+        return;
+    }
+    static constexpr std::string_view LockMovement = "LockMovement";
+    if (!defend) {
+        tracker->animatorTags.Add(std::string(LockMovement));
+        return;
+    }
+    kit::TagList kept;
+    for (const std::string& tag : tracker->animatorTags.values()) {
+        if (tag != LockMovement) {
+            kept.Add(tag);
+        }
+    }
+    tracker->animatorTags = kept;
 }
 
 void AIShooter::DelayReleaseAI(ReleaseCallback releaseCallback) {
@@ -341,6 +362,10 @@ void AIShooter::ThrowGrenade(const std::string& throwable) {
 
 const kit::Noise* AIShooter::LastNoise() const {
     return ears && ears->hasHeard() ? &ears->lastNoise() : nullptr;
+}
+
+const kit::Noise* AIShooter::NearestNoise(const std::vector<kit::NoiseType>* types) const {
+    return ears ? ears->NearestHeard(transform()->position(), types) : nullptr;
 }
 
 } // namespace game

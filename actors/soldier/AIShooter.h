@@ -75,6 +75,9 @@ public:
     // Name, distances, sight and the layers and tags it looks for and hits.
     void SetData(const AISingleBaseData& mould, std::string_view name);
     void SetAction(const AISingleTData& entry);
+    // Defending (true), the head follows the target through locked-movement animations too;
+    // otherwise a locked move holds it still.
+    void ResetHeadtrack(bool defend);
 
     // weapons
     void AddWeapon(AIWeaponType type);
@@ -129,6 +132,7 @@ public:
     bool Reloading() const override { return IsReloading; }
     bool CanAttack() const override { return ShooterAIControllerBase::CanAttack(); }
     const kit::Noise* LastNoise() const override;
+    const kit::Noise* NearestNoise(const std::vector<kit::NoiseType>* types) const override;
 
 private:
     void ArmFirearm(AIWeaponType type, const BotWeaponsDefine& row);

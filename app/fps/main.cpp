@@ -9,6 +9,7 @@
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/render/RenderSystem.h"
+#include "platform/engine/save/SaveFolderLock.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 
@@ -52,15 +53,17 @@ void PrintUsage() {
         "usage: fps [--headless] [--window WxH] [--screenshot FILE] [--seconds N] [--seed N]\n"
         "           [--data DIR] [--save DIR] [--input FILE] [--battle MODE[:LEVEL]]\n"
         "  --headless     run without a window (the default where no window can be opened)\n"
-        "  --window WxH   the window's size in pixels (default 1280x720)\n"
+        "  --window WxH   the screen's size in pixels, in a window or headless (default 1280x720)\n"
         "  --screenshot FILE  write the last frame shown as a PNG picture, then quit (needs a window)\n"
         "  --seconds N    stop after N seconds of game time, 0 to 1000000 (default: 60 headless, until\n"
         "                 closed in a window)\n"
         "  --seed N       start the random stream from N (default: from the clock; the log's\n"
         "                 first lines give the seed, which replays a run with the same input)\n"
         "  --data DIR     the packaged data folder (default: the build tree's content folder)\n"
-        "  --save DIR     the writable data folder (default: $XDG_DATA_HOME/fps or ~/.local/share/fps)\n"
-        "  --input FILE   scripted touches and keys (see the engine's scripted input format)\n"
+        "  --save DIR     the writable data folder (default: $XDG_DATA_HOME/fps or ~/.local/share/fps);\n"
+        "                 one game at a time holds it\n"
+        "  --input FILE   scripted touches, keys and pointer events, one a line (every line is listed\n"
+        "                 under \"Scripted input\" in README.md; places as in its Controls table)\n"
         "  --battle MODE[:LEVEL]  (development) start a battle right after boot: the campaign level\n"
         "                 LEVEL, the saved tower floor, or an arena mode on its map LEVEL (from 1;\n"
         "                 default any) with a roster drawn as match-making does\n"
@@ -186,14 +189,16 @@ bool RunDone(const Options& options) {
     return bounded && engine::Time::timeAsDouble() >= options.seconds;
 }
 
+// Start-up failed, or the development battle asked for was refused.
+bool Stopped() {
+    return game::GameLauncher::StartUpFailed() || !game::DevelopmentBattle::Refusal().empty();
+}
+
 void RunHeadless(const Options& options) {
     engine::RenderSystem::SetRecording(false); // nothing is drawn, so nothing is recorded
     engine::HeadlessDriver driver;
-    driver.RunUntil(
-        [&options] {
-            return engine::Time::timeAsDouble() >= options.seconds || game::GameLauncher::StartUpFailed();
-        },
-        FrameCap(options.seconds, driver.realStep()));
+    driver.RunUntil([&options] { return engine::Time::timeAsDouble() >= options.seconds || Stopped(); },
+                    FrameCap(options.seconds, driver.realStep()));
 }
 
 enum class WindowRun { NoWindow, Done, ScreenshotFailed };
@@ -231,7 +236,7 @@ WindowRun RunInWindow(const Options& options, bool scriptedInput) {
     }
     const bool bounded = options.secondsGiven || !options.screenshot.empty();
     const int64_t cap = bounded ? FrameCap(options.seconds, driver->realStep()) : INT64_MAX;
-    driver->RunUntil([&options] { return RunDone(options) || game::GameLauncher::StartUpFailed(); }, cap);
+    driver->RunUntil([&options] { return RunDone(options) || Stopped(); }, cap);
     if (options.screenshot.empty()) {
         return WindowRun::Done;
     }
@@ -277,6 +282,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // One game at a time on a save folder: a second would read the first's half-played state.
+    const std::optional<engine::SaveFolderLock> saveLock = engine::SaveFolderLock::TryLock(options.save);
+    if (!saveLock) {
+        std::fprintf(stderr, "fps: the save folder \"%s\" is in use by another game (or cannot be locked)\n",
+                     options.save.c_str());
+        return 1;
+    }
     RouteLog();
     std::printf("fps: data \"%s\", save \"%s\"\n", options.data.c_str(), options.save.c_str());
 
@@ -284,7 +296,7 @@ int main(int argc, char** argv) {
         game::DevelopmentBattle::Request(*options.battle);
     }
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
-    game::GameLauncher::Start(folders, input, options.seed); // draws the seed from the clock
+    game::GameLauncher::Start(folders, input, options.seed, {options.width, options.height}); // draws the seed from the clock
     engine::Clock::FollowFrames();
     const WindowRun windowed = RunInWindow(options, input != nullptr);
     if (windowed == WindowRun::NoWindow) {
@@ -298,6 +310,10 @@ int main(int argc, char** argv) {
     if (game::GameLauncher::StartUpFailed()) {
         std::fprintf(stderr, "fps: start-up failed: %s\n", game::Global::StartUpError.c_str());
         return 1;
+    }
+    if (!game::DevelopmentBattle::Refusal().empty()) {
+        std::fprintf(stderr, "fps: %s\n", game::DevelopmentBattle::Refusal().c_str());
+        return 2;
     }
     std::printf("fps: stopped after %.3f s of game time\n", engine::Time::timeAsDouble());
     return windowed == WindowRun::ScreenshotFailed ? 1 : 0;

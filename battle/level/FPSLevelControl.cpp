@@ -82,8 +82,8 @@ void FPSLevelControl::Dispose() {
     ReleaseWaypoint();
     ReleaseObstacle();
     ReleaseTriggers();
-    ReleaseAllCombatPoint();
     RemoveAllAreaTrans();
+    ReleaseAllCombatPoint();
 }
 
 void FPSLevelControl::TriggerObstacle(int32_t round) {

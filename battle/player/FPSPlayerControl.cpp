@@ -84,8 +84,9 @@ void FPSPlayerControl::Awake() {
     engine::Object::DontDestroyOnLoad(playerObj);
     playerHealthMgr = playerObj->GetComponent<kit::HealthControllerBase>();
     playerWeaponMgr = playerObj->GetComponent<FPSWeaponManager>();
+    // The out-of-ammunition offer pauses the battle while it is open.
     playerWeaponMgr->offerAmmo = [](FPSPropType prop, LogAdType adType) {
-        Instance()->OnGetAmmo(prop, adType, false);
+        Instance()->OnGetAmmo(prop, adType, true);
     };
     playerMgr = playerObj->GetComponent<FPSController>();
     playerTrans = playerObj->transform();

@@ -9,14 +9,22 @@
 
 namespace game {
 
+namespace {
+
+bool WeaponsLoaded() {
+    return GlobalData::assets && GlobalData::assets->weaponData;
+}
+
+} // namespace
+
 const ShooterWeaponItem* GlobalData::GetWeaponCfg(FPSShooterWeaponType type) {
-    return assets->weaponData->GetWeaponData(type);
+    return WeaponsLoaded() ? assets->weaponData->GetWeaponData(type) : nullptr;
 }
 const MeleeWeaponItem* GlobalData::GetWeaponCfg(FPSMeleeWeaponType type) {
-    return assets->weaponData->GetWeaponData(type);
+    return WeaponsLoaded() ? assets->weaponData->GetWeaponData(type) : nullptr;
 }
 const ThrowWeaponItem* GlobalData::GetWeaponCfg(FPSThrowWeaponType type) {
-    return assets->weaponData->GetWeaponData(type);
+    return WeaponsLoaded() ? assets->weaponData->GetWeaponData(type) : nullptr;
 }
 const PropItemData* GlobalData::GetPropCfg(FPSPropType type) {
     return assets->propData->GetPropData(type);

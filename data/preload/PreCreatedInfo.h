@@ -267,7 +267,7 @@ struct PreCreatedUIModel {
 // A computer-controlled soldier model.
 struct PreCreatedAIModel {
     AIModelType type = AIModelType::None;
-    int32_t warmCount = 1;
+    int32_t warmCount = 2; // a soldier's model and gun: two made ahead
     TemplateRef modelPrefab;
 
     // The record's fields in document order.
@@ -281,7 +281,7 @@ struct PreCreatedAIModel {
 // A weapon of a computer-controlled soldier.
 struct PreCreatedAIWeapon {
     AIWeaponType type = AIWeaponType::Random;
-    int32_t warmCount = 1;
+    int32_t warmCount = 2; // a soldier's model and gun: two made ahead
     TemplateRef weaponPrefab;
 
     // The record's fields in document order.

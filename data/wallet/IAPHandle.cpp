@@ -124,6 +124,9 @@ int32_t IAPHandle::CostProp(FPSPropType type, int32_t count, bool saveNow) {
     if (temporary < 0) {
         return saved.count;
     }
+    if (temporary + saved.count < count) {
+        return temporary + saved.count; // more than is held: refused, nothing spent
+    }
     const std::optional<int32_t> level = W().services.battleLevel ? W().services.battleLevel() : std::nullopt;
     Tell(W().services.itemUse, level.value_or(-1), EnumName(type), 1);
     Tell(W().services.addPropUseInfo, type, count);

@@ -20,6 +20,11 @@ std::optional<DevelopmentBattle>& Pending() {
     return pending;
 }
 
+std::string& Refused() {
+    static std::string refused;
+    return refused;
+}
+
 bool IsPlayable(LevelType mode) {
     return mode == LevelType::Mission || mode == LevelType::Skyscraper || ModeData::IsPVP(mode);
 }
@@ -60,13 +65,31 @@ std::optional<DevelopmentBattle> DevelopmentBattle::Parse(std::string_view text,
 
 void DevelopmentBattle::Request(const DevelopmentBattle& battle) {
     Pending() = battle;
+    Refused().clear();
 }
 
 std::optional<DevelopmentBattle> DevelopmentBattle::Take() {
     return std::exchange(Pending(), std::nullopt);
 }
 
-bool DevelopmentBattle::DrawRoster() const {
+const std::string& DevelopmentBattle::Refusal() {
+    return Refused();
+}
+
+bool DevelopmentBattle::Prepare() const {
+    const std::string request = "--battle " + EnumName(mode) + ":" + std::to_string(level);
+    auto refuse = [](const std::string& why) {
+        Refused() = why;
+        GameLog::Failure(why);
+        return false;
+    };
+    if (mode == LevelType::Mission) {
+        const std::size_t levels = GlobalData::assets->levelData->items.size();
+        if (static_cast<std::size_t>(level) > levels) {
+            return refuse(request + ": the campaign's levels are 1 to " + std::to_string(levels));
+        }
+        return true;
+    }
     if (!ModeData::IsPVP(mode)) {
         return true;
     }
@@ -74,17 +97,14 @@ bool DevelopmentBattle::DrawRoster() const {
     SceneType map = SceneType::GameMain; // any map of the mode
     if (level > 0) {
         if (static_cast<std::size_t>(level) > maps.size()) {
-            GameLog::Failure("--battle " + EnumName(mode) + ":" + std::to_string(level) + ": the mode has " +
-                             std::to_string(maps.size()) + " maps");
-            return false;
+            return refuse(request + ": the mode's maps are 1 to " + std::to_string(maps.size()));
         }
         map = maps[static_cast<std::size_t>(level - 1)].sceneType;
     }
     try {
         MatchData::InitData(PVPMatchMode::FiveVFive, map, mode, FactionType::VB);
     } catch (const MatchRosterError& error) {
-        GameLog::Failure(error.what());
-        return false;
+        return refuse(request + ": " + error.what());
     }
     return true;
 }

@@ -26,9 +26,13 @@ struct DevelopmentBattle {
     static void Request(const DevelopmentBattle& battle);
     static std::optional<DevelopmentBattle> Take();
 
-    // The roster of an arena battle, as the match-making draws it; false (logged) when the
-    // content cannot fill it.
-    bool DrawRoster() const;
+    // Readies the battle on the loaded content: a campaign level or an arena map past the
+    // content's last is refused with the valid range, and an arena battle's roster is drawn as
+    // the match-making does. False when refused: logged and kept in `Refusal` (the executable
+    // then stops, exit status 2).
+    bool Prepare() const;
+    // Why the requested battle was refused ("" when it was not).
+    static const std::string& Refusal();
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
+#include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/SpriteCatalogue.h"
 #include "services/abtest/ABTesting.h"
 
@@ -105,10 +106,11 @@ std::filesystem::path GameLauncher::DefaultSaveFolder() {
 }
 
 int32_t GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::InputSource> input,
-                            std::optional<int32_t> seed) {
+                            std::optional<int32_t> seed, LaunchScreen screen) {
     const int32_t used = seed.value_or(static_cast<int32_t>(engine::Clock::UnixMilliseconds() & 0x7fffffff));
     engine::Random::InitState(used);
     GameLog::Step("random seed " + std::to_string(used));
+    engine::Screen::SetSize(screen.width, screen.height);
     std::error_code ignored;
     std::filesystem::create_directories(folders.save, ignored);
     engine::Application::SetStreamingAssetsPath(folders.data.string());

@@ -12,6 +12,13 @@ class InputSource;
 
 namespace game {
 
+// The screen the overlays lay out on until a window reports its own: a headless run has the
+// size its window would have.
+struct LaunchScreen {
+    int width = 1280;
+    int height = 720;
+};
+
 // Starts the game in this process: the engine's folders, the content, the scenes and the
 // input, then the splash scene; the executable, the scenario tests and the boot benchmark
 // all start it this way.
@@ -28,11 +35,12 @@ public:
     static std::filesystem::path DefaultSaveFolder();
 
     // Seeds the engine's random stream (`seed`, else one drawn from the clock, so runs differ),
-    // logs "random seed <n>" as the run's first game line, sets the folders (the save folder is
-    // created), registers content and scenes, installs `input` (may be null) and asks for the
-    // splash scene. Call once per engine reset. Answers the seed, which replays the run.
+    // logs "random seed <n>" as the run's first game line, sets the screen size and the folders
+    // (the save folder is created), registers content and scenes, installs `input` (may be null)
+    // and asks for the splash scene. Call once per engine reset. Answers the seed, which replays
+    // the run.
     static int32_t Start(const Folders& folders, std::shared_ptr<engine::InputSource> input,
-                         std::optional<int32_t> seed = std::nullopt);
+                         std::optional<int32_t> seed = std::nullopt, LaunchScreen screen = {});
 
     // Registers the sound clips the build generated (<data>/Clips/clips.json); a missing or bad
     // list is logged and leaves no clips. Start does it.

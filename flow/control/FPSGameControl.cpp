@@ -52,12 +52,13 @@ void FPSGameControl::FirstEnterGame() {
     FPSTaskControl::Instance()->InitTaskUITipsData();
     LocalData& saved = *Global::localData;
     if (const std::optional<DevelopmentBattle> battle = DevelopmentBattle::Take()) {
-        if (battle->DrawRoster()) {
-            const bool arena = ModeData::IsPVP(battle->mode);
-            OnTryStartBattle(battle->mode, arena || battle->level == 0 ? saved.currLevel : battle->level,
-                             FactionType::VB);
-            return;
+        if (!battle->Prepare()) {
+            return; // refused: the executable stops
         }
+        const bool arena = ModeData::IsPVP(battle->mode);
+        OnTryStartBattle(battle->mode, arena || battle->level == 0 ? saved.currLevel : battle->level,
+                         FactionType::VB);
+        return;
     }
     if (!saved.isFirstEnter) {
         sceneUI->SetActive(true);

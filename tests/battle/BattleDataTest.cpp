@@ -3,11 +3,13 @@
 #include "battle/MatchData.h"
 #include "data/config/Config.h"
 #include "data/config/LevelsDefine.h"
+#include "data/config/PlayerAttributeDefine.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Log.h"
 
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -18,19 +20,19 @@ namespace {
 class BattleDataTest : public BattleTest {};
 
 TEST_F(BattleDataTest, TheStarTargetsAreTheLevelsTTotalTimesTenPlusTenAHeadShotAndNeverBelowTheHeadShots) {
-    BattleData::InitData(LevelType::Mission, 1, FactionType::VB); // 7 T bots; 0, 2, 4, 6 head shots
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB); // 7 T bots; 0, 1, 2, 3 head shots
     const SettlementData& targets = BattleData::Settlement;
     EXPECT_EQ(targets.LevelStar1Score, 70);
-    EXPECT_EQ(targets.LevelStar2Score, 90);
-    EXPECT_EQ(targets.LevelStar3Score, 110);
-    EXPECT_EQ(targets.LevelCrownScore, 130);
-    EXPECT_EQ(targets.KillTargetTotalScore, 130);
+    EXPECT_EQ(targets.LevelStar2Score, 80);
+    EXPECT_EQ(targets.LevelStar3Score, 90);
+    EXPECT_EQ(targets.LevelCrownScore, 100);
+    EXPECT_EQ(targets.KillTargetTotalScore, 100);
     EXPECT_EQ(targets.PvpCountdown, BattleData::Mode.LevelData.pvpGameTime);
 
     BattleData::Mode.LevelData.tCount = -1; // an unlimited T total
     BattleData::ResetData(true);
     EXPECT_EQ(targets.LevelStar1Score, 0) << "no negative base";
-    EXPECT_EQ(targets.LevelStar2Score, 20);
+    EXPECT_EQ(targets.LevelStar2Score, 10);
 }
 
 TEST_F(BattleDataTest, ALevelOutsideTheTableIsClampedIntoIt) {
@@ -271,6 +273,25 @@ TEST_F(BattleDataTest, TheMoveSpeedTakesTheHeldWeaponsMoveSpeedUpgrade) {
     BattleData::Player.PlayerMoveSpeedScale = 0.1f;
     EXPECT_NEAR(BattleData::GetMoveSpeed(KillWeaponType::Dagger), 5.0f * 1.18f, 1e-5f);
     EXPECT_NEAR(BattleData::GetMoveSpeed(KillWeaponType::AK47), 5.0f * 1.1f, 1e-5f);
+}
+
+// Levels past an attribute's own cap count nothing: every attribute bought to the level
+// table's last row is worth its row's maximum value.
+TEST_F(BattleDataTest, EachAttributeCountsUpToItsOwnMaximumLevel) {
+    const int32_t tableRows = static_cast<int32_t>(GlobalData::tableData->PlayerAttributeLevel.size());
+    for (const PlayerAttributeDefine& row : GlobalData::tableData->PlayerAttribute) {
+        Saved().playerBaseAttribute.attributesData[row.Type] = tableRows;
+    }
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    const PlayerData& player = BattleData::Player;
+    const std::map<PlayerAttributeType, float> scales = {
+        {PlayerAttributeType::HealthPoint, player.PlayerHealthScale},
+        {PlayerAttributeType::MovingSpeed, player.PlayerMoveSpeedScale},
+        {PlayerAttributeType::BaseDamage, player.DamageScale},
+        {PlayerAttributeType::HeadShotDamage, player.HeadshotDamageScale - 1.0f}};
+    for (const PlayerAttributeDefine& row : GlobalData::tableData->PlayerAttribute) {
+        EXPECT_NEAR(scales.at(row.Type), row.MaxValue, 1e-4f) << EnumName(row.Type);
+    }
 }
 
 TEST_F(BattleDataTest, TheCampaignLoadoutIsTheThreeEquippedFirearmsTheRocketLauncherAndOneGrenade) {

@@ -43,21 +43,21 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
         },
         30.0));
     EXPECT_EQ(BattleData::Mode.state, GameOverState::VBWin);
-    // Five head shots score 100: above the first two star targets (70, 90), below the third.
+    // Five head shots score 100: the first level's best, above its three star targets (70, 80, 90).
     ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2; }, 5.0)) << "on to the next level";
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), PendingScreen::answers().winGold);
-    EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
+    EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 3);
 
     ReportToBattle(GameOverState::SettingHome);
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
     Relaunch(); // what the next start reads
     ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
     EXPECT_EQ(GlobalData::localData->currLevel, 2);
-    EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
+    EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 3);
     EXPECT_EQ(GlobalData::localData->playerGold, PendingScreen::answers().winGold);
     for (const char* line : {"spawn: Bot T", "kill: ", "killed Bot with", "head shot", "battle end: VBWin",
-                             "settlement: stars 2 gold 100 kills 5", "battle end: SettingHome"}) {
+                             "settlement: stars 3 gold 100 kills 5 total 100", "battle end: SettingHome"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
 }

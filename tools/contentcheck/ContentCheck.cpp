@@ -1,5 +1,7 @@
 #include "tools/contentcheck/ContentCheck.h"
 
+#include <array>
+
 #include <fstream>
 
 #include <iterator>
@@ -28,6 +30,7 @@
 #include "tools/contentcheck/ContentDocuments.h"
 #include "tools/contentcheck/ContentTables.h"
 #include "tools/contentcheck/JsonFormatting.h"
+#include "tools/contentcheck/StarTargetCheck.h"
 
 namespace game::tools {
 
@@ -338,6 +341,12 @@ void Checker::CheckLevelList(const fs::path& file, const char* listName, const s
         }
         if (level.t.empty()) {
             Error(file, path + "/t", "a level needs at least one side T spawn entry");
+        }
+        const std::array<int, 4>* headshots = levelTables.LevelHeadshots(number);
+        if (wanted == LevelType::Mission && headshots != nullptr) {
+            for (const std::string& message : UnreachableStarTargets(level, *headshots)) {
+                Error(file, path + "/killCount", message);
+            }
         }
         CheckLevel(file, path, level);
     }

@@ -57,7 +57,16 @@ std::set<int> Ids(const std::vector<std::string>& cells) {
 
 ContentTables ContentTables::Read(const std::filesystem::path& tables, const std::filesystem::path& overlay) {
     ContentTables result;
-    result.levelIds = Ids(Column(tables, overlay, "Levels", "ID"));
+    const std::vector<std::string> levels = Column(tables, overlay, "Levels", "ID");
+    result.levelIds = Ids(levels);
+    const char* const headshotColumns[] = {"Star1Headshot", "Star2Headshot", "Star3Headshot",
+                                           "CrownHeadshot"};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const std::vector<std::string> cells = Column(tables, overlay, "Levels", headshotColumns[c]);
+        for (std::size_t r = 0; r < levels.size() && r < cells.size(); ++r) {
+            result.levelHeadshots[std::stoi(levels[r])][c] = std::stoi(cells[r]);
+        }
+    }
     for (const std::string& type : Column(tables, overlay, "Weapons", "Type")) {
         result.weaponTypes.insert(type);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,6 +17,12 @@ public:
     static ContentTables Read(const std::filesystem::path& tables, const std::filesystem::path& overlay = {});
 
     bool HasLevel(int id) const { return levelIds.count(id) != 0; }
+    // A Levels row's head shots for the first, second and third star and the crown; null
+    // without the row.
+    const std::array<int, 4>* LevelHeadshots(int id) const {
+        auto found = levelHeadshots.find(id);
+        return found == levelHeadshots.end() ? nullptr : &found->second;
+    }
     bool HasWeapon(const std::string& type) const { return weaponTypes.count(type) != 0; }
     bool HasMeleeWeapon(const std::string& type) const { return meleeTypes.count(type) != 0; }
     bool HasBotWeapon(const std::string& type) const { return botWeaponTypes.count(type) != 0; }
@@ -29,6 +36,7 @@ public:
 
 private:
     std::set<int> levelIds;
+    std::map<int, std::array<int, 4>> levelHeadshots;
     std::set<std::string> weaponTypes;
     std::set<std::string> meleeTypes;
     std::set<std::string> botWeaponTypes;

@@ -1,4 +1,5 @@
 #include "weapons/firearm/FPSShooterWeapon.h"
+#include "weapons/firearm/ShotTally.h"
 
 #include "battle/BattleData.h"
 #include "data/assets/AnimatorControllerDocuments.h"
@@ -221,6 +222,9 @@ void FPSShooterWeapon::CancelAttack() {
 }
 
 void FPSShooterWeapon::UseAmmo(int32_t count) {
+    if (rounds.ammo > 0) {
+        ShotTally::fired += count;
+    }
     if (rounds.UseAmmo(count)) {
         StopCoroutine(delayReloadCor);
         delayReloadCor = StartCoroutine(DelayCheckReload());

@@ -23,6 +23,7 @@ struct Located {
     std::optional<KeyEvent> key;         // set for a key event (then `event` is unused)
     std::optional<PointerEvent> pointer; // set for a pointer event (then `event` is unused)
     std::string where;                   // "file:line" or "file: event N"
+    double lineTime = 0.0;               // the time its line starts at (a drag's moves come later)
 
     double time() const { return key ? key->time : pointer ? pointer->time : event.time; }
 };
@@ -54,7 +55,7 @@ void AddPointerButton(std::vector<Located>& into, const std::string& type, doubl
         Fail(where, "no pointer button is called '" + name + "' (primary or secondary)");
     }
     const auto kind = type == "pointerdown" ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
-    into.push_back({{}, std::nullopt, PointerEvent{time, kind, *button, {}}, where});
+    into.push_back({{}, std::nullopt, PointerEvent{time, kind, *button, {}}, where, time});
 }
 
 // Adds a pointer movement of (dx, dy) pixels, y up.
@@ -67,7 +68,8 @@ void AddPointerMove(std::vector<Located>& into, double time, double dx, double d
     into.push_back({{},
                     std::nullopt,
                     PointerEvent{time, PointerEvent::Kind::Move, PointerButton::Primary, delta},
-                    where});
+                    where,
+                    time});
 }
 
 // Adds one key event (a press is down, then up: the up lands a frame later).
@@ -78,10 +80,10 @@ void AddKeyEvent(std::vector<Located>& into, const std::string& type, double tim
         Fail(where, "no key is called '" + key + "' (key names as \"E\", \"Space\", \"Left Ctrl\")");
     }
     if (type != "keyup") {
-        into.push_back({{}, KeyEvent{time, key, true}, std::nullopt, where});
+        into.push_back({{}, KeyEvent{time, key, true}, std::nullopt, where, time});
     }
     if (type != "keydown") {
-        into.push_back({{}, KeyEvent{time, key, false}, std::nullopt, where});
+        into.push_back({{}, KeyEvent{time, key, false}, std::nullopt, where, time});
     }
 }
 
@@ -110,7 +112,7 @@ void CheckTimeAndFinger(double time, double finger, const std::string& where) {
 void AddEvent(std::vector<Located>& into, const std::string& type, double time, int32_t finger,
               const std::vector<double>& numbers, const std::string& where) {
     auto add = [&](double t, TouchEvent::Kind kind, Vector2 at) {
-        into.push_back({TouchEvent{t, kind, finger, at}, std::nullopt, std::nullopt, where});
+        into.push_back({TouchEvent{t, kind, finger, at}, std::nullopt, std::nullopt, where, time});
     };
     auto point = [&](size_t i) {
         return Vector2(static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1]));
@@ -326,19 +328,29 @@ void ValidatePointer(const PointerEvent& event, std::map<PointerButton, bool>& d
     isDown = goesDown;
 }
 
-// Time order, each finger's down / up alternation, each key's and each pointer button's.
-void Validate(const std::vector<Located>& events) {
+// Lines come in the order of their start times; a line may start while an earlier drag of
+// another finger still runs, so the expanded events are merged in time order (events of one
+// time keep their lines' order).
+void OrderByTime(std::vector<Located>& events) {
+    double last = 0.0;
+    for (const Located& each : events) {
+        if (each.lineTime < last) {
+            Fail(each.where, "time " + std::to_string(each.lineTime) + " is before the previous line's " +
+                                 std::to_string(last));
+        }
+        last = each.lineTime;
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Located& a, const Located& b) { return a.time() < b.time(); });
+}
+
+// Each finger's down / up alternation, each key's and each pointer button's, in time order.
+void Validate(std::vector<Located>& events) {
+    OrderByTime(events);
     std::map<int32_t, bool> down;
     std::map<std::string, bool> keysDown;
     std::map<PointerButton, bool> buttonsDown;
-    double last = 0.0;
     for (const Located& each : events) {
-        const double time = each.time();
-        if (time < last) {
-            Fail(each.where,
-                 "time " + std::to_string(time) + " is before the previous event's " + std::to_string(last));
-        }
-        last = time;
         if (each.key) {
             ValidateKey(*each.key, keysDown, each.where);
             continue;

@@ -32,7 +32,9 @@ public:
 // JSON form: {"events": [{"time": 0.5, "type": "down", "finger": 0, "x": 100, "y": 200}, ...]}
 // (or the bare array), with the same types; a key event has "key" in place of the finger and
 // the point, a pointer button event "button", a pointer move "x" and "y" (the movement).
-// Events must come in time order, each finger goes down before it moves or lifts and lifts
+// Lines must come in the order of their start times; a line may start while an earlier line's
+// drag still runs (another finger turns while the stick is held), the events merged in time
+// order. Each finger goes down before it moves or lifts and lifts
 // before it goes down again, and each key and pointer button goes down before it goes up and up
 // before it goes down again; anything else, or a key name the engine does not know, is an error naming where
 // it is.

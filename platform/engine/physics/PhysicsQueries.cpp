@@ -93,6 +93,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         const btVector3 half = box.getHalfExtentsWithMargin();
         const btVector3 start = pose.invXform(from), delta = pose.invXform(to) - start;
         float enter = 0.0f, leave = all == nullptr ? m_closestHitFraction : 1.0f;
+        // a tenth of a millimetre, as a share of the segment: a start that close counts as on the face
+        const float onFace = 1e-4f / std::max(delta.length(), 1e-6f);
         int axis = -1;
         float side = 0.0f;
         for (int i = 0; i < 3; ++i) {
@@ -108,7 +110,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
                 std::swap(near, far);
                 faceSide = 1.0f;
             }
-            if (near > enter) {
+            // A start exactly on a face, heading in, enters there (fraction 0): a step that
+            // ended on a wall must not pass through it on the next.
+            if (near > enter || (axis < 0 && near > -onFace && far > 0.0f)) {
                 enter = near;
                 axis = i;
                 side = faceSide;
@@ -123,17 +127,18 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         }
         btVector3 normal(0.0f, 0.0f, 0.0f);
         normal[axis] = side;
-        Accept(object, world.Resolve(&object, -1), enter, pose.getBasis() * normal);
+        Accept(object, world.Resolve(&object, -1), enter, pose.getBasis() * normal, true);
     }
 
-    void Accept(const btCollisionObject& object, Collider* collider, float fraction,
-                const btVector3& normal) {
+    // `startTested`: the caller has told a start inside the collider from one on its face.
+    void Accept(const btCollisionObject& object, Collider* collider, float fraction, const btVector3& normal,
+                bool startTested = false) {
         if (collider == nullptr || !world.PassesQuery(*collider, mask, triggers) ||
             (all == nullptr && found && fraction >= m_closestHitFraction)) {
             return;
         }
         Vector3 origin = FromBullet(from);
-        if (!IsSurface(*collider) && collider->ClosestPoint(origin) == origin) {
+        if (!startTested && !IsSurface(*collider) && collider->ClosestPoint(origin) == origin) {
             return; // the ray starts inside this collider (a surface's back faces already pass)
         }
         RaycastHit hit;

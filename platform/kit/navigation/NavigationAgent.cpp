@@ -8,7 +8,8 @@
 namespace kit {
 
 namespace {
-constexpr float GoalMoved = 0.05f; // metres a goal must move before it is planned again
+constexpr float GoalMoved = 0.05f;    // metres a goal must move before it is planned again
+constexpr float ArrivalSlack = 0.05f; // metres short of the stopping distance that count as there
 const std::vector<engine::Vector3> NoCorners;
 } // namespace
 
@@ -96,7 +97,9 @@ float NavigationAgent::remainingDistance() const {
 }
 
 bool NavigationAgent::isArrived() const {
-    return !pathPending() && remainingDistance() <= stoppingDistance();
+    // The crowd brakes into its goal and comes to rest a few centimetres short of it: within
+    // that of the stopping distance the body is there (a stopping distance of 0 arrives too).
+    return !pathPending() && remainingDistance() <= stoppingDistance() + ArrivalSlack;
 }
 
 engine::Vector3 NavigationAgent::desiredVelocity() const {

@@ -23,13 +23,35 @@ void NoiseListener::OnEnable() {
 void NoiseListener::OnDisable() {
     std::erase_if(Listeners(), [&](const engine::Ref<NoiseListener>& l) { return l.get() == this; });
     heard = false;
+    remembered.clear();
 }
 
 void NoiseListener::Hear(const Noise& noise) {
     last = noise;
+    if (remembered.size() == Remembered) {
+        remembered.erase(remembered.begin());
+    }
+    remembered.push_back(noise);
     heard = true;
     heardTime = engine::Time::time();
     onHeard.Invoke(noise);
+}
+
+const Noise* NoiseListener::NearestHeard(const engine::Vector3& from,
+                                         const std::vector<NoiseType>* types) const {
+    const Noise* nearest = nullptr;
+    float nearestSqr = 0.0f;
+    for (const Noise& noise : remembered) {
+        if (types != nullptr && std::find(types->begin(), types->end(), noise.type) == types->end()) {
+            continue;
+        }
+        const float sqr = (noise.position - from).sqrMagnitude();
+        if (nearest == nullptr || sqr < nearestSqr) {
+            nearest = &noise;
+            nearestSqr = sqr;
+        }
+    }
+    return nearest;
 }
 
 void NoiseListener::Emit(const Noise& noise) {

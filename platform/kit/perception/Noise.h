@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/math/Vector3.h"
@@ -19,7 +21,8 @@ struct Noise {
 };
 
 // A body's ears: every enabled listener within a noise's range hears it (onHeard), nearest
-// first is not promised. The last noise heard is kept for behaviours.
+// first is not promised. The last noise heard and the last few heard are kept for behaviours
+// until forgotten.
 class NoiseListener : public engine::Behaviour {
 public:
     void OnEnable() override;
@@ -28,7 +31,15 @@ public:
     bool hasHeard() const { return heard; }
     const Noise& lastNoise() const { return last; }
     float lastHeardTime() const { return heardTime; }
-    void Forget() { heard = false; }
+    void Forget() {
+        heard = false;
+        remembered.clear();
+    }
+    // The heard noise nearest to `from` among the remembered ones (of one of `types` when given);
+    // null when none.
+    const Noise* NearestHeard(const engine::Vector3& from,
+                              const std::vector<NoiseType>* types = nullptr) const;
+    static constexpr std::size_t Remembered = 8; // the last noises heard that are kept
 
     engine::Signal<const Noise&> onHeard;
 
@@ -38,6 +49,7 @@ public:
 private:
     void Hear(const Noise& noise);
     Noise last;
+    std::vector<Noise> remembered; // oldest first
     bool heard = false;
     float heardTime = 0.0f;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,8 @@ public:
     std::vector<std::string> calls;
     float health = 100.0f;
     float maxHealth = 100.0f;
-    std::optional<kit::Noise> noise;
+    std::optional<kit::Noise> noise; // the last heard
+    std::vector<kit::Noise> heard;   // every noise heard
     std::vector<game::LevelCombatPointData> noPoints;
     std::shared_ptr<game::CombatPointClaims> claims = std::make_shared<game::CombatPointClaims>(noPoints);
 
@@ -139,6 +141,18 @@ public:
         action = value ? std::optional(*value) : std::nullopt;
     }
     const kit::Noise* LastNoise() const override { return noise ? &*noise : nullptr; }
+    // The body stands at the origin: the nearest heard noise is the one nearest to it.
+    const kit::Noise* NearestNoise(const std::vector<kit::NoiseType>* types) const override {
+        const kit::Noise* nearest = nullptr;
+        for (const kit::Noise& each : heard) {
+            const bool kind =
+                types == nullptr || std::find(types->begin(), types->end(), each.type) != types->end();
+            if (kind && (nearest == nullptr || each.position.magnitude() < nearest->position.magnitude())) {
+                nearest = &each;
+            }
+        }
+        return nearest;
+    }
     void ThrowGrenade(const std::string& throwable) override { calls.push_back("Throw " + throwable); }
     float HealthValue() const override { return health; }
     float MaxHealthValue() const override { return maxHealth; }

@@ -38,6 +38,13 @@ bool Decide(const Row& row) {
 }
 
 auto Nothing = [](FakeSoldierBody&) {};
+
+kit::Noise NoiseAt(float z, kit::NoiseType type = kit::NoiseType::Gunshot) {
+    kit::Noise noise;
+    noise.position = {0, 0, z};
+    noise.type = type;
+    return noise;
+}
 auto NotSoldier = [](FakeSoldierBody& b) { b.shooter = false; };
 auto NotCombat = [](FakeSoldierBody& b) { b.combat = false; };
 
@@ -88,6 +95,27 @@ TEST(GameDecisionsTest, EachDecisionAnswersItsOneQuestion) {
          J{{"name", "Check Target Distance"}, {"compareMethod", "Less"}, {"distance", 10}}, Nothing, false},
         {"nothing heard is true",
          J{{"name", "Check For Noise Distance"}, {"compareMethod", "Less"}, {"distance", 1}}, Nothing, true},
+        {"the nearest noise heard, not the last",
+         J{{"name", "Check For Noise Distance"},
+           {"findNewNoise", true},
+           {"compareMethod", "Less"},
+           {"distance", 5}},
+         [](FakeSoldierBody& b) {
+             b.heard = {NoiseAt(3), NoiseAt(20)};
+             b.noise = b.heard.back();
+         },
+         true},
+        {"the nearest noise of the kinds named",
+         J{{"name", "Check For Noise Distance"},
+           {"findNewNoise", true},
+           {"specificType", true},
+           {"noiseTypes", {"Explosion"}},
+           {"compareMethod", "Less"},
+           {"distance", 5}},
+         [](FakeSoldierBody& b) {
+             b.heard = {NoiseAt(3), NoiseAt(20, kit::NoiseType::Explosion)};
+         },
+         false},
         {"a far noise is not less",
          J{{"name", "Check For Noise Distance"}, {"compareMethod", "Less"}, {"distance", 5}},
          [](FakeSoldierBody& b) {

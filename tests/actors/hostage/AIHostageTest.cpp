@@ -39,10 +39,11 @@ protected:
     }
 
     // A hostage `distance` metres in front of the player, out of the soldiers' reach.
-    engine::Ref<AIHostage> Spawn(float distance) {
+    engine::Ref<AIHostage> Spawn(float distance, AISingleBaseData mould = {}) {
         auto point = engine::GameObject::Create("hostage point")->transform();
         point->SetPosition(player->playerTrans->position() + engine::Vector3(0, 0, distance));
         AISingleTData entry;
+        entry.mouldData = mould;
         entry.mouldData.modelType = AIModelType::Hostage;
         BotsDefine bot;
         bot.RobotName = "Hostage";
@@ -123,6 +124,24 @@ TEST_F(AIHostageTest, ItHasHalfTheSoldiersBaseHealth) {
     EXPECT_EQ(hostage->currentHealth, hostage->maxHealth);
     EXPECT_EQ(LivingT().end(), std::find(LivingT().begin(), LivingT().end(), hostage->gameObject()))
         << "hostages are not counted with the sides";
+}
+
+TEST_F(AIHostageTest, ItsFieldOfViewAndHitRuleComeFromItsTemplate) {
+    struct Row {
+        float fieldOfView;
+        bool hitSetsTarget;
+    };
+    for (const Row& row : {Row{45.0f, false}, Row{200.0f, true}}) {
+        AISingleBaseData mould;
+        mould.fieldOfView = row.fieldOfView;
+        mould.getDamgeAndSetTarget = row.hitSetsTarget;
+        engine::Ref<AIHostage> hostage = Spawn(8.0f, mould);
+        ASSERT_TRUE(hostage);
+        EXPECT_EQ(hostage->sight.fieldOfView, row.fieldOfView);
+        EXPECT_EQ(hostage->getDamgeAndSetTarget, row.hitSetsTarget) << row.fieldOfView;
+        EXPECT_EQ(hostage->sight.detectDistance, 6.0f) << "the hostage's own reach";
+        FPSAIControl::Instance()->ReleaseAllAIObject();
+    }
 }
 
 TEST_F(AIHostageTest, ItsDeathIsReportedOnceAndOnlyThePlayersKillIsRecordedWithItsWeapon) {

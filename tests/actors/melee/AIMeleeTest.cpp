@@ -9,6 +9,8 @@
 #include "actors/aiweapons/AIBomBullet.h"
 #include "actors/aiweapons/AIMeleeWeapon.h"
 #include "data/ai/AIData.h"
+#include "data/config/Config.h"
+#include "data/global/GlobalData.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/kit/combat/MeleeManager.h"
 #include "tests/actors/melee/MeleeBodyFixture.h"
@@ -59,6 +61,26 @@ TEST_F(AIMeleeTest, AFighterArmsFromItsPoseAndRowOrFightsBareHanded) {
             EXPECT_EQ(box->damage.killWeapon, static_cast<int32_t>(row.kills)) << box->gameObject()->name();
         }
     }
+}
+
+// A held weapon whose bot weapon row is missing still sets up the body's strikes (bare-handed
+// damage, the template's reach) rather than keeping whatever they were.
+TEST_F(AIMeleeTest, AHeldWeaponWithoutARowStrikesBareHanded) {
+    Config withoutKatana = *GlobalData::tableData;
+    std::erase_if(withoutKatana.BotWeapons,
+                  [](const BotWeaponsDefine& row) { return row.Type == AIWeaponType::Katana; });
+    const std::optional<AIData> kept = BattleData::AI;
+    BattleData::AI.emplace(withoutKatana);
+    engine::Ref<AIMelee> fighter =
+        Spawn<AIMelee>(AIModelType::MeleeTerrorist, AIWeaponType::Katana, FactionType::T);
+    BattleData::AI = kept;
+    ASSERT_TRUE(fighter);
+    EXPECT_TRUE(fighter->weaponObj) << "the katana has a pose: it is held";
+    const auto& melee = fighter->meleeManager();
+    ASSERT_TRUE(melee);
+    EXPECT_EQ(melee->defaultDamage.value, ShareOfPlayerHealth(0.1f));
+    EXPECT_FLOAT_EQ(melee->attackDistance(), 2.0f);
+    EXPECT_EQ(melee->defaultDamage.attacker.kind, kit::Attacker::Kind::Body);
 }
 
 // Once counting down the bomber is immortal and a second strike changes nothing; the blast

@@ -1,6 +1,7 @@
 // The soldier's rules in a running campaign battle (real tables, pools and bodies): what its
 // damage sends and reports, and how it arms from the bot weapon table.
 #include "actors/soldier/AIShooter.h"
+#include "platform/kit/headtrack/HeadTrack.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,19 @@ TEST_F(AIShooterTest, GoingToTheSpecialPointATeamMateTakesItsAreasMarkerAndAnOpp
     level.Dispose();
     EXPECT_FALSE(PoolManager::IsSpawned(marker));
     EXPECT_TRUE(level.areaList.empty());
+}
+
+// Spawned soldiers defend: the head keeps following the target through locked-movement
+// animations; a soldier told not to defend holds its head in them again.
+TEST_F(AIShooterTest, ASpawnedSoldiersHeadTracksThroughLockedMoves) {
+    engine::Ref<AIShooter> soldier = Soldier(0);
+    const engine::Ref<kit::HeadTrack>& head = soldier->headTrack();
+    ASSERT_TRUE(head);
+    EXPECT_FALSE(head->animatorTags.Contains("LockMovement")) << "set at spawn";
+    soldier->ResetHeadtrack(false);
+    EXPECT_TRUE(head->animatorTags.Contains("LockMovement"));
+    soldier->ResetHeadtrack(true);
+    EXPECT_FALSE(head->animatorTags.Contains("LockMovement"));
 }
 
 // The body's grenade thrower: the soldier names the thrower's grenades after itself and its

@@ -259,6 +259,7 @@ TEST_F(FPSPlayerControlTest, ASecondDeathReusesThePooledRagdollReset) {
 struct OfferJournal {
     int offers = 0;
     int32_t count = 0;
+    bool pause = false;
     std::function<void(bool)> close;
 };
 
@@ -287,10 +288,11 @@ protected:
         control->SpawnPlayer(true, true);
         weapons = control->playerWeaponMgr;
         OfferJournal* seen = &journal;
-        control->showAmmoOffer = [seen](FPSPropType, int32_t count, LogAdType, bool,
+        control->showAmmoOffer = [seen](FPSPropType, int32_t count, LogAdType, bool pause,
                                         std::function<void(bool)> close) {
             ++seen->offers;
             seen->count = count;
+            seen->pause = pause;
             seen->close = std::move(close);
         };
         manager_test::GiveLoadout(*weapons, control->playerMgr->shootPoint);
@@ -318,6 +320,7 @@ TEST_F(FPSPlayerAmmoOfferTest, ADryFirearmInHandIsOfferedAClipAndARefusalSwitche
     weapons->WeaponSwitch(FPSWeaponEquipState::Equip2SniperSlot);
     EXPECT_EQ(journal.offers, 1) << "equipping a dry firearm offers a clip";
     EXPECT_EQ(journal.count, 3);
+    EXPECT_TRUE(journal.pause) << "the offer pauses the battle";
     EXPECT_TRUE(control->isOpenAmmoUI);
     control->OnGetAmmo(FPSPropType::Cartridge, LogAdType::None, true);
     EXPECT_EQ(journal.offers, 1) << "one offer at a time";

@@ -137,7 +137,7 @@ TEST_F(IAPHandleTest, BattlePropsAreSpentBeforeSavedOnes) {
         {"temporary props cover the cost", 2, 3, 1, 4, 1, 3},
         {"no temporary props: the saved ones pay", 0, 3, 1, 2, 0, 2},
         {"temporary props pay first, the rest from the saved ones", 1, 3, 2, 2, 0, 2},
-        {"more than is held takes the saved count below zero", 0, 1, 3, -2, 0, -2},
+        {"more than is held is refused and spends nothing", 1, 1, 3, 2, 1, 1},
     };
     for (const Row& row : rows) {
         data->propState[FPSPropType::Grenade].count = row.savedBefore;
@@ -146,7 +146,7 @@ TEST_F(IAPHandleTest, BattlePropsAreSpentBeforeSavedOnes) {
         EXPECT_EQ(temporary[FPSPropType::Grenade], row.temporaryAfter) << row.name;
         EXPECT_EQ(data->propState[FPSPropType::Grenade].count, row.savedAfter) << row.name;
     }
-    EXPECT_EQ(DiskProps(FPSPropType::Grenade), -2);
+    EXPECT_EQ(DiskProps(FPSPropType::Grenade), 2) << "the last spend that was paid";
 }
 
 TEST_F(IAPHandleTest, ANegativeBattleCountSpendsNothing) {

@@ -84,12 +84,17 @@ TEST_F(ContentCheckBreakTest, EachBrokenReferenceIsReportedWithItsFileAndJsonPat
          "/items/2/data/tCountMax"},
         {"a campaign level beyond the Levels table", "LocalData/Data/LevelInfo.json",
          [](json& d) {
+             json level = d["items"][0];
+             level["data"]["killCount"] = 20; // every star within reach: only the row is missing
              for (int i = 0; i < 25; ++i) {
-                 d["items"].push_back(d["items"][0]);
+                 d["items"].push_back(level);
              }
              d["levelMax"] = d["items"].size();
          },
          "LocalData/Data/LevelInfo.json", "/items/30/data"},
+        {"a campaign level whose star targets lie above its best score", "LocalData/Data/LevelInfo.json",
+         [](json& d) { d["items"][0]["data"]["killCount"] = 4; }, "LocalData/Data/LevelInfo.json",
+         "/items/0/data/killCount"},
         {"a level count that does not match the list", "LocalData/Data/LevelInfoCtrlGroup.json",
          [](json& d) { d["levelMax"] = 12; }, "LocalData/Data/LevelInfoCtrlGroup.json", "/levelMax"},
         {"a spawn entry in an area the level lacks", "LocalData/Data/LevelInfo.json",

@@ -7,6 +7,8 @@
 #include "platform/engine/math/Mathf.h"
 #include "ui/battle/pads/PadTouches.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::Mathf;
@@ -56,18 +58,25 @@ void TouchPad::Update() {
 
 void TouchPad::OnPointerDown(engine::PointerEventData& data) {
     isDragging = true;
+    ++fingersDown;
+    if (firePointer != NoFinger) {
+        return; // another finger on the pad looks around; fire stays with its own finger
+    }
     pressedInFireArea = checkRect.Contains(data.pressPosition);
     if (FPSInputData::ButtonAutoFireDown) {
         return;
     }
     BattleData::Player.IsRightFireDown = pressedInFireArea;
-    if (pressedInFireArea && fireCtrl) {
-        fireCtrl->SetPosition(Flat(data.position));
+    if (pressedInFireArea) {
+        firePointer = data.pointerId;
+        if (fireCtrl) {
+            fireCtrl->SetPosition(Flat(data.position));
+        }
     }
 }
 
 void TouchPad::OnDrag(engine::PointerEventData& data) {
-    if (!pressedInFireArea || !fireCtrl) {
+    if (!pressedInFireArea || data.pointerId != firePointer || !fireCtrl) {
         return;
     }
     // The knob only shows where the finger is; firing does not depend on it.
@@ -78,17 +87,26 @@ void TouchPad::OnDrag(engine::PointerEventData& data) {
 }
 
 void TouchPad::OnPointerUp(engine::PointerEventData& data) {
-    (void)data;
-    if (BattleData::Player.IsRightFireDown && fireCtrl) {
-        fireCtrl->SetPosition(m_RootStartPos);
+    fingersDown = std::max(0, fingersDown - 1);
+    if (data.pointerId == firePointer) {
+        if (BattleData::Player.IsRightFireDown && fireCtrl) {
+            fireCtrl->SetPosition(m_RootStartPos);
+        }
+        BattleData::Player.IsRightFireDown = false;
+        pressedInFireArea = false;
+        firePointer = NoFinger;
     }
-    ResetData();
+    if (fingersDown == 0) {
+        ResetData();
+    }
 }
 
 void TouchPad::ResetData() {
     BattleData::Player.IsRightFireDown = false;
     isDragging = false;
     pressedInFireArea = false;
+    firePointer = NoFinger;
+    fingersDown = 0;
     FPSInputData::RotationXY = Vector2();
 }
 

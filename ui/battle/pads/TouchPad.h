@@ -20,7 +20,9 @@ namespace game {
 // The look pad of the touch overlay, with the right fire button inside it: while a finger is
 // down on the pad, each frame's finger movement becomes the look drag of the input record
 // (scaled by the look speeds and the screen density), and a press inside the fire area holds
-// fire. Lives in the overlay's template; positions are screen pixels.
+// fire. Fire belongs to the finger that pressed inside the fire area: other fingers on the pad
+// look around without touching it, and it lets go when that finger lifts. Lives in the
+// overlay's template; positions are screen pixels.
 class TouchPad : public engine::Behaviour,
                  public engine::IPointerDownHandler,
                  public engine::IDragHandler,
@@ -70,6 +72,9 @@ private:
     engine::Vector3 m_CtrlStartPos;
     engine::Vector3 m_CacheNewPos;
     bool pressedInFireArea = false;
+    static constexpr int32_t NoFinger = -1;
+    int32_t firePointer = NoFinger; // the finger holding fire
+    int32_t fingersDown = 0;        // fingers down on the pad
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "tests/platform/engine/ui/WidgetFixture.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +32,28 @@ TEST_F(ScriptedInputTest, TheTextFormReadsEventsAndExpandsTapsAndDrags) {
     EXPECT_EQ(events[5].position, Vector2(30.0f, 0.0f)); // the last move reaches the end
     EXPECT_EQ(events[6].kind, Kind::Up);
     EXPECT_DOUBLE_EQ(events[6].time, 1.05);
+}
+
+TEST_F(ScriptedInputTest, LinesOfOtherFingersMayStartWhileADragRuns) {
+    // the stick is dragged for a second; another finger turns and a key is pressed meanwhile
+    auto script = ScriptedInput::Parse("0 drag 0 0 0 60 0 1\n"
+                                       "0.5 drag 1 600 300 700 300 0.1\n"
+                                       "0.55 keypress E\n",
+                                       "script.txt");
+
+    const std::vector<TouchEvent>& events = script->events();
+    ASSERT_EQ(events.size(), (1u + 60u + 1u) + (1u + 6u + 1u));
+    for (size_t i = 1; i < events.size(); ++i) {
+        EXPECT_LE(events[i - 1].time, events[i].time) << "event " << i;
+    }
+    const auto second =
+        std::find_if(events.begin(), events.end(), [](const TouchEvent& e) { return e.fingerId == 1; });
+    ASSERT_NE(second, events.end());
+    EXPECT_DOUBLE_EQ(second->time, 0.5);
+    EXPECT_EQ((second - 1)->fingerId, 0) << "the stick's moves before it stay";
+    EXPECT_EQ(events.back().fingerId, 0) << "the stick lifts last";
+    ASSERT_EQ(script->keyEvents().size(), 2u);
+    EXPECT_DOUBLE_EQ(script->keyEvents()[0].time, 0.55);
 }
 
 TEST_F(ScriptedInputTest, TheJsonFormReadsTheSameEvents) {
@@ -59,6 +82,8 @@ TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
         {"fractional finger", "0 down 0.5 1 1\n", "in.txt:1: finger must be a whole number"},
         {"extra word", "0 down 0 1 1 now\n", "in.txt:1: unexpected 'now'"},
         {"out of time order", "1 down 0 1 1\n0.5 up 0 1 1\n", "in.txt:2: time 0.500000 is before"},
+        {"a finger pressed again during its own drag", "0 drag 0 1 1 2 2 1\n0.5 down 0 1 1\n",
+         "in.txt:2: finger 0 goes down while it is already down"},
         {"up without down", "\n\n0 up 3 1 1\n", "in.txt:3: finger 3 is not down"},
         {"down twice", "0 down 0 1 1\n0.1 down 0 1 1\n",
          "in.txt:2: finger 0 goes down while it is already down"},

@@ -100,6 +100,17 @@ TEST_F(PhysicsQueries, ACastStartingInsideAColliderDoesNotReportIt) {
     (void)box;
 }
 
+TEST_F(PhysicsQueries, ALineStartingOnABoxFaceMeetsItHeadingInAndNotHeadingOut) {
+    auto wall = Box("wall", {0, 0, 5}, {2, 2, 2}); // faces at z 4 and 6
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({0, 0, 4}, {0, 0, 4.5f}, hit)) << "a step that ended on the face";
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.distance, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Linecast({0, 0, 4}, {0, 0, 3}, hit)) << "heading away from the face";
+    EXPECT_FALSE(Physics::Linecast({0, 0, 6}, {0, 0, 7}, hit)) << "leaving through the far face";
+}
+
 TEST_F(PhysicsQueries, RaycastAllListsEveryHitNearestFirstAndLinecastEndsAtItsEnd) {
     Box("c", {0, 0, 9}, {1, 1, 1});
     Box("a", {0, 0, 3}, {1, 1, 1});

@@ -48,7 +48,16 @@ TEST_F(NavigationAgentTest, ABodyFollowsAMovingGoalAroundTheWallAndArrivesByTheS
     EXPECT_TRUE(body->IsArrived());
     EXPECT_GT(maxZ, 8.0f); // went round the wall's end, not through
     EXPECT_NEAR(Vector3::Distance(Position(), goal), 1.0f, 0.15f);
-    EXPECT_LE(body->RemainingDistance(), body->StoppingDistance());
+    EXPECT_LE(body->RemainingDistance(), body->StoppingDistance() + 0.05f) << "within the arrival slack";
+}
+
+TEST_F(NavigationAgentTest, ABodyWithNoStoppingDistanceArrivesAtItsGoal) {
+    body->navigationAgent()->SetStoppingDistance(0.0f);
+    body->SetSpeed(AISpeed::Walking);
+    body->MoveTo({-6, 0, -3});
+    driver.RunUntil([&] { return body->IsArrived(); }, 60 * 5);
+    EXPECT_TRUE(body->IsArrived()) << "still " << body->RemainingDistance() << " m to go";
+    EXPECT_NEAR(Vector3::Distance(Position(), {-6, 0, -3}), 0.0f, 0.15f);
 }
 
 TEST_F(NavigationAgentTest, WithoutAPathTheRemainingDistanceIsInfiniteAndTheBodyHasNotArrived) {

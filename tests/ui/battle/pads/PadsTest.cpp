@@ -142,6 +142,23 @@ TEST_F(PadsTest, APressInsideTheFireAreaHoldsFireUnlessAutomaticFireIsOn) {
     EXPECT_TRUE(look->fireRect->owner().activeSelf());
 }
 
+TEST_F(PadsTest, FireStaysWithItsOwnFingerWhileAnotherFingerLooksAround) {
+    // finger 1 holds fire; finger 2 presses on the pad, turns and lifts; then finger 1 lifts
+    Play("0 down 1 790 160\n"
+         "0.1 down 2 600 300\n0.15 move 2 640 300\n0.2 move 2 680 300\n0.3 up 2 680 300\n"
+         "0.5 up 1 790 160\n",
+         8);
+    EXPECT_TRUE(BattleData::Player.IsRightFireDown) << "a second finger pressed on the pad";
+    driver.RunUntil([] { return FPSInputData::RotationXY.x != 0.0f; }, 10);
+    EXPECT_TRUE(BattleData::Player.IsRightFireDown) << "the second finger turns";
+    driver.RunFrames(8);
+    EXPECT_TRUE(BattleData::Player.IsRightFireDown) << "the second finger lifted";
+    EXPECT_TRUE(look->isDragging);
+    driver.RunFrames(15);
+    EXPECT_FALSE(BattleData::Player.IsRightFireDown) << "the fire finger lifted";
+    EXPECT_FALSE(look->isDragging);
+}
+
 TEST_F(PadsTest, TheLeftFireButtonIsHeldUntilTheFingerLiftsOrLeavesIt) {
     Play("0 down 2 100 400\n0.05 move 2 300 400\n0.1 up 2 300 400\n", 2);
     EXPECT_TRUE(leftFire->isDown);
