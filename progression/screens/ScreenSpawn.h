@@ -4,9 +4,11 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Log.h"
+#include "progression/ProgressionRewards.h"
 #include "ui/battle/FPSUIControl.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -26,8 +28,31 @@ template <class T> engine::Ref<T> SpawnScreen() {
         PoolManager::ReleaseObject(copy);
         return nullptr;
     }
-    FPSUIControl::OpenScreen(std::string(T::typeName));
+    FPSUIControl::LogOpened(std::string(T::typeName));
     return screen;
+}
+
+// The items-received pop-up for what a claim granted, one per good.
+inline void ShowGrantedGoods(const std::vector<GrantedGoods>& granted) {
+    FPSUIControl& opener = *FPSUIControl::Instance();
+    for (const GrantedGoods& goods : granted) {
+        switch (goods.goodsClass) {
+        case GoodsClassType::Gold:
+            opener.ShowUnlockUI(goods.count, false, nullptr, 0.0f);
+            break;
+        case GoodsClassType::Prop:
+            opener.ShowUnlockUI(static_cast<FPSPropType>(goods.type), nullptr, goods.count, 0.0f);
+            break;
+        case GoodsClassType::Weapon:
+            opener.ShowUnlockUI(static_cast<FPSShooterWeaponType>(goods.type), nullptr, goods.count, 0.0f);
+            break;
+        case GoodsClassType::Zombie:
+            opener.ShowUnlockUI(static_cast<FPSMeleeWeaponType>(goods.type), nullptr, goods.count, 0.0f);
+            break;
+        case GoodsClassType::None:
+            break;
+        }
+    }
 }
 
 } // namespace game

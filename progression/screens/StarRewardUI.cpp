@@ -53,7 +53,7 @@ void StarRewardUI::OnEnable() {
         cell->onAd = [this](int32_t slot) {
             // The screen may be closed by the time the advertisement ends.
             engine::Ref<StarRewardUI> self = engine::Ref<StarRewardUI>::From(this);
-            FPSUIControl::TryShowRewardAd(
+            FPSUIControl::Instance()->TryShowRewardAd(
                 LogAdType::StarRrward,
                 [self, slot](bool success) {
                     if (self) {
@@ -96,15 +96,13 @@ void StarRewardUI::InitUI() {
 }
 
 void StarRewardUI::OnGoldGet(int32_t slot) {
-    if (!StarRewardTrack::ClaimFree(slot).empty()) {
-        FPSUIControl::OpenScreen("ItemGetUI");
-    }
+    ShowGrantedGoods(StarRewardTrack::ClaimFree(slot));
     InitUI();
 }
 
 void StarRewardUI::OnADPlaySuccessGet(int32_t slot, bool success) {
-    if (success && !StarRewardTrack::ClaimAd(slot).empty()) {
-        FPSUIControl::OpenScreen("ItemGetUI");
+    if (success) {
+        ShowGrantedGoods(StarRewardTrack::ClaimAd(slot));
     }
     InitUI();
 }

@@ -157,10 +157,7 @@ void TaskUI::UpdateScrollView(TaskTimeEnum period) {
 }
 
 void TaskUI::Claim(const TaskStateData& record) {
-    const std::vector<GrantedGoods> granted = FPSTaskControl::Instance()->ClaimTask(currentSelect, record.id);
-    if (!granted.empty()) {
-        FPSUIControl::OpenScreen("ItemGetUI");
-    }
+    ShowGrantedGoods(FPSTaskControl::Instance()->ClaimTask(currentSelect, record.id));
     UpdateScrollView(currentSelect);
 }
 

@@ -24,8 +24,9 @@ inline const std::vector<std::vector<std::string_view>>& Layers() {
         {"core/language"},
         {"services"},
         {"battle", "weapons", "actors"},
-        {"progression"},
-        {"ui/battle", "ui/menu"},
+        // the screens and progression call each other: the opener opens the task screens, and
+        // they show the opener's pop-ups
+        {"ui/battle", "ui/menu", "progression"},
         {"flow"},
     };
     return layers;

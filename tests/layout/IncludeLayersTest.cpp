@@ -55,7 +55,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
     write("battle/Tool.cpp", "tools/Table.h");
     write("ui/Loose.cpp", "data/save/Save.h");
     write("weapons/Gun.cpp", "actors/Soldier.h");
-    write("progression/Rank.cpp", "ui/menu/RankUI.h");
+    write("progression/Rank.cpp", "flow/boot/Global.h");
     write("platform/frontend/Hud.cpp", "platform/kit/damage/DamageInfo.h");
     write("platform/frontend/Menu.cpp", "ui/menu/Menu.h");
     write("battle/Window.cpp", "platform/frontend/Window.h");
@@ -79,7 +79,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
         "only the engine)",
         "platform/frontend/Menu.cpp:4: includes ui/menu/Menu.h (the window front end reaches only the "
         "engine)",
-        "progression/Rank.cpp:4: includes ui/menu/RankUI.h (a higher layer)",
+        "progression/Rank.cpp:4: includes flow/boot/Global.h (a higher layer)",
         "services/ads/Popup.cpp:4: includes ui/battle/Screens.h (a higher layer)",
         "tools/Bench.cpp:4: includes bench/support/Steady.h (tools may not include bench)",
         "tools/Check.cpp:4: includes flow/boot/GameComponents.h (tools may not include flow)",
