@@ -52,11 +52,6 @@ void AIBody::ReleaseBodyLinks() {
     Controller().onReceiveDamage.RemoveAllListeners();
 }
 
-void AIBody::RemapBodyLinks(const engine::CloneMap& map) {
-    shadowRender = map.Find(shadowRender);
-    customStartingPoint = map.Find(customStartingPoint);
-}
-
 bool AIBody::ModeEnables(ModeFunctionType function) {
     return GlobalData::IsFunEnabled(function, BattleData::Mode.playMode);
 }

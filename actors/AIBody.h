@@ -13,6 +13,7 @@
 #include "data/level/AISingleTData.h"
 #include "data/level/vAIBattleActionType.h"
 #include "data/level/vAIPatrolActionType.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/kit/controller/AIControllerBase.h"
 
@@ -86,6 +87,14 @@ public:
     engine::Vector3 startPosition() const override { return Controller().startPosition; }
     bool customStartPoint() const override;
     engine::Vector3 customStartPosition() const override;
+
+    // The links every kind lists last in its field list: the template's shadow, and the home a
+    // level sets at run time.
+    static constexpr auto BodyFields() {
+        return std::tuple{
+            engine::Field<&AIBody::shadowRender>("shadowRender"),
+            engine::Field<&AIBody::customStartingPoint, engine::FieldUse::RunTime>("customStartingPoint")};
+    }
 
     // AIBehaviourBody, from the controller
     int32_t VisitorID() const override { return Controller().GetInstanceID(); }
@@ -162,7 +171,6 @@ protected:
     void SetUpBody();
     // Lets go of the links that can lead back to the body (the kinds call it from OnDestroy).
     void ReleaseBodyLinks();
-    void RemapBodyLinks(const engine::CloneMap& map);
 
 private:
     // The player hit the body: "BATTLE_HitDamageValueEffect" (with whether armour took part), then

@@ -71,12 +71,7 @@ int32_t PlayerDamageTargets(FactionType faction) {
 } // namespace
 
 void FPSWeaponManager::RemapReferences(const engine::CloneMap& map) {
-    worldCamera = map.Find(worldCamera);
-    armCamera = map.Find(armCamera);
-    controller = map.Find(controller);
-    weaponRoot = map.Find(weaponRoot);
-    sightController = map.Find(sightController);
-    armController = map.Find(armController);
+    engine::RemapLinks(*this, map);
 }
 
 void FPSWeaponManager::OnDestroy() {

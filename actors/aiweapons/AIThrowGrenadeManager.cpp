@@ -35,7 +35,7 @@ void AIThrowGrenadeManager::RegisterAnimationEvents() {
 }
 
 void AIThrowGrenadeManager::RemapReferences(const engine::CloneMap& map) {
-    defaultThrowStartPoint = map.Find(defaultThrowStartPoint);
+    engine::RemapLinks(*this, map);
 }
 
 void AIThrowGrenadeManager::Awake() {

@@ -103,15 +103,15 @@ class ApacheAniEvent : public engine::Behaviour {
 public:
     engine::Ref<ApacheAni> aniRoot;
 
+    static constexpr auto Fields() { return std::tuple{engine::Field<&ApacheAniEvent::aniRoot>("aniRoot")}; }
+
     void PlayApacheAniEnd();
     void PlayDoorAniEnd();
     void PlayRopeAniEnd();
     void PlayCollectRopeAniEnd();
     void PlayDoorCloseAniEnd();
     void PlayEnterAniEnd();
-    void RemapReferences(const engine::CloneMap& map) override { aniRoot = map.Find(aniRoot); }
-
-    static constexpr auto Fields() { return std::tuple{engine::Field<&ApacheAniEvent::aniRoot>("aniRoot")}; }
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 };
 
 } // namespace game

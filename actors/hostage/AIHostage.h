@@ -46,8 +46,8 @@ public:
                               std::tuple{engine::Field<&H::effectRender>("effectRender"),
                                          engine::Field<&H::healthScale>("healthScale"),
                                          engine::Field<&H::movesetID>("movesetID"),
-                                         engine::Field<&H::fsmGraph>("fsmGraph"),
-                                         engine::Field<&H::shadowRender>("shadowRender")});
+                                         engine::Field<&H::fsmGraph>("fsmGraph")},
+                              BodyFields());
     }
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -36,8 +36,7 @@ void AIMelee::OnDestroy() {
 }
 
 void AIMelee::RemapReferences(const engine::CloneMap& map) {
-    AIMeleeBody::RemapReferences(map);
-    weaponContainer = map.Find(weaponContainer);
+    engine::RemapLinks(*this, map);
 }
 
 void AIMelee::Update() {

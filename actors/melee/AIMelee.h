@@ -40,8 +40,8 @@ public:
                               std::tuple{engine::Field<&M::weaponContainer>("weaponContainer"),
                                          engine::Field<&M::ikConfig>("ikConfig"),
                                          engine::Field<&M::fighterFsm>("fighterFsm"),
-                                         engine::Field<&M::bomberFsm>("bomberFsm"),
-                                         engine::Field<&M::shadowRender>("shadowRender")});
+                                         engine::Field<&M::bomberFsm>("bomberFsm")},
+                              BodyFields());
     }
 
     AIWeaponType weaponType = AIWeaponType::None; // in the hand

@@ -44,11 +44,6 @@ void AIMeleeBody::OnDestroy() {
     MeleeAIControllerBase::OnDestroy();
 }
 
-void AIMeleeBody::RemapReferences(const engine::CloneMap& map) {
-    MeleeAIControllerBase::RemapReferences(map);
-    RemapBodyLinks(map);
-}
-
 // life
 
 void AIMeleeBody::JoinSide() {

@@ -18,7 +18,6 @@ public:
     // Lets go of everything that can lead back to it: the components beside it, its home, the
     // spawner's callbacks and its damage listeners.
     void OnDestroy() override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // life
     // Sight, distances and the layers and tags it looks for and strikes, from the template and

@@ -9,17 +9,8 @@
 
 namespace game {
 
-namespace {
-template <class T> void RemapAll(std::vector<engine::Ref<T>>& links, const engine::CloneMap& map) {
-    for (auto& link : links) {
-        link = map.Find(link);
-    }
-}
-} // namespace
-
 void ObstacleTrapBase::RemapReferences(const engine::CloneMap& map) {
-    trap = map.Find(trap);
-    RemapAll(animators, map);
+    engine::RemapLinks(*this, map);
 }
 
 void ObstacleTrapBase::InitTrap(const LevelObstacleData& record, DamageSource* damage) {
@@ -128,9 +119,7 @@ void ObstacleTrapSawblade::GetData(LevelObstacleData& record) const {
 }
 
 void ObstacleTrapSawblade::RemapReferences(const engine::CloneMap& map) {
-    ObstacleTrapBase::RemapReferences(map);
-    damageSrouce = map.Find(damageSrouce);
-    RemapAll(transforms, map);
+    engine::RemapLinks(*this, map); // the base's links are in this list too
 }
 
 // flame tower
@@ -152,9 +141,7 @@ void ObstacleFlametwr::GetData(LevelObstacleData& record) const {
 }
 
 void ObstacleFlametwr::RemapReferences(const engine::CloneMap& map) {
-    ObstacleTrapBase::RemapReferences(map);
-    damageSrouce = map.Find(damageSrouce);
-    RemapAll(transforms, map);
+    engine::RemapLinks(*this, map); // the base's links are in this list too
 }
 
 // laser
@@ -177,8 +164,7 @@ void ObstacleLaser::GetData(LevelObstacleData& record) const {
 }
 
 void ObstacleLaser::RemapReferences(const engine::CloneMap& map) {
-    ObstacleTrapBase::RemapReferences(map);
-    engine::RemapLinks(*this, map);
+    engine::RemapLinks(*this, map); // the base's links are in this list too
 }
 
 // spikes
@@ -192,8 +178,7 @@ void ObstacleSplike::GetData(LevelObstacleData& record) const {
 }
 
 void ObstacleSplike::RemapReferences(const engine::CloneMap& map) {
-    ObstacleTrapBase::RemapReferences(map);
-    engine::RemapLinks(*this, map);
+    engine::RemapLinks(*this, map); // the base's links are in this list too
 }
 
 } // namespace game

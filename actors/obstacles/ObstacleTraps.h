@@ -29,7 +29,12 @@ public:
     std::vector<engine::Ref<TrapAnimator>> animators;
 
     void RemapReferences(const engine::CloneMap& map) override;
-    static constexpr auto Fields() { return std::tuple{engine::Field<&ObstacleTrapBase::trap>("trap")}; }
+    // animators (and a subclass's transforms) have readers of their own (LevelObjectComponents)
+    static constexpr auto Fields() {
+        return std::tuple{
+            engine::Field<&ObstacleTrapBase::trap>("trap"),
+            engine::Field<&ObstacleTrapBase::animators, engine::FieldUse::RunTime>("animators")};
+    }
 
     // The record's animator entries in the animators' own terms, and back.
     void ApplyAnimators(const std::vector<TrapAnimatorData>& entries, float delay);
@@ -56,8 +61,11 @@ public:
     void GetData(LevelObstacleData& record) const;
     void RemapReferences(const engine::CloneMap& map) override;
     static constexpr auto Fields() {
-        return std::tuple_cat(ObstacleTrapBase::Fields(),
-                              std::tuple{engine::Field<&ObstacleTrapSawblade::damageSrouce>("damageSrouce")});
+        return std::tuple_cat(
+            ObstacleTrapBase::Fields(),
+            std::tuple{
+                engine::Field<&ObstacleTrapSawblade::damageSrouce>("damageSrouce"),
+                engine::Field<&ObstacleTrapSawblade::transforms, engine::FieldUse::RunTime>("transforms")});
     }
 };
 
@@ -71,8 +79,11 @@ public:
     void GetData(LevelObstacleData& record) const;
     void RemapReferences(const engine::CloneMap& map) override;
     static constexpr auto Fields() {
-        return std::tuple_cat(ObstacleTrapBase::Fields(),
-                              std::tuple{engine::Field<&ObstacleFlametwr::damageSrouce>("damageSrouce")});
+        return std::tuple_cat(
+            ObstacleTrapBase::Fields(),
+            std::tuple{
+                engine::Field<&ObstacleFlametwr::damageSrouce>("damageSrouce"),
+                engine::Field<&ObstacleFlametwr::transforms, engine::FieldUse::RunTime>("transforms")});
     }
 };
 

@@ -54,10 +54,7 @@ void AIShooter::OnDestroy() {
 }
 
 void AIShooter::RemapReferences(const engine::CloneMap& map) {
-    ShooterAIControllerBase::RemapReferences(map);
-    weaponHandle = map.Find(weaponHandle);
-    meleeWeaponHandle = map.Find(meleeWeaponHandle);
-    RemapBodyLinks(map);
+    engine::RemapLinks(*this, map);
 }
 
 void AIShooter::Update() {

@@ -51,8 +51,8 @@ public:
                                          engine::Field<&C::meleeWeaponHandle>("meleeWeaponHandle"),
                                          engine::Field<&C::ikConfig>("ikConfig"),
                                          engine::Field<&C::pvpoptFsm>("pvpoptFsm"),
-                                         engine::Field<&C::strafeType>("strafeType"),
-                                         engine::Field<&C::shadowRender>("shadowRender")});
+                                         engine::Field<&C::strafeType>("strafeType")},
+                              BodyFields());
     }
     // bomb planting
     bool isHoldtimeBomb = false;

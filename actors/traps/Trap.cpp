@@ -60,9 +60,7 @@ engine::Routine Trap::ActivateAfter(engine::Ref<TrapMechanism> mechanism, float 
 }
 
 void Trap::RemapReferences(const engine::CloneMap& map) {
-    for (TrapMechanismElement& entry : Mechanisms) {
-        entry.Element = map.Find(entry.Element);
-    }
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

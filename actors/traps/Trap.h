@@ -15,6 +15,11 @@ namespace game {
 struct TrapMechanismElement {
     engine::Ref<TrapMechanism> Element;
     float Delay = 0.0f;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&TrapMechanismElement::Element>("Element"),
+                          engine::Field<&TrapMechanismElement::Delay>("Delay")};
+    }
 };
 
 // A trap: a list of mechanisms switched on and off together. An OnAwake trap starts at its
@@ -38,7 +43,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
     static constexpr auto Fields() {
-        return std::tuple{engine::Field<&Trap::startMode>("startMode"), engine::Field<&Trap::Sync>("Sync")};
+        // Mechanisms has a reader of its own (TrapComponents)
+        return std::tuple{engine::Field<&Trap::startMode>("startMode"), engine::Field<&Trap::Sync>("Sync"),
+                          engine::Field<&Trap::Mechanisms, engine::FieldUse::RunTime>("Mechanisms")};
     }
 
 private:

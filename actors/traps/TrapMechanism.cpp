@@ -73,9 +73,7 @@ void TrapMechanism::SendEvent(MechanismEvents event) const {
 }
 
 void TrapMechanism::RemapReferences(const engine::CloneMap& map) {
-    for (EffectElement& element : Effects) {
-        element.effect = map.Find(element.effect);
-    }
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -17,6 +17,12 @@ struct EffectElement {
     EffectHandlerCommand command = EffectHandlerCommand::PlayOnce;
 
     void SendCommand() const;
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&EffectElement::onEvent>("onEvent"),
+                          engine::Field<&EffectElement::effect>("effect"),
+                          engine::Field<&EffectElement::command>("command")};
+    }
 };
 
 // Base of the trap mechanisms (movers, particles, falling bodies). Activated by its trap, it waits
@@ -55,7 +61,9 @@ public:
     static constexpr auto Fields() {
         return std::tuple{engine::Field<&TrapMechanism::playMode>("playMode"),
                           engine::Field<&TrapMechanism::Cooldown>("Cooldown"),
-                          engine::Field<&TrapMechanism::ResetOnFinish>("ResetOnFinish")};
+                          engine::Field<&TrapMechanism::ResetOnFinish>("ResetOnFinish"),
+                          // Effects has a reader of its own (TrapComponents)
+                          engine::Field<&TrapMechanism::Effects, engine::FieldUse::RunTime>("Effects")};
     }
 
 protected:

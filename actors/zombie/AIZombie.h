@@ -33,8 +33,8 @@ public:
             CombatAIControllerBase::Fields(),
             std::tuple{engine::Field<&Z::reviveClip>("reviveClip"), engine::Field<&Z::deadClip>("deadClip"),
                        engine::Field<&Z::reviveObj>("reviveObj"), engine::Field<&Z::huDunObj>("huDunObj"),
-                       engine::Field<&Z::jiPaoObj>("jiPaoObj"), engine::Field<&Z::zombieFsm>("zombieFsm"),
-                       engine::Field<&Z::shadowRender>("shadowRender")});
+                       engine::Field<&Z::jiPaoObj>("jiPaoObj"), engine::Field<&Z::zombieFsm>("zombieFsm")},
+            BodyFields());
     }
 
     AIModelType type = AIModelType::None; // the template's model
@@ -43,6 +43,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 
     // life
     void InitAI(const AISingleTData& entry, const BotsDefine* bot, FactionType side,

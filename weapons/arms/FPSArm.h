@@ -31,16 +31,11 @@ public:
                           Field<&FPSArm::rThrowRoot>("rThrowRoot"),
                           Field<&FPSArm::shooterIndepRoot>("shooterIndepRoot"),
                           Field<&FPSArm::meleeIndepRoot>("meleeIndepRoot"),
-                          Field<&FPSArm::throwIndepRoot>("throwIndepRoot")};
+                          Field<&FPSArm::throwIndepRoot>("throwIndepRoot"),
+                          Field<&FPSArm::armAnimator, engine::FieldUse::RunTime>("armAnimator")};
     }
 
-    void RemapReferences(const engine::CloneMap& map) override {
-        armAnimator = map.Find(armAnimator);
-        for (engine::Ref<engine::Transform>* mount :
-             {&rShooterRoot, &rMeleeRoot, &rThrowRoot, &shooterIndepRoot, &meleeIndepRoot, &throwIndepRoot}) {
-            *mount = map.Find(*mount);
-        }
-    }
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 };
 
 } // namespace game

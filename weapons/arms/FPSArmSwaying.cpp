@@ -128,8 +128,7 @@ void FPSArmSwaying::Refresh() {
 }
 
 void FPSArmSwaying::RemapReferences(const engine::CloneMap& map) {
-    fpsController = map.Find(fpsController);
-    Controller = map.Find(Controller);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

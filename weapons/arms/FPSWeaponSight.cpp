@@ -161,20 +161,7 @@ void FPSWeaponSight::ShowHeadShot(bool show) {
 }
 
 void FPSWeaponSight::RemapReferences(const engine::CloneMap& map) {
-    root = map.Find(root);
-    left = map.Find(left);
-    right = map.Find(right);
-    top = map.Find(top);
-    bottom = map.Find(bottom);
-    leftTop = map.Find(leftTop);
-    rightTop = map.Find(rightTop);
-    leftDown = map.Find(leftDown);
-    rightDown = map.Find(rightDown);
-    centerPoint = map.Find(centerPoint);
-    leftRender = map.Find(leftRender);
-    rightRender = map.Find(rightRender);
-    topRender = map.Find(topRender);
-    bottomRender = map.Find(bottomRender);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -18,13 +18,13 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     std::vector<engine::Ref<engine::AudioClip>> hitAudios;
 
-    void Play();
-    void RemapReferences(const engine::CloneMap& map) override { audioSource = map.Find(audioSource); }
-
     static constexpr auto Fields() {
         return std::tuple{engine::Field<&ImpactManager::audioSource>("audioSource"),
                           engine::Field<&ImpactManager::hitAudios>("hitAudios")};
     }
+
+    void Play();
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 };
 
 } // namespace game

@@ -16,7 +16,6 @@ void FPSScopedShooterWeapon::Awake() {
 
 void FPSScopedShooterWeapon::RemapReferences(const engine::CloneMap& map) {
     engine::RemapLinks(*this, map); // the firearm's links come with the list
-    weaponCamera = map.Find(weaponCamera);
 }
 
 void FPSScopedShooterWeapon::SetCameras(const engine::Ref<engine::Camera>& world,

@@ -34,10 +34,13 @@ public:
 
     static constexpr auto Fields() {
         using engine::Field;
-        return std::tuple_cat(FPSShooterWeapon::Fields(),
-                              std::tuple{Field<&FPSScopedShooterWeapon::scopeSettings>("scopeSettings"),
-                                         Field<&FPSScopedShooterWeapon::scopeUI>("scopeUI"),
-                                         Field<&FPSScopedShooterWeapon::scopeClip>("scopeClip")});
+        return std::tuple_cat(
+            FPSShooterWeapon::Fields(),
+            std::tuple{
+                Field<&FPSScopedShooterWeapon::scopeSettings>("scopeSettings"),
+                Field<&FPSScopedShooterWeapon::scopeUI>("scopeUI"),
+                Field<&FPSScopedShooterWeapon::scopeClip>("scopeClip"),
+                Field<&FPSScopedShooterWeapon::weaponCamera, engine::FieldUse::RunTime>("weaponCamera")});
     }
 
 protected:

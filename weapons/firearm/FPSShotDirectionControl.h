@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "weapons/firearm/FPSShooterWeapon.h"
 
 namespace game {
@@ -13,7 +14,12 @@ class FPSShotDirectionControl : public engine::Behaviour {
 public:
     static constexpr std::string_view typeName = "FPSShotDirectionControl";
 
-    engine::Ref<FPSShooterWeapon> shooterWeapon;
+    engine::Ref<FPSShooterWeapon> shooterWeapon; // handed over by the firearm
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FPSShotDirectionControl::shooterWeapon, engine::FieldUse::RunTime>(
+            "shooterWeapon")};
+    }
 
     void Shot() {
         if (shooterWeapon) {
@@ -30,7 +36,7 @@ public:
             shooterWeapon->AttackEnd();
         }
     }
-    void RemapReferences(const engine::CloneMap& map) override { shooterWeapon = map.Find(shooterWeapon); }
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 };
 
 } // namespace game

@@ -175,7 +175,7 @@ void FPSBulletExplode::DestroyBomb() {
 }
 
 void FPSBulletExplode::RemapReferences(const engine::CloneMap& map) {
-    trail = map.Find(trail);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

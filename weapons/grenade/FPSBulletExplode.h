@@ -83,7 +83,8 @@ public:
                           Field<&FPSBulletExplode::forceMode>("forceMode"),
                           Field<&FPSBulletExplode::method>("method"),
                           Field<&FPSBulletExplode::applyForceLayer>("applyForceLayer"),
-                          Field<&FPSBulletExplode::timeToExplode>("timeToExplode")};
+                          Field<&FPSBulletExplode::timeToExplode>("timeToExplode"),
+                          Field<&FPSBulletExplode::trail, engine::FieldUse::RunTime>("trail")};
     }
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -232,12 +232,7 @@ void FPSThrowWeapon::ShowHand(bool show) {
 }
 
 void FPSThrowWeapon::RemapReferences(const engine::CloneMap& map) {
-    weaponAnimator = map.Find(weaponAnimator);
-    armAnimator = map.Find(armAnimator);
-    throwObjRender = map.Find(throwObjRender);
-    throwBombObj = map.Find(throwBombObj);
-    throwBlotObj = map.Find(throwBlotObj);
-    playerCamera = map.Find(playerCamera);
+    engine::RemapLinks(*this, map);
 }
 
 void FPSThrowWeapon::RegisterAnimationEvents() {

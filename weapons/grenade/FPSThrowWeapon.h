@@ -131,7 +131,10 @@ public:
                           Field<&FPSThrowWeapon::throwBlotObj>("throwBlotObj"),
                           Field<&FPSThrowWeapon::explosive>("explosive"),
                           Field<&FPSThrowWeapon::pullpinClip>("pullpinClip"),
-                          Field<&FPSThrowWeapon::throwClip>("throwClip")};
+                          Field<&FPSThrowWeapon::throwClip>("throwClip"),
+                          Field<&FPSThrowWeapon::weaponAnimator, engine::FieldUse::RunTime>("weaponAnimator"),
+                          Field<&FPSThrowWeapon::armAnimator, engine::FieldUse::RunTime>("armAnimator"),
+                          Field<&FPSThrowWeapon::playerCamera, engine::FieldUse::RunTime>("playerCamera")};
     }
     void RemapReferences(const engine::CloneMap& map) override;
     // The animation events the grenade receives (once per run).

@@ -281,12 +281,7 @@ void FPSMeleeWeapon::OnHitObject(engine::Collider& other) {
 }
 
 void FPSMeleeWeapon::RemapReferences(const engine::CloneMap& map) {
-    weaponAnimator = map.Find(weaponAnimator);
-    armAnimator = map.Find(armAnimator);
-    hitBox = map.Find(hitBox);
-    hitEffect = map.Find(hitEffect);
-    attackEffect = map.Find(attackEffect);
-    thumpAttackEffect = map.Find(thumpAttackEffect);
+    engine::RemapLinks(*this, map);
 }
 
 void FPSMeleeWeapon::RegisterAnimationEvents() {

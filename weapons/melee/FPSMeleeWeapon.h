@@ -155,7 +155,9 @@ public:
                           Field<&FPSMeleeWeapon::hitTagetClip>("hitTagetClip"),
                           Field<&FPSMeleeWeapon::hitEffect>("hitEffect"),
                           Field<&FPSMeleeWeapon::attackEffect>("attackEffect"),
-                          Field<&FPSMeleeWeapon::thumpAttackEffect>("thumpAttackEffect")};
+                          Field<&FPSMeleeWeapon::thumpAttackEffect>("thumpAttackEffect"),
+                          Field<&FPSMeleeWeapon::weaponAnimator, engine::FieldUse::RunTime>("weaponAnimator"),
+                          Field<&FPSMeleeWeapon::armAnimator, engine::FieldUse::RunTime>("armAnimator")};
     }
     void RemapReferences(const engine::CloneMap& map) override;
     // The animation events the weapon receives (once per run).

@@ -22,7 +22,6 @@ constexpr float PastHit = 0.02f;
 
 void FPSBullet::RemapReferences(const engine::CloneMap& map) {
     engine::RemapLinks(*this, map);
-    shooterTransform = map.Find(shooterTransform);
 }
 
 void FPSBullet::UpdateState() {

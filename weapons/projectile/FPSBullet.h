@@ -53,7 +53,8 @@ public:
                           Field<&FPSBullet::maxDecalCount>("maxDecalCount"),
                           Field<&FPSBullet::applyFouceLayer>("applyFouceLayer"),
                           Field<&FPSBullet::velocity>("velocity"),
-                          Field<&FPSBullet::hitLayer>("hitLayer")};
+                          Field<&FPSBullet::hitLayer>("hitLayer"),
+                          Field<&FPSBullet::shooterTransform, engine::FieldUse::RunTime>("shooterTransform")};
     }
 
 protected:

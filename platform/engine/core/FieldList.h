@@ -25,13 +25,14 @@ namespace engine {
 //     };
 //
 // A member the list marks `FieldUse::RunTime` is working state of the live record: it is never
-// read, written or copied (a copy starts it afresh). A setting kept behind accessors is a
-// Property<&T::getter, &T::SetSetter>("name"). A derived type lists its base's fields first:
-// std::tuple_cat(Base::Fields(), std::tuple{...}).
+// read, written or copied by the list (a copy starts it afresh), and a link among them is still
+// remapped by RemapLinks. A list that a type's own document reader fills is marked so as well. A setting kept
+// behind accessors is a Property<&T::getter, &T::SetSetter>("name"). A derived type lists its base's fields
+// first: std::tuple_cat(Base::Fields(), std::tuple{...}).
 
 enum class FieldUse : int32_t {
     Stored = 0,  // read, written and copied
-    RunTime = 1, // working state: not read, not written, not copied
+    RunTime = 1, // working state: not read, not written, not copied; links still remapped
 };
 
 namespace field_detail {
@@ -139,23 +140,57 @@ template <HasFields T> T CopyFields(const T& source) {
     return copy;
 }
 
-// Points every link field (a Ref, or a list of them) at its counterpart in `map` (a CloneMap):
-// the copy when the linked object was copied with the tree, else the original.
+namespace field_detail {
+
+// Whether a value of T holds a link: a Ref, a list of them, or a record (or list of records) with
+// a link among any of its fields, run-time ones included.
+template <class T> constexpr bool ContainsLinks() {
+    if constexpr (IsRef<T>::value) {
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        return ContainsLinks<typename T::value_type>();
+    } else if constexpr (HasFields<T>) {
+        using List = decltype(T::Fields());
+        return []<std::size_t... I>(std::index_sequence<I...>) {
+            return (ContainsLinks<typename std::tuple_element_t<I, List>::Value>() || ...);
+        }
+        (std::make_index_sequence<std::tuple_size_v<List>>{});
+    } else {
+        return false;
+    }
+}
+
+template <class T, class Map> void RemapValue(T& value, const Map& map);
+
+} // namespace field_detail
+
+// Points every link of `object` (a Ref field, a list of them, and the links of nested records and
+// lists of records) at its counterpart in `map` (a CloneMap): the copy when the linked object was
+// copied with the tree, else the original. Run-time fields are remapped too: a component's copy
+// carries its working links over, and they must lead into the copy as well.
+//
+// The field list must be complete where this is called: a class that calls it from a body inside
+// the class lists Fields() above that body, since Fields()'s return type is known only once its
+// own body has been read.
 template <HasFields T, class Map> void RemapLinks(T& object, const Map& map) {
-    ForEachStoredField<T>([&](const auto& field) {
+    ForEachField<T>([&](const auto& field) {
         using Value = typename std::remove_cvref_t<decltype(field)>::Value;
-        if constexpr (field_detail::IsRef<Value>::value) {
-            field.Set(object, map.Find(field.Get(object)));
-        } else if constexpr (field_detail::IsVector<Value>::value) {
-            if constexpr (field_detail::IsRef<typename Value::value_type>::value) {
-                Value links = field.Get(object);
-                for (auto& link : links) {
-                    link = map.Find(link);
-                }
-                field.Set(object, std::move(links));
-            }
+        if constexpr (field_detail::ContainsLinks<Value>()) {
+            field.Visit(object, [&](Value& value) { field_detail::RemapValue(value, map); });
         }
     });
+}
+
+template <class T, class Map> void field_detail::RemapValue(T& value, const Map& map) {
+    if constexpr (IsRef<T>::value) {
+        value = map.Find(value);
+    } else if constexpr (IsVector<T>::value) {
+        for (auto& element : value) {
+            RemapValue(element, map);
+        }
+    } else if constexpr (HasFields<T>) {
+        RemapLinks(value, map);
+    }
 }
 
 } // namespace engine

@@ -35,9 +35,6 @@ public:
     // A nested canvas with its own sortingOrder instead of its parent's.
     bool overrideSorting = false;
 
-    // A copy looks through the copy of a camera in its own tree (a camera outside it is kept).
-    void RemapReferences(const CloneMap& map) override { worldCamera = map.Find(worldCamera); }
-
     // Screen pixels per canvas unit (set by a CanvasScaler when there is one).
     float scaleFactor() const { return scale; }
     void SetScaleFactor(float value);
@@ -78,6 +75,8 @@ public:
             Field<&Canvas::planeDistance>("planeDistance"), Field<&Canvas::sortingOrder>("sortingOrder"),
             Field<&Canvas::overrideSorting>("overrideSorting")};
     }
+    // A copy looks through the copy of a camera in its own tree (a camera outside it is kept).
+    void RemapReferences(const CloneMap& map) override { RemapLinks(*this, map); }
 
 private:
     float scale = 1.0f;

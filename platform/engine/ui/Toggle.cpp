@@ -77,7 +77,8 @@ void Toggle::OnDestroy() {
 
 void Toggle::RemapReferences(const CloneMap& map) {
     RemapLinks(*this, map);
-    Ref<ToggleGroup> group = map.Find(toggleGroup);
+    // the copy joins its group as a member of its own (the original's membership was not copied)
+    Ref<ToggleGroup> group = toggleGroup;
     toggleGroup = nullptr;
     SetGroup(group);
 }

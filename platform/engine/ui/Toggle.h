@@ -37,7 +37,8 @@ public:
     static constexpr auto Fields() {
         return std::tuple_cat(Selectable::Fields(),
                               std::tuple{Field<&Toggle::graphic>("graphic"),
-                                         Property<&Toggle::isOn, &Toggle::SetIsOnWithoutNotify>("isOn")});
+                                         Property<&Toggle::isOn, &Toggle::SetIsOnWithoutNotify>("isOn"),
+                                         Field<&Toggle::toggleGroup, FieldUse::RunTime>("toggleGroup")});
     }
 
 protected:

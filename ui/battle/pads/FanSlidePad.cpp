@@ -101,12 +101,7 @@ void FanSlidePad::OnPointerUp(engine::PointerEventData& data) {
 }
 
 void FanSlidePad::RemapReferences(const engine::CloneMap& map) {
-    fanSlide = map.Find(fanSlide);
-    fanSldierPad = map.Find(fanSldierPad);
-    for (FanSlideData& entry : weaponList) {
-        entry.image = map.Find(entry.image);
-        entry.trans = map.Find(entry.trans);
-    }
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "data/enums/FPSWeaponEquipState.h"
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
@@ -29,6 +30,14 @@ struct FanSlideData {
     // Screen distance from the entry to `point`.
     float GetDistance(const engine::Vector2& point) const;
     void SetSelectAble(bool selected);
+
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FanSlideData::type>("type"),
+                          engine::Field<&FanSlideData::image>("image"),
+                          engine::Field<&FanSlideData::selectedSprite>("selectedSprite"),
+                          engine::Field<&FanSlideData::notSelectSprite>("notSelectSprite"),
+                          engine::Field<&FanSlideData::trans>("trans")};
+    }
 };
 
 // A weapon fan a template may carry: a short tap asks for a reload; a press held longer than
@@ -44,6 +53,14 @@ public:
     engine::Ref<engine::Image> fanSldierPad; // its rectangle is the pad's area
     std::vector<FanSlideData> weaponList;
     float longPressTime = 0.2f; // seconds
+
+    // set by the template's builder
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FanSlidePad::fanSlide>("fanSlide"),
+                          engine::Field<&FanSlidePad::fanSldierPad>("fanSldierPad"),
+                          engine::Field<&FanSlidePad::weaponList>("weaponList"),
+                          engine::Field<&FanSlidePad::longPressTime>("longPressTime")};
+    }
     std::function<void()> onLongPress;
     std::function<void(FPSWeaponEquipState)> onSwitchWeapon;
     std::function<void()> onReloadWeapon;

@@ -58,8 +58,7 @@ void FirePad::OnPointerUp(engine::PointerEventData& data) {
 }
 
 void FirePad::RemapReferences(const engine::CloneMap& map) {
-    fireCtrl = map.Find(fireCtrl);
-    startTrans = map.Find(startTrans);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

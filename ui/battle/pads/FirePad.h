@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/core/Behaviour.h"
+#include "platform/engine/core/FieldList.h"
 #include "platform/engine/core/Ref.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/input/PointerHandlers.h"
@@ -24,6 +25,13 @@ public:
     engine::Ref<engine::Transform> fireCtrl;
     engine::Ref<engine::Transform> startTrans;
     int32_t movementRange = 50;
+
+    // set by the template's builder
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field<&FirePad::fireCtrl>("fireCtrl"),
+                          engine::Field<&FirePad::startTrans>("startTrans"),
+                          engine::Field<&FirePad::movementRange>("movementRange")};
+    }
 
     // Home, unless automatic fire is on.
     void ResetData();

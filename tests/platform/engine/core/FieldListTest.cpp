@@ -72,16 +72,30 @@ TEST(FieldListTest, APropertyIsReadAndWrittenThroughItsAccessors) {
     EXPECT_FLOAT_EQ(CopyFields(gauge).level(), 2.5f);
 }
 
+// An entry of a list of records that link.
+struct LinkEntry {
+    Ref<Transform> point;
+    float delay = 0.0f;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field<&LinkEntry::point>("point"), Field<&LinkEntry::delay>("delay")};
+    }
+};
+
 class Linker : public Behaviour {
 public:
     Ref<GameObject> target;
     Ref<Transform> part;
     std::vector<Ref<GameObject>> group;
     int32_t count = 0;
+    std::vector<LinkEntry> entries;
+    Ref<GameObject> found; // working state, set at run time
 
     static constexpr auto Fields() {
-        return std::tuple{Field<&Linker::target>("target"), Field<&Linker::part>("part"),
-                          Field<&Linker::group>("group"), Field<&Linker::count>("count")};
+        return std::tuple{
+            Field<&Linker::target>("target"),   Field<&Linker::part>("part"),
+            Field<&Linker::group>("group"),     Field<&Linker::count>("count"),
+            Field<&Linker::entries>("entries"), Field<&Linker::found, FieldUse::RunTime>("found")};
     }
     void RemapReferences(const CloneMap& map) override { RemapLinks(*this, map); }
 };
@@ -98,6 +112,8 @@ TEST_F(FieldListLinkTest, LinksOfACopiedTreePointIntoTheCopyAndLinksOutsideItSta
     linker->part = child->transform();
     linker->group = {root, outside};
     linker->count = 4;
+    linker->entries = {{child->transform(), 0.5f}, {outside->transform(), 1.0f}};
+    linker->found = child;
 
     Ref<GameObject> copy = Object::Instantiate(root);
     Ref<Linker> copied = copy->GetComponent<Linker>();
@@ -108,6 +124,11 @@ TEST_F(FieldListLinkTest, LinksOfACopiedTreePointIntoTheCopyAndLinksOutsideItSta
     EXPECT_EQ(copied->group[0], copy);
     EXPECT_EQ(copied->group[1], outside);
     EXPECT_EQ(copied->count, 4);
+    ASSERT_EQ(copied->entries.size(), 2u);
+    EXPECT_EQ(copied->entries[0].point, copiedChild->transform()) << "a record in a list links into the copy";
+    EXPECT_FLOAT_EQ(copied->entries[0].delay, 0.5f);
+    EXPECT_EQ(copied->entries[1].point, outside->transform());
+    EXPECT_EQ(copied->found, copiedChild) << "a run-time link is remapped too";
 }
 
 } // namespace
