@@ -11,7 +11,8 @@ namespace game {
 
 LocalData::LocalData(engine::SaveStore& store, const Config& config, const LocalDataContent& content,
                      SavedGameRules& rules)
-    : store(store), config(config), content(content), rules(rules) {}
+    : store(store), config(config), content(content), rules(rules),
+      guard(store, [this] { WriteEverything(); }) {}
 
 int64_t LocalData::NowSeconds() {
     return engine::Clock::UnixMilliseconds() / 1000;
@@ -31,7 +32,7 @@ void LocalData::Init() {
 
 void LocalData::SaveDataClearn(bool isClear) {
     isClearData = isClear;
-    store.Save(ZQ_ClearGameData, isClearData);
+    Put(ZQ_ClearGameData, isClearData);
 }
 
 // Every read survives a damaged value: the store logs it, keeps a copy of the file and
@@ -100,42 +101,51 @@ void LocalData::ReadCollections() {
 }
 
 void LocalData::SaveAll() {
-    engine::SaveStore::Transaction batch(store);
-    store.Save(ZQ_FireRotateSpeed, fireRotateSpeed);
-    store.Save(ZQ_MusicVolume, musicVolume);
-    store.Save(ZQ_TouchRotateSpeed, rotateSpeed);
-    store.Save(ZQ_ScopeRotateSpeed, sniperSpeed);
-    store.Save(ZQ_AutoFire, autoFire);
-    store.Save(ZQ_AutoLock, autoLock);
-    store.Save(ZQ_LastCloseAppTime, lastCloseAppTime);
-    store.Save(ZQ_LastLogTime, lastLogTime);
-    store.Save(ZQ_SignInRewardProgress, signInRewardProgress);
-    store.Save(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
-    store.Save(ZQ_UserActionState, userActionState);
-    store.Save(ZQ_RateAppState, rateAppState);
-    store.Save(ZQ_CurrentLevel, currLevel);
-    store.Save(ZQ_CurrentFloor, currFloor);
-    store.Save(ZQ_PlayerGold, playerGold);
-    store.Save(ZQ_KillCount, killCount);
-    store.Save(ZQ_PlayerName, playerName);
-    store.Save(ZQ_PlayerIcon, playerIcon);
-    store.Save(ZQ_PlayerCountry, playerCountry);
-    store.Save(ZQ_IsFirstEnter, isFirstEnter);
-    store.Save(ZQ_PlayerConversionSource, playerConversionSource);
-    store.Save(ZQ_LevelStarState, levelStarState);
-    store.Save(ZQ_ShotWeaponState, shotWeaponState);
-    store.Save(ZQ_MeleeWeaponState, meleeWeaponState);
-    store.Save(ZQ_PropState, propState);
-    store.Save(ZQ_PlayerBaseAttribute, playerBaseAttribute);
-    store.Save(ZQ_FunctionFireOpenState, functionState);
-    store.Save(ZQ_TaskData, taskState);
-    store.Save(ZQ_PVPMapUnlcokData, pvpMapState);
-    store.Save(ZQ_ClimbTowerData, climbTowerState);
-    store.Save(ZQ_MilitaryRankAwardData, militaryRankAwardState);
-    store.Save(ZQ_WeaponUpgradeData, weaponUpgradeState);
-    store.Save(ZQ_characterState, characterState);
-    store.Save(ZQ_NewStarRewardState, newStarRewardState);
-    batch.Commit();
+    guard.Batch([this] { WriteAllMarked(); });
+}
+
+void LocalData::WriteEverything() {
+    WriteAllMarked();
+    Put(ZQ_ClearGameData, isClearData);
+    Put(ZQ_AchievementData, achievementData);
+    Put(ZQ_StoreRewardData, storeRewardData);
+}
+
+void LocalData::WriteAllMarked() {
+    Put(ZQ_FireRotateSpeed, fireRotateSpeed);
+    Put(ZQ_MusicVolume, musicVolume);
+    Put(ZQ_TouchRotateSpeed, rotateSpeed);
+    Put(ZQ_ScopeRotateSpeed, sniperSpeed);
+    Put(ZQ_AutoFire, autoFire);
+    Put(ZQ_AutoLock, autoLock);
+    Put(ZQ_LastCloseAppTime, lastCloseAppTime);
+    Put(ZQ_LastLogTime, lastLogTime);
+    Put(ZQ_SignInRewardProgress, signInRewardProgress);
+    Put(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
+    Put(ZQ_UserActionState, userActionState);
+    Put(ZQ_RateAppState, rateAppState);
+    Put(ZQ_CurrentLevel, currLevel);
+    Put(ZQ_CurrentFloor, currFloor);
+    Put(ZQ_PlayerGold, playerGold);
+    Put(ZQ_KillCount, killCount);
+    Put(ZQ_PlayerName, playerName);
+    Put(ZQ_PlayerIcon, playerIcon);
+    Put(ZQ_PlayerCountry, playerCountry);
+    Put(ZQ_IsFirstEnter, isFirstEnter);
+    Put(ZQ_PlayerConversionSource, playerConversionSource);
+    Put(ZQ_LevelStarState, levelStarState);
+    Put(ZQ_ShotWeaponState, shotWeaponState);
+    Put(ZQ_MeleeWeaponState, meleeWeaponState);
+    Put(ZQ_PropState, propState);
+    Put(ZQ_PlayerBaseAttribute, playerBaseAttribute);
+    Put(ZQ_FunctionFireOpenState, functionState);
+    Put(ZQ_TaskData, taskState);
+    Put(ZQ_PVPMapUnlcokData, pvpMapState);
+    Put(ZQ_ClimbTowerData, climbTowerState);
+    Put(ZQ_MilitaryRankAwardData, militaryRankAwardState);
+    Put(ZQ_WeaponUpgradeData, weaponUpgradeState);
+    Put(ZQ_characterState, characterState);
+    Put(ZQ_NewStarRewardState, newStarRewardState);
 }
 
 void LocalData::ResetScalars() {

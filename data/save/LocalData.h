@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "data/records/TaskState.h"
 #include "data/records/UserActionState.h"
 #include "data/records/WeaponUpgradeState.h"
+#include "data/save/SaveGuard.h"
 #include "data/save/SavedGameRules.h"
 #include "platform/engine/save/SaveStore.h"
 
@@ -223,6 +225,16 @@ public:
     // app being killed during or right after the battle.
     void FlushDeferred();
 
+    // saving
+    // Runs `body` so that its saves commit as one batch or not at all (the settlement).
+    void SaveInOneBatch(const std::function<void()>& body) { guard.Batch(body); }
+    // A key of another owner in the same store, saved under the same failure rule as the
+    // saved game's own (kept and written again when a save point succeeds).
+    template <engine::SaveValue T> void SaveOtherKey(std::string_view key, T value);
+    // Told the player-facing line when saving stops working and when it works again.
+    void SetSaveNotice(SaveGuard::Notice notice) { guard.SetNotice(std::move(notice)); }
+    // A failed save waits for the next save point.
+    bool IsSaveOwed() const { return guard.IsOwed(); }
     engine::SaveStore& Store() { return store; }
     // The weapons subsystem's repair of the saved weapon states (it saves both dictionaries).
     void CheckWeaponState() { rules.CheckWeaponState(*this); }
@@ -288,6 +300,14 @@ private:
     void ClampToValidRanges();
     void ReadCollections();
     void ResetScalars();
+    // Every key marked (A), as `SaveAll` writes them.
+    void WriteAllMarked();
+    // Every key the saved game holds, from memory: the retry after a failed save.
+    void WriteEverything();
+    // Saves one value through the guard (a failure never reaches the caller).
+    template <engine::SaveValue T> void Put(std::string_view key, const T& value) {
+        guard.Write([this, key, &value] { store.Save(key, value); });
+    }
     // A record stored as JSON null reads as a new record, as do a missing or damaged one.
     template <typename Record> Record LoadRecordOrNew(std::string_view key);
     static int64_t NowSeconds();
@@ -296,7 +316,13 @@ private:
     const Config& config;
     const LocalDataContent& content;
     SavedGameRules& rules;
+    SaveGuard guard;
 };
+
+template <engine::SaveValue T> void LocalData::SaveOtherKey(std::string_view key, T value) {
+    guard.WriteOtherKey(key,
+                        [this, key = std::string(key), value = std::move(value)] { store.Save(key, value); });
+}
 
 template <typename Record> Record LocalData::LoadRecordOrNew(std::string_view key) {
     if (store.LoadRecovering<nlohmann::json>(key, nullptr).is_null()) {

@@ -45,8 +45,8 @@ void LocalData::ReadPlayerAttribute() {
 }
 
 void LocalData::ResetPlayerAttribute() {
-    store.Delete(ZQ_PlayerBaseAttribute);
     playerBaseAttribute = PlayerBaseAttribute{};
+    guard.Write([this] { store.Delete(ZQ_PlayerBaseAttribute); });
 }
 
 void LocalData::ReadTaskState() {
@@ -95,8 +95,8 @@ void LocalData::ReadFunctionState() {
 }
 
 void LocalData::ResetFunctionState() {
-    store.Delete(ZQ_FunctionFireOpenState);
     functionState = FunctionState{};
+    guard.Write([this] { store.Delete(ZQ_FunctionFireOpenState); });
 }
 
 void LocalData::ReadClimbTowerState() {

@@ -24,126 +24,126 @@ bool ReplacePresent(Dictionary& dictionary, Key key, const Value& value) {
 
 void LocalData::SaveFireRotateSpeed(float value) {
     fireRotateSpeed = value;
-    store.Save(ZQ_FireRotateSpeed, fireRotateSpeed);
+    Put(ZQ_FireRotateSpeed, fireRotateSpeed);
 }
 
 void LocalData::SaveMusicVolume(float value) {
     musicVolume = value;
-    store.Save(ZQ_MusicVolume, musicVolume);
+    Put(ZQ_MusicVolume, musicVolume);
 }
 
 void LocalData::SaveRotateSpeed(float value) {
     rotateSpeed = value;
-    store.Save(ZQ_TouchRotateSpeed, rotateSpeed);
+    Put(ZQ_TouchRotateSpeed, rotateSpeed);
 }
 
 void LocalData::SaveSniperSpeed(float value) {
     sniperSpeed = value;
-    store.Save(ZQ_ScopeRotateSpeed, sniperSpeed);
+    Put(ZQ_ScopeRotateSpeed, sniperSpeed);
 }
 
 void LocalData::SaveAutoFire(bool value) {
     autoFire = value;
-    store.Save(ZQ_AutoFire, autoFire);
+    Put(ZQ_AutoFire, autoFire);
 }
 
 void LocalData::SaveAutoLock(bool value) {
     autoLock = value;
-    store.Save(ZQ_AutoLock, autoLock);
+    Put(ZQ_AutoLock, autoLock);
 }
 
 void LocalData::SaveSignInRewardProgress(int32_t value) {
     signInRewardProgress = value;
-    store.Save(ZQ_SignInRewardProgress, signInRewardProgress);
+    Put(ZQ_SignInRewardProgress, signInRewardProgress);
 }
 
 void LocalData::SaveSignInRewardIsGet(bool value) {
     isGetSignInRewardToday = value;
-    store.Save(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
+    Put(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
 }
 
 void LocalData::SavePlayerName(const std::string& value) {
     playerName = value;
-    store.Save(ZQ_PlayerName, playerName);
+    Put(ZQ_PlayerName, playerName);
 }
 
 void LocalData::SaveConversionSource(const std::string& value) {
     playerConversionSource = value;
-    store.Save(ZQ_PlayerConversionSource, playerConversionSource);
+    Put(ZQ_PlayerConversionSource, playerConversionSource);
 }
 
 void LocalData::SavePlayerIcon(PlayerIconType value) {
     playerIcon = value;
-    store.Save(ZQ_PlayerIcon, playerIcon);
+    Put(ZQ_PlayerIcon, playerIcon);
 }
 
 void LocalData::SavePlayerCountry(CountryType value) {
     playerCountry = value;
-    store.Save(ZQ_PlayerCountry, playerCountry);
+    Put(ZQ_PlayerCountry, playerCountry);
 }
 
 void LocalData::SaveFirstEnter(bool value) {
     isFirstEnter = value;
-    store.Save(ZQ_IsFirstEnter, isFirstEnter);
+    Put(ZQ_IsFirstEnter, isFirstEnter);
 }
 
 void LocalData::SaveLevel(int32_t value) {
     currLevel = value;
-    store.Save(ZQ_CurrentLevel, currLevel);
+    Put(ZQ_CurrentLevel, currLevel);
 }
 
 void LocalData::SaveFloor(int32_t value) {
     currFloor = value;
-    store.Save(ZQ_CurrentFloor, currFloor);
+    Put(ZQ_CurrentFloor, currFloor);
 }
 
 void LocalData::SaveUserAction() {
-    store.Save(ZQ_UserActionState, userActionState);
+    Put(ZQ_UserActionState, userActionState);
 }
 void LocalData::SaveRateAppState() {
-    store.Save(ZQ_RateAppState, rateAppState);
+    Put(ZQ_RateAppState, rateAppState);
 }
 void LocalData::SavePlayerBaseAttribute() {
-    store.Save(ZQ_PlayerBaseAttribute, playerBaseAttribute);
+    Put(ZQ_PlayerBaseAttribute, playerBaseAttribute);
 }
 void LocalData::SaveFunctionState() {
-    store.Save(ZQ_FunctionFireOpenState, functionState);
+    Put(ZQ_FunctionFireOpenState, functionState);
 }
 void LocalData::SaveTaskState() {
-    store.Save(ZQ_TaskData, taskState);
+    Put(ZQ_TaskData, taskState);
 }
 void LocalData::SavePVPUnlockState() {
-    store.Save(ZQ_PVPMapUnlcokData, pvpMapState);
+    Put(ZQ_PVPMapUnlcokData, pvpMapState);
 }
 void LocalData::SaveClimbTowerState() {
-    store.Save(ZQ_ClimbTowerData, climbTowerState);
+    Put(ZQ_ClimbTowerData, climbTowerState);
 }
 void LocalData::SaveMilitaryRankState() {
-    store.Save(ZQ_MilitaryRankAwardData, militaryRankAwardState);
+    Put(ZQ_MilitaryRankAwardData, militaryRankAwardState);
 }
 void LocalData::SaveWeaponUpgradeState() {
-    store.Save(ZQ_WeaponUpgradeData, weaponUpgradeState);
+    Put(ZQ_WeaponUpgradeData, weaponUpgradeState);
 }
 void LocalData::SaveCharacterState() {
-    store.Save(ZQ_characterState, characterState);
+    Put(ZQ_characterState, characterState);
 }
 void LocalData::SaveAchievementData() {
-    store.Save(ZQ_AchievementData, achievementData);
+    Put(ZQ_AchievementData, achievementData);
 }
 void LocalData::SaveRewardData() {
-    store.Save(ZQ_StoreRewardData, storeRewardData);
+    Put(ZQ_StoreRewardData, storeRewardData);
 }
 void LocalData::SaveNewStarAwardState() {
-    store.Save(ZQ_NewStarRewardState, newStarRewardState);
+    Put(ZQ_NewStarRewardState, newStarRewardState);
 }
 void LocalData::SaveAllWeaponState() {
-    store.Save(ZQ_ShotWeaponState, shotWeaponState);
+    Put(ZQ_ShotWeaponState, shotWeaponState);
 }
 void LocalData::SaveAllMeleeState() {
-    store.Save(ZQ_MeleeWeaponState, meleeWeaponState);
+    Put(ZQ_MeleeWeaponState, meleeWeaponState);
 }
 void LocalData::SaveAllPropState() {
-    store.Save(ZQ_PropState, propState);
+    Put(ZQ_PropState, propState);
 }
 
 void LocalData::SavePropState(FPSPropType type, const FPSPropState& state) {
@@ -170,18 +170,18 @@ void LocalData::SaveLevelStarState(int32_t level, int32_t count, bool crown) {
         return;
     }
     found->second.SetState(count, crown);
-    store.Save(ZQ_LevelStarState, levelStarState);
+    Put(ZQ_LevelStarState, levelStarState);
 }
 
 void LocalData::SaveGold(int32_t gold, bool add) {
     playerGold = add ? SaturatingAdd(playerGold, gold) : gold;
-    store.Save(ZQ_PlayerGold, playerGold);
+    Put(ZQ_PlayerGold, playerGold);
 }
 
 void LocalData::AddKillCount(int32_t count) {
     killCount = SaturatingAdd(killCount, count);
     rules.OnKillCountAdd(militaryRankAwardState, GetMilitaryRank(killCount));
-    store.Save(ZQ_KillCount, killCount);
+    Put(ZQ_KillCount, killCount);
     SaveMilitaryRankState();
 }
 
@@ -198,14 +198,14 @@ bool LocalData::SaveNewStarRewardCurrentStar() {
 
 void LocalData::SaveLastCloseAppTime() {
     lastCloseAppTime = Utils::GetDateTimeNowFormatStr();
-    store.Save(ZQ_LastCloseAppTime, lastCloseAppTime);
+    Put(ZQ_LastCloseAppTime, lastCloseAppTime);
 }
 
 void LocalData::SaveLastLogTime() {
     int64_t now = NowSeconds();
     isNewDay = Utils::IsNewDay(lastLogTime, now, Utils::GetTimeZone());
     lastLogTime = now;
-    store.Save(ZQ_LastLogTime, lastLogTime);
+    Put(ZQ_LastLogTime, lastLogTime);
 }
 
 void LocalData::SaveGoldBackScene(int32_t gold, bool add) {
@@ -232,19 +232,22 @@ void LocalData::FlushDeferred() {
     if (!saveGoldAble && !savePropStateAble && !weaponStateAble) {
         return;
     }
-    engine::SaveStore::Transaction batch(store);
-    if (saveGoldAble) {
-        store.Save(ZQ_PlayerGold, playerGold);
+    guard.Batch([this] {
+        if (saveGoldAble) {
+            Put(ZQ_PlayerGold, playerGold);
+        }
+        if (savePropStateAble) {
+            SaveAllPropState();
+        }
+        if (weaponStateAble) {
+            SaveAllWeaponState();
+            SaveAllMeleeState();
+        }
+    });
+    // Kept while the write is owed, so the next hook tries them again.
+    if (guard.IsOwed()) {
+        return;
     }
-    if (savePropStateAble) {
-        SaveAllPropState();
-    }
-    if (weaponStateAble) {
-        SaveAllWeaponState();
-        SaveAllMeleeState();
-    }
-    batch.Commit();
-    // Cleared only once written, so a failed flush is tried again at the next hook.
     saveGoldAble = false;
     savePropStateAble = false;
     weaponStateAble = false;
