@@ -17,6 +17,7 @@
 #include "data/save/SavedGameRules.h"
 #include "data/wallet/IAPHandle.h"
 #include "flow/boot/GameData.h"
+#include "flow/boot/ShippedContent.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
@@ -79,6 +80,14 @@ void Global::StartBoot() {
     }
     DevicePerformanceUtil::ModifySettingsBasedOnPerformance(0, 1, 2);
     AttPermissionRequest::Init();
+    if (!ShippedContent::DataFolder().empty()) {
+        const std::string damage =
+            ShippedContent::FirstDamage(ShippedContent::DataFolder(), ShippedContent::ContentFolder());
+        if (!damage.empty()) {
+            FailStartUp("shipped content is damaged: " + damage);
+            return;
+        }
+    }
     if (!OpenSaveStore()) {
         return;
     }

@@ -25,8 +25,9 @@ struct LocalDataContent;
 // game-constant row, the data assets and the saved game), which it empties when it goes; a
 // second copy destroys its own object.
 //
-// A start-up that cannot go on (the table file missing or unreadable, no `GameConst` row, a
-// data asset that does not load, a saved game that cannot be opened) stops there: the failure
+// A start-up that cannot go on (a damaged shipped document, the table file missing or
+// unreadable, no `GameConst` row, a data asset that does not load, a saved game that cannot be
+// opened) stops there: the failure
 // is logged, kept in `StartUpError` and handed to `OnStartUpFailed` (the splash shows it), and
 // `InitComplete` stays false.
 //
