@@ -24,8 +24,7 @@ void AIC4Manager::OnDestroy() {
 }
 
 void AIC4Manager::RemapReferences(const engine::CloneMap& map) {
-    backC4Root = map.Find(backC4Root);
-    handC4Root = map.Find(handC4Root);
+    engine::RemapLinks(*this, map);
 }
 
 engine::Ref<engine::GameObject> AIC4Manager::Template() {

@@ -16,7 +16,7 @@ void AIUseHealthPropManager::Awake() {
 }
 
 void AIUseHealthPropManager::RemapReferences(const engine::CloneMap& map) {
-    effectRoot = map.Find(effectRoot);
+    engine::RemapLinks(*this, map);
 }
 
 void AIUseHealthPropManager::UseHealthProp() {

@@ -18,15 +18,15 @@ namespace game {
 void ActorsComponents::Register() {
     EnsureGameBehaviours();
     kit::KitComponents::Register();
-    engine::ComponentRegistry::Register<Ragdoll>("Ragdoll");
-    engine::ComponentRegistry::Register<AIC4Manager>("AIC4Manager");
-    engine::ComponentRegistry::Register<AIShadowHandle>("AIShadowHandle");
-    engine::ComponentRegistry::Register<AIUseHealthPropManager>("AIUseHealthPropManager");
-    engine::ComponentRegistry::Register<AutoLockTarget>("AutoLockTarget");
-    engine::ComponentRegistry::Register<AIShooter>("AIShooter");
-    engine::ComponentRegistry::Register<AIMelee>("AIMelee");
-    engine::ComponentRegistry::Register<AIZombie>("AIZombie");
-    engine::ComponentRegistry::Register<AIHostage>("AIHostage");
+    engine::ComponentRegistry::Register<Ragdoll>();
+    engine::ComponentRegistry::Register<AIC4Manager>();
+    engine::ComponentRegistry::Register<AIShadowHandle>();
+    engine::ComponentRegistry::Register<AIUseHealthPropManager>();
+    engine::ComponentRegistry::Register<AutoLockTarget>();
+    engine::ComponentRegistry::Register<AIShooter>();
+    engine::ComponentRegistry::Register<AIMelee>();
+    engine::ComponentRegistry::Register<AIZombie>();
+    engine::ComponentRegistry::Register<AIHostage>();
 }
 
 } // namespace game

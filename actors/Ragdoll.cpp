@@ -11,8 +11,7 @@
 namespace game {
 
 void Ragdoll::RemapReferences(const engine::CloneMap& map) {
-    characterHips = map.Find(characterHips);
-    headBone = map.Find(headBone);
+    engine::RemapLinks(*this, map);
 }
 
 bool Ragdoll::Skipped(const BodyPart& part) const {

@@ -6,7 +6,7 @@
 namespace game {
 
 void BattleComponents::Register() {
-    engine::ComponentRegistry::Register<TimeBombBoom>("TimeBombBoom");
+    engine::ComponentRegistry::Register<TimeBombBoom>();
 }
 
 } // namespace game

@@ -7,8 +7,8 @@
 namespace game {
 
 void ServiceComponents::Register() {
-    engine::ComponentRegistry::Register<AdRewardPopupUI>("AdRewardPopupUI");
-    engine::ComponentRegistry::Register<AdInterstitialPopupUI>("AdInterstitialPopupUI");
+    engine::ComponentRegistry::Register<AdRewardPopupUI>();
+    engine::ComponentRegistry::Register<AdInterstitialPopupUI>();
 }
 
 } // namespace game

@@ -53,24 +53,24 @@ void RegisterAnimationEvents() {
 
 void FirearmComponents::Register() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<FPSAttackControl>("FPSAttackControl");
-    ComponentRegistry::Register<FPSShooterWeapon>("FPSShooterWeapon");
-    ComponentRegistry::Register<FPSShooterWeaponSniper>("FPSShooterWeaponSniper");
-    ComponentRegistry::Register<FPSShooterWeaponWithScope>("FPSShooterWeaponWithScope");
-    ComponentRegistry::Register<FPSShooterWeaponSilencer>("FPSShooterWeaponSilencer");
-    ComponentRegistry::Register<FPSShooterWeaponShotgun>("FPSShooterWeaponShotgun");
-    ComponentRegistry::Register<FPSShooterWeaponMultipleShot>("FPSShooterWeaponMultipleShot");
-    ComponentRegistry::Register<FPSShooterWeaponDual>("FPSShooterWeaponDual");
-    ComponentRegistry::Register<FPSShooterWeaponRPG>("FPSShooterWeaponRPG");
-    ComponentRegistry::Register<FPSShooterWeaponGatling>("FPSShooterWeaponGatling");
-    ComponentRegistry::Register<FPSShooterWeaponChangelessGatling>("FPSShooterWeaponChangelessGatling");
-    ComponentRegistry::Register<FPSBullet>("FPSBullet");
-    ComponentRegistry::Register<FPSBulletRPG>("FPSBulletRPG");
-    ComponentRegistry::Register<ImpactManager>("ImpactManager");
-    ComponentRegistry::Register<HitDamageParticle>("HitDamageParticle");
-    ComponentRegistry::Register<FxAddForce>("FxAddForce");
-    ComponentRegistry::Register<ImmortalEffect>("ImmortalEffect");
-    ComponentRegistry::Register<FPSWeaponSkin>("FPSWeaponSkin");
+    ComponentRegistry::Register<FPSAttackControl>();
+    ComponentRegistry::Register<FPSShooterWeapon>();
+    ComponentRegistry::Register<FPSShooterWeaponSniper>();
+    ComponentRegistry::Register<FPSShooterWeaponWithScope>();
+    ComponentRegistry::Register<FPSShooterWeaponSilencer>();
+    ComponentRegistry::Register<FPSShooterWeaponShotgun>();
+    ComponentRegistry::Register<FPSShooterWeaponMultipleShot>();
+    ComponentRegistry::Register<FPSShooterWeaponDual>();
+    ComponentRegistry::Register<FPSShooterWeaponRPG>();
+    ComponentRegistry::Register<FPSShooterWeaponGatling>();
+    ComponentRegistry::Register<FPSShooterWeaponChangelessGatling>();
+    ComponentRegistry::Register<FPSBullet>();
+    ComponentRegistry::Register<FPSBulletRPG>();
+    ComponentRegistry::Register<ImpactManager>();
+    ComponentRegistry::Register<HitDamageParticle>();
+    ComponentRegistry::Register<FxAddForce>();
+    ComponentRegistry::Register<ImmortalEffect>();
+    ComponentRegistry::Register<FPSWeaponSkin>();
     static const bool eventsRegistered = [] {
         RegisterAnimationEvents();
         return true;

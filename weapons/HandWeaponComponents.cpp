@@ -19,19 +19,19 @@ namespace game {
 
 void HandWeaponComponents::Register() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<FPSMeleeWeapon>("FPSMeleeWeapon");
-    ComponentRegistry::Register<FPSMeleeC4>("FPSMeleeC4");
-    ComponentRegistry::Register<FPSMeleeHitBox>("FPSMeleeHitBox");
-    ComponentRegistry::Register<FPSThrowWeapon>("FPSThrowWeapon");
-    ComponentRegistry::Register<FPSBulletExplode>("FPSBulletExplode");
-    ComponentRegistry::Register<FPSArm>("FPSArm");
-    ComponentRegistry::Register<FPSArmController>("FPSArmController");
-    ComponentRegistry::Register<FPSArmSwaying>("FPSArmSwaying");
-    ComponentRegistry::Register<FPSWeaponEquipOffset>("FPSWeaponEquipOffset");
-    ComponentRegistry::Register<FPSWeaponSight>("FPSWeaponSight");
-    ComponentRegistry::Register<FPSWeaponSwitchHand>("FPSWeaponSwitchHand");
-    ComponentRegistry::Register<FPSZombieArm>("FPSZombieArm");
-    ComponentRegistry::Register<FPSBulletTime>("FPSBulletTime");
+    ComponentRegistry::Register<FPSMeleeWeapon>();
+    ComponentRegistry::Register<FPSMeleeC4>();
+    ComponentRegistry::Register<FPSMeleeHitBox>();
+    ComponentRegistry::Register<FPSThrowWeapon>();
+    ComponentRegistry::Register<FPSBulletExplode>();
+    ComponentRegistry::Register<FPSArm>();
+    ComponentRegistry::Register<FPSArmController>();
+    ComponentRegistry::Register<FPSArmSwaying>();
+    ComponentRegistry::Register<FPSWeaponEquipOffset>();
+    ComponentRegistry::Register<FPSWeaponSight>();
+    ComponentRegistry::Register<FPSWeaponSwitchHand>();
+    ComponentRegistry::Register<FPSZombieArm>();
+    ComponentRegistry::Register<FPSBulletTime>();
     FPSMeleeWeapon::RegisterAnimationEvents();
     FPSMeleeC4::RegisterAnimationEvents();
     FPSThrowWeapon::RegisterAnimationEvents();

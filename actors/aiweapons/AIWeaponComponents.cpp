@@ -13,12 +13,12 @@
 namespace game {
 
 void AIWeaponComponents::Register() {
-    engine::ComponentRegistry::Register<AIShooterWeapon>("AIShooterWeapon");
-    engine::ComponentRegistry::Register<AIShooterBullet>("AIShooterBullet");
-    engine::ComponentRegistry::Register<AIMeleeWeapon>("AIMeleeWeapon");
-    engine::ComponentRegistry::Register<AIGrenadeBullet>("AIGrenadeBullet");
-    engine::ComponentRegistry::Register<AIBomBullet>("AIBomBullet");
-    engine::ComponentRegistry::Register<AIThrowGrenadeManager>("AIThrowGrenadeManager");
+    engine::ComponentRegistry::Register<AIShooterWeapon>();
+    engine::ComponentRegistry::Register<AIShooterBullet>();
+    engine::ComponentRegistry::Register<AIMeleeWeapon>();
+    engine::ComponentRegistry::Register<AIGrenadeBullet>();
+    engine::ComponentRegistry::Register<AIBomBullet>();
+    engine::ComponentRegistry::Register<AIThrowGrenadeManager>();
 }
 
 } // namespace game

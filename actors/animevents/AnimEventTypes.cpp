@@ -8,7 +8,7 @@
 namespace game {
 
 void AnimEventTypes::Register() {
-    engine::ComponentRegistry::Register<AnimatorEventReceiver>("AnimatorEventReceiver");
+    engine::ComponentRegistry::Register<AnimatorEventReceiver>();
     AnimatorEventRegister::RegisterType();
     RegisterAnimatorSoundTriggers();
 }

@@ -69,9 +69,7 @@ void GuideTarget::OnTargetDead(const kit::DamageInfo& damage) {
 
 void GuideTarget::RemapReferences(const engine::CloneMap& map) {
     GuideTargetBase::RemapReferences(map);
-    targetAnimator = map.Find(targetAnimator);
-    arrowRoot = map.Find(arrowRoot);
-    targetRender = map.Find(targetRender);
+    engine::RemapLinks(*this, map);
 }
 
 // physics
@@ -126,9 +124,7 @@ void GuideTargetPhy::OnTargetDead(const kit::DamageInfo& damage) {
 
 void GuideTargetPhy::RemapReferences(const engine::CloneMap& map) {
     GuideTargetBase::RemapReferences(map);
-    woodenTarget = map.Find(woodenTarget);
-    arrowRoot = map.Find(arrowRoot);
-    targetRender = map.Find(targetRender);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -118,7 +118,7 @@ void GuideTargetBase::SetAimAssist(bool active, bool reset) {
 }
 
 void GuideTargetBase::RemapReferences(const engine::CloneMap& map) {
-    healthCtrl = map.Find(healthCtrl);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -167,18 +167,7 @@ engine::Routine ApacheAni::Close() {
 }
 
 void ApacheAni::RemapReferences(const engine::CloneMap& map) {
-    playerAnimator = map.Find(playerAnimator);
-    apacheAni = map.Find(apacheAni);
-    doorAni = map.Find(doorAni);
-    ropeAni = map.Find(ropeAni);
-    cameraAni = map.Find(cameraAni);
-    sliderRoot = map.Find(sliderRoot);
-    playerTrans = map.Find(playerTrans);
-    playerGroundRoot = map.Find(playerGroundRoot);
-    apacheCamera = map.Find(apacheCamera);
-    weaponObj = map.Find(weaponObj);
-    weaponHandle = map.Find(weaponHandle);
-    fadePanel = map.Find(fadePanel);
+    engine::RemapLinks(*this, map);
 }
 
 void ApacheAni::RegisterEvents() {

@@ -64,8 +64,7 @@ void ApacheBattleCtrl::Unload() {
 }
 
 void ApacheBattleCtrl::RemapReferences(const engine::CloneMap& map) {
-    playerContainer = map.Find(playerContainer);
-    playerPoint = map.Find(playerPoint);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

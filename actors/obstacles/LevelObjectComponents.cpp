@@ -47,7 +47,7 @@ namespace {
 using document_lists::ReadLinkList;
 using nlohmann::json;
 
-template <class T> void RegisterTrapObstacle(const char* type) {
+template <class T> void RegisterTrapObstacle() {
     auto animators = [](const engine::Ref<T>& obstacle, const json& list, const std::string& at,
                         engine::DocumentLinks& links) {
         ReadLinkList<ObstacleTrapBase, TrapAnimator>(obstacle, &ObstacleTrapBase::animators, list, at, links);
@@ -57,17 +57,17 @@ template <class T> void RegisterTrapObstacle(const char* type) {
                              engine::DocumentLinks& links) {
             ReadLinkList<T, engine::Transform>(obstacle, &T::transforms, list, at, links);
         };
-        document_lists::RegisterWithLists<T>(type, std::pair{std::string("animators"), animators},
+        document_lists::RegisterWithLists<T>(std::pair{std::string("animators"), animators},
                                              std::pair{std::string("transforms"), transforms});
     } else {
-        document_lists::RegisterWithLists<T>(type, std::pair{std::string("animators"), animators});
+        document_lists::RegisterWithLists<T>(std::pair{std::string("animators"), animators});
     }
 }
 
 // The kit's bare health (or one that adds nothing to it): "maxHealth" (full at start) and "isImmortal".
-template <class T> void RegisterHealth(const char* type) {
-    engine::ComponentRegistry::RegisterReader(type, [](engine::GameObject& object, const json& settings,
-                                                       const std::string& path, engine::DocumentLinks&) {
+template <class T> void RegisterHealth() {
+    engine::ComponentRegistry::RegisterReader<T>([](engine::GameObject& object, const json& settings,
+                                                    const std::string& path, engine::DocumentLinks&) {
         engine::ExpectKnownKeys(settings, path, {"$type", "maxHealth", "isImmortal"});
         auto health = object.AddComponent<T>();
         if (settings.contains("maxHealth")) {
@@ -82,21 +82,21 @@ template <class T> void RegisterHealth(const char* type) {
 
 // An animator and its controller document: "controller" (a resource path under Animators/).
 void RegisterAnimator() {
-    engine::ComponentRegistry::RegisterReader("Animator", [](engine::GameObject& object, const json& settings,
-                                                             const std::string& path,
-                                                             engine::DocumentLinks&) {
-        engine::ExpectKnownKeys(settings, path, {"$type", "controller"});
-        auto animator = object.AddComponent<engine::Animator>();
-        std::string controller;
-        if (settings.contains("controller")) {
-            engine::ReadSetting(settings["controller"], path + "/controller", controller);
-        }
-        if (auto loaded = AnimatorControllerDocuments::Load(controller)) {
-            animator->SetRuntimeAnimatorController(std::move(loaded));
-        } else if (!controller.empty()) {
-            throw engine::SettingError(path + "/controller", "no controller \"" + controller + "\"");
-        }
-    });
+    engine::ComponentRegistry::RegisterReader<engine::Animator>(
+        [](engine::GameObject& object, const json& settings, const std::string& path,
+           engine::DocumentLinks&) {
+            engine::ExpectKnownKeys(settings, path, {"$type", "controller"});
+            auto animator = object.AddComponent<engine::Animator>();
+            std::string controller;
+            if (settings.contains("controller")) {
+                engine::ReadSetting(settings["controller"], path + "/controller", controller);
+            }
+            if (auto loaded = AnimatorControllerDocuments::Load(controller)) {
+                animator->SetRuntimeAnimatorController(std::move(loaded));
+            } else if (!controller.empty()) {
+                throw engine::SettingError(path + "/controller", "no controller \"" + controller + "\"");
+            }
+        });
 }
 
 } // namespace
@@ -105,33 +105,33 @@ void LevelObjectComponents::Register() {
     TrapComponents::Register();
     AnimEventTypes::Register();
     RegisterAnimator();
-    RegisterHealth<kit::HealthControllerBase>("HealthControllerBase");
-    RegisterHealth<ObstacleApache>("ObstacleApache");
-    engine::ComponentRegistry::Register<ObstacleHandle>("ObstacleHandle");
-    engine::ComponentRegistry::Register<ObstacleDoor>("ObstacleDoor");
-    engine::ComponentRegistry::Register<ObstacleBomb>("ObstacleBomb");
-    engine::ComponentRegistry::Register<MergeChildrenMesh>("MergeChildrenMesh");
-    RegisterTrapObstacle<ObstacleTrapSawblade>("ObstacleTrapSawblade");
-    RegisterTrapObstacle<ObstacleFlametwr>("ObstacleFlametwr");
-    RegisterTrapObstacle<ObstacleLaser>("ObstacleLaser");
-    RegisterTrapObstacle<ObstacleSplike>("ObstacleSplike");
-    engine::ComponentRegistry::Register<GuideTarget>("GuideTarget");
-    engine::ComponentRegistry::Register<GuideTargetPhy>("GuideTargetPhy");
-    engine::ComponentRegistry::Register<GuidePractice>("GuidePractice");
-    engine::ComponentRegistry::Register<PathIndication>("PathIndication");
-    engine::ComponentRegistry::Register<ApacheAni>("ApacheAni");
-    engine::ComponentRegistry::Register<ApacheAniEvent>("ApacheAniEvent");
-    engine::ComponentRegistry::Register<ApacheBattleCtrl>("ApacheBattleCtrl");
+    RegisterHealth<kit::HealthControllerBase>();
+    RegisterHealth<ObstacleApache>();
+    engine::ComponentRegistry::Register<ObstacleHandle>();
+    engine::ComponentRegistry::Register<ObstacleDoor>();
+    engine::ComponentRegistry::Register<ObstacleBomb>();
+    engine::ComponentRegistry::Register<MergeChildrenMesh>();
+    RegisterTrapObstacle<ObstacleTrapSawblade>();
+    RegisterTrapObstacle<ObstacleFlametwr>();
+    RegisterTrapObstacle<ObstacleLaser>();
+    RegisterTrapObstacle<ObstacleSplike>();
+    engine::ComponentRegistry::Register<GuideTarget>();
+    engine::ComponentRegistry::Register<GuideTargetPhy>();
+    engine::ComponentRegistry::Register<GuidePractice>();
+    engine::ComponentRegistry::Register<PathIndication>();
+    engine::ComponentRegistry::Register<ApacheAni>();
+    engine::ComponentRegistry::Register<ApacheAniEvent>();
+    engine::ComponentRegistry::Register<ApacheBattleCtrl>();
     ApacheAni::RegisterEvents();
-    engine::ComponentRegistry::Register<TriggerAIAction>("TriggerAIAction");
-    engine::ComponentRegistry::Register<TriggerAction>("TriggerAction");
-    engine::ComponentRegistry::Register<TriggerDropWeapon>("TriggerDropWeapon");
-    engine::ComponentRegistry::Register<TriggerChangelessGatling>("TriggerChangelessGatling");
-    engine::ComponentRegistry::Register<TriggerGrenade>("TriggerGrenade");
-    engine::ComponentRegistry::Register<TriggerEscort>("TriggerEscort");
-    engine::ComponentRegistry::Register<TriggerMineClear>("TriggerMineClear");
-    engine::ComponentRegistry::Register<MineClearUIStandIn>("MineClearUIStandIn");
-    engine::ComponentRegistry::Register<TriggerTimeBomb>("TriggerTimeBomb");
+    engine::ComponentRegistry::Register<TriggerAIAction>();
+    engine::ComponentRegistry::Register<TriggerAction>();
+    engine::ComponentRegistry::Register<TriggerDropWeapon>();
+    engine::ComponentRegistry::Register<TriggerChangelessGatling>();
+    engine::ComponentRegistry::Register<TriggerGrenade>();
+    engine::ComponentRegistry::Register<TriggerEscort>();
+    engine::ComponentRegistry::Register<TriggerMineClear>();
+    engine::ComponentRegistry::Register<MineClearUIStandIn>();
+    engine::ComponentRegistry::Register<TriggerTimeBomb>();
 }
 
 } // namespace game

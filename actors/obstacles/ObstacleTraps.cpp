@@ -178,8 +178,7 @@ void ObstacleLaser::GetData(LevelObstacleData& record) const {
 
 void ObstacleLaser::RemapReferences(const engine::CloneMap& map) {
     ObstacleTrapBase::RemapReferences(map);
-    ray = map.Find(ray);
-    damage = map.Find(damage);
+    engine::RemapLinks(*this, map);
 }
 
 // spikes
@@ -194,7 +193,7 @@ void ObstacleSplike::GetData(LevelObstacleData& record) const {
 
 void ObstacleSplike::RemapReferences(const engine::CloneMap& map) {
     ObstacleTrapBase::RemapReferences(map);
-    damage = map.Find(damage);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -57,12 +57,12 @@ void ReadLinkList(const engine::Ref<T>& component, std::vector<engine::Ref<Targe
     }
 }
 
-// Registers T under `type`: its field list, plus each (key, reader) list, where a reader is
+// Registers T (under its class name): its field list, plus each (key, reader) list, where a reader is
 // called as reader(component, json list, json path, links) with an empty array for a missing key.
-template <class T, class... Lists> void RegisterWithLists(const char* type, Lists... lists) {
-    engine::ComponentRegistry::RegisterReader(
-        type, [lists...](engine::GameObject& object, const nlohmann::json& settings, const std::string& path,
-                         engine::DocumentLinks& links) {
+template <class T, class... Lists> void RegisterWithLists(Lists... lists) {
+    engine::ComponentRegistry::RegisterReader<T>(
+        [lists...](engine::GameObject& object, const nlohmann::json& settings, const std::string& path,
+                   engine::DocumentLinks& links) {
             nlohmann::json rest = settings;
             engine::Ref<T> component = object.AddComponent<T>();
             auto readList = [&](const auto& list) {

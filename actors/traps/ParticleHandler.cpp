@@ -61,7 +61,7 @@ engine::Routine ParticleHandler::StopAfter(float seconds) {
 }
 
 void ParticleHandler::RemapReferences(const engine::CloneMap& map) {
-    particle = map.Find(particle);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -67,7 +67,7 @@ void RayHandler::SetEnd(float distance) {
 }
 
 void RayHandler::RemapReferences(const engine::CloneMap& map) {
-    sparkParticle = map.Find(sparkParticle);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -137,7 +137,7 @@ bool TrapAnimator::ValidateMechanicsmEvent(MechanismEvents event) const {
 
 void TrapAnimator::RemapReferences(const engine::CloneMap& map) {
     TrapMechanism::RemapReferences(map);
-    anchor = map.Find(anchor);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -77,25 +77,25 @@ void ReadMechanisms(const engine::Ref<Trap>& trap, const json& list, const std::
     }
 }
 
-template <class T> void RegisterMechanism(const char* type) {
-    document_lists::RegisterWithLists<T>(type, std::pair{std::string("Effects"), &ReadEffects<T>});
+template <class T> void RegisterMechanism() {
+    document_lists::RegisterWithLists<T>(std::pair{std::string("Effects"), &ReadEffects<T>});
 }
 
 } // namespace
 
 void TrapComponents::Register() {
-    document_lists::RegisterWithLists<Trap>("Trap", std::pair{std::string("Mechanisms"), &ReadMechanisms});
-    RegisterMechanism<TrapAnimator>("TrapAnimator");
-    RegisterMechanism<TrapParticle>("TrapParticle");
-    RegisterMechanism<TrapPhysics>("TrapPhysics");
-    engine::ComponentRegistry::Register<ActiveHandler>("ActiveHandler");
-    engine::ComponentRegistry::Register<AudioHandler>("AudioHandler");
-    engine::ComponentRegistry::Register<CustomEffectHandler>("CustomEffectHandler");
-    engine::ComponentRegistry::Register<DamageSource>("DamageSource");
-    engine::ComponentRegistry::Register<ParticleHandler>("ParticleHandler");
-    engine::ComponentRegistry::Register<RayHandler>("RayHandler");
-    engine::ComponentRegistry::Register<TrapTrigger>("TrapTrigger");
-    engine::ComponentRegistry::Register<TrapRaycast>("TrapRaycast");
+    document_lists::RegisterWithLists<Trap>(std::pair{std::string("Mechanisms"), &ReadMechanisms});
+    RegisterMechanism<TrapAnimator>();
+    RegisterMechanism<TrapParticle>();
+    RegisterMechanism<TrapPhysics>();
+    engine::ComponentRegistry::Register<ActiveHandler>();
+    engine::ComponentRegistry::Register<AudioHandler>();
+    engine::ComponentRegistry::Register<CustomEffectHandler>();
+    engine::ComponentRegistry::Register<DamageSource>();
+    engine::ComponentRegistry::Register<ParticleHandler>();
+    engine::ComponentRegistry::Register<RayHandler>();
+    engine::ComponentRegistry::Register<TrapTrigger>();
+    engine::ComponentRegistry::Register<TrapRaycast>();
 }
 
 } // namespace game

@@ -32,7 +32,7 @@ bool TrapParticle::Process() {
 
 void TrapParticle::RemapReferences(const engine::CloneMap& map) {
     TrapMechanism::RemapReferences(map);
-    particle = map.Find(particle);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

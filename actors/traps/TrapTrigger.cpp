@@ -125,7 +125,7 @@ void TrapTrigger::SetTagNames(std::vector<std::string> names) {
 }
 
 void TrapTrigger::RemapReferences(const engine::CloneMap& map) {
-    trap = map.Find(trap);
+    engine::RemapLinks(*this, map);
 }
 
 void TrapRaycast::Update() {
@@ -148,7 +148,7 @@ void TrapRaycast::SetTagNames(std::vector<std::string> names) {
 }
 
 void TrapRaycast::RemapReferences(const engine::CloneMap& map) {
-    trap = map.Find(trap);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

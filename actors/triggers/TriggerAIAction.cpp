@@ -64,7 +64,7 @@ void TriggerAIAction::OnTriggerExit(engine::Collider& other) {
 }
 
 void TriggerAIAction::RemapReferences(const engine::CloneMap& map) {
-    actionTarget = map.Find(actionTarget);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

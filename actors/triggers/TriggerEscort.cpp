@@ -53,9 +53,7 @@ void TriggerEscort::SetFxAble(bool able) {
 }
 
 void TriggerEscort::RemapReferences(const engine::CloneMap& map) {
-    beamFx = map.Find(beamFx);
-    trigger = map.Find(trigger);
-    targetPoint = map.Find(targetPoint);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

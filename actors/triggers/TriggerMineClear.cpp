@@ -110,8 +110,7 @@ void TriggerMineClear::OnDestroy() {
 }
 
 void TriggerMineClear::RemapReferences(const engine::CloneMap& map) {
-    c4Obj = map.Find(c4Obj);
-    checkPoint = map.Find(checkPoint);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

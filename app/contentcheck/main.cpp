@@ -6,11 +6,13 @@
 #include <string>
 
 #include "tools/contentcheck/ContentCheck.h"
+#include "tools/contentcheck/JsonFormatting.h"
 
 namespace {
 
 void PrintUsage() {
     std::printf("usage: contentcheck <content folder> [--strict-templates [--allow-owed]]\n"
+                "       contentcheck <content folder> --format\n"
                 "  Reads every data asset under LocalData/Data, every scene document under scenes/ and\n"
                 "  every template document under templates/, and checks their references to the design\n"
                 "  tables under tables/ and to each other. Each problem is\n"
@@ -21,7 +23,10 @@ void PrintUsage() {
                 "  --allow-owed        with --strict-templates: the names the owed list\n"
                 "                      (tools/contentcheck/OwedTemplates.cpp) holds are only counted,\n"
                 "                      and an entry that names no missing template is a problem (the\n"
-                "                      build checks this way).\n");
+                "                      build checks this way).\n"
+                "  --format            rewrites every JSON file under the folder that is not in the\n"
+                "                      content's formatting (one-space indent, keys as written, a final\n"
+                "                      newline; the check refuses any other) and checks nothing.\n");
 }
 
 } // namespace
@@ -30,6 +35,7 @@ int main(int argc, char** argv) {
     std::filesystem::path root;
     bool strictTemplates = false;
     bool allowOwed = false;
+    bool format = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -40,6 +46,8 @@ int main(int argc, char** argv) {
             strictTemplates = true;
         } else if (arg == "--allow-owed") {
             allowOwed = true;
+        } else if (arg == "--format") {
+            format = true;
         } else if (root.empty()) {
             root = arg;
         } else {
@@ -50,6 +58,12 @@ int main(int argc, char** argv) {
     if (root.empty() || (allowOwed && !strictTemplates)) {
         PrintUsage();
         return 2;
+    }
+    if (format) {
+        for (const std::filesystem::path& file : game::tools::JsonFormatting::Rewrite(root)) {
+            std::printf("formatted %s\n", file.string().c_str());
+        }
+        return 0;
     }
     game::tools::ContentCheckOptions options;
     if (strictTemplates) {

@@ -7,8 +7,8 @@
 namespace game {
 
 void PlayerComponents::Register() {
-    engine::ComponentRegistry::Register<FPSController>("FPSController");
-    engine::ComponentRegistry::Register<FPSWeaponManager>("FPSWeaponManager");
+    engine::ComponentRegistry::Register<FPSController>();
+    engine::ComponentRegistry::Register<FPSWeaponManager>();
 }
 
 } // namespace game

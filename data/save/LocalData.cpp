@@ -38,7 +38,7 @@ void LocalData::SaveDataClearn(bool isClear) {
 // Every read survives a damaged value: the store logs it, keeps a copy of the file and
 // answers the default, so one bad key costs that key only.
 void LocalData::ReadAll() {
-    ReadSettingsAndProfile();
+    ReadValues();
     ClampToValidRanges();
     ReadCollections();
     // A flag that is present but unreadable was written by an earlier start, so the reset has
@@ -56,143 +56,61 @@ void LocalData::ClampToValidRanges() {
     lastLogTime = ClampSaved<int64_t>(ZQ_LastLogTime, lastLogTime, 0, NowSeconds());
 }
 
-void LocalData::ReadSettingsAndProfile() {
-    const LocalDataDefaults& defaults = content.defaults;
-    fireRotateSpeed = store.LoadRecovering(ZQ_FireRotateSpeed, defaults.fireRotateSpeed);
-    musicVolume = store.LoadRecovering(ZQ_MusicVolume, defaults.musicVolume);
-    userActionState = store.LoadRecovering(ZQ_UserActionState, UserActionState{});
-    rotateSpeed = store.LoadRecovering(ZQ_TouchRotateSpeed, defaults.rotateSpeed);
-    sniperSpeed = store.LoadRecovering(ZQ_ScopeRotateSpeed, defaults.sniperSpeed);
-    autoFire = store.LoadRecovering(ZQ_AutoFire, defaults.autoFire);
-    autoLock = store.LoadRecovering(ZQ_AutoLock, defaults.autoLock);
-    lastCloseAppTime = store.LoadRecovering(ZQ_LastCloseAppTime, Utils::GetDateTimeNowFormatStr());
-    lastLogTime = store.LoadRecovering(ZQ_LastLogTime, NowSeconds());
-    signInRewardProgress = store.LoadRecovering(ZQ_SignInRewardProgress, int32_t{0});
-    isGetSignInRewardToday = store.LoadRecovering(ZQ_IsGetSignInRewardToday, false);
-    rateAppState = store.LoadRecovering(ZQ_RateAppState, RateAppState{});
-    currLevel = store.LoadRecovering(ZQ_CurrentLevel, defaults.level);
+void LocalData::ReadValues() {
+    ForEachSaved([&](const auto& row) {
+        if constexpr (IsSavedScalar<std::remove_cvref_t<decltype(row)>>) {
+            this->*row.member = store.LoadRecovering(row.key, row.fallback(content.defaults));
+        }
+    });
     isNewUser = !store.Exists(ZQ_CurrentLevel);
-    currFloor = store.LoadRecovering(ZQ_CurrentFloor, defaults.floor);
-    isFirstEnter = store.LoadRecovering(ZQ_IsFirstEnter, true);
-    playerGold = store.LoadRecovering(ZQ_PlayerGold, defaults.playerGold);
-    playerName = store.LoadRecovering(ZQ_PlayerName, defaults.playerName);
-    playerIcon = store.LoadRecovering(ZQ_PlayerIcon, defaults.playerIcon);
-    playerCountry = store.LoadRecovering(ZQ_PlayerCountry, defaults.playerCountry);
-    playerConversionSource = store.LoadRecovering(ZQ_PlayerConversionSource, std::string());
-    killCount = store.LoadRecovering(ZQ_KillCount, defaults.killCount);
 }
 
 void LocalData::ReadCollections() {
-    UpgradeLevelStarState();
-    UpgradePropState();
-    UpgradeShotWeaponState();
-    UpgradeMeleeState();
-    ReadNewStarRewardState();
-    ReadPlayerAttribute();
-    ReadTaskState();
-    ReadPVPMapData();
-    ReadFunctionState();
-    ReadClimbTowerState();
-    ReadMilitaryRankState();
-    ReadWeaponUpgradeState();
-    ReadCharacterState();
-    ReadAchievementData();
-    ReadStoreRewardData();
+    ForEachSaved([&](const auto& row) {
+        if constexpr (!IsSavedScalar<std::remove_cvref_t<decltype(row)>>) {
+            (this->*(store.Exists(row.key) ? row.upgrade : row.build))();
+        }
+    });
 }
 
 void LocalData::SaveAll() {
-    guard.Batch([this] { WriteAllMarked(); });
+    guard.Batch([this] {
+        ForEachSaved([&](const auto& row) {
+            if (row.write == SavedWrite::WithAll) {
+                Put(row.key, this->*row.member);
+            }
+        });
+    });
 }
 
 void LocalData::WriteEverything() {
-    WriteAllMarked();
+    ForEachSaved([&](const auto& row) { Put(row.key, this->*row.member); });
     Put(ZQ_ClearGameData, isClearData);
-    Put(ZQ_AchievementData, achievementData);
-    Put(ZQ_StoreRewardData, storeRewardData);
 }
 
-void LocalData::WriteAllMarked() {
-    Put(ZQ_FireRotateSpeed, fireRotateSpeed);
-    Put(ZQ_MusicVolume, musicVolume);
-    Put(ZQ_TouchRotateSpeed, rotateSpeed);
-    Put(ZQ_ScopeRotateSpeed, sniperSpeed);
-    Put(ZQ_AutoFire, autoFire);
-    Put(ZQ_AutoLock, autoLock);
-    Put(ZQ_LastCloseAppTime, lastCloseAppTime);
-    Put(ZQ_LastLogTime, lastLogTime);
-    Put(ZQ_SignInRewardProgress, signInRewardProgress);
-    Put(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
-    Put(ZQ_UserActionState, userActionState);
-    Put(ZQ_RateAppState, rateAppState);
-    Put(ZQ_CurrentLevel, currLevel);
-    Put(ZQ_CurrentFloor, currFloor);
-    Put(ZQ_PlayerGold, playerGold);
-    Put(ZQ_KillCount, killCount);
-    Put(ZQ_PlayerName, playerName);
-    Put(ZQ_PlayerIcon, playerIcon);
-    Put(ZQ_PlayerCountry, playerCountry);
-    Put(ZQ_IsFirstEnter, isFirstEnter);
-    Put(ZQ_PlayerConversionSource, playerConversionSource);
-    Put(ZQ_LevelStarState, levelStarState);
-    Put(ZQ_ShotWeaponState, shotWeaponState);
-    Put(ZQ_MeleeWeaponState, meleeWeaponState);
-    Put(ZQ_PropState, propState);
-    Put(ZQ_PlayerBaseAttribute, playerBaseAttribute);
-    Put(ZQ_FunctionFireOpenState, functionState);
-    Put(ZQ_TaskData, taskState);
-    Put(ZQ_PVPMapUnlcokData, pvpMapState);
-    Put(ZQ_ClimbTowerData, climbTowerState);
-    Put(ZQ_MilitaryRankAwardData, militaryRankAwardState);
-    Put(ZQ_WeaponUpgradeData, weaponUpgradeState);
-    Put(ZQ_characterState, characterState);
-    Put(ZQ_NewStarRewardState, newStarRewardState);
-}
-
-void LocalData::ResetScalars() {
-    const LocalDataDefaults& defaults = content.defaults;
-    isNewUser = true;
-    currLevel = 1;
-    currFloor = 1;
-    playerGold = 0;
-    killCount = 0;
-    playerName = defaults.playerName;
-    playerConversionSource.clear();
-    playerCountry = defaults.playerCountry;
-    fireRotateSpeed = defaults.fireRotateSpeed;
-    rotateSpeed = defaults.rotateSpeed;
-    sniperSpeed = defaults.sniperSpeed;
-    musicVolume = defaults.musicVolume;
-    isFirstEnter = true;
-    autoFire = false;
-    autoLock = true;
-    lastCloseAppTime = Utils::GetDateTimeNowFormatStr();
-    lastLogTime = NowSeconds();
-    signInRewardProgress = 0;
-    isGetSignInRewardToday = false;
-    rateAppState = RateAppState{};
-    userActionState = UserActionState{};
-}
-
-// Keeps the icon, the melee dictionary and the tower, rank, upgrade, character,
-// achievement and store-reward states.
+// Keeps what the list marks kept: the icon, the melee dictionary and the tower, rank, upgrade,
+// character, achievement and store-reward states. Values go back before the collections are
+// rebuilt, since new prop entries read the level.
 void LocalData::ResetAll() {
-    ResetScalars();
-    ResetPropState();
-    ResetLevelStarState();
-    ResetShotWeaponState();
-    ResetNewStarRewardState();
-    ResetPlayerAttribute();
-    ResetFunctionState();
-    ResetTaskState();
-    ResetPVPMapData();
+    isNewUser = true;
+    ForEachSaved([&](const auto& row) {
+        if constexpr (IsSavedScalar<std::remove_cvref_t<decltype(row)>>) {
+            if (row.reset == SavedReset::Renewed) {
+                this->*row.member = row.fallback(content.defaults);
+            }
+        }
+    });
+    ForEachSaved([&](const auto& row) {
+        if constexpr (!IsSavedScalar<std::remove_cvref_t<decltype(row)>>) {
+            if (row.reset == SavedReset::Renewed) {
+                (this->*row.build)();
+            }
+        }
+    });
     SaveAll();
 }
 
 void LocalData::UpgradeLevelStarState() {
-    if (!store.Exists(ZQ_LevelStarState)) {
-        ResetLevelStarState();
-        return;
-    }
     levelStarState = store.LoadRecovering(ZQ_LevelStarState, StarDictionary{});
     for (auto& [level, state] : levelStarState) {
         state.starCount = ClampSaved<int32_t>(ZQ_LevelStarState, state.starCount, 0, FPSStarState::MaxStars);
@@ -213,10 +131,6 @@ void LocalData::ResetLevelStarState() {
 }
 
 void LocalData::UpgradePropState() {
-    if (!store.Exists(ZQ_PropState)) {
-        ResetPropState();
-        return;
-    }
     propState = store.LoadRecovering(ZQ_PropState, PropDictionary{});
     for (const PropsDefine& row : config.Props) {
         if (!propState.contains(row.Type)) {
@@ -240,10 +154,6 @@ void LocalData::ResetPropState() {
 }
 
 void LocalData::UpgradeShotWeaponState() {
-    if (!store.Exists(ZQ_ShotWeaponState)) {
-        ResetShotWeaponState();
-        return;
-    }
     shotWeaponState = store.LoadRecovering(ZQ_ShotWeaponState, ShotWeaponDictionary{});
     for (FPSShooterWeaponType type : content.firearms) {
         if (!shotWeaponState.contains(type)) {
@@ -260,10 +170,6 @@ void LocalData::ResetShotWeaponState() {
 }
 
 void LocalData::UpgradeMeleeState() {
-    if (!store.Exists(ZQ_MeleeWeaponState)) {
-        ResetMeleeState();
-        return;
-    }
     meleeWeaponState = store.LoadRecovering(ZQ_MeleeWeaponState, MeleeWeaponDictionary{});
     for (FPSMeleeWeaponType type : content.meleeWeapons) {
         if (!meleeWeaponState.contains(type)) {

@@ -31,6 +31,7 @@
 #include "data/records/WeaponUpgradeState.h"
 #include "data/save/SaveGuard.h"
 #include "data/save/SavedGameRules.h"
+#include "data/save/SavedValue.h"
 #include "platform/engine/save/SaveStore.h"
 
 namespace game {
@@ -65,6 +66,17 @@ struct LocalDataContent {
 // other subsystems, with the operations that read them at start-up and write them under their
 // "ZQ_" keys. The boot creates one for the run and never replaces it; it refers to the store,
 // tables, content and rules it is given, which must outlive it. Main thread only.
+//
+// Every saved value is one row of `SavedValues()` (below the class): its key, its field (which
+// gives its type), what a missing key reads as, and whether `SaveAll` writes it and `ResetAll`
+// renews it. Reading at start-up, `SaveAll`, `ResetAll` and the writers all walk that list; only
+// the clear flag (`ZQ_ClearGameData`) is read and written by hand. Adding a saved value:
+//  1. declare its field in the class, under its topic;
+//  2. add one row to `SavedValues()`:
+//         Saved<&LocalData::isVibrationOn>("ZQ_IsVibrationOn", saved_default::Fixed<true>),
+//     (a record with start-up rules is a `Collection` row naming its upgrade and build operations);
+//  3. a writer, if it needs one, is one line: `Write<&LocalData::isVibrationOn>(value);`.
+// Name a `ZQ_` key constant only when code outside needs the key.
 class LocalData {
 public:
     // keys
@@ -115,6 +127,11 @@ public:
     LocalData(engine::SaveStore& store, const Config& config, const LocalDataContent& content,
               SavedGameRules& rules);
 
+    // The saved values in reading order (defined below the class).
+    static constexpr auto SavedValues();
+    // The key of the row whose field is `Member`.
+    template <auto Member> static consteval std::string_view KeyOf();
+
     // start-up (the boot calls Init, then SaveLastLogTime, then CompatibleData::Check)
     void Init();
     void ReadAll();
@@ -122,7 +139,8 @@ public:
     void ResetAll();
     void SaveDataClearn(bool isClear);
 
-    // collections: bring a loaded one up to date, or build it fresh
+    // collections: Upgrade/Read loads one whose key exists and brings it up to date, Reset
+    // builds it fresh (for a missing key, and on ResetAll)
     void UpgradeLevelStarState();
     void ResetLevelStarState();
     void UpgradePropState();
@@ -296,17 +314,23 @@ public:
     bool weaponStateAble = false;
 
 private:
-    void ReadSettingsAndProfile();
+    // The values of the list, then (after the clamp) the collections.
+    void ReadValues();
     void ClampToValidRanges();
     void ReadCollections();
-    void ResetScalars();
-    // Every key marked (A), as `SaveAll` writes them.
-    void WriteAllMarked();
     // Every key the saved game holds, from memory: the retry after a failed save.
     void WriteEverything();
+    // Calls `visit(row)` for each row of the value list, in order.
+    template <class Visit> static void ForEachSaved(Visit&& visit);
     // Saves one value through the guard (a failure never reaches the caller).
     template <engine::SaveValue T> void Put(std::string_view key, const T& value) {
         guard.Write([this, key, &value] { store.Save(key, value); });
+    }
+    // Saves the field `Member` under its row's key.
+    template <auto Member> void Write() { Put(KeyOf<Member>(), this->*Member); }
+    template <auto Member, class Value> void Write(Value value) {
+        this->*Member = std::move(value);
+        Write<Member>();
     }
     // A record stored as JSON null reads as a new record, as do a missing or damaged one.
     template <typename Record> Record LoadRecordOrNew(std::string_view key);
@@ -318,6 +342,113 @@ private:
     SavedGameRules& rules;
     SaveGuard guard;
 };
+
+constexpr auto LocalData::SavedValues() {
+    using namespace saved_default;
+    constexpr SavedReset kept = SavedReset::Kept;
+    return std::tuple{
+        // values: a missing key reads as the default
+        Saved<&LocalData::fireRotateSpeed>(ZQ_FireRotateSpeed, From<&LocalDataDefaults::fireRotateSpeed>),
+        Saved<&LocalData::musicVolume>(ZQ_MusicVolume, From<&LocalDataDefaults::musicVolume>),
+        Saved<&LocalData::userActionState>(ZQ_UserActionState, New<UserActionState>),
+        Saved<&LocalData::rotateSpeed>(ZQ_TouchRotateSpeed, From<&LocalDataDefaults::rotateSpeed>),
+        Saved<&LocalData::sniperSpeed>(ZQ_ScopeRotateSpeed, From<&LocalDataDefaults::sniperSpeed>),
+        Saved<&LocalData::autoFire>(ZQ_AutoFire, From<&LocalDataDefaults::autoFire>),
+        Saved<&LocalData::autoLock>(ZQ_AutoLock, From<&LocalDataDefaults::autoLock>),
+        Saved<&LocalData::lastCloseAppTime>(ZQ_LastCloseAppTime, NowText),
+        Saved<&LocalData::lastLogTime>(ZQ_LastLogTime, saved_default::NowSeconds),
+        Saved<&LocalData::signInRewardProgress>(ZQ_SignInRewardProgress, Fixed<int32_t{0}>),
+        Saved<&LocalData::isGetSignInRewardToday>(ZQ_IsGetSignInRewardToday, Fixed<false>),
+        Saved<&LocalData::rateAppState>(ZQ_RateAppState, New<RateAppState>),
+        Saved<&LocalData::currLevel>(ZQ_CurrentLevel, From<&LocalDataDefaults::level>),
+        Saved<&LocalData::currFloor>(ZQ_CurrentFloor, From<&LocalDataDefaults::floor>),
+        Saved<&LocalData::isFirstEnter>(ZQ_IsFirstEnter, Fixed<true>),
+        Saved<&LocalData::playerGold>(ZQ_PlayerGold, From<&LocalDataDefaults::playerGold>),
+        Saved<&LocalData::playerName>(ZQ_PlayerName, From<&LocalDataDefaults::playerName>),
+        Saved<&LocalData::playerIcon>(ZQ_PlayerIcon, From<&LocalDataDefaults::playerIcon>, kept),
+        Saved<&LocalData::playerCountry>(ZQ_PlayerCountry, From<&LocalDataDefaults::playerCountry>),
+        Saved<&LocalData::playerConversionSource>(ZQ_PlayerConversionSource, New<std::string>),
+        Saved<&LocalData::killCount>(ZQ_KillCount, From<&LocalDataDefaults::killCount>),
+        // collections and records, read after the values (their rules read the level and times)
+        Collection<&LocalData::levelStarState>(ZQ_LevelStarState, &LocalData::UpgradeLevelStarState,
+                                               &LocalData::ResetLevelStarState),
+        Collection<&LocalData::propState>(ZQ_PropState, &LocalData::UpgradePropState,
+                                          &LocalData::ResetPropState),
+        Collection<&LocalData::shotWeaponState>(ZQ_ShotWeaponState, &LocalData::UpgradeShotWeaponState,
+                                                &LocalData::ResetShotWeaponState),
+        Collection<&LocalData::meleeWeaponState>(ZQ_MeleeWeaponState, &LocalData::UpgradeMeleeState,
+                                                 &LocalData::ResetMeleeState, kept),
+        // after the star dictionary: a new one starts from the star total
+        Collection<&LocalData::newStarRewardState>(ZQ_NewStarRewardState, &LocalData::ReadNewStarRewardState,
+                                                   &LocalData::ResetNewStarRewardState),
+        Collection<&LocalData::playerBaseAttribute>(ZQ_PlayerBaseAttribute, &LocalData::ReadPlayerAttribute,
+                                                    &LocalData::ResetPlayerAttribute),
+        Collection<&LocalData::taskState>(ZQ_TaskData, &LocalData::ReadTaskState, &LocalData::ResetTaskState),
+        Collection<&LocalData::pvpMapState>(ZQ_PVPMapUnlcokData, &LocalData::ReadPVPMapData,
+                                            &LocalData::ResetPVPMapData),
+        Collection<&LocalData::functionState>(ZQ_FunctionFireOpenState, &LocalData::ReadFunctionState,
+                                              &LocalData::ResetFunctionState),
+        Collection<&LocalData::climbTowerState>(ZQ_ClimbTowerData, &LocalData::ReadClimbTowerState,
+                                                &LocalData::ResetClimbTowerState, kept),
+        Collection<&LocalData::militaryRankAwardState>(ZQ_MilitaryRankAwardData,
+                                                       &LocalData::ReadMilitaryRankState,
+                                                       &LocalData::ResetMilitaryRankState, kept),
+        Collection<&LocalData::weaponUpgradeState>(ZQ_WeaponUpgradeData, &LocalData::ReadWeaponUpgradeState,
+                                                   &LocalData::ResetWeaponUpgradeState, kept),
+        Collection<&LocalData::characterState>(ZQ_characterState, &LocalData::ReadCharacterState,
+                                               &LocalData::ResetCharacterState, kept),
+        Collection<&LocalData::achievementData>(ZQ_AchievementData, &LocalData::ReadAchievementData,
+                                                &LocalData::ResetAchievementData, kept,
+                                                SavedWrite::OwnWriterOnly),
+        Collection<&LocalData::storeRewardData>(ZQ_StoreRewardData, &LocalData::ReadStoreRewardData,
+                                                &LocalData::ResetStoreRewardData, kept,
+                                                SavedWrite::OwnWriterOnly),
+    };
+}
+
+template <auto Member> consteval std::string_view LocalData::KeyOf() {
+    using Wanted = saved_detail::MemberTag<Member>;
+    std::string_view key;
+    int32_t found = 0;
+    std::apply(
+        [&](const auto&... row) {
+            (
+                [&] {
+                    if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(row)>::Tag, Wanted>) {
+                        key = row.key;
+                        ++found;
+                    }
+                }(),
+                ...);
+        },
+        SavedValues());
+    // A field written without a row, or listed twice, does not compile: the throw ends the
+    // compile-time evaluation.
+    if (found != 1) {
+        throw "a saved field needs exactly one row in LocalData::SavedValues";
+    }
+    return key;
+}
+
+// Two rows under one key would overwrite each other's value.
+static_assert(std::apply(
+                  [](const auto&... row) {
+                      const std::string_view keys[] = {row.key...};
+                      for (std::size_t i = 0; i < std::size(keys); ++i) {
+                          for (std::size_t j = i + 1; j < std::size(keys); ++j) {
+                              if (keys[i] == keys[j]) {
+                                  return false;
+                              }
+                          }
+                      }
+                      return true;
+                  },
+                  LocalData::SavedValues()),
+              "every saved value has a key of its own");
+
+template <class Visit> void LocalData::ForEachSaved(Visit&& visit) {
+    std::apply([&](const auto&... row) { (visit(row), ...); }, SavedValues());
+}
 
 template <engine::SaveValue T> void LocalData::SaveOtherKey(std::string_view key, T value) {
     guard.WriteOtherKey(key,

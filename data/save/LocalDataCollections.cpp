@@ -23,10 +23,6 @@ void ReportWeaponWithoutRow(std::string_view kind, std::string_view weapon, std:
 } // namespace
 
 void LocalData::ReadNewStarRewardState() {
-    if (!store.Exists(ZQ_NewStarRewardState)) {
-        ResetNewStarRewardState();
-        return;
-    }
     newStarRewardState = store.LoadRecovering(ZQ_NewStarRewardState, NewStarRewardState(GetAllCurrentStar()));
     rules.UpdateStarRewardState(newStarRewardState);
 }
@@ -37,10 +33,6 @@ void LocalData::ResetNewStarRewardState() {
 }
 
 void LocalData::ReadPlayerAttribute() {
-    if (!store.Exists(ZQ_PlayerBaseAttribute)) {
-        ResetPlayerAttribute();
-        return;
-    }
     playerBaseAttribute = LoadRecordOrNew<PlayerBaseAttribute>(ZQ_PlayerBaseAttribute);
 }
 
@@ -50,10 +42,6 @@ void LocalData::ResetPlayerAttribute() {
 }
 
 void LocalData::ReadTaskState() {
-    if (!store.Exists(ZQ_TaskData)) {
-        ResetTaskState();
-        return;
-    }
     taskState = store.LoadRecovering(ZQ_TaskData, TaskState{});
     SetTaskState();
 }
@@ -64,10 +52,6 @@ void LocalData::ResetTaskState() {
 }
 
 void LocalData::ReadPVPMapData() {
-    if (!store.Exists(ZQ_PVPMapUnlcokData)) {
-        ResetPVPMapData();
-        return;
-    }
     pvpMapState = store.LoadRecovering(ZQ_PVPMapUnlcokData, PVPMapDictionary{});
     for (LevelType mode : content.arenaModes) {
         auto found = pvpMapState.find(mode);
@@ -87,10 +71,6 @@ void LocalData::ResetPVPMapData() {
 }
 
 void LocalData::ReadFunctionState() {
-    if (!store.Exists(ZQ_FunctionFireOpenState)) {
-        ResetFunctionState();
-        return;
-    }
     functionState = LoadRecordOrNew<FunctionState>(ZQ_FunctionFireOpenState);
 }
 
@@ -100,10 +80,6 @@ void LocalData::ResetFunctionState() {
 }
 
 void LocalData::ReadClimbTowerState() {
-    if (!store.Exists(ZQ_ClimbTowerData)) {
-        ResetClimbTowerState();
-        return;
-    }
     climbTowerState = store.LoadRecovering(ZQ_ClimbTowerData, ClimbTowerState{});
 }
 
@@ -113,10 +89,6 @@ void LocalData::ResetClimbTowerState() {
 }
 
 void LocalData::ReadMilitaryRankState() {
-    if (!store.Exists(ZQ_MilitaryRankAwardData)) {
-        ResetMilitaryRankState();
-        return;
-    }
     militaryRankAwardState = store.LoadRecovering(ZQ_MilitaryRankAwardData, MilitaryRankAwardState{});
     rules.CheckMilitaryRankUpdate(militaryRankAwardState);
 }
@@ -127,10 +99,6 @@ void LocalData::ResetMilitaryRankState() {
 }
 
 void LocalData::ReadWeaponUpgradeState() {
-    if (!store.Exists(ZQ_WeaponUpgradeData)) {
-        ResetWeaponUpgradeState();
-        return;
-    }
     weaponUpgradeState = store.LoadRecovering(ZQ_WeaponUpgradeData, WeaponUpgradeState{});
     rules.CheckWeaponUpgradeUpdate(weaponUpgradeState);
 }
@@ -141,10 +109,6 @@ void LocalData::ResetWeaponUpgradeState() {
 }
 
 void LocalData::ReadCharacterState() {
-    if (!store.Exists(ZQ_characterState)) {
-        ResetCharacterState();
-        return;
-    }
     characterState = store.LoadRecovering(ZQ_characterState, CharacterState{});
     rules.CheckCharacterUpdate(characterState);
 }
@@ -155,10 +119,6 @@ void LocalData::ResetCharacterState() {
 }
 
 void LocalData::ReadAchievementData() {
-    if (!store.Exists(ZQ_AchievementData)) {
-        ResetAchievementData();
-        return;
-    }
     achievementData = store.LoadRecovering(ZQ_AchievementData, AchievementData{});
     rules.InitAchievementData(achievementData, currLevel);
 }
@@ -172,10 +132,6 @@ void LocalData::ResetAchievementData() {
 // the last log time read before this start replaces it) they go back to 0, and the cleared
 // record is saved at once, so a second start on the same day does not bring the old claims back.
 void LocalData::ReadStoreRewardData() {
-    if (!store.Exists(ZQ_StoreRewardData)) {
-        ResetStoreRewardData();
-        return;
-    }
     storeRewardData = store.LoadRecovering(ZQ_StoreRewardData, StoreRewardData{});
     if (Utils::IsNewDay(lastLogTime, NowSeconds(), Utils::GetTimeZone())) {
         storeRewardData.ClearData(config.StoreReward);

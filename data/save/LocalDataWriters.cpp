@@ -23,127 +23,112 @@ bool ReplacePresent(Dictionary& dictionary, Key key, const Value& value) {
 } // namespace
 
 void LocalData::SaveFireRotateSpeed(float value) {
-    fireRotateSpeed = value;
-    Put(ZQ_FireRotateSpeed, fireRotateSpeed);
+    Write<&LocalData::fireRotateSpeed>(value);
 }
 
 void LocalData::SaveMusicVolume(float value) {
-    musicVolume = value;
-    Put(ZQ_MusicVolume, musicVolume);
+    Write<&LocalData::musicVolume>(value);
 }
 
 void LocalData::SaveRotateSpeed(float value) {
-    rotateSpeed = value;
-    Put(ZQ_TouchRotateSpeed, rotateSpeed);
+    Write<&LocalData::rotateSpeed>(value);
 }
 
 void LocalData::SaveSniperSpeed(float value) {
-    sniperSpeed = value;
-    Put(ZQ_ScopeRotateSpeed, sniperSpeed);
+    Write<&LocalData::sniperSpeed>(value);
 }
 
 void LocalData::SaveAutoFire(bool value) {
-    autoFire = value;
-    Put(ZQ_AutoFire, autoFire);
+    Write<&LocalData::autoFire>(value);
 }
 
 void LocalData::SaveAutoLock(bool value) {
-    autoLock = value;
-    Put(ZQ_AutoLock, autoLock);
+    Write<&LocalData::autoLock>(value);
 }
 
 void LocalData::SaveSignInRewardProgress(int32_t value) {
-    signInRewardProgress = value;
-    Put(ZQ_SignInRewardProgress, signInRewardProgress);
+    Write<&LocalData::signInRewardProgress>(value);
 }
 
 void LocalData::SaveSignInRewardIsGet(bool value) {
-    isGetSignInRewardToday = value;
-    Put(ZQ_IsGetSignInRewardToday, isGetSignInRewardToday);
+    Write<&LocalData::isGetSignInRewardToday>(value);
 }
 
 void LocalData::SavePlayerName(const std::string& value) {
-    playerName = value;
-    Put(ZQ_PlayerName, playerName);
+    Write<&LocalData::playerName>(value);
 }
 
 void LocalData::SaveConversionSource(const std::string& value) {
-    playerConversionSource = value;
-    Put(ZQ_PlayerConversionSource, playerConversionSource);
+    Write<&LocalData::playerConversionSource>(value);
 }
 
 void LocalData::SavePlayerIcon(PlayerIconType value) {
-    playerIcon = value;
-    Put(ZQ_PlayerIcon, playerIcon);
+    Write<&LocalData::playerIcon>(value);
 }
 
 void LocalData::SavePlayerCountry(CountryType value) {
-    playerCountry = value;
-    Put(ZQ_PlayerCountry, playerCountry);
+    Write<&LocalData::playerCountry>(value);
 }
 
 void LocalData::SaveFirstEnter(bool value) {
-    isFirstEnter = value;
-    Put(ZQ_IsFirstEnter, isFirstEnter);
+    Write<&LocalData::isFirstEnter>(value);
 }
 
 void LocalData::SaveLevel(int32_t value) {
-    currLevel = value;
-    Put(ZQ_CurrentLevel, currLevel);
+    Write<&LocalData::currLevel>(value);
 }
 
 void LocalData::SaveFloor(int32_t value) {
-    currFloor = value;
-    Put(ZQ_CurrentFloor, currFloor);
+    Write<&LocalData::currFloor>(value);
 }
 
 void LocalData::SaveUserAction() {
-    Put(ZQ_UserActionState, userActionState);
+    Write<&LocalData::userActionState>();
 }
 void LocalData::SaveRateAppState() {
-    Put(ZQ_RateAppState, rateAppState);
+    Write<&LocalData::rateAppState>();
 }
 void LocalData::SavePlayerBaseAttribute() {
-    Put(ZQ_PlayerBaseAttribute, playerBaseAttribute);
+    Write<&LocalData::playerBaseAttribute>();
 }
 void LocalData::SaveFunctionState() {
-    Put(ZQ_FunctionFireOpenState, functionState);
+    Write<&LocalData::functionState>();
 }
 void LocalData::SaveTaskState() {
-    Put(ZQ_TaskData, taskState);
+    Write<&LocalData::taskState>();
 }
 void LocalData::SavePVPUnlockState() {
-    Put(ZQ_PVPMapUnlcokData, pvpMapState);
+    Write<&LocalData::pvpMapState>();
 }
 void LocalData::SaveClimbTowerState() {
-    Put(ZQ_ClimbTowerData, climbTowerState);
+    Write<&LocalData::climbTowerState>();
 }
 void LocalData::SaveMilitaryRankState() {
-    Put(ZQ_MilitaryRankAwardData, militaryRankAwardState);
+    Write<&LocalData::militaryRankAwardState>();
 }
 void LocalData::SaveWeaponUpgradeState() {
-    Put(ZQ_WeaponUpgradeData, weaponUpgradeState);
+    Write<&LocalData::weaponUpgradeState>();
 }
 void LocalData::SaveCharacterState() {
-    Put(ZQ_characterState, characterState);
+    Write<&LocalData::characterState>();
 }
 void LocalData::SaveAchievementData() {
-    Put(ZQ_AchievementData, achievementData);
+    Write<&LocalData::achievementData>();
 }
 void LocalData::SaveRewardData() {
-    Put(ZQ_StoreRewardData, storeRewardData);
+    Write<&LocalData::storeRewardData>();
 }
 void LocalData::SaveNewStarAwardState() {
-    Put(ZQ_NewStarRewardState, newStarRewardState);
+    Write<&LocalData::newStarRewardState>();
 }
 void LocalData::SaveAllWeaponState() {
-    Put(ZQ_ShotWeaponState, shotWeaponState);
+    Write<&LocalData::shotWeaponState>();
 }
 void LocalData::SaveAllMeleeState() {
-    Put(ZQ_MeleeWeaponState, meleeWeaponState);
+    Write<&LocalData::meleeWeaponState>();
 }
 void LocalData::SaveAllPropState() {
-    Put(ZQ_PropState, propState);
+    Write<&LocalData::propState>();
 }
 
 void LocalData::SavePropState(FPSPropType type, const FPSPropState& state) {
@@ -170,18 +155,18 @@ void LocalData::SaveLevelStarState(int32_t level, int32_t count, bool crown) {
         return;
     }
     found->second.SetState(count, crown);
-    Put(ZQ_LevelStarState, levelStarState);
+    Write<&LocalData::levelStarState>();
 }
 
 void LocalData::SaveGold(int32_t gold, bool add) {
     playerGold = add ? SaturatingAdd(playerGold, gold) : gold;
-    Put(ZQ_PlayerGold, playerGold);
+    Write<&LocalData::playerGold>();
 }
 
 void LocalData::AddKillCount(int32_t count) {
     killCount = SaturatingAdd(killCount, count);
     rules.OnKillCountAdd(militaryRankAwardState, GetMilitaryRank(killCount));
-    Put(ZQ_KillCount, killCount);
+    Write<&LocalData::killCount>();
     SaveMilitaryRankState();
 }
 
@@ -198,14 +183,14 @@ bool LocalData::SaveNewStarRewardCurrentStar() {
 
 void LocalData::SaveLastCloseAppTime() {
     lastCloseAppTime = Utils::GetDateTimeNowFormatStr();
-    Put(ZQ_LastCloseAppTime, lastCloseAppTime);
+    Write<&LocalData::lastCloseAppTime>();
 }
 
 void LocalData::SaveLastLogTime() {
     int64_t now = NowSeconds();
     isNewDay = Utils::IsNewDay(lastLogTime, now, Utils::GetTimeZone());
     lastLogTime = now;
-    Put(ZQ_LastLogTime, lastLogTime);
+    Write<&LocalData::lastLogTime>();
 }
 
 void LocalData::SaveGoldBackScene(int32_t gold, bool add) {
@@ -234,7 +219,7 @@ void LocalData::FlushDeferred() {
     }
     guard.Batch([this] {
         if (saveGoldAble) {
-            Put(ZQ_PlayerGold, playerGold);
+            Write<&LocalData::playerGold>();
         }
         if (savePropStateAble) {
             SaveAllPropState();

@@ -10,11 +10,11 @@
 namespace game {
 
 void FlowComponents::Register() {
-    engine::ComponentRegistry::Register<Global>("Global");
-    engine::ComponentRegistry::Register<AutoSetCamera>("AutoSetCamera");
-    engine::ComponentRegistry::Register<MainUI>("MainUI");
-    engine::ComponentRegistry::Register<FPSGameControl>("FPSGameControl");
-    engine::ComponentRegistry::Register<DelayReleaseObj>("DelayReleaseObj");
+    engine::ComponentRegistry::Register<Global>();
+    engine::ComponentRegistry::Register<AutoSetCamera>();
+    engine::ComponentRegistry::Register<MainUI>();
+    engine::ComponentRegistry::Register<FPSGameControl>();
+    engine::ComponentRegistry::Register<DelayReleaseObj>();
 }
 
 } // namespace game

@@ -87,7 +87,10 @@ std::string ShippedContent::FirstDamage(const fs::path& data, const fs::path& co
     if (damage.empty()) {
         damage = FirstRefused<engine::SceneDocumentError>(
             JsonFilesUnder(content / "templates", true), content,
-            [](const fs::path& file) { engine::TemplateDocument::ReadFile(file); }, sceneReason);
+            [&content](const fs::path& file) {
+                engine::TemplateDocument::ReadFile(file, content / "templates");
+            },
+            sceneReason);
     }
     if (damage.empty()) {
         damage = FirstRefused<engine::SceneDocumentError>(

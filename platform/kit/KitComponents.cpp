@@ -16,16 +16,16 @@ namespace kit {
 
 void KitComponents::Register() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<NavigationAgent>("NavigationAgent");
-    ComponentRegistry::Register<RagdollSwitch>("RagdollSwitch");
-    ComponentRegistry::Register<FSMBehaviourController>("FSMBehaviourController");
-    ComponentRegistry::Register<ShooterManager>("ShooterManager");
-    ComponentRegistry::Register<MeleeManager>("MeleeManager");
-    ComponentRegistry::Register<MeleeAttackObject>("MeleeAttackObject");
-    ComponentRegistry::Register<NoiseListener>("NoiseListener");
-    ComponentRegistry::Register<BodyPartDamageReceiver>("BodyPartDamageReceiver");
-    ComponentRegistry::Register<FollowTargetComponent>("FollowTargetComponent");
-    ComponentRegistry::Register<HeadTrack>("HeadTrack");
+    ComponentRegistry::Register<NavigationAgent>();
+    ComponentRegistry::Register<RagdollSwitch>();
+    ComponentRegistry::Register<FSMBehaviourController>();
+    ComponentRegistry::Register<ShooterManager>();
+    ComponentRegistry::Register<MeleeManager>();
+    ComponentRegistry::Register<MeleeAttackObject>();
+    ComponentRegistry::Register<NoiseListener>();
+    ComponentRegistry::Register<BodyPartDamageReceiver>();
+    ComponentRegistry::Register<FollowTargetComponent>();
+    ComponentRegistry::Register<HeadTrack>();
 }
 
 } // namespace kit

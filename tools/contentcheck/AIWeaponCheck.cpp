@@ -42,7 +42,7 @@ struct AIWeaponChecker {
             return nullptr;
         }
         try {
-            const engine::SceneObjectSpec spec = engine::TemplateDocument::ReadFile(file);
+            const engine::SceneObjectSpec spec = engine::TemplateDocument::ReadFile(file, root / "templates");
             engine::Lifecycle::TemplateScope offScene;
             return built.Keep(engine::TemplateDocument::Build(spec, file.string()));
         } catch (const engine::SceneDocumentError&) {

@@ -27,6 +27,7 @@
 #include "tools/contentcheck/BehaviourCheck.h"
 #include "tools/contentcheck/ContentDocuments.h"
 #include "tools/contentcheck/ContentTables.h"
+#include "tools/contentcheck/JsonFormatting.h"
 
 namespace game::tools {
 
@@ -582,6 +583,8 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     if (options.templateExists) {
         ReportPaidOwed(options.owedTemplates, checker.missingTemplates, checker.result.errors);
     }
+    // Last, so that what a document says wrong is reported before how it is laid out.
+    JsonFormatting::Check(contentRoot, checker.result.errors);
     return checker.result;
 }
 

@@ -52,8 +52,9 @@ struct ContentCheckResult {
 // ranks to their icons, sprite names to the sprite catalogue under Sprites/, template names to template
 // documents (or, when a resolver is given, to what it accepts); the bots' weapon models and bullet templates
 // build their weapons (AIWeaponCheck); the two volume mixers under Sound/ parse and expose the volumes the
-// audio manager drives; every behaviour graph under behaviours/ loads against the behaviour registry; and
-// every animation controller under Animators/ reads.
+// audio manager drives; every behaviour graph under behaviours/ loads against the behaviour registry;
+// every animation controller under Animators/ reads; and every JSON file is in the content's one
+// formatting (JsonFormatting).
 ContentCheckResult CheckContent(const std::filesystem::path& contentRoot,
                                 const ContentCheckOptions& options = {});
 

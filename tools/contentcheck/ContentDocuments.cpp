@@ -97,7 +97,8 @@ struct DocumentChecker {
             ++result.documentsChecked;
             result.templates.insert(name);
             try {
-                const engine::SceneObjectSpec spec = engine::TemplateDocument::ReadFile(file);
+                const engine::SceneObjectSpec spec =
+                    engine::TemplateDocument::ReadFile(file, root / "templates");
                 OffSceneBuild built;
                 engine::Lifecycle::TemplateScope offScene;
                 engine::TemplateBuildScope building(name);

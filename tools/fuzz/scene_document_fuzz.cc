@@ -5,12 +5,18 @@
 #include "platform/engine/system/JsonParse.h"
 #include "tools/fuzz/FuzzSupport.h"
 
+namespace {
+
+// One known component type, so documents get past the type check into their settings.
+class Probe : public engine::Component {};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SilenceLog();
     static const bool registered = [] {
-        // One known component type, so documents get past the type check into their settings.
-        engine::ComponentRegistry::RegisterReader("Probe", [](engine::GameObject&, const nlohmann::json&,
-                                                              const std::string&, engine::DocumentLinks&) {});
+        engine::ComponentRegistry::RegisterReader<Probe>(
+            [](engine::GameObject&, const nlohmann::json&, const std::string&, engine::DocumentLinks&) {});
         return true;
     }();
     (void)registered;

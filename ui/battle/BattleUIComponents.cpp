@@ -19,14 +19,14 @@
 namespace game {
 
 void BattleUIComponents::Register() {
-    engine::ComponentRegistry::Register<CameraFollowTouchPad>("CameraFollowTouchPad");
-    engine::ComponentRegistry::Register<HealthBar>("HealthBar");
-    engine::ComponentRegistry::Register<InputUI>("InputUI");
-    engine::ComponentRegistry::Register<JoystickPad>("JoystickPad");
-    engine::ComponentRegistry::Register<TouchPad>("TouchPad");
-    engine::ComponentRegistry::Register<ButtonHandle>("ButtonHandle");
-    engine::ComponentRegistry::Register<ZombieTryUseItem>("ZombieTryUseItem");
-    engine::ComponentRegistry::Register<ZombieTryUseUI>("ZombieTryUseUI");
+    engine::ComponentRegistry::Register<CameraFollowTouchPad>();
+    engine::ComponentRegistry::Register<HealthBar>();
+    engine::ComponentRegistry::Register<InputUI>();
+    engine::ComponentRegistry::Register<JoystickPad>();
+    engine::ComponentRegistry::Register<TouchPad>();
+    engine::ComponentRegistry::Register<ButtonHandle>();
+    engine::ComponentRegistry::Register<ZombieTryUseItem>();
+    engine::ComponentRegistry::Register<ZombieTryUseUI>();
 }
 
 } // namespace game

@@ -127,8 +127,7 @@ void FPSArmController::SetArmSwayingActive(bool able) {
 }
 
 void FPSArmController::RemapReferences(const engine::CloneMap& map) {
-    offsetRoot = map.Find(offsetRoot);
-    armSwaying = map.Find(armSwaying);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

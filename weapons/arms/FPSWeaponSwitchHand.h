@@ -33,7 +33,7 @@ public:
     static constexpr auto Fields() {
         return std::tuple{engine::Field<&FPSWeaponSwitchHand::offset>("offset")};
     }
-    void RemapReferences(const engine::CloneMap& map) override { offset = map.Find(offset); }
+    void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
     // The two events, once per run.
     static void RegisterAnimationEvents();
 };

@@ -11,11 +11,11 @@ namespace game {
 
 void CameraComponents::Register() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<CameraFollowWithCollision>("CameraFollowWithCollision");
-    ComponentRegistry::Register<PreviewCamera>("PreviewCamera");
-    ComponentRegistry::Register<PreviewCameraPoint>("PreviewCameraPoint");
-    ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
-    ComponentRegistry::Register<CameraFollow>("CameraFollow");
+    ComponentRegistry::Register<CameraFollowWithCollision>();
+    ComponentRegistry::Register<PreviewCamera>();
+    ComponentRegistry::Register<PreviewCameraPoint>();
+    ComponentRegistry::Register<LookAtCamera>();
+    ComponentRegistry::Register<CameraFollow>();
 }
 
 } // namespace game

@@ -18,8 +18,7 @@ void PreviewCameraPoint::Init(const LevelCameraData& data) {
 }
 
 void PreviewCameraPoint::RemapReferences(const engine::CloneMap& map) {
-    targetPoint = map.Find(targetPoint);
-    pointCamera = map.Find(pointCamera);
+    engine::RemapLinks(*this, map);
 }
 
 } // namespace game

@@ -39,23 +39,23 @@ Registry& Raw() {
 
 // The engine's own component types.
 void RegisterEngineComponents() {
-    ComponentRegistry::Register<BoxCollider>("BoxCollider");
-    ComponentRegistry::Register<SphereCollider>("SphereCollider");
-    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
-    ComponentRegistry::Register<CharacterController>("CharacterController");
-    ComponentRegistry::Register<RectTransform>("RectTransform");
-    ComponentRegistry::Register<Canvas>("Canvas");
-    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
-    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
-    ComponentRegistry::Register<Image>("Image");
-    ComponentRegistry::Register<Text>("Text");
-    ComponentRegistry::Register<Button>("Button");
-    ComponentRegistry::Register<Toggle>("Toggle");
-    ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
-    ComponentRegistry::Register<Slider>("Slider");
-    ComponentRegistry::Register<InputField>("InputField");
-    ComponentRegistry::Register<ScrollRect>("ScrollRect");
-    ComponentRegistry::Register<Animation>("Animation");
+    ComponentRegistry::Register<BoxCollider>();
+    ComponentRegistry::Register<SphereCollider>();
+    ComponentRegistry::Register<CapsuleCollider>();
+    ComponentRegistry::Register<CharacterController>();
+    ComponentRegistry::Register<RectTransform>();
+    ComponentRegistry::Register<Canvas>();
+    ComponentRegistry::Register<CanvasScaler>();
+    ComponentRegistry::Register<CanvasGroup>();
+    ComponentRegistry::Register<Image>();
+    ComponentRegistry::Register<Text>();
+    ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<Toggle>();
+    ComponentRegistry::Register<ToggleGroup>();
+    ComponentRegistry::Register<Slider>();
+    ComponentRegistry::Register<InputField>();
+    ComponentRegistry::Register<ScrollRect>();
+    ComponentRegistry::Register<Animation>();
     RegisterRenderReaders();
 }
 
@@ -71,7 +71,7 @@ const Registry& State() {
 
 } // namespace
 
-void ComponentRegistry::RegisterReader(std::string type, Reader reader) {
+void ComponentRegistry::AddReader(std::string type, Reader reader) {
     Raw().readers[std::move(type)] = std::move(reader);
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/core/FieldList.h"
+#include "platform/engine/core/TypeName.h"
 #include "platform/engine/scenedoc/ComponentSettings.h"
 
 namespace engine {
@@ -27,8 +28,10 @@ namespace engine {
 //     }` so that copies made by Instantiate (the pools) link into the copy.
 //  2. Add one line to its subsystem's component list (the engine's are in ComponentRegistry.cpp;
 //     a game subsystem has its own <Subsystem>Components::Register, called by GameComponents):
-//         ComponentRegistry::Register<Door>("Door");
-// A type whose settings are no field list registers a reader of its own with RegisterReader.
+//         ComponentRegistry::Register<Door>();
+//     Documents name the type by its class name without namespaces ("$type": "Door", TypeName.h),
+//     never by a string written at the registration.
+// A type whose settings are no field list registers a reader of its own with RegisterReader<T>.
 class ComponentRegistry {
 public:
     // Adds the component an entry describes to `object`; throws SettingError (with the JSON path
@@ -38,8 +41,11 @@ public:
     using Writer = std::function<nlohmann::json(const Component& component, const GameObject& top)>;
 
     // A type without a field list has no settings (an entry holds its "$type" only).
-    template <class T> static void Register(std::string type);
-    static void RegisterReader(std::string type, Reader reader);
+    template <class T> static void Register();
+    // `reader` reads the entries of T (under T's class name) in place of its field list.
+    template <class T> static void RegisterReader(Reader reader) {
+        AddReader(TypeName(typeid(T)), std::move(reader));
+    }
 
     static bool IsRegistered(std::string_view type);
     // Reads one component entry (its "$type" must be registered).
@@ -51,10 +57,12 @@ public:
 
 private:
     static void Add(std::string type, std::type_index id, Reader reader, Writer writer);
+    static void AddReader(std::string type, Reader reader);
 };
 
-template <class T> void ComponentRegistry::Register(std::string type) {
+template <class T> void ComponentRegistry::Register() {
     static_assert(std::is_base_of_v<Component, T>, "documents place components");
+    const std::string type = TypeName(typeid(T));
     Add(
         type, std::type_index(typeid(T)),
         [](GameObject& object, const nlohmann::json& settings, const std::string& jsonPath,

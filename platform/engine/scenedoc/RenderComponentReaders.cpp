@@ -87,8 +87,8 @@ std::string SettingText(const json& settings, const char* key, std::string fallb
 } // namespace
 
 void RegisterRenderReaders() {
-    ComponentRegistry::RegisterReader(
-        "MeshRenderer", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+    ComponentRegistry::RegisterReader<MeshRenderer>(
+        [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
             const int mesh =
                 SettingChoice(s, "mesh", {"Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"}, 3);
             auto material = MakeRef<Material>(SettingText(s, "shader", "Standard"), object.name());
@@ -98,8 +98,8 @@ void RegisterRenderReaders() {
             renderer->SetMesh(static_cast<PrimitiveType>(mesh));
             renderer->SetSharedMaterial(material);
         });
-    ComponentRegistry::RegisterReader(
-        "Light", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+    ComponentRegistry::RegisterReader<Light>(
+        [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
             auto light = object.AddComponent<Light>();
             light->type =
                 static_cast<LightType>(SettingChoice(s, "lightType", {"Spot", "Directional", "Point"}, 2));
@@ -108,8 +108,8 @@ void RegisterRenderReaders() {
             light->range = Setting(s, "range", 10.0f);
             light->spotAngle = Setting(s, "spotAngle", 30.0f);
         });
-    ComponentRegistry::RegisterReader(
-        "Camera", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+    ComponentRegistry::RegisterReader<Camera>(
+        [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
             auto camera = object.AddComponent<Camera>();
             camera->fieldOfView = Setting(s, "fieldOfView", 60.0f);
             camera->nearClipPlane = Setting(s, "nearClipPlane", 0.3f);
@@ -119,8 +119,8 @@ void RegisterRenderReaders() {
                 1 + SettingChoice(s, "clearFlags", {"Skybox", "SolidColor", "Depth", "Nothing"}, 0));
             camera->backgroundColor = SettingColor(s, "backgroundColor", camera->backgroundColor);
         });
-    ComponentRegistry::RegisterReader(
-        "ParticleSystem", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+    ComponentRegistry::RegisterReader<ParticleSystem>(
+        [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
             auto system = object.AddComponent<ParticleSystem>();
             ParticleSystem::MainModule& main = system->main;
             main.duration = Setting(s, "duration", main.duration);
@@ -134,8 +134,8 @@ void RegisterRenderReaders() {
             system->collision.enabled = Setting(s, "collision", system->collision.enabled);
             system->collision.collidesWith = Setting(s, "collidesWith", system->collision.collidesWith);
         });
-    ComponentRegistry::RegisterReader(
-        "LineRenderer", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+    ComponentRegistry::RegisterReader<LineRenderer>(
+        [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
             auto line = object.AddComponent<LineRenderer>();
             line->useWorldSpace = Setting(s, "useWorldSpace", line->useWorldSpace);
             line->startWidth = Setting(s, "startWidth", line->startWidth);
@@ -143,15 +143,15 @@ void RegisterRenderReaders() {
             line->startColor = SettingColor(s, "startColor", line->startColor);
             line->endColor = SettingColor(s, "endColor", line->endColor);
         });
-    ComponentRegistry::RegisterReader(
-        "Rigidbody", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+    ComponentRegistry::RegisterReader<Rigidbody>(
+        [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
             auto body = object.AddComponent<Rigidbody>();
             body->SetMass(Setting(s, "mass", body->mass()));
             body->SetUseGravity(Setting(s, "useGravity", body->useGravity()));
             body->SetIsKinematic(Setting(s, "isKinematic", body->isKinematic()));
         });
-    ComponentRegistry::RegisterReader(
-        "AudioSource", [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
+    ComponentRegistry::RegisterReader<AudioSource>(
+        [](GameObject& object, const json& s, const std::string&, DocumentLinks&) {
             auto source = object.AddComponent<AudioSource>();
             source->loop = Setting(s, "loop", source->loop);
             source->SetVolume(Setting(s, "volume", source->volume()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene/Resources.h"
+#include "platform/engine/scenedoc/TemplateVariant.h"
 #include "platform/engine/system/Log.h"
 
 namespace engine {
@@ -18,8 +19,10 @@ SceneObjectSpec TemplateDocument::Parse(const nlohmann::json& document, const st
     return SceneDocument::ParseObject(document, file, "", "$type");
 }
 
-SceneObjectSpec TemplateDocument::ReadFile(const std::filesystem::path& file) {
-    return Parse(SceneDocument::ReadJson(file), file.string());
+SceneObjectSpec TemplateDocument::ReadFile(const std::filesystem::path& file,
+                                           const std::filesystem::path& folder) {
+    return Parse(TemplateVariant::Resolve(SceneDocument::ReadJson(file), file.string(), folder),
+                 file.string());
 }
 
 Ref<GameObject> TemplateDocument::Build(const SceneObjectSpec& spec, const std::string& file,
@@ -49,10 +52,10 @@ TemplateDocument::List(const std::filesystem::path& folder) {
 
 void TemplateDocument::RegisterFolder(const std::filesystem::path& folder) {
     for (const auto& [name, file] : List(folder)) {
-        Resources::RegisterTemplate(name, [name = name, file = file]() -> Ref<GameObject> {
+        Resources::RegisterTemplate(name, [name = name, file = file, folder]() -> Ref<GameObject> {
             TemplateBuildScope building(name);
             try {
-                return Build(ReadFile(file), file.string());
+                return Build(ReadFile(file, folder), file.string());
             } catch (const SceneDocumentError& failure) {
                 Log::Write(LogLevel::Error, "content", failure.what());
             }

@@ -22,14 +22,17 @@ namespace engine {
 // ("UI/GlobalAdRewardPrefab.json" is "UI/GlobalAdRewardPrefab"): registered in Resources, built
 // into a template asset on its first load, copied by Instantiate (and so by the pools). Links
 // inside a template are object paths from its root, the root's name first; a copy's links are
-// remapped into the copy by its components' RemapReferences (RemapLinks).
+// remapped into the copy by its components' RemapReferences (RemapLinks). A document may name a
+// base template and say only what differs (TemplateVariant.h); reading it resolves the base.
 class TemplateDocument {
 public:
     static constexpr std::string_view DocumentType = "Template";
 
-    // Reads a template document. Throws SceneDocumentError.
+    // Reads a template document (a variant already resolved). Throws SceneDocumentError.
     static SceneObjectSpec Parse(const nlohmann::json& document, const std::string& file);
-    static SceneObjectSpec ReadFile(const std::filesystem::path& file);
+    // Reads the document `file` of the template folder `folder`, where its bases are found.
+    // Throws SceneDocumentError.
+    static SceneObjectSpec ReadFile(const std::filesystem::path& file, const std::filesystem::path& folder);
     // Builds the template's object tree (template assets inside a template builder); settings and
     // links that fail go to `onError` as in SceneDocument::Build.
     static Ref<GameObject> Build(const SceneObjectSpec& spec, const std::string& file,

@@ -12,6 +12,7 @@
 #include "flow/boot/ShippedContent.h"
 #include "platform/kit/behaviour/BehaviourRegistry.h"
 #include "tests/support/ScratchFolder.h"
+#include "tools/contentcheck/JsonFormatting.h"
 
 namespace game::tools {
 namespace {
@@ -66,7 +67,7 @@ protected:
         const fs::path file = folder.Path() / relative;
         json document = json::parse(std::ifstream(file));
         change(document);
-        std::ofstream(file) << document.dump(1);
+        std::ofstream(file) << JsonFormatting::Format(document.dump());
     }
     testing_support::ScratchFolder folder;
 };
@@ -251,6 +252,26 @@ TEST_F(ContentCheckBreakTest, ADocumentThatDoesNotParseIsReportedWithItsFileAndJ
     }
 }
 
+TEST_F(ContentCheckBreakTest, AJsonFileOutOfTheOneFormattingIsReportedAndFormatMendsIt) {
+    const char* file = "templates/Fx/Hit/Wall.json";
+    const json document = json::parse(std::ifstream(folder.Path() / file));
+    for (const std::string& text : {document.dump(), document.dump(2) + "\n", document.dump(1)}) {
+        std::ofstream(folder.Path() / file) << text;
+        ContentCheckResult result = CheckContent(folder.Path());
+        ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
+        EXPECT_EQ(result.errors[0].file, file);
+        EXPECT_NE(result.errors[0].message.find("contentcheck --format"), std::string::npos);
+
+        EXPECT_EQ(JsonFormatting::Rewrite(folder.Path()), std::vector<fs::path>{folder.Path() / file});
+        result = CheckContent(folder.Path());
+        EXPECT_TRUE(result.ok()) << Describe(result);
+        EXPECT_EQ(json::parse(std::ifstream(folder.Path() / file)), document) << "the same document";
+    }
+    EXPECT_EQ(JsonFormatting::Format(R"({"b": [1, 2.5, {}], "a": "x"})"),
+              "{\n \"b\": [\n  1,\n  2.5,\n  {}\n ],\n \"a\": \"x\"\n}\n")
+        << "keys as written, one item a line";
+}
+
 TEST_F(ContentCheckBreakTest, ABotsTableTooShortForTheLargestMatchIsRefused) {
     const fs::path bots = folder.Path() / "tables" / "Bots.csv";
     std::ifstream in(bots);
@@ -382,11 +403,11 @@ TEST(OwedTemplatesTest, APatternsStarStandsForAnyRun) {
 TEST_F(ContentCheckBreakTest, ABehaviourGraphNamingAnUnknownActionIsReportedWithItsFileAndJsonPath) {
     kit::BehaviourRegistry registry; // the kit's own decisions only
     fs::create_directories(folder.Path() / "behaviours");
-    std::ofstream(folder.Path() / "behaviours" / "soldier.json") << R"({
+    std::ofstream(folder.Path() / "behaviours" / "soldier.json") << JsonFormatting::Format(R"({
         "$type": "BehaviourGraph", "name": "soldier", "entry": "Patrol",
         "states": [{"name": "Patrol", "transitions": [
             {"decisions": [{"name": "Check FSM State", "stateIndex": 0}], "true": "Patrol"}]},
-          {"name": "Fight", "actions": [{"name": "vPatrolAction Q"}]}]})";
+          {"name": "Fight", "actions": [{"name": "vPatrolAction Q"}]}]})");
     ContentCheckOptions options;
     options.behaviours = &registry;
     const ContentCheckResult result = CheckContent(folder.Path(), options);
@@ -397,10 +418,10 @@ TEST_F(ContentCheckBreakTest, ABehaviourGraphNamingAnUnknownActionIsReportedWith
 }
 
 TEST_F(ContentCheckBreakTest, AnAnimationControllerNamingAnUnknownStateIsReportedWithItsFile) {
-    std::ofstream(folder.Path() / "Animators" / "Weapons" / "Dagger.json") << R"({
+    std::ofstream(folder.Path() / "Animators" / "Weapons" / "Dagger.json") << JsonFormatting::Format(R"({
         "name": "Dagger", "parameters": [],
         "layers": [{"name": "Base Layer", "defaultState": "Aim", "states": [{"name": "Ready",
-            "transitions": [{"to": "Nowhere"}]}]}]})";
+            "transitions": [{"to": "Nowhere"}]}]}]})");
     const ContentCheckResult result = CheckContent(folder.Path());
     ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
     EXPECT_EQ(result.errors[0].file, "Animators/Weapons/Dagger.json");
