@@ -41,6 +41,7 @@ void LocalData::ReadAll() {
     ReadValues();
     ClampToValidRanges();
     ReadCollections();
+    ClampRecords();
     // A flag that is present but unreadable was written by an earlier start, so the reset has
     // run: it reads as set (logged, the file copied aside) and the progress is kept.
     isClearData = store.Exists(ZQ_ClearGameData) && store.LoadRecovering(ZQ_ClearGameData, true);
@@ -52,7 +53,10 @@ void LocalData::ClampToValidRanges() {
     playerGold = ClampSaved<int32_t>(ZQ_PlayerGold, playerGold, 0, kMax);
     killCount = ClampSaved<int32_t>(ZQ_KillCount, killCount, 0, kMax);
     currLevel = ClampSaved<int32_t>(ZQ_CurrentLevel, currLevel, 1, std::max(1, content.levelCount));
-    currFloor = ClampSaved<int32_t>(ZQ_CurrentFloor, currFloor, 1, kMax);
+    currFloor = ClampSaved<int32_t>(ZQ_CurrentFloor, currFloor, 1,
+                                    content.floorCount > 0 ? content.floorCount : kMax);
+    signInRewardProgress =
+        ClampSaved<int32_t>(ZQ_SignInRewardProgress, signInRewardProgress, 0, MaxSavedCount);
     lastLogTime = ClampSaved<int64_t>(ZQ_LastLogTime, lastLogTime, 0, NowSeconds());
 }
 
@@ -111,7 +115,7 @@ void LocalData::ResetAll() {
 }
 
 void LocalData::UpgradeLevelStarState() {
-    levelStarState = store.LoadRecovering(ZQ_LevelStarState, StarDictionary{});
+    levelStarState = Load(ZQ_LevelStarState, StarDictionary{});
     for (auto& [level, state] : levelStarState) {
         state.starCount = ClampSaved<int32_t>(ZQ_LevelStarState, state.starCount, 0, FPSStarState::MaxStars);
     }
@@ -131,7 +135,7 @@ void LocalData::ResetLevelStarState() {
 }
 
 void LocalData::UpgradePropState() {
-    propState = store.LoadRecovering(ZQ_PropState, PropDictionary{});
+    propState = Load(ZQ_PropState, PropDictionary{});
     for (const PropsDefine& row : config.Props) {
         if (!propState.contains(row.Type)) {
             InitPropState(row);
@@ -154,7 +158,7 @@ void LocalData::ResetPropState() {
 }
 
 void LocalData::UpgradeShotWeaponState() {
-    shotWeaponState = store.LoadRecovering(ZQ_ShotWeaponState, ShotWeaponDictionary{});
+    shotWeaponState = Load(ZQ_ShotWeaponState, ShotWeaponDictionary{});
     for (FPSShooterWeaponType type : content.firearms) {
         if (!shotWeaponState.contains(type)) {
             InitShotWeaponState(type);
@@ -170,7 +174,7 @@ void LocalData::ResetShotWeaponState() {
 }
 
 void LocalData::UpgradeMeleeState() {
-    meleeWeaponState = store.LoadRecovering(ZQ_MeleeWeaponState, MeleeWeaponDictionary{});
+    meleeWeaponState = Load(ZQ_MeleeWeaponState, MeleeWeaponDictionary{});
     for (FPSMeleeWeaponType type : content.meleeWeapons) {
         if (!meleeWeaponState.contains(type)) {
             InitMeleeState(type);

@@ -33,6 +33,7 @@
 #include "data/save/SavedGameRules.h"
 #include "data/save/SavedValue.h"
 #include "platform/engine/save/SaveStore.h"
+#include "platform/engine/system/Log.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ struct LocalDataDefaults {
 // What the saved game reads of the authored data assets to build and extend its collections.
 struct LocalDataContent {
     int32_t levelCount = 0;                       // campaign levels of the level data
+    int32_t floorCount = 0;                       // tower floors of the level data (0: unknown)
     std::vector<FPSShooterWeaponType> firearms;   // the weapon data's firearms, in order
     std::vector<FPSMeleeWeaponType> meleeWeapons; // the weapon data's melee weapons, in order
     std::vector<LevelType> arenaModes;            // the arena data's mode list, in order
@@ -332,6 +334,11 @@ private:
         this->*Member = std::move(value);
         Write<Member>();
     }
+    // Loads a collection or record: a damaged value reads as `fallback` (the store logs it), a
+    // damaged dictionary entry is left out with a warning naming the key, the rest kept.
+    template <engine::SaveValue T> T Load(std::string_view key, const T& fallback);
+    // Brings saved numbers inside records into the ranges of their tables (a warning names each).
+    void ClampRecords();
     // A record stored as JSON null reads as a new record, as do a missing or damaged one.
     template <typename Record> Record LoadRecordOrNew(std::string_view key);
     static int64_t NowSeconds();
@@ -455,11 +462,24 @@ template <engine::SaveValue T> void LocalData::SaveOtherKey(std::string_view key
                         [this, key = std::string(key), value = std::move(value)] { store.Save(key, value); });
 }
 
+template <engine::SaveValue T> T LocalData::Load(std::string_view key, const T& fallback) {
+    records::DroppedEntries dropped;
+    T value = store.LoadRecovering(key, fallback);
+    for (const std::string& entry : dropped.entries) {
+        engine::Log::Game(engine::LogLevel::Warning, "saved \"" + std::string(key) + "\": " + entry +
+                                                         "; that entry is left out, the others are kept");
+    }
+    if (!dropped.entries.empty()) {
+        store.KeepDamagedCopy();
+    }
+    return value;
+}
+
 template <typename Record> Record LocalData::LoadRecordOrNew(std::string_view key) {
     if (store.LoadRecovering<nlohmann::json>(key, nullptr).is_null()) {
         return Record{};
     }
-    return store.LoadRecovering<Record>(key, Record{});
+    return Load<Record>(key, Record{});
 }
 
 } // namespace game

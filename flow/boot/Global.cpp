@@ -293,6 +293,7 @@ void Global::BindWallet() {
 LocalDataContent Global::MakeSavedGameContent() const {
     LocalDataContent content;
     content.levelCount = static_cast<int32_t>(assets->levelData->items.size());
+    content.floorCount = assets->levelData->SkyscraperLevelMax;
     for (const ShooterWeaponItem& weapon : assets->weaponData->shooterWeapons) {
         content.firearms.push_back(weapon.type);
     }
