@@ -12,7 +12,6 @@
 #include "data/records/FunctionState.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/math/Mathf.h"
-#include "platform/engine/save/SaveStore.h"
 #include "services/analytics/GAM.h"
 
 #include "weapons/upgrade/WeaponAttributeData.h"
@@ -166,8 +165,9 @@ void BattleData::SaveTowerWin() {
 void BattleData::SettlementData(LogLevelResult res, int32_t starCount, bool getCrown) {
     GAM::LogBattleEnd(Mode.playMode, res, Mode.playLevel);
     LocalData& saved = *GlobalData::localData;
-    {
-        engine::SaveStore::Transaction batch(saved.Store());
+    // One batch: the next start has the whole settlement or none of it (a failed save is
+    // written whole at the next save point).
+    saved.SaveInOneBatch([&] {
         if (res == LogLevelResult::win && Mode.playMode == LevelType::Mission) {
             SaveCampaignWin(starCount, getCrown);
         } else if (res == LogLevelResult::win && Mode.playMode == LevelType::Skyscraper) {
@@ -178,8 +178,7 @@ void BattleData::SettlementData(LogLevelResult res, int32_t starCount, bool getC
         saved.CheckWeaponState();
         // What the battle gathered goes with its result, not later on the way home.
         saved.FlushDeferred();
-        batch.Commit();
-    }
+    });
     // What the battle earned (the balance's change since it started) and the player's own
     // kills, the figures the store has just taken.
     GameLog::Step("settlement: stars " + std::to_string(starCount) + " gold " +

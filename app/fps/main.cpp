@@ -12,16 +12,17 @@
 #include "platform/engine/save/SaveFolderLock.h"
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
+#include "platform/engine/system/PlainDecimal.h"
 
 #ifdef FPS_WINDOW
 #include "platform/frontend/WindowDriver.h"
 #endif
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -95,16 +96,22 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
             continue;
         }
         if (option == "--window" && hasValue) {
-            char* end = nullptr;
-            const long w = std::strtol(argv[++i], &end, 10);
-            const long h = (end != argv[i] && *end == 'x') ? std::strtol(end + 1, &end, 10) : 0;
-            if (*end != '\0' || w < 64 || h < 64 || w > 8192 || h > 8192) {
+            const std::string_view size = argv[++i];
+            const size_t cross = size.find('x');
+            const std::optional<double> w =
+                cross == std::string_view::npos
+                    ? std::nullopt
+                    : engine::ParsePlainDecimal(size.substr(0, cross), false, false);
+            const std::optional<double> h =
+                w ? engine::ParsePlainDecimal(size.substr(cross + 1), false, false) : std::nullopt;
+            const bool isPlain = w && h;
+            if (!isPlain || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) {
                 std::fprintf(stderr, "fps: --window needs a size WxH from 64x64 to 8192x8192, not '%s'\n",
                              argv[i]);
                 return 2;
             }
-            options.width = static_cast<int>(w);
-            options.height = static_cast<int>(h);
+            options.width = static_cast<int>(*w);
+            options.height = static_cast<int>(*h);
             continue;
         }
         if (option == "--screenshot" && hasValue) {
@@ -112,10 +119,8 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
             continue;
         }
         if (option == "--seconds" && hasValue) {
-            char* end = nullptr;
-            options.seconds = std::strtod(argv[++i], &end);
-            if (end == argv[i] || *end != '\0' ||
-                !(options.seconds >= 0.0 && options.seconds <= MaxSeconds)) {
+            options.seconds = engine::ParsePlainDecimal(argv[++i], true, false).value_or(-1.0);
+            if (!(options.seconds >= 0.0 && options.seconds <= MaxSeconds)) {
                 std::fprintf(stderr, "fps: --seconds needs a number from 0 to %.0f, not '%s'\n", MaxSeconds,
                              argv[i]);
                 return 2;
@@ -124,16 +129,14 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
             continue;
         }
         if (option == "--seed" && hasValue) {
-            char* end = nullptr;
-            errno = 0;
-            const long long seed = std::strtoll(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || errno != 0 || seed < std::numeric_limits<int32_t>::min() ||
-                seed > std::numeric_limits<int32_t>::max()) {
+            const std::optional<double> seed = engine::ParsePlainDecimal(argv[++i], false, true);
+            if (!seed || *seed < std::numeric_limits<int32_t>::min() ||
+                *seed > std::numeric_limits<int32_t>::max()) {
                 std::fprintf(stderr, "fps: --seed needs a whole number in the 32-bit range, not '%s'\n",
                              argv[i]);
                 return 2;
             }
-            options.seed = static_cast<int32_t>(seed);
+            options.seed = static_cast<int32_t>(*seed);
             continue;
         }
         if (option == "--battle" && hasValue) {
@@ -255,9 +258,7 @@ WindowRun RunInWindow(const Options& options, bool scriptedInput) {
 #endif
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Options options;
     bool helpShown = false;
     if (int status = ParseOptions(argc, argv, options, helpShown); status != 0 || helpShown) {
@@ -317,4 +318,19 @@ int main(int argc, char** argv) {
     }
     std::printf("fps: stopped after %.3f s of game time\n", engine::Time::timeAsDouble());
     return windowed == WindowRun::ScreenshotFailed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The engine catches what a component or routine throws; anything left (the launcher, a
+    // driver) ends the run with its reason and an exit status, never an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fps: stopped by an error: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "fps: stopped by an error of unknown type\n");
+    }
+    return 1;
 }

@@ -55,6 +55,15 @@ engine::Ref<T> DataAssetDocuments::Parse(const nlohmann::json& document, const A
     in.Field(TypeKey, declared);
     ReadFields(in, *asset);
     in.Finish();
+    // A field the game cannot play without is damage when it is missing, not an empty list.
+    if constexpr (requires { T::RequiredFields; }) {
+        for (std::string_view name : T::RequiredFields) {
+            if (!document.contains(std::string(name))) {
+                throw AssetFormatError("/" + std::string(name),
+                                       "missing field \"" + std::string(name) + "\"");
+            }
+        }
+    }
     return asset;
 }
 

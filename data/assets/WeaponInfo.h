@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace game {
 class WeaponInfo : public engine::Object {
 public:
     static constexpr std::string_view DocumentType = "WeaponInfo";
+    // A document without one of these is damaged: the game would have no weapons of that kind.
+    static constexpr std::array<std::string_view, 3> RequiredFields = {"shooterWeapons", "meleeWeapons",
+                                                                       "throwWeapons"};
     WeaponInfo() : Object("WeaponInfo") {}
 
     std::vector<ShooterWeaponItem> shooterWeapons;

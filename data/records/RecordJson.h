@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -70,6 +71,28 @@ inline void ExpectKind(bool isRightKind, const nlohmann::json& json, const char*
     }
 }
 
+// While one is alive (on this thread), a dictionary entry whose key or value does not read is
+// left out and told here instead of failing the whole dictionary: the saved game reads its
+// records so, and one damaged entry costs only that entry.
+class DroppedEntries {
+public:
+    DroppedEntries() : previous(std::exchange(Current(), this)) {}
+    ~DroppedEntries() { Current() = previous; }
+    DroppedEntries(const DroppedEntries&) = delete;
+    DroppedEntries& operator=(const DroppedEntries&) = delete;
+
+    // "entry \"<key>\": <why>", in reading order.
+    std::vector<std::string> entries;
+
+    static DroppedEntries*& Current() {
+        thread_local DroppedEntries* current = nullptr;
+        return current;
+    }
+
+private:
+    DroppedEntries* previous;
+};
+
 template <typename T> void FromJsonValue(const nlohmann::json& json, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         ExpectKind(json.is_boolean(), json, "a boolean");
@@ -93,7 +116,17 @@ template <typename T> void FromJsonValue(const nlohmann::json& json, T& value) {
         }
         value.clear();
         for (const auto& [key, entry] : json.items()) {
-            FromJsonValue(entry, value[KeyFromText<typename T::key_type>(key)]);
+            try {
+                typename T::mapped_type element{};
+                FromJsonValue(entry, element);
+                value.insert_or_assign(KeyFromText<typename T::key_type>(key), std::move(element));
+            } catch (const std::exception& error) {
+                DroppedEntries* dropped = DroppedEntries::Current();
+                if (dropped == nullptr) {
+                    throw;
+                }
+                dropped->entries.push_back("entry \"" + key + "\": " + error.what());
+            }
         }
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) {

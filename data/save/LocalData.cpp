@@ -11,7 +11,8 @@ namespace game {
 
 LocalData::LocalData(engine::SaveStore& store, const Config& config, const LocalDataContent& content,
                      SavedGameRules& rules)
-    : store(store), config(config), content(content), rules(rules) {}
+    : store(store), config(config), content(content), rules(rules),
+      guard(store, [this] { WriteEverything(); }) {}
 
 int64_t LocalData::NowSeconds() {
     return engine::Clock::UnixMilliseconds() / 1000;
@@ -31,7 +32,7 @@ void LocalData::Init() {
 
 void LocalData::SaveDataClearn(bool isClear) {
     isClearData = isClear;
-    store.Save(ZQ_ClearGameData, isClearData);
+    Put(ZQ_ClearGameData, isClearData);
 }
 
 // Every read survives a damaged value: the store logs it, keeps a copy of the file and
@@ -40,6 +41,7 @@ void LocalData::ReadAll() {
     ReadValues();
     ClampToValidRanges();
     ReadCollections();
+    ClampRecords();
     // A flag that is present but unreadable was written by an earlier start, so the reset has
     // run: it reads as set (logged, the file copied aside) and the progress is kept.
     isClearData = store.Exists(ZQ_ClearGameData) && store.LoadRecovering(ZQ_ClearGameData, true);
@@ -51,7 +53,10 @@ void LocalData::ClampToValidRanges() {
     playerGold = ClampSaved<int32_t>(ZQ_PlayerGold, playerGold, 0, kMax);
     killCount = ClampSaved<int32_t>(ZQ_KillCount, killCount, 0, kMax);
     currLevel = ClampSaved<int32_t>(ZQ_CurrentLevel, currLevel, 1, std::max(1, content.levelCount));
-    currFloor = ClampSaved<int32_t>(ZQ_CurrentFloor, currFloor, 1, kMax);
+    currFloor = ClampSaved<int32_t>(ZQ_CurrentFloor, currFloor, 1,
+                                    content.floorCount > 0 ? content.floorCount : kMax);
+    signInRewardProgress =
+        ClampSaved<int32_t>(ZQ_SignInRewardProgress, signInRewardProgress, 0, MaxSavedCount);
     lastLogTime = ClampSaved<int64_t>(ZQ_LastLogTime, lastLogTime, 0, NowSeconds());
 }
 
@@ -73,13 +78,18 @@ void LocalData::ReadCollections() {
 }
 
 void LocalData::SaveAll() {
-    engine::SaveStore::Transaction batch(store);
-    ForEachSaved([&](const auto& row) {
-        if (row.write == SavedWrite::WithAll) {
-            store.Save(row.key, this->*row.member);
-        }
+    guard.Batch([this] {
+        ForEachSaved([&](const auto& row) {
+            if (row.write == SavedWrite::WithAll) {
+                Put(row.key, this->*row.member);
+            }
+        });
     });
-    batch.Commit();
+}
+
+void LocalData::WriteEverything() {
+    ForEachSaved([&](const auto& row) { Put(row.key, this->*row.member); });
+    Put(ZQ_ClearGameData, isClearData);
 }
 
 // Keeps what the list marks kept: the icon, the melee dictionary and the tower, rank, upgrade,
@@ -105,7 +115,7 @@ void LocalData::ResetAll() {
 }
 
 void LocalData::UpgradeLevelStarState() {
-    levelStarState = store.LoadRecovering(ZQ_LevelStarState, StarDictionary{});
+    levelStarState = Load(ZQ_LevelStarState, StarDictionary{});
     for (auto& [level, state] : levelStarState) {
         state.starCount = ClampSaved<int32_t>(ZQ_LevelStarState, state.starCount, 0, FPSStarState::MaxStars);
     }
@@ -125,7 +135,7 @@ void LocalData::ResetLevelStarState() {
 }
 
 void LocalData::UpgradePropState() {
-    propState = store.LoadRecovering(ZQ_PropState, PropDictionary{});
+    propState = Load(ZQ_PropState, PropDictionary{});
     for (const PropsDefine& row : config.Props) {
         if (!propState.contains(row.Type)) {
             InitPropState(row);
@@ -148,7 +158,7 @@ void LocalData::ResetPropState() {
 }
 
 void LocalData::UpgradeShotWeaponState() {
-    shotWeaponState = store.LoadRecovering(ZQ_ShotWeaponState, ShotWeaponDictionary{});
+    shotWeaponState = Load(ZQ_ShotWeaponState, ShotWeaponDictionary{});
     for (FPSShooterWeaponType type : content.firearms) {
         if (!shotWeaponState.contains(type)) {
             InitShotWeaponState(type);
@@ -164,7 +174,7 @@ void LocalData::ResetShotWeaponState() {
 }
 
 void LocalData::UpgradeMeleeState() {
-    meleeWeaponState = store.LoadRecovering(ZQ_MeleeWeaponState, MeleeWeaponDictionary{});
+    meleeWeaponState = Load(ZQ_MeleeWeaponState, MeleeWeaponDictionary{});
     for (FPSMeleeWeaponType type : content.meleeWeapons) {
         if (!meleeWeaponState.contains(type)) {
             InitMeleeState(type);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,11 @@
 #include "data/records/TaskState.h"
 #include "data/records/UserActionState.h"
 #include "data/records/WeaponUpgradeState.h"
+#include "data/save/SaveGuard.h"
 #include "data/save/SavedGameRules.h"
 #include "data/save/SavedValue.h"
 #include "platform/engine/save/SaveStore.h"
+#include "platform/engine/system/Log.h"
 
 namespace game {
 
@@ -54,6 +57,7 @@ struct LocalDataDefaults {
 // What the saved game reads of the authored data assets to build and extend its collections.
 struct LocalDataContent {
     int32_t levelCount = 0;                       // campaign levels of the level data
+    int32_t floorCount = 0;                       // tower floors of the level data (0: unknown)
     std::vector<FPSShooterWeaponType> firearms;   // the weapon data's firearms, in order
     std::vector<FPSMeleeWeaponType> meleeWeapons; // the weapon data's melee weapons, in order
     std::vector<LevelType> arenaModes;            // the arena data's mode list, in order
@@ -241,6 +245,16 @@ public:
     // app being killed during or right after the battle.
     void FlushDeferred();
 
+    // saving
+    // Runs `body` so that its saves commit as one batch or not at all (the settlement).
+    void SaveInOneBatch(const std::function<void()>& body) { guard.Batch(body); }
+    // A key of another owner in the same store, saved under the same failure rule as the
+    // saved game's own (kept and written again when a save point succeeds).
+    template <engine::SaveValue T> void SaveOtherKey(std::string_view key, T value);
+    // Told the player-facing line when saving stops working and when it works again.
+    void SetSaveNotice(SaveGuard::Notice notice) { guard.SetNotice(std::move(notice)); }
+    // A failed save waits for the next save point.
+    bool IsSaveOwed() const { return guard.IsOwed(); }
     engine::SaveStore& Store() { return store; }
     // The weapons subsystem's repair of the saved weapon states (it saves both dictionaries).
     void CheckWeaponState() { rules.CheckWeaponState(*this); }
@@ -306,14 +320,25 @@ private:
     void ReadValues();
     void ClampToValidRanges();
     void ReadCollections();
+    // Every key the saved game holds, from memory: the retry after a failed save.
+    void WriteEverything();
     // Calls `visit(row)` for each row of the value list, in order.
     template <class Visit> static void ForEachSaved(Visit&& visit);
+    // Saves one value through the guard (a failure never reaches the caller).
+    template <engine::SaveValue T> void Put(std::string_view key, const T& value) {
+        guard.Write([this, key, &value] { store.Save(key, value); });
+    }
     // Saves the field `Member` under its row's key.
-    template <auto Member> void Write() { store.Save(KeyOf<Member>(), this->*Member); }
+    template <auto Member> void Write() { Put(KeyOf<Member>(), this->*Member); }
     template <auto Member, class Value> void Write(Value value) {
         this->*Member = std::move(value);
         Write<Member>();
     }
+    // Loads a collection or record: a damaged value reads as `fallback` (the store logs it), a
+    // damaged dictionary entry is left out with a warning naming the key, the rest kept.
+    template <engine::SaveValue T> T Load(std::string_view key, const T& fallback);
+    // Brings saved numbers inside records into the ranges of their tables (a warning names each).
+    void ClampRecords();
     // A record stored as JSON null reads as a new record, as do a missing or damaged one.
     template <typename Record> Record LoadRecordOrNew(std::string_view key);
     static int64_t NowSeconds();
@@ -322,6 +347,7 @@ private:
     const Config& config;
     const LocalDataContent& content;
     SavedGameRules& rules;
+    SaveGuard guard;
 };
 
 constexpr auto LocalData::SavedValues() {
@@ -431,11 +457,29 @@ template <class Visit> void LocalData::ForEachSaved(Visit&& visit) {
     std::apply([&](const auto&... row) { (visit(row), ...); }, SavedValues());
 }
 
+template <engine::SaveValue T> void LocalData::SaveOtherKey(std::string_view key, T value) {
+    guard.WriteOtherKey(key,
+                        [this, key = std::string(key), value = std::move(value)] { store.Save(key, value); });
+}
+
+template <engine::SaveValue T> T LocalData::Load(std::string_view key, const T& fallback) {
+    records::DroppedEntries dropped;
+    T value = store.LoadRecovering(key, fallback);
+    for (const std::string& entry : dropped.entries) {
+        engine::Log::Game(engine::LogLevel::Warning, "saved \"" + std::string(key) + "\": " + entry +
+                                                         "; that entry is left out, the others are kept");
+    }
+    if (!dropped.entries.empty()) {
+        store.KeepDamagedCopy();
+    }
+    return value;
+}
+
 template <typename Record> Record LocalData::LoadRecordOrNew(std::string_view key) {
     if (store.LoadRecovering<nlohmann::json>(key, nullptr).is_null()) {
         return Record{};
     }
-    return store.LoadRecovering<Record>(key, Record{});
+    return Load<Record>(key, Record{});
 }
 
 } // namespace game

@@ -23,7 +23,7 @@ void ReportWeaponWithoutRow(std::string_view kind, std::string_view weapon, std:
 } // namespace
 
 void LocalData::ReadNewStarRewardState() {
-    newStarRewardState = store.LoadRecovering(ZQ_NewStarRewardState, NewStarRewardState(GetAllCurrentStar()));
+    newStarRewardState = Load(ZQ_NewStarRewardState, NewStarRewardState(GetAllCurrentStar()));
     rules.UpdateStarRewardState(newStarRewardState);
 }
 
@@ -37,12 +37,12 @@ void LocalData::ReadPlayerAttribute() {
 }
 
 void LocalData::ResetPlayerAttribute() {
-    store.Delete(ZQ_PlayerBaseAttribute);
     playerBaseAttribute = PlayerBaseAttribute{};
+    guard.Write([this] { store.Delete(ZQ_PlayerBaseAttribute); });
 }
 
 void LocalData::ReadTaskState() {
-    taskState = store.LoadRecovering(ZQ_TaskData, TaskState{});
+    taskState = Load(ZQ_TaskData, TaskState{});
     SetTaskState();
 }
 
@@ -54,7 +54,7 @@ void LocalData::ResetTaskState() {
 }
 
 void LocalData::ReadPVPMapData() {
-    pvpMapState = store.LoadRecovering(ZQ_PVPMapUnlcokData, PVPMapDictionary{});
+    pvpMapState = Load(ZQ_PVPMapUnlcokData, PVPMapDictionary{});
     for (LevelType mode : content.arenaModes) {
         auto found = pvpMapState.find(mode);
         if (found != pvpMapState.end()) {
@@ -77,12 +77,12 @@ void LocalData::ReadFunctionState() {
 }
 
 void LocalData::ResetFunctionState() {
-    store.Delete(ZQ_FunctionFireOpenState);
     functionState = FunctionState{};
+    guard.Write([this] { store.Delete(ZQ_FunctionFireOpenState); });
 }
 
 void LocalData::ReadClimbTowerState() {
-    climbTowerState = store.LoadRecovering(ZQ_ClimbTowerData, ClimbTowerState{});
+    climbTowerState = Load(ZQ_ClimbTowerData, ClimbTowerState{});
 }
 
 void LocalData::ResetClimbTowerState() {
@@ -91,7 +91,7 @@ void LocalData::ResetClimbTowerState() {
 }
 
 void LocalData::ReadMilitaryRankState() {
-    militaryRankAwardState = store.LoadRecovering(ZQ_MilitaryRankAwardData, MilitaryRankAwardState{});
+    militaryRankAwardState = Load(ZQ_MilitaryRankAwardData, MilitaryRankAwardState{});
     rules.CheckMilitaryRankUpdate(militaryRankAwardState);
 }
 
@@ -101,7 +101,7 @@ void LocalData::ResetMilitaryRankState() {
 }
 
 void LocalData::ReadWeaponUpgradeState() {
-    weaponUpgradeState = store.LoadRecovering(ZQ_WeaponUpgradeData, WeaponUpgradeState{});
+    weaponUpgradeState = Load(ZQ_WeaponUpgradeData, WeaponUpgradeState{});
     rules.CheckWeaponUpgradeUpdate(weaponUpgradeState);
 }
 
@@ -111,7 +111,7 @@ void LocalData::ResetWeaponUpgradeState() {
 }
 
 void LocalData::ReadCharacterState() {
-    characterState = store.LoadRecovering(ZQ_characterState, CharacterState{});
+    characterState = Load(ZQ_characterState, CharacterState{});
     rules.CheckCharacterUpdate(characterState);
 }
 
@@ -121,7 +121,7 @@ void LocalData::ResetCharacterState() {
 }
 
 void LocalData::ReadAchievementData() {
-    achievementData = store.LoadRecovering(ZQ_AchievementData, AchievementData{});
+    achievementData = Load(ZQ_AchievementData, AchievementData{});
     rules.UpdateAchievementDate(achievementData);
 }
 
@@ -135,7 +135,7 @@ void LocalData::ResetAchievementData() {
 // the last log time read before this start replaces it) they go back to 0, and the cleared
 // record is saved at once, so a second start on the same day does not bring the old claims back.
 void LocalData::ReadStoreRewardData() {
-    storeRewardData = store.LoadRecovering(ZQ_StoreRewardData, StoreRewardData{});
+    storeRewardData = Load(ZQ_StoreRewardData, StoreRewardData{});
     if (Utils::IsNewDay(lastLogTime, NowSeconds(), Utils::GetTimeZone())) {
         storeRewardData.ClearData(config.StoreReward);
         SaveRewardData();

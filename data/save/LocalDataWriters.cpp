@@ -217,19 +217,22 @@ void LocalData::FlushDeferred() {
     if (!saveGoldAble && !savePropStateAble && !weaponStateAble) {
         return;
     }
-    engine::SaveStore::Transaction batch(store);
-    if (saveGoldAble) {
-        Write<&LocalData::playerGold>();
+    guard.Batch([this] {
+        if (saveGoldAble) {
+            Write<&LocalData::playerGold>();
+        }
+        if (savePropStateAble) {
+            SaveAllPropState();
+        }
+        if (weaponStateAble) {
+            SaveAllWeaponState();
+            SaveAllMeleeState();
+        }
+    });
+    // Kept while the write is owed, so the next hook tries them again.
+    if (guard.IsOwed()) {
+        return;
     }
-    if (savePropStateAble) {
-        SaveAllPropState();
-    }
-    if (weaponStateAble) {
-        SaveAllWeaponState();
-        SaveAllMeleeState();
-    }
-    batch.Commit();
-    // Cleared only once written, so a failed flush is tried again at the next hook.
     saveGoldAble = false;
     savePropStateAble = false;
     weaponStateAble = false;

@@ -14,6 +14,10 @@ namespace game {
 // brought into the range the game works with, and sums stop at the ends of int32 instead of
 // wrapping (signed overflow is undefined).
 
+// The most a saved count, energy or experience may hold: far beyond play, and far enough below
+// the int32 end that adding two of them cannot overflow.
+constexpr int32_t MaxSavedCount = 100'000'000;
+
 inline int32_t SaturatedInt32(int64_t value) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));

@@ -8,6 +8,7 @@
 #include "flow/boot/GameComponents.h"
 #include "flow/boot/GameScenes.h"
 #include "flow/boot/Global.h"
+#include "flow/boot/ShippedContent.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/math/Random.h"
@@ -115,6 +116,7 @@ int32_t GameLauncher::Start(const Folders& folders, std::shared_ptr<engine::Inpu
     std::filesystem::create_directories(folders.save, ignored);
     engine::Application::SetStreamingAssetsPath(folders.data.string());
     engine::Application::SetPersistentDataPath(folders.save.string());
+    ShippedContent::SetFolders(folders.data, folders.content);
     DataAssetDocuments::Register(folders.content);
     AnimatorControllerDocuments::SetContentRoot(folders.content);
     RegisterMixer(folders.content, AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);

@@ -19,6 +19,7 @@
 #include "data/wallet/IAPHandle.h"
 #include "flow/boot/GameData.h"
 #include "flow/boot/GameSavedGameRules.h"
+#include "flow/boot/ShippedContent.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/save/SaveErrors.h"
@@ -79,6 +80,14 @@ void Global::StartBoot() {
     }
     DevicePerformanceUtil::ModifySettingsBasedOnPerformance(0, 1, 2);
     AttPermissionRequest::Init();
+    if (!ShippedContent::DataFolder().empty()) {
+        const std::string damage =
+            ShippedContent::FirstDamage(ShippedContent::DataFolder(), ShippedContent::ContentFolder());
+        if (!damage.empty()) {
+            FailStartUp("shipped content is damaged: " + damage);
+            return;
+        }
+    }
     if (!OpenSaveStore()) {
         return;
     }
@@ -194,20 +203,7 @@ void Global::LoadAssetsComplete() {
     if (!HasEveryAsset()) {
         return;
     }
-    savedGameRules = std::make_unique<GameSavedGameRules>(*tableData, *assets->weaponData,
-                                                          *assets->levelPvpData, GameData::NewPlayerLevel);
-    savedGameContent = std::make_unique<LocalDataContent>(MakeSavedGameContent());
-    try {
-        ownedLocalData = std::make_unique<LocalData>(*store, *tableData, *savedGameContent, *savedGameRules);
-        savedGameRules->UseSavedGame(ownedLocalData.get());
-        ownedLocalData->Init();
-        ownedLocalData->SaveLastLogTime();
-    } catch (const std::exception& error) {
-        ownedLocalData.reset();
-        FailStartUp(
-            "saved game \"" +
-            (std::filesystem::path(engine::Application::persistentDataPath()) / SaveFileName).string() +
-            "\" cannot be read: " + error.what());
+    if (!CreateSavedGame()) {
         return;
     }
     UseSavedGame(ownedLocalData.get());
@@ -226,12 +222,63 @@ void Global::LoadAssetsComplete() {
     audio->SetMusicVolume(localData->musicVolume);
     audio->SetSoundVolume(localData->musicVolume);
     GAM::LogIsNewUser(localData->isFirstEnter);
+    TellOfRestoredStore();
+    // A clean start: this store is the one a damaged file is replaced by next time.
+    if (!localData->IsSaveOwed()) {
+        store->KeepVerifiedCopy();
+    }
     InitComplete = true;
     GameLog::Step("boot: complete");
     if (auto callback = std::exchange(OnInitEndEvent, nullptr)) {
         callback();
     }
 }
+
+bool Global::CreateSavedGame() {
+    savedGameRules = std::make_unique<GameSavedGameRules>(*tableData, *assets->weaponData,
+                                                          *assets->levelPvpData, GameData::NewPlayerLevel);
+    savedGameContent = std::make_unique<LocalDataContent>(MakeSavedGameContent());
+    try {
+        ownedLocalData = std::make_unique<LocalData>(*store, *tableData, *savedGameContent, *savedGameRules);
+        // The opener shows the tip; the guard has logged the reason.
+        ownedLocalData->SetSaveNotice([](const std::string& message) { FPSUIControl::Instance()->ShowTipsUI(message); });
+        savedGameRules->UseSavedGame(ownedLocalData.get());
+        ownedLocalData->Init();
+        ownedLocalData->SaveLastLogTime();
+    } catch (const std::exception& error) {
+        ownedLocalData.reset();
+        FailStartUp(
+            "saved game \"" +
+            (std::filesystem::path(engine::Application::persistentDataPath()) / SaveFileName).string() +
+            "\" cannot be read: " + error.what());
+        return false;
+    }
+    return true;
+}
+
+// A store found damaged at open was moved aside; the player is told what he has now.
+void Global::TellOfRestoredStore() {
+    if (store->MovedAsidePath().empty()) {
+        return;
+    }
+    if (store->RestoredFromPath().empty()) {
+        StartUpNotice = "The saved game was damaged and no copy of it was kept: a new game starts. The "
+                        "damaged file is kept as \"" +
+                        store->MovedAsidePath() + "\"";
+    } else {
+        StartUpNotice = "The saved game was damaged and has been restored from the copy kept at the last "
+                        "start: level " +
+                        std::to_string(localData->currLevel) + ", gold " +
+                        std::to_string(localData->playerGold) + ", kills " +
+                        std::to_string(localData->killCount) + ". The damaged file is kept as \"" +
+                        store->MovedAsidePath() + "\"";
+    }
+    GameLog::Failure("saved game: " + StartUpNotice);
+    if (OnStartUpNotice) {
+        OnStartUpNotice(StartUpNotice);
+    }
+}
+
 
 namespace {
 
@@ -279,6 +326,7 @@ void Global::BindWallet() {
 LocalDataContent Global::MakeSavedGameContent() const {
     LocalDataContent content;
     content.levelCount = static_cast<int32_t>(assets->levelData->items.size());
+    content.floorCount = assets->levelData->SkyscraperLevelMax;
     for (const ShooterWeaponItem& weapon : assets->weaponData->shooterWeapons) {
         content.firearms.push_back(weapon.type);
     }
@@ -383,6 +431,8 @@ void Global::ResetStatics() {
     OnRemoteConfigEvent = nullptr;
     StartUpError.clear();
     OnStartUpFailed = nullptr;
+    StartUpNotice.clear();
+    OnStartUpNotice = nullptr;
 }
 
 } // namespace game

@@ -25,10 +25,16 @@ struct LocalDataContent;
 // game-constant row, the data assets and the saved game), which it empties when it goes; a
 // second copy destroys its own object.
 //
-// A start-up that cannot go on (the table file missing or unreadable, no `GameConst` row, a
-// data asset that does not load, a saved game that cannot be opened) stops there: the failure
+// A start-up that cannot go on (a damaged shipped document, the table file missing or
+// unreadable, no `GameConst` row, a data asset that does not load, a saved game that cannot be
+// opened) stops there: the failure
 // is logged, kept in `StartUpError` and handed to `OnStartUpFailed` (the splash shows it), and
 // `InitComplete` stays false.
+//
+// The saved game outlives a damaged file: after every clean start the store keeps a verified
+// copy of itself, which replaces a damaged file at the next open (`StartUpNotice` says what
+// came back). A save that fails later never stops the game (`SaveGuard`): it is shown as a tip
+// and retried at the next save point.
 class Global : public engine::Behaviour, public GlobalData {
 public:
     static constexpr const char* SaveFileName = "save.db";
@@ -43,6 +49,10 @@ public:
     // start-up failure (empty while none)
     static inline std::string StartUpError;
     static inline std::function<void(const std::string&)> OnStartUpFailed;
+    // What the boot tells the player on the splash without stopping (a damaged saved game
+    // replaced by its copy); empty while nothing.
+    static inline std::string StartUpNotice;
+    static inline std::function<void(const std::string&)> OnStartUpNotice;
 
     // authored settings (and GlobalData's DebugLevel, DebugFloorData)
     bool ReleaseJumpLevel = false;
@@ -88,6 +98,8 @@ private:
     bool OpenSaveStore();
     LocalDataContent MakeSavedGameContent() const;
     void BindWallet();
+    bool CreateSavedGame();
+    void TellOfRestoredStore();
     bool HasEveryAsset() const;
 
     std::unique_ptr<engine::SaveStore> store;

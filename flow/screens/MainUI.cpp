@@ -27,6 +27,11 @@ void MainUI::Start() {
             self->ShowStartUpError(what);
         }
     };
+    Global::OnStartUpNotice = [self](const std::string& what) {
+        if (self) {
+            self->ShowStartUpNotice(what);
+        }
+    };
     enterGame = false;
     logoAniComplete = false;
     logoAniDt = 0.0f;
@@ -34,6 +39,9 @@ void MainUI::Start() {
     waitRemoteComplete = !(Global::instance && Global::instance->ReleaseIsWaitRemoteConfig);
     if (!Global::StartUpError.empty()) {
         ShowStartUpError(Global::StartUpError);
+    }
+    if (!Global::StartUpNotice.empty()) {
+        ShowStartUpNotice(Global::StartUpNotice);
     }
     // The boot may have completed before the splash started.
     CheckStartGame();
@@ -62,6 +70,7 @@ void MainUI::Update() {
 
 void MainUI::OnDestroy() {
     Global::OnStartUpFailed = nullptr;
+    Global::OnStartUpNotice = nullptr;
     Global::OnRemoteConfigEvent = nullptr;
 }
 
@@ -92,14 +101,26 @@ void MainUI::OnSceneLoadEnd() {
     }
 }
 
+engine::Ref<engine::Text> MainUI::MakeLine(const char* name) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create(name);
+    holder->transformRef().SetParent(transform(), false);
+    return holder->AddComponent<engine::Text>();
+}
+
 void MainUI::ShowStartUpError(const std::string& what) {
     if (!errorText) {
-        engine::Ref<engine::GameObject> holder = engine::GameObject::Create("StartUpError");
-        holder->transformRef().SetParent(transform(), false);
-        errorText = holder->AddComponent<engine::Text>();
+        errorText = MakeLine("StartUpError");
     }
     errorText->SetText("Start-up failed: " + what);
     errorText->owner().SetActive(true);
+}
+
+void MainUI::ShowStartUpNotice(const std::string& what) {
+    if (!noticeText) {
+        noticeText = MakeLine("StartUpNotice");
+    }
+    noticeText->SetText(what);
+    noticeText->owner().SetActive(true);
 }
 
 } // namespace game

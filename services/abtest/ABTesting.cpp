@@ -4,6 +4,7 @@
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Assert.h"
+#include "platform/engine/system/Log.h"
 
 #include <algorithm>
 
@@ -55,7 +56,13 @@ int32_t ABTesting::GetPickedId() {
 }
 
 void ABTesting::SetPickedId(int32_t id) {
-    Store().Save<int32_t>(PICKED_ID_KEY(), id);
+    try {
+        Store().Save<int32_t>(PICKED_ID_KEY(), id);
+    } catch (const engine::SaveStoreError& error) {
+        // The group is drawn again at the next start; the game goes on.
+        engine::Log::Game(engine::LogLevel::Warning,
+                          std::string("the A/B group cannot be saved: ") + error.what());
+    }
 }
 
 const ABTestingGroup& ABTesting::PickGroup(const std::vector<ABTestingGroup>& groups) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -61,21 +63,37 @@ public:
         if (!doc.is_object()) {
             Fail("the document is not an object");
         }
-        controller.controllerName = doc.value("name", source);
+        OnlyKeys(doc, "", {"name", "parameters", "layers"}, "the controller");
+        size_t index = 0;
         for (const auto& p : Array(doc, "parameters", "the controller")) {
-            ReadParameter(p);
+            ReadParameter(p, "/parameters/" + std::to_string(index++));
         }
+        index = 0;
         for (const auto& l : Array(doc, "layers", "the controller")) {
-            ReadLayer(l);
+            ReadLayer(l, "/layers/" + std::to_string(index++));
         }
         if (controller.layerList.empty()) {
             Fail("the controller has no layer");
         }
+        controller.controllerName = Name(doc, "the controller");
     }
 
 private:
     [[noreturn]] void Fail(const std::string& what) const {
         throw AnimatorControllerError("animator controller \"" + source + "\": " + what);
+    }
+
+    // A key the reader does not know is a typing error (or damage), never ignored.
+    void OnlyKeys(const nlohmann::json& obj, const std::string& path,
+                  std::initializer_list<std::string_view> keys, const std::string& owner) const {
+        if (!obj.is_object()) {
+            Fail(owner + " is not an object (" + (path.empty() ? "/" : path) + ")");
+        }
+        for (const auto& item : obj.items()) {
+            if (std::find(keys.begin(), keys.end(), item.key()) == keys.end()) {
+                Fail(owner + ": unknown key \"" + item.key() + "\" (" + path + "/" + item.key() + ")");
+            }
+        }
     }
 
     const nlohmann::json& Array(const nlohmann::json& obj, const char* key, const std::string& owner) const {
@@ -111,10 +129,11 @@ private:
         return name;
     }
 
-    void ReadParameter(const nlohmann::json& p) {
+    void ReadParameter(const nlohmann::json& p, const std::string& path) {
         AnimatorControllerParameter param;
         param.name = Name(p, "a parameter");
         std::string owner = "parameter \"" + param.name + "\"";
+        OnlyKeys(p, path, {"name", "type", "default"}, owner);
         param.nameHash = AnimatorStringToHash(param.name);
         if (controller.FindParameter(param.nameHash) >= 0) {
             Fail(owner + " is declared twice");
@@ -137,13 +156,14 @@ private:
         controller.parameterList.push_back(param);
     }
 
-    void ReadLayer(const nlohmann::json& l) {
+    void ReadLayer(const nlohmann::json& l, const std::string& path) {
         AnimatorControllerLayer layer;
         layer.name = Name(l, "a layer");
         std::string owner = "layer \"" + layer.name + "\"";
+        OnlyKeys(l, path, {"name", "states", "defaultState", "anyStateTransitions"}, owner);
         const auto& states = Array(l, "states", owner);
-        for (const auto& s : states) {
-            layer.states.push_back(ReadStateHead(s, layer));
+        for (size_t i = 0; i < states.size(); ++i) {
+            layer.states.push_back(ReadStateHead(states[i], layer, path + "/states/" + std::to_string(i)));
         }
         if (layer.states.empty()) {
             Fail(owner + " has no state");
@@ -156,20 +176,30 @@ private:
         for (size_t i = 0; i < states.size(); ++i) {
             AnimatorState& state = layer.states[i];
             std::string stateOwner = owner + " state \"" + state.name + "\"";
+            size_t index = 0;
             for (const auto& t : Array(states[i], "transitions", stateOwner)) {
-                state.transitions.push_back(ReadTransition(t, layer, stateOwner));
+                const std::string at =
+                    path + "/states/" + std::to_string(i) + "/transitions/" + std::to_string(index++);
+                state.transitions.push_back(ReadTransition(t, layer, stateOwner, at));
             }
         }
+        size_t index = 0;
         for (const auto& t : Array(l, "anyStateTransitions", owner)) {
-            layer.anyStateTransitions.push_back(ReadTransition(t, layer, owner + " any-state"));
+            const std::string at = path + "/anyStateTransitions/" + std::to_string(index++);
+            layer.anyStateTransitions.push_back(ReadTransition(t, layer, owner + " any-state", at));
         }
         controller.layerList.push_back(std::move(layer));
     }
 
-    AnimatorState ReadStateHead(const nlohmann::json& s, const AnimatorControllerLayer& layer) {
+    AnimatorState ReadStateHead(const nlohmann::json& s, const AnimatorControllerLayer& layer,
+                                const std::string& path) {
         AnimatorState state;
         state.name = Name(s, "a state of layer \"" + layer.name + "\"");
         std::string owner = "state \"" + state.name + "\"";
+        OnlyKeys(s, path,
+                 {"name", "tag", "length", "speed", "loop", "speedParameter", "events", "behaviours",
+                  "transitions"},
+                 owner);
         state.shortNameHash = AnimatorStringToHash(state.name);
         if (layer.FindState(state.shortNameHash) >= 0) {
             Fail(owner + " is declared twice in layer \"" + layer.name + "\"");
@@ -191,7 +221,10 @@ private:
                 Fail(owner + ": speed parameter \"" + speedParameter + "\" is not a float");
             }
         }
+        size_t index = 0;
         for (const auto& e : Array(s, "events", owner)) {
+            OnlyKeys(e, path + "/events/" + std::to_string(index++),
+                     {"function", "time", "string", "float", "int"}, owner + " event");
             AnimationEvent event;
             event.functionName = Get<std::string>(e, "function", "", owner);
             if (event.functionName.empty()) {
@@ -224,10 +257,14 @@ private:
     }
 
     AnimatorStateTransition ReadTransition(const nlohmann::json& t, const AnimatorControllerLayer& layer,
-                                           const std::string& owner) {
+                                           const std::string& owner, const std::string& path) {
         if (!t.is_object()) {
             Fail(owner + ": a transition is not an object");
         }
+        OnlyKeys(t, path,
+                 {"to", "hasExitTime", "exitTime", "duration", "fixedDuration", "offset",
+                  "canTransitionToSelf", "conditions"},
+                 owner + " transition");
         AnimatorStateTransition tr;
         std::string to = Get<std::string>(t, "to", "", owner);
         tr.destination = layer.FindState(AnimatorStringToHash(to));
@@ -241,7 +278,12 @@ private:
         tr.hasFixedDuration = Get<bool>(t, "fixedDuration", true, tOwner);
         tr.offset = Get<float>(t, "offset", 0.0f, tOwner);
         tr.canTransitionToSelf = Get<bool>(t, "canTransitionToSelf", true, tOwner);
+        size_t index = 0;
         for (const auto& c : Array(t, "conditions", tOwner)) {
+            const std::string at = path + "/conditions/" + std::to_string(index++);
+            if (c.is_object()) {
+                OnlyKeys(c, at, {"parameter", "mode", "threshold"}, tOwner + " condition");
+            }
             tr.conditions.push_back(ReadCondition(c, tOwner));
         }
         return tr;

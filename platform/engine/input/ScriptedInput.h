@@ -38,8 +38,19 @@ public:
 // before it goes down again, and each key and pointer button goes down before it goes up and up
 // before it goes down again; anything else, or a key name the engine does not know, is an error naming where
 // it is.
+//
+// Limits (an error naming the file and the line): a file of at most `MaxFileBytes`, at most
+// `MaxEvents` events once taps, presses and drags are expanded (a drag moves once a frame, 1/60 s),
+// drags of at most `MaxDragSeconds`, times from 0 to `MaxSeconds` and places and movements within
+// `MaxPixels` of the origin; every number is finite.
 class ScriptedInput : public InputSource {
 public:
+    static constexpr size_t MaxFileBytes = size_t{16} << 20;
+    static constexpr size_t MaxEvents = 200'000; // about an hour of one drag every frame
+    static constexpr double MaxDragSeconds = 60.0;
+    static constexpr double MaxSeconds = 1'000'000.0; // the game's longest run
+    static constexpr double MaxPixels = 100'000.0;
+
     explicit ScriptedInput(std::vector<TouchEvent> events, std::vector<KeyEvent> keys = {},
                            std::vector<PointerEvent> pointer = {});
 

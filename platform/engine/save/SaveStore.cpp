@@ -49,6 +49,61 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// Copies the database `from` into a new file at `toPath` with the online backup, which takes a
+// consistent picture (the WAL's commits included). An SQLite result code.
+int CopyDatabase(sqlite3* from, const std::string& toPath) {
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(toPath.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", from, "main");
+        code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        const int finish = sqlite3_backup_finish(backup);
+        code = code == SQLITE_DONE ? finish : code;
+    }
+    if (code == SQLITE_OK) {
+        // The copy takes the source's WAL mark; a copy on its own is one file, with no log beside it.
+        code = sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(copy);
+    return code;
+}
+
+// Empty when the file at `file` is a sound store (it opens read-only, passes the integrity
+// check and holds the value table); otherwise why not.
+std::string CheckCopy(const std::string& file) {
+    sqlite3* copy = nullptr;
+    std::string failure;
+    if (sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        failure = copy ? sqlite3_errmsg(copy) : "out of memory";
+    } else {
+        sqlite3_stmt* statement = nullptr;
+        const char* sql = "SELECT (SELECT group_concat(integrity_check, '; ') FROM pragma_integrity_check), "
+                          "(SELECT count(*) FROM save_values)";
+        if (sqlite3_prepare_v2(copy, sql, -1, &statement, nullptr) != SQLITE_OK ||
+            sqlite3_step(statement) != SQLITE_ROW) {
+            failure = sqlite3_errmsg(copy);
+        } else {
+            const unsigned char* check = sqlite3_column_text(statement, 0);
+            const std::string result = check ? reinterpret_cast<const char*>(check) : "";
+            failure = result == "ok" ? "" : "integrity check failed: " + result;
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(copy);
+    return failure;
+}
+
+bool IsEmptyFile(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 &&
+           !error;
+}
+
+void RemoveQuietly(const std::string& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
 } // namespace
 
 std::string_view SaveValueTypeName(SaveValueType type) {
@@ -69,10 +124,15 @@ SaveValueDamaged::SaveValueDamaged(const std::string& key, const std::string& re
 
 SaveStore::SaveStore(std::string path) : path(std::move(path)) {
     OpenFailure failure;
-    if (TryOpen(failure)) {
+    // SQLite takes an empty file for a new database; a store that was written once never is.
+    const bool isEmpty = IsEmptyFile(this->path);
+    if (!isEmpty && TryOpen(failure)) {
         return;
     }
     Close();
+    if (isEmpty) {
+        failure = {true, "the file is empty (0 bytes)"};
+    }
     std::error_code ignored;
     if (!std::filesystem::exists(this->path, ignored)) {
         throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + failure.reason);
@@ -84,6 +144,12 @@ SaveStore::SaveStore(std::string path) : path(std::move(path)) {
                              " cannot be opened (left in place): " + failure.reason);
     }
     MoveAside(failure.reason);
+    if (TryRestoreVerifiedCopy()) {
+        return;
+    }
+    Log::Write(LogLevel::Error, kLogChannel,
+               "Save store " + Quoted(this->path) +
+                   " has no verified copy to restore; starting from an empty store");
     if (!TryOpen(failure)) {
         Close();
         throw SaveStoreError("Save store " + Quoted(this->path) + " cannot be created: " + failure.reason);
@@ -123,16 +189,104 @@ bool SaveStore::TryOpen(OpenFailure& failure) {
         return fail(stopped ? code : SQLITE_CORRUPT, "integrity check failed: " + check);
     }
     try {
-        Execute("CREATE TABLE IF NOT EXISTS save_values ("
-                "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
-        insertStatement =
-            Prepare("INSERT OR REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)");
-        selectStatement = Prepare("SELECT type, value FROM save_values WHERE key = ?1");
-        deleteStatement = Prepare("DELETE FROM save_values WHERE key = ?1");
+        PrepareStatements();
     } catch (const SaveStoreError& error) {
         return fail(sqlite3_extended_errcode(database), error.what());
     }
     return true;
+}
+
+void SaveStore::PrepareStatements() {
+    Execute("CREATE TABLE IF NOT EXISTS save_values ("
+            "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
+    insertStatement = Prepare("INSERT OR REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)");
+    selectStatement = Prepare("SELECT type, value FROM save_values WHERE key = ?1");
+    deleteStatement = Prepare("DELETE FROM save_values WHERE key = ?1");
+}
+
+// The damaged file is already aside: the verified copy takes its place when it is sound.
+bool SaveStore::TryRestoreVerifiedCopy() {
+    const std::string copy = VerifiedCopyPath(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(copy, error)) {
+        return false;
+    }
+    std::string failure = CheckCopy(copy);
+    if (failure.empty()) {
+        std::filesystem::copy_file(copy, path, std::filesystem::copy_options::overwrite_existing, error);
+        failure = error ? error.message() : "";
+    }
+    OpenFailure openFailure;
+    if (failure.empty() && !TryOpen(openFailure)) {
+        failure = openFailure.reason;
+    }
+    if (!failure.empty()) {
+        Close();
+        RemoveQuietly(path);
+        Log::Write(LogLevel::Error, kLogChannel,
+                   "Save store " + Quoted(path) + ": the verified copy " + Quoted(copy) +
+                       " cannot replace it (" + failure + ")");
+        return false;
+    }
+    restoredFromPath = copy;
+    Log::Write(LogLevel::Warning, kLogChannel,
+               "Save store " + Quoted(path) + " restored from its verified copy " + Quoted(copy));
+    return true;
+}
+
+bool SaveStore::KeepVerifiedCopy() {
+    const std::string copy = VerifiedCopyPath(path);
+    const std::string fresh = copy + ".new";
+    RemoveQuietly(fresh);
+    const int code = CopyDatabase(database, fresh);
+    std::string failure = code == SQLITE_OK ? CheckCopy(fresh) : sqlite3_errstr(code);
+    if (failure.empty()) {
+        std::error_code error;
+        std::filesystem::rename(fresh, copy, error);
+        failure = error ? error.message() : "";
+    }
+    if (!failure.empty()) {
+        RemoveQuietly(fresh);
+        RemoveQuietly(fresh + "-journal");
+        Log::Write(LogLevel::Error, kLogChannel,
+                   "Save store " + Quoted(path) + ": cannot keep a verified copy in " + Quoted(copy) + " (" +
+                       failure + "); the previous copy stays");
+        return false;
+    }
+    return true;
+}
+
+bool SaveStore::HasMoved() const {
+    int moved = 0;
+    return sqlite3_file_control(database, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+void SaveStore::Reopen() {
+    if (transactionDepth > 0) {
+        throw SaveStoreError("Save store " + Quoted(path) + " cannot be opened again inside a batch");
+    }
+    const std::string fresh = path + ".reopen";
+    RemoveQuietly(fresh);
+    const int code = CopyDatabase(database, fresh);
+    std::error_code error;
+    if (code == SQLITE_OK) {
+        // The companions of whatever now lies at the path do not belong to the copy.
+        RemoveQuietly(path + "-wal");
+        RemoveQuietly(path + "-shm");
+        std::filesystem::rename(fresh, path, error);
+    }
+    if (code != SQLITE_OK || error) {
+        RemoveQuietly(fresh);
+        RemoveQuietly(fresh + "-journal");
+        throw SaveStoreError("Save store " + Quoted(path) + " cannot be written again there: " +
+                             (code != SQLITE_OK ? sqlite3_errstr(code) : error.message()));
+    }
+    Close();
+    OpenFailure failure;
+    if (!TryOpen(failure)) {
+        Close();
+        throw SaveStoreError("Save store " + Quoted(path) + " cannot be opened again: " + failure.reason);
+    }
 }
 
 void SaveStore::Close() {
@@ -172,7 +326,7 @@ void SaveStore::MoveAside(const std::string& reason) {
     }
     Log::Write(LogLevel::Error, kLogChannel,
                "Save store " + Quoted(path) + " is unreadable (" + reason + "); moved aside to " +
-                   Quoted(movedAsidePath) + ", starting from an empty store");
+                   Quoted(movedAsidePath));
 }
 
 void SaveStore::Execute(const char* sql) {
@@ -212,11 +366,30 @@ std::string SaveStore::IntegrityCheck() const {
     return result;
 }
 
+void SaveStore::CheckWritable(std::string_view what, std::string_view key) {
+    const std::string subject =
+        key.empty() ? std::string(what) : std::string(what) + " of key " + Quoted(key);
+    if (transactionDepth > 0 && isTransactionFailed) {
+        throw SaveStoreError("Save store " + Quoted(path) + ": " + subject +
+                             " not tried: an earlier write of the batch failed");
+    }
+    // Inside a batch the check ran when the batch began.
+    if (transactionDepth == 0 && HasMoved()) {
+        throw SaveStoreError("Save store " + Quoted(path) + ": " + subject +
+                             " failed: the file was removed or moved while the game ran");
+    }
+}
+
 void SaveStore::Step(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    CheckWritable(what, key);
     int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (code != SQLITE_DONE) {
+        // SQLite may have rolled the batch back already: nothing more of it may run.
+        if (transactionDepth > 0) {
+            isTransactionFailed = true;
+        }
         throw SaveStoreError("Save store " + Quoted(path) + ": " + std::string(what) + " of key " +
                              Quoted(key) + " failed: " + sqlite3_errmsg(database));
     }
@@ -308,16 +481,7 @@ const std::string& SaveStore::KeepDamagedCopy() {
         return damagedCopyPath;
     }
     std::string copyPath = FreshAsidePath();
-    sqlite3* copy = nullptr;
-    int code = sqlite3_open_v2(copyPath.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code == SQLITE_OK) {
-        // The online backup copies a consistent picture, the WAL's commits included.
-        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", database, "main");
-        code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
-        sqlite3_backup_finish(backup);
-        code = code == SQLITE_DONE ? SQLITE_OK : code;
-    }
-    sqlite3_close_v2(copy);
+    const int code = CopyDatabase(database, copyPath);
     if (code != SQLITE_OK) {
         Log::Write(LogLevel::Error, kLogChannel,
                    "Save store " + Quoted(path) + ": cannot copy it aside to " + Quoted(copyPath) + ": " +
@@ -338,6 +502,7 @@ void SaveStore::LogUnreadable(std::string_view key, const SaveError& error) {
 
 SaveStore::Transaction::Transaction(SaveStore& store) : store(store) {
     if (store.transactionDepth == 0) {
+        store.CheckWritable("a batch", "");
         store.Execute("BEGIN IMMEDIATE");
         store.isTransactionFailed = false;
     }

@@ -30,13 +30,18 @@ std::string_view SaveValueTypeName(SaveValueType type);
 // the rollback journal's several syncs per commit, and FULL (unlike NORMAL) makes the
 // last commit survive a power cut, not only a killed process.
 //
-// Damage: a file that SQLite reports corrupt or not a database, or whose integrity check
-// fails, is moved aside to "<file>.damaged-<unix seconds>" (with its -wal/-shm companions)
-// and the store starts empty. A file that cannot be opened for another reason (permission,
-// full disk, I/O error, a lock) is left where it is and the constructor throws, so a later
-// start still finds the saved game. A single unreadable value is the caller's to survive: `LoadRecovering`
-// logs it, copies the whole file aside once as evidence (`KeepDamagedCopy`) and answers the default; the
-// store goes on with the file in place, so every other key keeps its value.
+// Damage: a file that SQLite reports corrupt or not a database, whose integrity check fails,
+// or that is empty (0 bytes), is moved aside to "<file>.damaged-<unix seconds>" (with its
+// -wal/-shm companions); the store then starts from the verified copy "<file>.verified" when
+// one is kept (`KeepVerifiedCopy`, `RestoredFromPath`), otherwise empty. A file that cannot be opened for
+// another reason (permission, full disk, I/O error, a lock) is left where it is and the constructor throws,
+// so a later start still finds the saved game. A single unreadable value is the caller's to survive:
+// `LoadRecovering` logs it, copies the whole file aside once as evidence (`KeepDamagedCopy`) and answers the
+// default; the store goes on with the file in place, so every other key keeps its value.
+//
+// Failed writes: a write that fails (full disk, I/O error, the file removed or moved while open)
+// throws SaveStoreError and changes nothing; inside a `Transaction` it fails the whole batch,
+// and no later write of that batch runs.
 class SaveStore {
 public:
     // Opens or creates the store at `path` (the folder must exist). Throws SaveStoreError
@@ -50,6 +55,9 @@ public:
     const std::string& Path() const { return path; }
     // Where an unreadable file found at open was moved; empty when the file opened cleanly.
     const std::string& MovedAsidePath() const { return movedAsidePath; }
+    // The verified copy that replaced an unreadable file at open; empty when none did.
+    const std::string& RestoredFromPath() const { return restoredFromPath; }
+    static std::string VerifiedCopyPath(const std::string& storePath) { return storePath + ".verified"; }
 
     // values
     template <SaveValue T> void Save(std::string_view key, const T& value);
@@ -75,6 +83,19 @@ public:
     const std::string& KeepDamagedCopy();
     // SQLite's full integrity check: "ok" for a sound file.
     std::string IntegrityCheck() const;
+    // Writes a copy of the store as it is now to `VerifiedCopyPath` (the online backup, then
+    // the copy's own integrity check, then a rename over the old copy, so a failed attempt keeps
+    // the previous copy). False, logged, when it cannot be made (a full disk).
+    bool KeepVerifiedCopy();
+
+    // a file removed or moved while open
+    // True when the open file is no longer the one at `Path` (deleted, renamed or replaced):
+    // writes would then go to a file nobody reads again.
+    bool HasMoved() const;
+    // Opens `Path` again with every value of the open file carried over (the online backup from
+    // the old handle, which still reads the removed file). Throws SaveStoreError, keeping the old
+    // handle, when the path cannot take the copy (the folder gone, a full disk).
+    void Reopen();
 
     // A batch of saves committed as one transaction. Scopes nest: an inner scope joins the
     // outer one, and only the outermost `Commit` writes. A scope left without `Commit`
@@ -110,6 +131,8 @@ private:
         std::string reason;
     };
     bool TryOpen(OpenFailure& failure);
+    bool TryRestoreVerifiedCopy();
+    void PrepareStatements();
     void Close();
     void MoveAside(const std::string& reason);
     std::string FreshAsidePath() const;
@@ -120,6 +143,7 @@ private:
     void WriteReal(std::string_view key, double value);
     void WriteText(std::string_view key, SaveValueType type, const std::string& value);
     void Step(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    void CheckWritable(std::string_view what, std::string_view key);
     std::optional<StoredCell> Read(std::string_view key) const;
     void LogUnreadable(std::string_view key, const SaveError& error);
 
@@ -130,6 +154,7 @@ private:
     std::string path;
     std::string movedAsidePath;
     std::string damagedCopyPath;
+    std::string restoredFromPath;
     sqlite3* database = nullptr;
     sqlite3_stmt* insertStatement = nullptr;
     sqlite3_stmt* selectStatement = nullptr;

@@ -27,6 +27,9 @@ private:
         throw BehaviourGraphError(file, path, reason);
     }
     const json& Member(const json& node, const char* key, const std::string& path) const;
+    // A key the reader does not know is a typing error (or damage), never ignored.
+    void OnlyKeys(const json& node, const std::string& path, std::initializer_list<const char*> keys,
+                  const char* kind) const;
     std::string Text(const json& node, const char* key, const std::string& path) const;
     void DeclareStates(const json& states, BehaviourGraph& graph) const;
     void ReadState(const json& node, const std::string& path, BehaviourGraph::State& state,
@@ -61,6 +64,16 @@ const json& BehaviourGraphReader::Member(const json& node, const char* key, cons
     return *found;
 }
 
+void BehaviourGraphReader::OnlyKeys(const json& node, const std::string& path,
+                                    std::initializer_list<const char*> keys, const char* kind) const {
+    for (const auto& item : node.items()) {
+        const std::string& key = item.key();
+        if (std::none_of(keys.begin(), keys.end(), [&key](const char* known) { return key == known; })) {
+            Fail(path + "/" + key, std::string("unknown key of this ") + kind);
+        }
+    }
+}
+
 std::string BehaviourGraphReader::Text(const json& node, const char* key, const std::string& path) const {
     const json& value = Member(node, key, path);
     if (!value.is_string()) {
@@ -73,6 +86,7 @@ std::shared_ptr<BehaviourGraph> BehaviourGraphReader::Read(const json& document)
     if (!document.is_object() || document.value("$type", "") != "BehaviourGraph") {
         Fail("/$type", "a behaviour graph document has \"$type\": \"BehaviourGraph\"");
     }
+    OnlyKeys(document, "", {"$type", "name", "states", "anyState", "entry"}, "graph");
     auto graph = std::make_shared<BehaviourGraph>();
     graph->graphName = Text(document, "name", "");
     const json& states = Member(document, "states", "");
@@ -85,6 +99,10 @@ std::shared_ptr<BehaviourGraph> BehaviourGraphReader::Read(const json& document)
                   graph->stateList[i + BehaviourGraph::FirstUserIndex], *graph);
     }
     if (auto any = document.find("anyState"); any != document.end()) {
+        if (!any->is_object()) {
+            Fail("/anyState", "must be an object of \"transitions\"");
+        }
+        OnlyKeys(*any, "/anyState", {"transitions"}, "any-state");
         ReadTransitions(*any, "/anyState", graph->stateList[BehaviourGraph::AnyStateIndex].transitions,
                         *graph);
     }
@@ -115,6 +133,7 @@ void BehaviourGraphReader::DeclareStates(const json& states, BehaviourGraph& gra
 
 void BehaviourGraphReader::ReadState(const json& node, const std::string& path, BehaviourGraph::State& state,
                                      const BehaviourGraph& graph) const {
+    OnlyKeys(node, path, {"name", "stopOnEnter", "actions", "transitions"}, "state");
     if (auto stop = node.find("stopOnEnter"); stop != node.end()) {
         if (!stop->is_boolean()) {
             Fail(path + "/stopOnEnter", "must be true or false");
@@ -162,6 +181,10 @@ void BehaviourGraphReader::ReadTransitions(const json& node, const std::string& 
     for (size_t i = 0; i < list->size(); ++i) {
         const json& item = (*list)[i];
         const std::string at = path + "/transitions/" + std::to_string(i);
+        if (!item.is_object()) {
+            Fail(at, "a transition is an object");
+        }
+        OnlyKeys(item, at, {"true", "false", "decisions"}, "transition");
         BehaviourGraph::Transition transition;
         transition.trueState = StateRef(item, "true", at, graph);
         transition.falseState = StateRef(item, "false", at, graph);

@@ -97,7 +97,7 @@ TEST(AssetJsonTest, ResourcePathsAreReportedToTheReaderWithTheirJsonPath) {
     };
     DataAssetDocuments::Parse<WeaponInfo>(
         json::parse(
-            R"({"$type":"WeaponInfo","meleeWeapons":[{"weaponIcon":"Icons/Knife","weaponPrefab":""}]})"),
+            R"({"$type":"WeaponInfo","shooterWeapons":[],"throwWeapons":[],"meleeWeapons":[{"weaponIcon":"Icons/Knife","weaponPrefab":""}]})"),
         &context);
     EXPECT_EQ(seen, (std::vector<std::string>{"0 Icons/Knife /meleeWeapons/0/weaponIcon"}));
 }

@@ -7,7 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/assets/DataAssetDocuments.h"
+#include "data/assets/WeaponInfo.h"
 #include "flow/boot/GameComponents.h"
+#include "flow/boot/ShippedContent.h"
 #include "platform/kit/behaviour/BehaviourRegistry.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/contentcheck/JsonFormatting.h"
@@ -28,6 +31,14 @@ public:
 
 const fs::path ShippedContent() {
     return fs::path(FPS_SOURCE_DIR) / "content";
+}
+
+// The text of `file` with `member` (a JSON member's text) put first in its top object.
+void InsertFirstMember(const fs::path& file, const std::string& member) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.insert(text.find('{') + 1, member + ",");
+    std::ofstream(file) << text;
 }
 
 std::string Describe(const ContentCheckResult& result) {
@@ -428,6 +439,57 @@ TEST_F(ContentCheckBreakTest, AnAnimationControllerNamingAnUnknownStateIsReporte
     const ContentCheckResult result = CheckContent(folder.Path());
     ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
     EXPECT_EQ(result.errors[0].file, "Animators/Weapons/Dagger.json");
+}
+
+// The game reads these documents with the readers contentcheck runs (the boot reads them all
+// before the game starts), so the two refuse the same damaged files.
+TEST_F(ContentCheckBreakTest, EachDamagedDocumentKindIsRefusedByTheGameAndByContentcheckAlike) {
+    const std::string deep = "\"deep\": " + std::string(100'000, '[') + std::string(100'000, ']');
+    struct Row {
+        const char* name;
+        const char* file;
+        std::function<void(const fs::path&)> damage;
+        const char* where; // the JSON path, in the path field or the message
+    };
+    auto edit = [this](const char* relative, std::function<void(json&)> change) {
+        return [this, relative, change](const fs::path&) { Edit(relative, change); };
+    };
+    const Row rows[] = {
+        {"an unknown key in a behaviour graph", "behaviours/Soldier.json",
+         edit("behaviours/Soldier.json", [](json& d) { d["speed"] = 3; }), "/speed"},
+        {"an unknown key in a behaviour graph's state", "behaviours/Soldier.json",
+         edit("behaviours/Soldier.json", [](json& d) { d["states"][0]["loop"] = true; }), "/states/0/loop"},
+        {"a 100,000-deep list under an unknown key", "behaviours/Soldier.json",
+         [&deep](const fs::path& file) { InsertFirstMember(file, deep); }, "/deep"},
+        {"an animator without a name", "Animators/AI/Soldier.json",
+         edit("Animators/AI/Soldier.json", [](json& d) { d.erase("name"); }), "has no name"},
+        {"an unknown key in an animator's state", "Animators/AI/Soldier.json",
+         edit("Animators/AI/Soldier.json", [](json& d) { d["layers"][0]["states"][0]["colour"] = "red"; }),
+         "/layers/0/states/0/colour"},
+        {"a weapon asset without its firearms", "LocalData/Data/WeaponInfo.json",
+         edit("LocalData/Data/WeaponInfo.json", [](json& d) { d.erase("shooterWeapons"); }),
+         "/shooterWeapons"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fresh();
+        fs::copy(ShippedContent() / "behaviours", folder.Path() / "behaviours", fs::copy_options::recursive);
+        row.damage(folder.Path() / row.file);
+
+        const ContentCheckResult checked = CheckContent(folder.Path());
+        const std::string problems = Describe(checked);
+        EXPECT_NE(problems.find(std::string(row.file) + ": "), std::string::npos) << problems;
+        EXPECT_NE(problems.find(row.where), std::string::npos) << problems;
+
+        const bool isAsset = std::string(row.file).starts_with("LocalData/");
+        const std::string refused =
+            isAsset ? (DataAssetDocuments::Load<WeaponInfo>(folder.Path() / row.file) ? "" : row.where)
+                    : game::ShippedContent::FirstDamage(folder.Path(), folder.Path());
+        EXPECT_NE(refused.find(row.where), std::string::npos) << "the game: " << refused;
+        if (!isAsset) {
+            EXPECT_NE(refused.find(row.file), std::string::npos) << refused;
+        }
+    }
 }
 
 } // namespace

@@ -175,6 +175,14 @@ TEST(RuntimeAnimatorController, ABrokenDocumentIsRefusedNamingTheFileAndTheItem)
          "length must be above 0"},
         {"duplicate state", R"({"layers": [{"name": "L", "states": [{"name": "A"}, {"name": "A"}]}]})",
          "declared twice"},
+        {"no name", R"({"layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+         "the controller has no name"},
+        {"unknown key", R"({"name": "C", "layers": [{"name": "L", "states": [{"name": "A", "lenght": 2}]}]})",
+         "unknown key \"lenght\" (/layers/0/states/0/lenght)"},
+        {"unknown key in a condition",
+         R"({"name": "C", "parameters": [{"name": "T", "type": "trigger"}], "layers": [{"name": "L", "states": [
+             {"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "T", "treshold": 1}]}]}]}]})",
+         "(/layers/0/states/0/transitions/0/conditions/0/treshold)"},
     };
     for (const Row& row : rows) {
         try {

@@ -78,7 +78,17 @@ TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
         {"unknown type", "0 down 0 1 1\n0.1 poke 0 1 1\n", "in.txt:2: unknown event type 'poke'"},
         {"missing number", "0 down 0 1\n", "in.txt:1: expected 2 numbers"},
         {"time is a word", "soon down 0 1 1\n", "in.txt:1: expected a time in seconds, found 'soon'"},
-        {"negative time", "-1 down 0 1 1\n", "in.txt:1: time must be a number of seconds >= 0"},
+        {"negative time", "-1 down 0 1 1\n", "in.txt:1: time must be a number of seconds from 0 to 1000000"},
+        {"time past the longest run", "1e308 down 0 1 1\n",
+         "in.txt:1: time must be a number of seconds from 0"},
+        {"JSON time past the longest run",
+         "[{\"time\": 1e300, \"type\": \"down\", \"finger\": 0, \"x\": 1, \"y\": 1}]",
+         "in.txt: event 0: time must be a number of seconds from 0"},
+        {"place far off the screen", "0 down 0 1e308 1\n",
+         "in.txt:1: a place must be two numbers of pixels from -100000 to 100000"},
+        {"drag ending far off", "0 drag 0 1 1 2 -1e9 1\n", "in.txt:1: a place must be two numbers of pixels"},
+        {"pointer move too far", "0 pointermove 1e12 0\n",
+         "in.txt:1: a pointermove must be two numbers of pixels"},
         {"fractional finger", "0 down 0.5 1 1\n", "in.txt:1: finger must be a whole number"},
         {"extra word", "0 down 0 1 1 now\n", "in.txt:1: unexpected 'now'"},
         {"out of time order", "1 down 0 1 1\n0.5 up 0 1 1\n", "in.txt:2: time 0.500000 is before"},
@@ -130,6 +140,36 @@ TEST_F(ScriptedInputTest, ABadScriptIsRefusedNamingTheFileAndTheLine) {
             ADD_FAILURE() << "accepted";
         } catch (const ScriptedInputError& error) {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(row.message));
+        }
+    }
+}
+
+TEST_F(ScriptedInputTest, AScriptPastTheEventLimitIsRefusedAtTheLineThatCrossesIt) {
+    // A minute's drag is a down, 3,600 moves and an up: the 56th crosses the limit.
+    std::string text;
+    for (int line = 0; line < 60; ++line) {
+        text += std::to_string(line * 61) + " drag 0 1 1 2 2 60\n";
+    }
+    try {
+        ScriptedInput::Parse(text, "in.txt");
+        ADD_FAILURE() << "accepted";
+    } catch (const ScriptedInputError& error) {
+        EXPECT_THAT(error.what(),
+                    ::testing::HasSubstr("in.txt:56: the script holds more than 200000 events"));
+    }
+}
+
+TEST_F(ScriptedInputTest, AFilePastTheSizeLimitIsRefusedWithoutReadingItAll) {
+    testing_support::ScratchFolder folder;
+    const std::string big = folder.File("big.txt");
+    std::ofstream(big) << std::string(ScriptedInput::MaxFileBytes + 1, '#');
+    for (const std::string& path : {big, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        try {
+            ScriptedInput::LoadFile(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const ScriptedInputError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(path + ": is larger than 16 MiB"));
         }
     }
 }
