@@ -28,10 +28,10 @@ fps_install_packages() {
     echo "Install them (as root: apt-get install ${missing[*]}) and run again." >&2
     exit 1
   fi
-  echo "Installing: ${missing[*]}"
+  echo "Installing: ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
+  apt-get update -qq >&2
+  apt-get install -y -qq "${missing[@]}" >&2
 }
 
 # fps_build <preset>: configure and build; the build tree is build/<preset>.
@@ -39,4 +39,20 @@ fps_build() {
   local preset="$1"
   cmake --preset "$preset" -S "$FPS_ROOT" >/dev/null
   cmake --build --preset "$preset" -j "${FPS_JOBS:-$(nproc)}"
+}
+
+# fps_build_quiet <preset>: fps_build that prints nothing when it succeeds and its whole output
+# on standard error when it fails. Configures only a tree not configured yet (the build itself
+# configures again when a CMake file changed).
+fps_build_quiet() {
+  local preset="$1" log
+  log="$(mktemp)"
+  if { [ -f "$FPS_ROOT/build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" -S "$FPS_ROOT"; } >"$log" 2>&1 &&
+    cmake --build --preset "$preset" -j "${FPS_JOBS:-$(nproc)}" >>"$log" 2>&1; then
+    rm -f "$log"
+    return 0
+  fi
+  grep -E -i -B2 -A6 "error|failed" "$log" >&2 || cat "$log" >&2
+  rm -f "$log"
+  return 1
 }

@@ -7,6 +7,7 @@
 #include "flow/boot/Global.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
+#include "platform/engine/input/KeyTouches.h"
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/render/RenderSystem.h"
 #include "platform/engine/save/SaveFolderLock.h"
@@ -204,6 +205,18 @@ void RunHeadless(const Options& options) {
                     FrameCap(options.seconds, driver.realStep()));
 }
 
+// A script's keys touch as the window's keyboard does, by the packaged key table.
+std::shared_ptr<engine::InputSource> WithKeyTouches(std::shared_ptr<engine::ScriptedInput> script,
+                                                    const std::filesystem::path& data) {
+    engine::KeyTouchTable table;
+    try {
+        table = engine::KeyTouchTable::Load(data / "Input" / "KeyboardTouches.json");
+    } catch (const engine::KeyTouchTableError& error) {
+        engine::Log::Error(std::string(error.what()) + "; the script's keys touch nothing");
+    }
+    return std::make_shared<engine::KeyTouchInput>(std::move(script), std::move(table));
+}
+
 enum class WindowRun { NoWindow, Done, ScreenshotFailed };
 
 #ifdef FPS_WINDOW
@@ -297,7 +310,9 @@ int Run(int argc, char** argv) {
         game::DevelopmentBattle::Request(*options.battle);
     }
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
-    game::GameLauncher::Start(folders, input, options.seed, {options.width, options.height}); // draws the seed from the clock
+    // draws the seed from the clock when none is given
+    game::GameLauncher::Start(folders, input ? WithKeyTouches(input, options.data) : nullptr, options.seed,
+                              {options.width, options.height});
     engine::Clock::FollowFrames();
     const WindowRun windowed = RunInWindow(options, input != nullptr);
     if (windowed == WindowRun::NoWindow) {

@@ -17,14 +17,10 @@ SDL_Keycode KeyFromName(const std::string& name) {
     return key;
 }
 
-bool Is(SDL_Keycode key, const std::string& name) {
-    return key != SDLK_UNKNOWN && key == SDL_GetKeyFromName(name.c_str());
-}
-
 } // namespace
 
-DeviceInput::DeviceInput(KeyTouchTable table)
-    : keys(std::move(table)), stickDown(keys.sticks.size(), false), buttonDown(keys.buttons.size(), false) {
+DeviceInput::DeviceInput(KeyTouchTable table) : touches(std::move(table), FirstTableFinger) {
+    const KeyTouchTable& keys = touches.table();
     for (const std::string& name : keys.KeyNames()) {
         KeyFromName(name);
     }
@@ -36,11 +32,7 @@ DeviceInput::DeviceInput(KeyTouchTable table)
 void DeviceInput::SetWindowSize(int w, int h) {
     width = w > 0 ? w : 1;
     height = h > 0 ? h : 1;
-}
-
-Vector2 DeviceInput::Scaled(const Vector2& reference) const {
-    return {reference.x * static_cast<float>(width) / keys.reference.x,
-            reference.y * static_cast<float>(height) / keys.reference.y};
+    touches.SetScreenSize(width, height);
 }
 
 Vector2 DeviceInput::FromWindow(int x, int y) const {
@@ -61,7 +53,7 @@ void DeviceInput::Handle(const SDL_Event& event) {
             if (down != looking) {
                 looking = down;
                 if (down) {
-                    lookAt = Scaled(keys.look);
+                    lookAt = touches.Scaled(touches.table().look);
                 }
                 Push(down ? TouchEvent::Kind::Down : TouchEvent::Kind::Up, LookFinger, lookAt);
             }
@@ -111,48 +103,11 @@ void DeviceInput::OnPointerButton(Uint8 sdlButton, bool down) {
 }
 
 void DeviceInput::OnKey(SDL_Keycode key, bool down) {
-    held[key] = down;
-    if (const char* name = SDL_GetKeyName(key); IsKeyName(name)) {
+    const char* name = SDL_GetKeyName(key);
+    if (IsKeyName(name)) {
         queuedKeys.push_back({lastPoll, name, down});
     }
-    for (size_t i = 0; i < keys.sticks.size(); ++i) {
-        const KeyTouchTable::Stick& s = keys.sticks[i];
-        if (Is(key, s.up) || Is(key, s.down) || Is(key, s.left) || Is(key, s.right)) {
-            UpdateStick(i);
-        }
-    }
-    for (size_t i = 0; i < keys.buttons.size(); ++i) {
-        if (Is(key, keys.buttons[i].key) && buttonDown[i] != down) {
-            buttonDown[i] = down;
-            const auto finger = static_cast<int32_t>(FirstTableFinger + keys.sticks.size() + i);
-            Push(down ? TouchEvent::Kind::Down : TouchEvent::Kind::Up, finger, Scaled(keys.buttons[i].point));
-        }
-    }
-}
-
-void DeviceInput::UpdateStick(size_t index) {
-    const KeyTouchTable::Stick& s = keys.sticks[index];
-    auto pressed = [this](const std::string& name) {
-        const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
-        auto found = held.find(key);
-        return key != SDLK_UNKNOWN && found != held.end() && found->second;
-    };
-    Vector2 push(static_cast<float>(pressed(s.right)) - static_cast<float>(pressed(s.left)),
-                 static_cast<float>(pressed(s.up)) - static_cast<float>(pressed(s.down)));
-    const auto finger = static_cast<int32_t>(FirstTableFinger + index);
-    const Vector2 centre = Scaled(s.centre);
-    const float reach = s.radius * static_cast<float>(width) / keys.reference.x;
-    const bool active = push.x != 0.0f || push.y != 0.0f;
-    if (active && !stickDown[index]) {
-        Push(TouchEvent::Kind::Down, finger, centre);
-        stickDown[index] = true;
-    }
-    if (active) {
-        Push(TouchEvent::Kind::Move, finger, centre + push.normalized() * reach);
-    } else if (stickDown[index]) {
-        Push(TouchEvent::Kind::Up, finger, centre);
-        stickDown[index] = false;
-    }
+    touches.OnKey(name, down, lastPoll, queued);
 }
 
 void DeviceInput::Poll(double now, std::vector<TouchEvent>& into) {

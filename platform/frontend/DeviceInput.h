@@ -1,21 +1,19 @@
 #pragma once
 
-#include "platform/engine/input/KeyTouchTable.h"
+#include "platform/engine/input/KeyTouches.h"
 #include "platform/engine/input/Touch.h"
 
 #include <SDL2/SDL_events.h>
 
 #include <array>
-#include <map>
 #include <vector>
 
 namespace engine {
 
 // The window's mouse and keyboard as touches, the engine's input source while a window is open:
 // the left mouse button is a finger (press, drag, release); the look button holds a finger on the
-// look pad that the mouse drags; stick keys push a finger from a stick's centre; every other
-// table key holds a finger on its button's point. Points of the table are scaled from its
-// reference screen to the window. Keys the keyboard does not know are left out (reported once).
+// look pad that the mouse drags; the table's keys touch as KeyTouches says. Points of the table are scaled
+// from its reference screen to the window. Keys the keyboard does not know are left out (reported once).
 // Every key the engine knows by name (IsKeyName) also goes to the engine's key state, whether or
 // not the table touches with it. The left and right buttons are also the pointer's primary and
 // secondary buttons, and every mouse movement moves the pointer.
@@ -40,17 +38,15 @@ public:
     // (only what changed since the last call).
     void ApplyPointerSettings(bool locked, bool visible);
 
-    const KeyTouchTable& table() const { return keys; }
+    const KeyTouchTable& table() const { return touches.table(); }
 
 private:
-    Vector2 Scaled(const Vector2& reference) const;
     Vector2 FromWindow(int x, int y) const;
     void Push(TouchEvent::Kind kind, int32_t finger, const Vector2& position);
     void OnKey(SDL_Keycode key, bool down);
     void OnPointerButton(Uint8 sdlButton, bool down);
-    void UpdateStick(size_t index);
 
-    KeyTouchTable keys;
+    KeyTouches touches;
     int width = 1280;
     int height = 720;
     double lastPoll = 0.0;
@@ -60,9 +56,6 @@ private:
     std::array<bool, 2> pointerDown{};
     bool appliedLocked = false;
     bool appliedVisible = true;
-    std::map<SDL_Keycode, bool> held;
-    std::vector<bool> stickDown;
-    std::vector<bool> buttonDown;
     Vector2 lookAt;
     bool looking = false;
     bool mouseDown = false;

@@ -1,11 +1,15 @@
 #include "platform/frontend/SoundPlayer.h"
 
+#include "platform/engine/audio/Loudness.h"
 #include "platform/engine/system/Log.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -37,6 +41,27 @@ SoundPlayer::~SoundPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// The loudest sample of a loaded clip, 0 to 1 (1 where the device's samples are not 16-bit).
+float ChunkPeak(const Mix_Chunk& chunk) {
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS) {
+        return 1.0f;
+    }
+    int peak = 0;
+    for (Uint32 i = 0; i + 1 < chunk.alen; i += 2) {
+        Sint16 sample = 0;
+        std::memcpy(&sample, chunk.abuf + i, sizeof sample);
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return static_cast<float>(peak) / 32768.0f;
+}
+
+} // namespace
+
 Mix_Chunk* SoundPlayer::Chunk(const std::string& clipName) {
     if (auto found = chunks.find(clipName); found != chunks.end()) {
         return found->second;
@@ -48,6 +73,7 @@ Mix_Chunk* SoundPlayer::Chunk(const std::string& clipName) {
                    Mix_GetError() + "); it stays silent");
     }
     chunks.emplace(clipName, chunk);
+    peaks.emplace(clipName, chunk != nullptr ? ChunkPeak(*chunk) : 0.0f);
     return chunk;
 }
 
@@ -72,28 +98,43 @@ void SoundPlayer::Start(AudioSource& source, const Ref<AudioClip>& clip, bool on
     if (channel < 0) {
         return; // every channel busy: this one is not heard
     }
-    playing[channel] = Voice{ref, clip->name(), oneShot, volumeScale, 0, false};
+    playing[channel] = Voice{ref, clip->name(), oneShot, volumeScale, peaks[clip->name()], 0, false};
     Update();
 }
 
-void SoundPlayer::Update() {
+float SoundPlayer::Level(const Voice& voice) {
+    return std::clamp(voice.source->effectiveVolume() * voice.volumeScale, 0.0f, 1.0f);
+}
+
+void SoundPlayer::DropFinished() {
     for (auto it = playing.begin(); it != playing.end();) {
-        Voice& voice = it->second;
-        const int channel = it->first;
-        if (!voice.source || !voice.source->isPlaying() || Mix_Playing(channel) == 0) {
-            Mix_HaltChannel(channel);
+        const Voice& voice = it->second;
+        if (!voice.source || !voice.source->isPlaying() || Mix_Playing(it->first) == 0) {
+            Mix_HaltChannel(it->first);
             it = playing.erase(it);
-            continue;
+        } else {
+            ++it;
         }
-        const float level = voice.source->effectiveVolume() * voice.volumeScale;
-        voice.volume = static_cast<int>(std::lround(std::clamp(level, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
+}
+
+void SoundPlayer::Update() {
+    DropFinished();
+    float peakSum = 0.0f;
+    for (const auto& [channel, voice] : playing) {
+        if (!voice.source->isPaused()) {
+            peakSum += Level(voice) * voice.peak;
+        }
+    }
+    const float scale = MixScale(peakSum);
+    for (auto& [channel, voice] : playing) {
+        voice.volume = static_cast<int>(std::lround(Level(voice) * scale * MIX_MAX_VOLUME));
         Mix_Volume(channel, voice.volume);
         const bool hold = voice.source->isPaused();
         if (hold != voice.paused) {
             hold ? Mix_Pause(channel) : Mix_Resume(channel);
             voice.paused = hold;
         }
-        ++it;
     }
 }
 

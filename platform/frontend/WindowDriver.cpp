@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -30,7 +31,7 @@ WindowDriver::Settings WindowDriver::Settings::Quiet(std::filesystem::path data)
 WindowDriver::WindowDriver(const Settings& settings)
     : window(std::make_unique<Window>(settings.title, settings.width, settings.height)),
       drawer(std::make_unique<FrameDrawer>(settings.data / "Textures", settings.fontFile)),
-      paced(settings.paced) {
+      paced(settings.paced), catchUp(realStep(), settings.maxStepsPerFrame) {
     Screen::SetSize(window->width(), window->height());
     if (settings.sound) {
         sound = std::make_unique<SoundPlayer>(settings.data / "Clips");
@@ -54,7 +55,15 @@ WindowDriver::~WindowDriver() {
     }
 }
 
-bool WindowDriver::RunOne() {
+namespace {
+
+double WallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+bool WindowDriver::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
@@ -70,7 +79,31 @@ bool WindowDriver::RunOne() {
     if (input) {
         input->SetWindowSize(window->width(), window->height());
     }
+    return true;
+}
+
+int WindowDriver::StepsDue() {
+    if (!paced) {
+        return 1;
+    }
+    for (;;) {
+        if (const int steps = catchUp.StepsAt(WallNow()); steps > 0) {
+            return steps;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(catchUp.nextDue() - WallNow()));
+    }
+}
+
+bool WindowDriver::Step() {
     Frame::Run(realStep());
+    if (Application::isQuitRequested()) {
+        Application::ClearQuitRequest();
+        return false;
+    }
+    return true;
+}
+
+void WindowDriver::Show() {
     if (input) {
         input->ApplyPointerSettings(Input::pointerLocked(), Input::pointerVisible());
     }
@@ -79,32 +112,19 @@ bool WindowDriver::RunOne() {
     if (sound) {
         sound->Update();
     }
-    if (Application::isQuitRequested()) {
-        Application::ClearQuitRequest();
-        return false;
-    }
-    return true;
 }
 
-int64_t WindowDriver::RunUntil(const std::function<bool()>& done, int64_t maxFrames) {
-    using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(realStep()));
-    auto next = Clock::now();
+int64_t WindowDriver::RunUntil(const std::function<bool()>& done, int64_t maxSteps) {
+    catchUp.Start(WallNow());
     int64_t run = 0;
-    while (run < maxFrames) {
-        ++run;
-        if (!RunOne() || done()) {
-            break;
+    bool stop = false;
+    while (!stop && run < maxSteps && PollEvents()) {
+        const int64_t steps = std::min<int64_t>(StepsDue(), maxSteps - run);
+        for (int64_t i = 0; i < steps && !stop; ++i) {
+            ++run;
+            stop = !Step() || done();
         }
-        if (paced) {
-            next += step;
-            const auto now = Clock::now();
-            if (next > now) {
-                std::this_thread::sleep_until(next);
-            } else if (now - next > step * 10) {
-                next = now; // far behind (a stall): do not race to catch up
-            }
-        }
+        Show();
     }
     return run;
 }

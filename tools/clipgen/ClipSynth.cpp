@@ -1,5 +1,6 @@
 #include "tools/clipgen/ClipSynth.h"
 
+#include "platform/engine/audio/Loudness.h"
 #include "platform/engine/system/JsonParse.h"
 
 #include <nlohmann/json.hpp>
@@ -122,10 +123,15 @@ std::vector<float> ClipSynth::Synthesize(const ClipRecipe& recipe) {
     std::vector<float> samples(count);
     Noise noise;
     float low = 0.0f;
+    float peak = 0.0f;
     for (size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / SampleRate;
-        // Each kind peaks near full scale; the recipe's volume is the loudest it gets.
-        samples[i] = recipe.volume * std::clamp(Sample(recipe, t, noise, low), -1.0f, 1.0f);
+        samples[i] = Sample(recipe, static_cast<float>(i) / SampleRate, noise, low);
+        peak = std::max(peak, std::fabs(samples[i]));
+    }
+    // Scaled (never clipped) so the loudest sample is the recipe's volume of the clip peak.
+    const float scale = peak > 0.0f ? recipe.volume * engine::ClipPeak / peak : 0.0f;
+    for (float& sample : samples) {
+        sample *= scale;
     }
     return samples;
 }

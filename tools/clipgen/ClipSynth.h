@@ -25,7 +25,7 @@ struct ClipRecipe {
     std::string kind;
     float seconds = 0.5f;
     float pitch = 440.0f; // Hz
-    float volume = 0.8f;  // 0 to 1
+    float volume = 0.8f;  // 0 to 1 of the clip peak (-3 dBFS)
 };
 
 class ClipSynth {
@@ -34,7 +34,8 @@ public:
 
     // JSON: {"clips": [{"path": "Sound/Shot", "kind": "shot", "seconds": 0.3, "pitch": 200}, ...]}
     static std::vector<ClipRecipe> ParseRecipes(std::string_view json, const std::string& sourceName);
-    // Mono samples, -1 to 1, always the same for the same recipe.
+    // Mono samples peaking at the recipe's volume of engine::ClipPeak, always the same for the
+    // same recipe.
     static std::vector<float> Synthesize(const ClipRecipe& recipe);
     // 16-bit mono WAV.
     static void WriteWav(const std::filesystem::path& file, const std::vector<float>& samples);

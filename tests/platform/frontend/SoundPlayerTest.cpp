@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -64,6 +65,25 @@ TEST_F(SoundPlayerTest, OneShotsPlayBesideTheClipAndTheListenersPauseHoldsThem) 
     Object::DestroyImmediate(source->gameObject());
     player->Update();
     EXPECT_TRUE(player->voices().empty()) << "a destroyed source is silenced";
+}
+
+TEST_F(SoundPlayerTest, LoudVoicesAtOnceAreTurnedDownAlikeToMixUnderFullScale) {
+    source->PlayOneShot(MakeRef<AudioClip>("Click", 0.08f), 0.5f);
+    ASSERT_EQ(player->voices().begin()->second.volume, 64) << "one voice alone keeps its level";
+    for (int i = 0; i < 6; ++i) {
+        source->PlayOneShot(MakeRef<AudioClip>("Explosion", 2.0f), 1.0f);
+    }
+    ASSERT_EQ(player->voices().size(), 7u);
+    float peakSum = 0.0f;
+    for (const auto& [channel, voice] : player->voices()) {
+        EXPECT_GT(voice.peak, 0.2f) << voice.clip << " peak read from its sound file";
+        peakSum += static_cast<float>(voice.volume) / 128.0f * voice.peak;
+    }
+    EXPECT_LE(peakSum, 1.0f + 7.0f / 128.0f) << "full scale, give or take the volume steps";
+    EXPECT_GT(peakSum, 0.9f);
+    const int click = player->voices().begin()->second.volume;
+    const int explosion = std::next(player->voices().begin())->second.volume;
+    EXPECT_NEAR(2 * click, explosion, 1) << "turned down alike";
 }
 
 TEST_F(SoundPlayerTest, AClipWithoutASoundFileStaysSilent) {

@@ -1,5 +1,7 @@
 #include "tools/clipgen/ClipSynth.h"
 
+#include "platform/engine/audio/Loudness.h"
+
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,7 @@ TEST(ClipSynthTest, EveryKindSoundsForItsLengthWithinItsVolumeAndRepeatsExactly)
             loudest = std::max(loudest, std::fabs(s));
         }
         EXPECT_GT(loudest, 0.02f) << "it is heard";
-        EXPECT_LE(loudest, 0.5f) << "within its volume";
+        EXPECT_NEAR(loudest, 0.5f * engine::ClipPeak, 1e-5f) << "its volume of the clip peak";
         EXPECT_EQ(samples, ClipSynth::Synthesize(recipe)) << "the same clip on every build";
     }
 }
@@ -64,6 +66,55 @@ TEST(ClipSynthTest, GenerateWritesEachClipAsAWaveAndTheListOfLengths) {
     const nlohmann::json list = nlohmann::json::parse(std::ifstream(out.File("clips.json")));
     EXPECT_DOUBLE_EQ(list.at("Sound/Shot").get<double>(), 0.25);
     EXPECT_NEAR(list.at("Sound/Click").get<double>(), 0.1, 1e-4);
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float s : samples) {
+        peak = std::max(peak, std::fabs(s));
+    }
+    return peak;
+}
+
+std::vector<ClipRecipe> GameRecipes() {
+    const std::filesystem::path file =
+        std::filesystem::path(FPS_SOURCE_DIR) / "content" / "Sound" / "ClipRecipes.json";
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ClipSynth::ParseRecipes(text, file.string());
+}
+
+TEST(ClipSynthTest, EveryGameClipPeaksAtOrBelowMinusThreeDecibelsWithNoClippedSample) {
+    const std::vector<ClipRecipe> recipes = GameRecipes();
+    ASSERT_FALSE(recipes.empty());
+    for (const ClipRecipe& recipe : recipes) {
+        const float peak = Peak(ClipSynth::Synthesize(recipe));
+        EXPECT_LE(peak, engine::ClipPeak) << recipe.path;
+        EXPECT_LT(20.0f * std::log10(peak), -3.0f) << recipe.path;
+        EXPECT_GT(peak, 0.1f * recipe.volume) << recipe.path << " is heard";
+    }
+}
+
+// Every game clip starting at once at full level, each turned down by the player's mix scale.
+TEST(ClipSynthTest, AllTheGameClipsAtOnceMixUnderFullScale) {
+    std::vector<std::vector<float>> clips;
+    float peakSum = 0.0f;
+    for (const ClipRecipe& recipe : GameRecipes()) {
+        clips.push_back(ClipSynth::Synthesize(recipe));
+        peakSum += Peak(clips.back());
+    }
+    ASSERT_GT(peakSum, 1.0f) << "loud enough to clip unscaled";
+    const float scale = engine::MixScale(peakSum);
+    std::vector<float> mix;
+    for (const std::vector<float>& clip : clips) {
+        mix.resize(std::max(mix.size(), clip.size()), 0.0f);
+        for (size_t i = 0; i < clip.size(); ++i) {
+            mix[i] += scale * clip[i];
+        }
+    }
+    EXPECT_LE(Peak(mix), 1.0f);
+    EXPECT_GT(Peak(mix), 0.25f) << "the mix is turned down, not silenced";
+    EXPECT_EQ(engine::MixScale(0.9f), 1.0f) << "a mix within full scale is left alone";
 }
 
 } // namespace
