@@ -4,6 +4,8 @@
 #include "tests/flow/boot/BootFixture.h"
 
 #include "battle/BattleData.h"
+#include "data/config/GameConstDefine.h"
+#include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "data/wallet/IAPHandle.h"
 #include "flow/boot/GameData.h"
@@ -12,7 +14,6 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
 #include "services/abtest/ABTesting.h"
-#include "ui/battle/BattleScreensStandIn.h"
 
 #include <fstream>
 
@@ -73,8 +74,9 @@ TEST_F(BootFlowTest, ALaterLaunchShowsTheMenuEvenWhenTheFirstBattleWasNeverFinis
 TEST_F(BootFlowTest, AWonBattleWritesItsGoldWithItsLevelAtTheSettlement) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    BattleData::Settlement.KillCount = 3; // paid on any result
     ReportToBattle(GameOverState::VBWin);
-    const int32_t gold = BattleScreensStandIn::Installed().winGold;
+    const int32_t gold = 3 * GlobalData::constData->KillReward;
     ASSERT_TRUE(RunUntil([this] { return OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1) == 2; }, 3.0));
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold) << "in the same transaction as the level";
     ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2 && BattleRunning(); }, 3.0))

@@ -3,36 +3,23 @@
 // then back to the menu.
 
 #include "tests/flow/boot/BootFixture.h"
+#include "tests/support/PlayerShots.h"
 
 #include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/player/FPSPlayerControl.h"
+#include "data/config/GameConstDefine.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/save/SaveStore.h"
-#include "ui/battle/BattleScreensStandIn.h"
 
 #include <gtest/gtest.h>
 
 namespace game::testing_boot {
 namespace {
 
-class CampaignBattleTest : public BootTest {
-protected:
-    // The player's weapons: every living enemy is shot in the head as soon as it is there.
-    void ShootEveryEnemy() {
-        const auto living = FPSAIControl::Instance()->activePersonTObjs; // a copy: deaths shorten it
-        for (const auto& body : living) {
-            kit::DamageInfo hit;
-            hit.value = 1000;
-            hit.reaction_id = kit::DamageInfo::HeadReaction;
-            hit.damageType = GlobalData::localData->playerName;
-            hit.attacker = kit::Attacker::Player();
-            DamageSpawned(body, hit);
-        }
-    }
-};
+class CampaignBattleTest : public BootTest {};
 
 TEST_F(CampaignBattleTest, ThePlayersRigStepsAndJumpsWithItsAuthoredClips) {
     Launch();
@@ -51,7 +38,7 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
     ASSERT_TRUE(RunUntil(
         [this] {
-            ShootEveryEnemy();
+            testing_support::ShootEveryEnemy();
             return !BattleData::Mode.BattleIsActive();
         },
         30.0));
@@ -59,7 +46,10 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     // Five head shots score 100: above the first two star targets (70, 90), below the third.
     ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2; }, 5.0)) << "on to the next level";
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
-    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), BattleScreensStandIn::Installed().winGold);
+    // Five kills, all head shots, and the first two stars for the first time.
+    const GameConstDefine& pay = *GlobalData::constData;
+    const int32_t gold = 5 * pay.KillReward + 5 * pay.HeadshotReward + pay.Star1Rewrad + pay.Star2Rewrad;
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
 
     ReportToBattle(GameOverState::SettingHome);
@@ -68,9 +58,10 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
     EXPECT_EQ(GlobalData::localData->currLevel, 2);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 2);
-    EXPECT_EQ(GlobalData::localData->playerGold, BattleScreensStandIn::Installed().winGold);
+    EXPECT_EQ(GlobalData::localData->playerGold, gold);
+    const std::string settled = "settlement: stars 2 gold " + std::to_string(gold) + " kills 5";
     for (const char* line : {"spawn: Bot T", "kill: ", "killed Bot with", "head shot", "battle end: VBWin",
-                             "settlement: stars 2 gold 100 kills 5", "battle end: SettingHome"}) {
+                             settled.c_str(), "battle end: SettingHome"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
 }

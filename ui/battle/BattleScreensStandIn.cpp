@@ -9,6 +9,7 @@
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/battle/results/BattleResSettlement.h"
 
 #include <utility>
 
@@ -48,36 +49,20 @@ void BattleScreensStandIn::HideBattleFollowUI() {
 
 void BattleScreensStandIn::ShowKillBattleResUI(CloseCallback onClose) {
     FPSUIControl::OpenScreen("KillBattleResUI");
-    const SettlementData& settlement = BattleData::Settlement;
-    const bool won = BattleData::Mode.state == GameOverState::VBWin;
-    int32_t stars = 0;
-    bool crown = false;
-    if (won) {
-        const int32_t score = settlement.KillTargetScore;
-        stars = (score >= settlement.LevelStar1Score ? 1 : 0) +
-                (score >= settlement.LevelStar2Score ? 1 : 0) + (score >= settlement.LevelStar3Score ? 1 : 0);
-        crown = score >= settlement.LevelCrownScore && settlement.PvpCountdown >= 1;
-        GlobalData::localData->SaveGoldBackScene(winGold, true);
-    }
-    BattleData::SettlementData(won ? LogLevelResult::win : LogLevelResult::failure, stars, crown);
-    CloseLater(std::move(onClose), won ? GameOverState::NextLevel : GameOverState::SettingHome);
+    CampaignResult result = BattleResSettlement::ComputeCampaign(BattleData::Mode.state);
+    BattleResSettlement::SettleCampaign(result);
+    CloseLater(std::move(onClose), result.isWin ? GameOverState::NextLevel : GameOverState::SettingHome);
 }
 
 void BattleScreensStandIn::ShowSkyscraperResUI(CloseCallback onClose) {
     FPSUIControl::OpenScreen("SkyscraperResUI");
-    const bool won =
-        BattleData::Mode.state ==
-        (BattleData::Mode.playFaction == FactionType::T ? GameOverState::TERWin : GameOverState::VBWin);
-    BattleData::SettlementData(won ? LogLevelResult::win : LogLevelResult::failure, 0, false);
-    CloseLater(std::move(onClose), won ? GameOverState::NextLevel : GameOverState::SettingHome);
+    const TowerResult result = BattleResSettlement::SettleTower(BattleData::Mode.state);
+    CloseLater(std::move(onClose), result.isWin ? GameOverState::NextLevel : GameOverState::SettingHome);
 }
 
 void BattleScreensStandIn::ShowPVPBattleResUI(CloseCallback onClose) {
     FPSUIControl::OpenScreen("PVPBattleResUI");
-    const bool won =
-        BattleData::Mode.state ==
-        (BattleData::Mode.playFaction == FactionType::T ? GameOverState::TERWin : GameOverState::VBWin);
-    BattleData::SettlementData(won ? LogLevelResult::win : LogLevelResult::failure, 0, false);
+    BattleResSettlement::SettleArena(BattleResSettlement::ComputeArena(BattleData::Mode.state));
     CloseLater(std::move(onClose), GameOverState::SettingHome);
 }
 

@@ -11,12 +11,11 @@ namespace game {
 // Stand-in for the battle screens until they land, installed as the battle's screens by the
 // boot. It opens each screen through the screen opener (logged) and keeps the display flags.
 // Its screens act as a player who does not touch them would, after `closeSeconds` of game time:
-// - the campaign result settles the battle as the real one does (a win when the state is VBWin:
-//   the stars whose score targets were reached, the crown with the clock still running, and
-//   `winGold` credited before the settlement writes it), then closes with NextLevel after a
-//   win and SettingHome otherwise;
-// - the tower result settles (no stars) and closes with NextLevel after a win, else SettingHome;
-// - the arena result settles and closes with SettingHome;
+// - the campaign result pays and settles as the real one does (BattleResSettlement), then
+//   closes with NextLevel after a win and SettingHome otherwise;
+// - the tower result pays the floor's rewards and settles, and closes with NextLevel after a
+//   win, else SettingHome;
+// - the arena result pays the coins and settles, and closes with SettingHome;
 // - the revive offer declines when its `reviveSeconds` run out, unless `reviveAnswer` is set;
 // - the buff choice closes having chosen nothing;
 // - the arena weapon pick confirms the loadout of the match (MatchData's current weapons, logged
@@ -26,7 +25,6 @@ class BattleScreensStandIn : public BattleScreens {
 public:
     float closeSeconds = 1.0f;
     float reviveSeconds = 5.0f;
-    int32_t winGold = 100;
     std::optional<bool> reviveAnswer; // what the revive offer answers (none: it runs out)
 
     bool battleStateShown = false;

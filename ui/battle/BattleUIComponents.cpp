@@ -9,12 +9,25 @@
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "ui/battle/HealthBar.h"
 #include "ui/battle/InputUI.h"
+#include "ui/battle/LanguageText.h"
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
+#include "ui/battle/match/MatchItemUI.h"
+#include "ui/battle/match/MatchUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
+#include "ui/battle/prepare/BattleBuffUI.h"
+#include "ui/battle/prepare/BattleBuffUIItem.h"
+#include "ui/battle/results/BattleResItem.h"
+#include "ui/battle/results/BattleResReward.h"
+#include "ui/battle/results/BattleResUI.h"
+#include "ui/battle/results/GoodsIconItem.h"
+#include "ui/battle/results/MatchResItemUI.h"
+#include "ui/battle/results/MatchResUI.h"
+#include "ui/battle/results/SkyscraperResUI.h"
+#include "ui/menu/PlayerAttributeItemUI.h"
 
 namespace game {
 
@@ -27,6 +40,19 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ButtonHandle>("ButtonHandle");
     engine::ComponentRegistry::Register<ZombieTryUseItem>("ZombieTryUseItem");
     engine::ComponentRegistry::Register<ZombieTryUseUI>("ZombieTryUseUI");
+    engine::ComponentRegistry::Register<BattleBuffUI>("BattleBuffUI");
+    engine::ComponentRegistry::Register<BattleBuffUIItem>("BattleBuffUIItem");
+    engine::ComponentRegistry::Register<BattleResItem>("BattleResItem");
+    engine::ComponentRegistry::Register<BattleResReward>("BattleResReward");
+    engine::ComponentRegistry::Register<BattleResUI>("BattleResUI");
+    engine::ComponentRegistry::Register<GoodsIconItem>("GoodsIconItem");
+    engine::ComponentRegistry::Register<MatchResItemUI>("MatchResItemUI");
+    engine::ComponentRegistry::Register<MatchResUI>("MatchResUI");
+    engine::ComponentRegistry::Register<SkyscraperResUI>("SkyscraperResUI");
+    engine::ComponentRegistry::Register<PlayerAttributeItemUI>("PlayerAttributeItemUI");
+    engine::ComponentRegistry::Register<LanguageText>("LanguageText");
+    engine::ComponentRegistry::Register<MatchItemUI>("MatchItemUI");
+    engine::ComponentRegistry::Register<MatchUI>("MatchUI");
 }
 
 } // namespace game

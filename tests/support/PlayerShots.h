@@ -1,0 +1,24 @@
+#pragma once
+
+#include "actors/AIBodyIdentity.h"
+#include "battle/FPSAIControl.h"
+#include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
+#include "platform/kit/damage/DamageInfo.h"
+
+namespace testing_support {
+
+// The player's weapons: every living enemy is shot in the head as soon as it is there.
+inline void ShootEveryEnemy() {
+    const auto living = game::FPSAIControl::Instance()->activePersonTObjs; // a copy: deaths shorten it
+    for (const auto& body : living) {
+        kit::DamageInfo hit;
+        hit.value = 1000;
+        hit.reaction_id = kit::DamageInfo::HeadReaction;
+        hit.damageType = game::GlobalData::localData->playerName;
+        hit.attacker = kit::Attacker::Player();
+        game::DamageSpawned(body, hit);
+    }
+}
+
+} // namespace testing_support
