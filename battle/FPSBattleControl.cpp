@@ -35,6 +35,10 @@ void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
 void FPSBattleControl::StartBattle(bool resetData, bool resetPlayerPos) {
     BattleData::Mode.state = GameOverState::Gameing;
     FPSLevelControl::Instance()->SpawnLevel(resetData, [resetData, resetPlayerPos] {
+        // A battle ended while its level was still being built stays ended: its result is open.
+        if (BattleData::Mode.state != GameOverState::Gameing) {
+            return;
+        }
         FPSPlayerControl::Instance()->SpawnPlayer(resetData, resetPlayerPos);
         FPSBattleControl::Instance()->SetBattleActive(true);
     });

@@ -3,13 +3,20 @@
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
 #include "battle/player/FPSPlayerControl.h"
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/singletons/Game.h"
 #include "core/framework/utils/EnumNames.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/results/BattleResSettlement.h"
+#include "ui/battle/results/BattleResUI.h"
+#include "ui/battle/results/MatchResUI.h"
+#include "ui/battle/results/ScreenSpawn.h"
+#include "ui/battle/results/SkyscraperResUI.h"
 
 #include <utility>
 
@@ -18,10 +25,6 @@ namespace game {
 BattleScreensStandIn& BattleScreensStandIn::Installed() {
     static BattleScreensStandIn screens;
     return screens;
-}
-
-void BattleScreensStandIn::CloseLater(CloseCallback onClose, GameOverState state) const {
-    Game::DelayedCall([onClose = std::move(onClose), state] { onClose(state); }, closeSeconds);
 }
 
 void BattleScreensStandIn::ShowBattleInputUI() {
@@ -47,23 +50,36 @@ void BattleScreensStandIn::HideBattleFollowUI() {
     FPSUIControl::HideBattleFollowUI();
 }
 
+// Without its template a result screen cannot show: the battle is paid, settled and left at once.
 void BattleScreensStandIn::ShowKillBattleResUI(CloseCallback onClose) {
-    FPSUIControl::OpenScreen("KillBattleResUI");
+    FPSUIControl::OpenScreen("BattleResUI");
+    if (engine::Ref<BattleResUI> screen = SpawnScreen<BattleResUI>(BattleResUI::TemplatePath)) {
+        screen->ResetData(BattleData::Mode.state, std::move(onClose));
+        return;
+    }
     CampaignResult result = BattleResSettlement::ComputeCampaign(BattleData::Mode.state);
     BattleResSettlement::SettleCampaign(result);
-    CloseLater(std::move(onClose), result.isWin ? GameOverState::NextLevel : GameOverState::SettingHome);
+    onClose(result.isWin ? GameOverState::VBWin : GameOverState::TERWin);
 }
 
 void BattleScreensStandIn::ShowSkyscraperResUI(CloseCallback onClose) {
     FPSUIControl::OpenScreen("SkyscraperResUI");
-    const TowerResult result = BattleResSettlement::SettleTower(BattleData::Mode.state);
-    CloseLater(std::move(onClose), result.isWin ? GameOverState::NextLevel : GameOverState::SettingHome);
+    if (engine::Ref<SkyscraperResUI> screen = SpawnScreen<SkyscraperResUI>(SkyscraperResUI::TemplatePath)) {
+        screen->ResetData(BattleData::Mode.state, std::move(onClose));
+        return;
+    }
+    BattleResSettlement::SettleTower(BattleData::Mode.state);
+    onClose(BattleData::Mode.state);
 }
 
 void BattleScreensStandIn::ShowPVPBattleResUI(CloseCallback onClose) {
-    FPSUIControl::OpenScreen("PVPBattleResUI");
+    FPSUIControl::OpenScreen("MatchResUI");
+    if (engine::Ref<MatchResUI> screen = SpawnScreen<MatchResUI>(MatchResUI::TemplatePath)) {
+        screen->InitMathchRes(BattleData::Mode.state, std::move(onClose));
+        return;
+    }
     BattleResSettlement::SettleArena(BattleResSettlement::ComputeArena(BattleData::Mode.state));
-    CloseLater(std::move(onClose), GameOverState::SettingHome);
+    onClose(BattleData::Mode.state);
 }
 
 void BattleScreensStandIn::ShowConfirmUI(std::function<void(bool)> onClose) {
@@ -75,7 +91,12 @@ void BattleScreensStandIn::ShowConfirmUI(std::function<void(bool)> onClose) {
 
 void BattleScreensStandIn::ShowBattleBuffUI(std::function<void()> onClose) {
     FPSUIControl::OpenScreen("BattleBuffUI");
-    Game::DelayedCall(std::move(onClose), closeSeconds);
+    if (engine::Ref<BattleBuffUI> screen = SpawnScreen<BattleBuffUI>(BattleBuffUI::TemplatePath)) {
+        screen->SetCloseCallback(std::move(onClose));
+        return;
+    }
+    vp_GlobalEvent<>::Send(EventData::MODE_UpdateBuff); // no choice: the floor starts with its debuffs
+    onClose();
 }
 
 void BattleScreensStandIn::ShowPVPSelectWeaponUI() {

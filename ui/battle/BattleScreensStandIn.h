@@ -10,14 +10,10 @@ namespace game {
 
 // Stand-in for the battle screens until they land, installed as the battle's screens by the
 // boot. It opens each screen through the screen opener (logged) and keeps the display flags.
-// Its screens act as a player who does not touch them would, after `closeSeconds` of game time:
-// - the campaign result pays and settles as the real one does (BattleResSettlement), then
-//   closes with NextLevel after a win and SettingHome otherwise;
-// - the tower result pays the floor's rewards and settles, and closes with NextLevel after a
-//   win, else SettingHome;
-// - the arena result pays the coins and settles, and closes with SettingHome;
+// The result screens and the tower's buff choice are the real ones (BattleResUI, MatchResUI,
+// SkyscraperResUI, BattleBuffUI), spawned from their templates. Its other screens act as a player
+// who does not touch them would, after `closeSeconds` of game time:
 // - the revive offer declines when its `reviveSeconds` run out, unless `reviveAnswer` is set;
-// - the buff choice closes having chosen nothing;
 // - the arena weapon pick confirms the loadout of the match (MatchData's current weapons, logged
 //   as "weapon pick: ...") after its 15 s unless it was closed before: the player is armed with it
 //   and his 3-s spawn protection starts.
@@ -57,8 +53,6 @@ public:
     static BattleScreensStandIn& Installed();
 
 private:
-    void CloseLater(CloseCallback onClose, GameOverState state) const;
-
     engine::Coroutine weaponPick; // the pick's own time while it is open
 };
 
