@@ -20,6 +20,7 @@
 #include "ui/battle/pads/TouchPad.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
+#include "ui/battle/prepare/GetPropUI.h"
 #include "ui/battle/results/BattleResItem.h"
 #include "ui/battle/results/BattleResReward.h"
 #include "ui/battle/results/BattleResUI.h"
@@ -42,6 +43,7 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ZombieTryUseUI>("ZombieTryUseUI");
     engine::ComponentRegistry::Register<BattleBuffUI>("BattleBuffUI");
     engine::ComponentRegistry::Register<BattleBuffUIItem>("BattleBuffUIItem");
+    engine::ComponentRegistry::Register<GetPropUI>("GetPropUI");
     engine::ComponentRegistry::Register<BattleResItem>("BattleResItem");
     engine::ComponentRegistry::Register<BattleResReward>("BattleResReward");
     engine::ComponentRegistry::Register<BattleResUI>("BattleResUI");
