@@ -29,6 +29,29 @@ void FunctionStateStandIn::UseTables(std::shared_ptr<const Config> tables) {
     Tables() = std::move(tables);
 }
 
+bool FunctionStateStandIn::IsUnlockFunction(FunctionType type) {
+    const LocalData* saved = SavedGame();
+    const std::shared_ptr<const Config>& tables = Tables();
+    if (saved == nullptr || !tables) {
+        return false;
+    }
+    const FunctionUnlockDefine* row = tables->GetFunctionUnlockByID(static_cast<int32_t>(type), nullptr);
+    return row != nullptr && saved->currLevel >= row->NormalUnlockLevelID;
+}
+
+void FunctionStateStandIn::SetIsFirstOpen(FunctionType type, bool isOpen) {
+    LocalData* saved = SavedGame();
+    if (saved == nullptr) {
+        return;
+    }
+    auto found = saved->functionState.firstOpenState.find(static_cast<int32_t>(type));
+    if (found == saved->functionState.firstOpenState.end()) {
+        return;
+    }
+    found->second = isOpen;
+    saved->SaveFunctionState();
+}
+
 void FunctionStateStandIn::CheckFunctionState() {
     LocalData* saved = SavedGame();
     const std::shared_ptr<const Config>& tables = Tables();
@@ -40,9 +63,7 @@ void FunctionStateStandIn::CheckFunctionState() {
         if (id == 0) {
             continue;
         }
-        const FunctionUnlockDefine* row = tables->GetFunctionUnlockByID(id, nullptr);
-        saved->functionState.firstOpenState[id] =
-            row != nullptr && saved->currLevel >= row->NormalUnlockLevelID;
+        saved->functionState.firstOpenState[id] = IsUnlockFunction(type);
     }
     saved->SaveFunctionState();
 }

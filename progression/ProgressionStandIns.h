@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/singletons/PersistentSingleton.h"
+#include "data/enums/FunctionType.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,12 @@ class LocalData;
 class FunctionStateStandIn {
 public:
     static void CheckFunctionState();
+    // The saved current level reaches the function's unlock level (no row, no saved game or no
+    // tables: closed).
+    static bool IsUnlockFunction(FunctionType type);
+    // For a function the record holds: stores the flag and saves the record at once; a function
+    // the record does not hold is left alone.
+    static void SetIsFirstOpen(FunctionType type, bool isOpen);
     // The saved game whose record is checked and the tables with the unlock rows (either none:
     // nothing is checked); the boot hands them over.
     static void UseSavedGame(LocalData* saved);

@@ -311,7 +311,7 @@ void FPSWeaponManager::AddWeaponAmmo(bool addProp) {
     const bool rocket = gun.weaponType == FPSShooterWeaponType::RPG;
     const FPSPropType kind = rocket ? FPSPropType::RPGBullet : FPSPropType::Cartridge;
     if (addProp) {
-        IAPHandle::GetProp(kind, RewardCount(kind), false);
+        IAPHandle::GetProp(kind, RewardCount(kind), true); // paid for by an advertisement: saved now
     }
     const AmmoRefillPlan plan = PlanAmmoRefill(rocket, gun.rounds, RewardCount(kind), BattlePropCount(kind));
     if (plan.spendCartridge) {

@@ -33,8 +33,8 @@
 #include "services/device/AppUtils.h"
 #include "services/device/DevicePerformanceUtil.h"
 #include "services/quorrel/QuorrelProxy.h"
-#include "ui/battle/BattleScreensStandIn.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/battle/opener/FPSUIBattleScreens.h"
 #include "ui/menu/SceneUI.h"
 
 #include <algorithm>
@@ -216,7 +216,7 @@ void Global::LoadAssetsComplete() {
     AdManager::Init();
     QuorrelProxy::LogABTesting(std::to_string(ABTesting::GetPickedId()));
     FPSBattleAudioControl::Instance()->InitData(assets->preCreatedData);
-    BattleScreens::Install(&BattleScreensStandIn::Installed());
+    BattleScreens::Install(&FPSUIBattleScreens::Installed());
     // The saved game has one volume: it sets both the music and the sound channel.
     engine::Ref<AudioManager> audio = AudioManager::Instance();
     audio->InitAudioSound();
@@ -230,13 +230,41 @@ void Global::LoadAssetsComplete() {
     }
 }
 
-// The wallet works on the saved game of this run. The subsystems it also tells (tasks, the
-// reward screens, the equipment rules) attach their hooks when they land.
+namespace {
+
+// The items-received pop-up for a grant of the wallet: `type` is the weapon or prop kind.
+void ShowGrantedGoods(GoodsClassType goods, int32_t type, int32_t value) {
+    FPSUIControl& opener = *FPSUIControl::Instance();
+    switch (goods) {
+    case GoodsClassType::Gold:
+        opener.ShowUnlockUI(value, false, nullptr, 0.0f);
+        break;
+    case GoodsClassType::Prop:
+        opener.ShowUnlockUI(static_cast<FPSPropType>(type), nullptr, value, 0.0f);
+        break;
+    case GoodsClassType::Weapon:
+        opener.ShowUnlockUI(static_cast<FPSShooterWeaponType>(type), nullptr, value, 0.0f);
+        break;
+    case GoodsClassType::Zombie:
+        opener.ShowUnlockUI(static_cast<FPSMeleeWeaponType>(type), nullptr, value, 0.0f);
+        break;
+    case GoodsClassType::None:
+        break;
+    }
+}
+
+} // namespace
+
+// The wallet works on the saved game of this run; the screen opener shows its coins and its
+// items-received pop-up. The subsystems it also tells (tasks, the equipment rules) attach their
+// hooks when they land.
 void Global::BindWallet() {
     WalletServices services;
     services.coinsGet = GAM::TovanCoinsGet;
     services.coinsUse = GAM::TovanCoinsUse;
     services.itemUse = GAM::TovanItemUse;
+    services.playGoldAni = [](bool endRelease) { FPSUIControl::Instance()->PlayGoldAni(endRelease); };
+    services.showUnlockUI = ShowGrantedGoods;
     services.battleLevel = []() -> std::optional<int32_t> {
         engine::Ref<FPSBattleControl> battle = FPSBattleControl::Instance();
         return battle && battle->IsInitialised() ? std::optional(BattleData::Mode.playLevel) : std::nullopt;

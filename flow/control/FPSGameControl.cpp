@@ -89,7 +89,7 @@ void FPSGameControl::TryPlayAd(bool startAd) {
     }
     const LevelModeConfigData& settings = Global::GetFunData(currentMode);
     const auto type = static_cast<LogAdType>(startAd ? settings.startAdType : settings.quitAdType);
-    FPSUIControl::TryShowInterstitialAd(type, nullptr, false);
+    FPSUIControl::Instance()->TryShowInterstitialAd(type, nullptr, false);
 }
 
 void FPSGameControl::LoadAssets() {

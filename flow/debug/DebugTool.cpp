@@ -64,7 +64,7 @@ void DebugTool::LogTrueFalse(std::string_view message, bool flag) {
 }
 
 void DebugTool::ShowAppInfo() {
-    FPSUIControl::ShowTipsUI(AppInfoText());
+    FPSUIControl::Instance()->ShowTipsUI(AppInfoText());
 }
 
 std::string DebugTool::HexColorMessage(std::string_view message, std::string_view hexColor) {

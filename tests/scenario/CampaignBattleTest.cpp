@@ -101,8 +101,9 @@ TEST_F(CampaignBattleTest, APlayerWhoDoesNothingLosesByTheRulesAndNothingIsSaved
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 1);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 0);
     EXPECT_EQ(GlobalData::localData->playerGold, 0);
-    for (const char* line : {"spawn: Bot T", "killed Player with", "player died", "screen opened: ConfirmUI",
-                             "battle end: TERWin", "settlement: stars 0 gold 0 kills 0"}) {
+    for (const char* line :
+         {"spawn: Bot T", "killed Player with", "player died", "screen opened: RewardAdConfirmUI",
+          "battle end: TERWin", "settlement: stars 0 gold 0 kills 0"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
 }

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-// Follows the screen opener while it lives: every screen opened, in order, and the
+// Follows the screen opener while it lives: every screen opened and closed, in order, and the
 // interstitials asked for and shown.
 class ScreenJournal : public game::ScreenOpenObserver {
 public:
@@ -25,6 +25,7 @@ public:
             onOpened(entry);
         }
     }
+    void ScreenClosed(const std::string& entry) override { closed.push_back(entry); }
     void InterstitialAsked() override { ++interstitialAsks; }
 
     int32_t InterstitialCount() const {
@@ -34,10 +35,12 @@ public:
     }
     void Clear() {
         opened.clear();
+        closed.clear();
         interstitialAsks = 0;
     }
 
     std::vector<std::string> opened;
+    std::vector<std::string> closed;
     int32_t interstitialAsks = 0;
     // Called with each entry as it is noted (null: none).
     std::function<void(const std::string&)> onOpened;

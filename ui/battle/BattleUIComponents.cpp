@@ -18,6 +18,10 @@
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
+#include "ui/battle/popups/ADConfirmUI.h"
+#include "ui/battle/popups/GlobalTipsUI.h"
+#include "ui/battle/popups/ItemGetUI.h"
+#include "ui/battle/popups/RewardAdConfirmUI.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
 #include "ui/battle/prepare/GetPropUI.h"
@@ -29,6 +33,7 @@
 #include "ui/battle/results/MatchResUI.h"
 #include "ui/battle/results/SkyscraperResUI.h"
 #include "ui/menu/PlayerAttributeItemUI.h"
+#include "ui/menu/widgets/GoodItem.h"
 
 namespace game {
 
@@ -55,6 +60,11 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<LanguageText>("LanguageText");
     engine::ComponentRegistry::Register<MatchItemUI>("MatchItemUI");
     engine::ComponentRegistry::Register<MatchUI>("MatchUI");
+    engine::ComponentRegistry::Register<RewardAdConfirmUI>("RewardAdConfirmUI");
+    engine::ComponentRegistry::Register<GlobalTipsUI>("GlobalTipsUI");
+    engine::ComponentRegistry::Register<ItemGetUI>("ItemGetUI");
+    engine::ComponentRegistry::Register<ADConfirmUI>("ADConfirmUI");
+    engine::ComponentRegistry::Register<GoodItem>("GoodItem");
 }
 
 } // namespace game

@@ -2,8 +2,8 @@
 
 namespace game {
 
-// The component types of the battle screens' template documents: the spectator's drag pad and
-// the characters' health bars.
+// The component types of the battle screens' template documents: the touch overlay and its pads,
+// the characters' health bars and the shared pop-ups.
 // Called by GameComponents::Register.
 class BattleUIComponents {
 public:

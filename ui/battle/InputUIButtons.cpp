@@ -141,7 +141,7 @@ void InputUI::OnSlotSwitch(FPSWeaponEquipState slot) {
 
 bool InputUI::PropReady(FPSPropType prop, bool lockCounts, int32_t tip, std::function<void(bool)> onGranted) {
     if (BattleData::Player.IsBanProp(prop)) {
-        FPSUIControl::ShowTipsUI(MultiLanguage::Instance().GetWord(BannedTip, PropName(prop)));
+        FPSUIControl::Instance()->ShowTipsUI(MultiLanguage::Instance().GetWord(BannedTip, PropName(prop)));
         return false;
     }
     // What the button shows: the battle's grant (negative: unlimited) plus the saved count.
@@ -160,18 +160,20 @@ bool InputUI::PropReady(FPSPropType prop, bool lockCounts, int32_t tip, std::fun
         offer(prop, *count, LogAdType::PropRewardAd, true, std::move(onGranted));
     }
     if (tip != NoTip) {
-        FPSUIControl::ShowTipsUI(MultiLanguage::Instance().GetWord(tip));
+        FPSUIControl::Instance()->ShowTipsUI(MultiLanguage::Instance().GetWord(tip));
     }
     return false;
 }
 
+// A prop granted for an advertisement is saved at once: the advertisement cannot be watched
+// again if the battle is lost before the return to the menu.
 void InputUI::OnGrenade() {
     if (BattleData::Settlement.PlayerIsZombie) {
         return; // a zombie has no grenades, and a plant goes on
     }
     auto granted = [](bool success) {
         if (success) {
-            IAPHandle::GetProp(FPSPropType::Grenade, AdRewardCount(FPSPropType::Grenade).value_or(0), false);
+            IAPHandle::GetProp(FPSPropType::Grenade, AdRewardCount(FPSPropType::Grenade).value_or(0), true);
             vp_GlobalEvent<>::Send(EventData::MAIN_UpdatePropUI);
         }
     };
@@ -189,7 +191,7 @@ void InputUI::OnRocket() {
     auto granted = [](bool success) {
         if (success) {
             IAPHandle::GetProp(FPSPropType::RPGBullet, AdRewardCount(FPSPropType::RPGBullet).value_or(0),
-                               false);
+                               true);
             vp_GlobalEvent<>::Send(EventData::MAIN_UpdatePropUI);
         }
     };
@@ -204,7 +206,7 @@ void InputUI::OnHealth() {
     auto granted = [](bool success) {
         if (success) {
             IAPHandle::GetProp(FPSPropType::BloodTonic,
-                               AdRewardCount(FPSPropType::BloodTonic).value_or(1) - 1, false);
+                               AdRewardCount(FPSPropType::BloodTonic).value_or(1) - 1, true);
             vp_GlobalEvent<>::Send(EventData::MAIN_UpdatePropUI);
             FPSPlayerControl::Instance()->AddHealth(BattleData::Player.BloodTonicAddHealthRate);
         }

@@ -64,7 +64,7 @@ void ZombieTryUseUI::OnClickItem(FPSMeleeWeaponType type) {
     }
     // The panel may be gone by the time the advertisement ends.
     engine::Ref<ZombieTryUseUI> self = engine::Ref<ZombieTryUseUI>::From(this);
-    FPSUIControl::TryShowRewardAd(
+    FPSUIControl::Instance()->TryShowRewardAd(
         LogAdType::TryPVPWeaponAd,
         [self, type](bool success) {
             if (!success || !self) {

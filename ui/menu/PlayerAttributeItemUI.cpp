@@ -125,7 +125,8 @@ PlayerAttributeItemUI::UpgradeResult PlayerAttributeItemUI::OnUpgrade() {
         // TODO(issue 33): the talent tasks hear the new level (FPSTaskControl.SetTalentRechLevelProgress).
         break;
     case UpgradeResult::NotEnoughGold:
-        FPSUIControl::ShowTipsUI(MultiLanguage::Instance().GetWord(MultiLanguage::Config().GoldnNotEnough));
+        FPSUIControl::Instance()->ShowTipsUI(
+            MultiLanguage::Instance().GetWord(MultiLanguage::Config().GoldnNotEnough));
         break;
     case UpgradeResult::MaxLevel:
         break;

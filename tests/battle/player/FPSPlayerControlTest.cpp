@@ -20,7 +20,7 @@
 #include "tests/battle/player/BattleStateReset.h"
 #include "tests/data/save/LocalDataFixture.h"
 #include "tests/weapons/ManagerLoadout.h"
-#include "ui/battle/BattleScreensStandIn.h"
+#include "ui/battle/opener/FPSUIBattleScreens.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +132,7 @@ TEST_F(FPSPlayerControlTest, InvincibilityCountsThreeScaledSecondsDownToExactlyZ
 
 TEST_F(FPSPlayerControlTest, AWatcherSwitchesToATeamMateAfterThreeAndAHalfSecondsOrAtOnceOnRequest) {
     std::vector<Ref<Transform>> mates = {Mate(-5), Mate(5)};
-    BattleScreens::Install(&BattleScreensStandIn::Installed());
+    BattleScreens::Install(&FPSUIBattleScreens::Installed());
     control->BecomeWatcher();
     EXPECT_EQ(Object::FindObjectsOfType<CameraFollowTouchPad>().size(), 1u) << "the spectator's drag pad";
     EXPECT_FALSE(control->playerObj->activeSelf());

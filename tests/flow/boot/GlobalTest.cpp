@@ -15,7 +15,7 @@
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Log.h"
 #include "tests/flow/boot/BootFixture.h"
-#include "ui/battle/BattleScreensStandIn.h"
+#include "ui/battle/opener/FPSUIBattleScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +63,14 @@ TEST_F(GlobalBootTest, TheBootHoldsTheTablesTheFirstConstantRowAndTheSavedGame) 
 TEST_F(GlobalBootTest, WhatTheBootHandsDownGoesWithTheBootComponent) {
     LaunchUntilBooted();
     EXPECT_TRUE(GlobalData::assets && GlobalData::assets->levelData);
-    EXPECT_EQ(&BattleScreens::Get(), &BattleScreensStandIn::Installed());
+    EXPECT_EQ(&BattleScreens::Get(), &FPSUIBattleScreens::Installed());
     engine::Object::Destroy(Global::instance->gameObject());
     RunSeconds(0.1);
     EXPECT_EQ(GlobalData::localData, nullptr);
     EXPECT_FALSE(GlobalData::assets);
     EXPECT_FALSE(GlobalData::tableData);
     EXPECT_EQ(GlobalData::constData, nullptr);
-    EXPECT_NE(&BattleScreens::Get(), &BattleScreensStandIn::Installed());
+    EXPECT_NE(&BattleScreens::Get(), &FPSUIBattleScreens::Installed());
 }
 
 // "No mode" is the mode of the battle being played: the melee arena has no grenades, a campaign

@@ -1,15 +1,18 @@
 #include "flow/debug/DebugTool.h"
 
+#include "flow/boot/GameComponents.h"
 #include "flow/debug/DebugFPS.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/frame/Runtime.h"
 #include "platform/engine/save/SaveStore.h"
+#include "platform/engine/scenedoc/TemplateDocument.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/GUI.h"
 #include "services/abtest/ABTesting.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScreenJournal.h"
+#include "tests/support/ShippedCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,9 @@ TEST(DebugToolTest, TheAppInfoTipNamesDensityGroupTierAndScreen) {
     ABTesting::Init();
     testing_support::ScreenJournal screens;
     engine::Screen::SetSize(1920, 1080);
+    GameComponents::Register();
+    engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "templates");
+    testing_support::UseShippedCatalogue(); // the tip's template
     DebugTool::ShowAppInfo();
     ASSERT_EQ(screens.opened.size(), 1u);
     const std::string& tip = screens.opened.front();
@@ -54,6 +60,7 @@ TEST(DebugToolTest, TheAppInfoTipNamesDensityGroupTierAndScreen) {
     EXPECT_NE(tip.find(", LV:"), std::string::npos) << tip;
     EXPECT_NE(tip.find("\nScreen:1920,1080"), std::string::npos) << tip;
     ABTesting::SetStore(nullptr);
+    AssetsData::Reset();
 }
 
 TEST(DebugFPSTest, TheLabelIsDrawnEveryPassAndAnInactiveOneKeepsItsLastText) {

@@ -5,6 +5,8 @@
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/save/LocalData.h"
+#include "flow/boot/GameComponents.h"
+#include "flow/boot/GameLauncher.h"
 #include "flow/boot/Global.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
@@ -16,7 +18,6 @@
 #include "platform/engine/system/Application.h"
 #include "platform/publisher/AndroidBuild.h"
 #include "progression/SavedGameRulesStandIn.h"
-#include "services/ServiceComponents.h"
 #include "services/abtest/ABTesting.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/QuorAdsProvider.h"
@@ -29,6 +30,7 @@
 #include "tests/services/RecordingInvokerKt.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScreenJournal.h"
+#include "tests/support/ShippedCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -66,15 +68,18 @@ protected:
         ABTesting::SetStore(&store);
         UseTexts();
         screens.Clear();
-        ServiceComponents::Register();
+        GameComponents::Register(); // the pop-ups of every subsystem, as the game has them
+        GameLauncher::RegisterSprites(std::filesystem::path(FPS_SOURCE_DIR) / "content");
         engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /
                                                  "templates");
+        testing_support::UseShippedCatalogue();
         kit->calls.clear();
     }
     // In TearDown, not the destructor: a run still open answers here, and its callback may
     // reach members of the derived fixture, which are gone by the time this destructor runs.
     void TearDown() override {
         engine::Runtime::Reset();
+        AssetsData::Reset();
         Global::UseSavedGame(nullptr);
         ABTesting::SetStore(nullptr);
         MultiLanguage::UseTables(nullptr);
@@ -105,7 +110,7 @@ protected:
         engine::Ref<Popup> popup = PoolManager::SpawnObject(prefab)->template GetComponent<Popup>();
         if constexpr (std::is_same_v<Popup, AdRewardPopupUI>) {
             // as the screen opener hands it
-            popup->showTips = [](const std::string& msg) { FPSUIControl::ShowTipsUI(msg); };
+            popup->showTips = [](const std::string& msg) { FPSUIControl::Instance()->ShowTipsUI(msg); };
         }
         return popup;
     }

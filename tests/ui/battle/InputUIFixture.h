@@ -8,6 +8,7 @@
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
 #include "tests/battle/player/PlayerRigFixture.h"
+#include "tests/support/ShippedCatalogue.h"
 #include "tests/ui/battle/OverlayPlaces.h"
 #include "tests/weapons/ManagerLoadout.h"
 #include "ui/battle/InputUI.h"
@@ -38,6 +39,7 @@ protected:
         Screen::SetDpi(0.0f);
         PlayerRigFixture::SetUp();
         player_test::UseTemplates();
+        testing_support::UseShippedCatalogue(); // the tips the overlay opens
         weapons = rig->AddComponent<FPSWeaponManager>();
         manager_test::GiveLoadout(*weapons, pivot);
         weapons->SetActive(true);
@@ -55,6 +57,7 @@ protected:
         vp_GlobalEvent<>::Unregister("MODE_RemoveTimeBomb", {this, &InputUITest::OnDefused});
         FPSTimeBombControl::Instance()->BlastingModeEnd();
         Input::SetSource(nullptr);
+        AssetsData::Reset();
         FPSTimeBombControl::Instance()->currentBombState = TimeBombState::None;
         FPSTimeBombControl::Instance()->playerIsUninstall = false;
         FPSTimeBombControl::Instance()->holdBombObj = 0;

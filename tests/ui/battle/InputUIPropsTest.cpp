@@ -17,6 +17,7 @@
 #include "tests/battle/player/BattleStateReset.h"
 #include "tests/data/save/LocalDataFixture.h"
 #include "tests/support/ScreenJournal.h"
+#include "tests/support/ShippedCatalogue.h"
 
 #include <functional>
 #include <string>
@@ -45,7 +46,8 @@ protected:
         player_test::ResetBattleState();
         Screen::SetSize(1280, 720);
         player_test::UseTemplates();
-        config.Props[0].AdRewardCount = 2; // Grenade
+        testing_support::UseShippedCatalogue(); // the tips the overlay opens
+        config.Props[0].AdRewardCount = 2;      // Grenade
         AddProp(3, FPSPropType::BloodTonic, 0, 1);
         config.Props.back().AdRewardCount = 3;
         AddProp(4, FPSPropType::RPGBullet, 0, 1);
@@ -84,6 +86,7 @@ protected:
         Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)));
         Runtime::Reset();
         WidgetSystem::Reset();
+        AssetsData::Reset();
         player_test::ResetBattleState();
         MultiLanguage::UseTables(nullptr);
         GlobalData::tableData = savedTables;

@@ -12,6 +12,7 @@
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Screen.h"
 #include "platform/engine/ui/WidgetSystem.h"
+#include "tests/support/ShippedCatalogue.h"
 #include "tests/ui/battle/InputUIFixture.h"
 #include "tests/ui/battle/OverlayPlaces.h"
 #include "tests/weapons/ManagerLoadout.h"
@@ -340,18 +341,20 @@ TEST(BattleInputUIOpenerTest, TheOpenerShowsOneOverlayLinkedToThePlayerAndGivesI
     Runtime::Reset();
     WidgetSystem::Reset();
     player_test::UseTemplates();
-    FPSUIControl::ShowBattleInputUI();
-    FPSUIControl::ShowBattleInputUI();
+    testing_support::UseShippedCatalogue();
+    FPSUIControl::Instance()->ShowBattleInputUI();
+    FPSUIControl::Instance()->ShowBattleInputUI();
     std::vector<Ref<InputUI>> shown = Object::FindObjectsOfType<InputUI>();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->playerMgr, FPSPlayerControl::Instance()->playerMgr);
     EXPECT_EQ(shown[0]->playerWeaponMgr, FPSPlayerControl::Instance()->playerWeaponMgr);
-    FPSUIControl::SetBattleInputUIActive(true);
+    FPSUIControl::Instance()->SetBattleInputUIActive(true);
     EXPECT_TRUE(shown[0]->inputAble);
-    FPSUIControl::HideBattleInputUI();
+    FPSUIControl::Instance()->HideBattleInputUI();
     EXPECT_FALSE(shown[0]->inputAble);
     EXPECT_FALSE(shown[0]->gameObject()->activeInHierarchy()) << "back in the pool";
     Object::DestroyImmediate(Resources::Load<GameObject>(std::string(InputUI::TemplatePath)));
+    AssetsData::Reset();
     Runtime::Reset();
     WidgetSystem::Reset();
 }

@@ -100,7 +100,7 @@ void BattleBuffUI::OnSelectBuff(int32_t id) {
         break;
     }
     case BattleBuffStep::SelectAd:
-        FPSUIControl::TryShowRewardAd(
+        FPSUIControl::Instance()->TryShowRewardAd(
             LogAdType::BattleBuff,
             [id](bool watched) {
                 if (watched) {

@@ -56,7 +56,8 @@ void GetPropUI::InitUI(FPSPropType type, std::function<void()> closeCallBack, in
 
 bool GetPropUI::OnBuyWithGold() {
     if (!IAPHandle::IsGoldEnough(cost)) {
-        FPSUIControl::ShowTipsUI(MultiLanguage::Instance().GetWord(MultiLanguage::Config().GoldnNotEnough));
+        FPSUIControl::Instance()->ShowTipsUI(
+            MultiLanguage::Instance().GetWord(MultiLanguage::Config().GoldnNotEnough));
         return false;
     }
     GiveProps(true);
@@ -65,7 +66,7 @@ bool GetPropUI::OnBuyWithGold() {
 
 void GetPropUI::OnWatchAd() {
     engine::Ref<GetPropUI> self = GetComponent<GetPropUI>();
-    FPSUIControl::TryShowRewardAd(
+    FPSUIControl::Instance()->TryShowRewardAd(
         LogAdType::BattleReadyGetProp,
         [self](bool watched) {
             if (watched && self && self->onClose) {
@@ -88,7 +89,7 @@ void GetPropUI::GiveProps(bool saveGoldWithThem) {
         vp_GlobalEvent<bool, bool>::Send(EventData::MAIN_UpdateGold, false, false);
     }
     FPSBattleAudioControl::Instance()->PlayUISound(UIAudioClipType::UIReward);
-    // TODO(issue 30): the items-received pop-up shows the props here.
+    FPSUIControl::Instance()->ShowUnlockUI(currentType, {}, count, 0.0f);
     Close();
 }
 

@@ -16,9 +16,11 @@
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/scene/Resources.h"
 #include "services/ads/AdManager.h"
+#include "ui/battle/FPSUIControl.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace game {
 
@@ -194,7 +196,15 @@ engine::Routine BattleResUI::Reveal() {
         co_await CountEnergy();
         co_await engine::WaitForSeconds(0.6f);
     }
-    // TODO(issue 30): an unlocked gun opens the items-received pop-up before the buttons.
+    if (result.isUnlockWeapon) {
+        // the buttons wait for the items-received pop-up of the unlocked gun
+        auto shown = std::make_shared<bool>(false);
+        FPSUIControl::Instance()->ShowUnlockUI(
+            result.unlockWeaponType, [shown] { *shown = true; }, -1, 0.0f);
+        while (!*shown) {
+            co_await engine::NextFrame();
+        }
+    }
     ContinueGame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/config/Config.h"
 #include "platform/engine/save/SaveStore.h"
+#include "platform/engine/system/Log.h"
 
 #include "ui/battle/prepare/GetPropUI.h"
 #include <nlohmann/json.hpp>
@@ -43,8 +44,10 @@ TEST_F(GetPropUITest, APurchaseSavesTheGoldAndThePropsTogetherAndCloses) {
     const nlohmann::json propsBefore = PropsOnDisk();
     const int32_t count = screen->count;
     ASSERT_GT(count, 0);
+    engine::LogCapture log;
     EXPECT_TRUE(screen->OnBuyWithGold());
     EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(log.Contains("screen opened: ItemGetUI")) << "the props bought are shown";
     EXPECT_EQ(Saved().propState[FPSPropType::Grenade].count, before + count);
     // What a crash right now would keep: the store as written, gold and props alike.
     EXPECT_EQ(Saved().Store().Load<int32_t>(LocalData::ZQ_PlayerGold), 5);

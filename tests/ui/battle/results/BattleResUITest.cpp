@@ -22,10 +22,15 @@ protected:
             clip.name = BattleResUI::OpeningClip;
             clip.length = 1.5f;
             if (withEvents) {
+                auto event = [&clip](float at, const char* name) {
+                    engine::AnimationEvent& added = clip.events.emplace_back();
+                    added.time = at;
+                    added.functionName = name;
+                };
                 for (float at : {0.3f, 0.6f, 0.9f}) {
-                    clip.events.push_back({at, "StartStarClip"});
+                    event(at, "StartStarClip");
                 }
-                clip.events.push_back({1.5f, "StartGameRes"});
+                event(1.5f, "StartGameRes");
             }
             screen->rootAni = root->AddComponent<engine::Animation>();
             screen->rootAni->AddClip(clip);

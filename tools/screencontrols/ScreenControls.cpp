@@ -1,0 +1,88 @@
+#include "tools/screencontrols/ScreenControls.h"
+
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/scene/Resources.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+
+#include <cmath>
+
+namespace game::tools {
+
+namespace {
+
+const ScreenDoc Screens[] = {
+    {"UI/ConfirmUIPrefab",
+     "Reward offer (advertisement, gold or revive)",
+     {{"PlayAdBtn", "watch the advertisement (or pay the gold) for what the offer shows"},
+      {"CloseBtn", "refuse the offer; a paused battle goes on"}}},
+    {"UI/AdConfirmUI",
+     "Advertisement trial",
+     {{"CloseBtn", "no trial"}, {"PropAdBtn", "watch an advertisement to try what it shows"}}},
+    {"UI/ItemGetUI",
+     "Items received",
+     {{"CloseButton", "on the weapon page: on to the goods page; on the last page: close"}}},
+};
+
+std::string PathBelow(const engine::Ref<engine::Transform>& top, engine::Ref<engine::Transform> node) {
+    std::string path;
+    while (node && node != top) {
+        path = path.empty() ? node->gameObject()->name() : node->gameObject()->name() + "/" + path;
+        node = node->parent();
+    }
+    return path;
+}
+
+std::string Round(float value) {
+    return std::to_string(static_cast<int32_t>(std::lround(value)));
+}
+
+} // namespace
+
+std::span<const ScreenDoc> DocumentedScreens() {
+    return Screens;
+}
+
+engine::Ref<engine::GameObject> BuildScreen(std::string_view templateName) {
+    engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(templateName);
+    if (!prefab) {
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> screen = engine::Object::Instantiate(prefab);
+    if (engine::Ref<engine::Canvas> canvas = screen->GetComponent<engine::Canvas>()) {
+        canvas->UpdateLayout();
+    }
+    return screen;
+}
+
+std::vector<ScreenControl> ListControls(const engine::Ref<engine::GameObject>& screen, const ScreenDoc& doc) {
+    std::vector<ScreenControl> controls;
+    for (const engine::Ref<engine::Button>& button : screen->GetComponentsInChildren<engine::Button>(false)) {
+        engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(button->gameObject());
+        const std::array<engine::Vector3, 4> corners = rect->worldCorners();
+        ScreenControl control;
+        control.button = PathBelow(screen->transform(), button->gameObject()->transform());
+        control.centre = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        control.widget = button;
+        for (const auto& [path, does] : doc.buttons) {
+            if (path == control.button) {
+                control.does = does;
+            }
+        }
+        controls.push_back(std::move(control));
+    }
+    return controls;
+}
+
+std::string MarkdownTable(const ScreenDoc& doc, const std::vector<ScreenControl>& controls) {
+    std::string table =
+        std::string(doc.title) + " (`content/templates/" + std::string(doc.templateName) + ".json`):\n\n";
+    table += "| button | centre | what it does |\n|---|---|---|\n";
+    for (const ScreenControl& control : controls) {
+        table += "| " + control.button + " | " + Round(control.centre.x) + ", " + Round(control.centre.y) +
+                 " | " + control.does + " |\n";
+    }
+    return table;
+}
+
+} // namespace game::tools

@@ -1,0 +1,48 @@
+// The shared pop-ups of the opener's own issue not built yet (the weapon energy, the guide hand
+// and the icon bursts): pending screens that answer as a player who does not touch them.
+#include "progression/ProgressionStandIns.h"
+#include "ui/battle/FPSUIControl.h"
+#include "ui/battle/pending/PendingScreen.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+
+void Refuse(const engine::Ref<PendingScreen>& screen, FPSUIControl::BoolCallback callback) {
+    screen->AnswerLater([callback = std::move(callback)] {
+        if (callback) {
+            callback(false);
+        }
+    });
+}
+
+} // namespace
+
+void FPSUIControl::OpenWeaponRewardUI(BoolCallback onClose, FPSShooterWeaponType) {
+    Refuse(PendingScreen::Open("WeaponRewardUI", &PreCreatedUIAssets::weaponRewardUI, "weaponRewardUI"),
+           std::move(onClose));
+}
+
+void FPSUIControl::ShowGuideHand(FunGuideOpenState, engine::Ref<engine::GameObject>, BoolCallback endFun) {
+    Refuse(PendingScreen::Open("GlobalHandUI", &PreCreatedUIAssets::globalHandPrefab, "globalHandPrefab"),
+           std::move(endFun));
+}
+
+void FPSUIControl::PlayGoldAni(bool) {
+    PendingScreen::Open("FlyIconAni", &PreCreatedUIAssets::iconFlyAni, "iconFlyAni")->AnswerLater({});
+}
+
+void FPSUIControl::PlayStarAni(int32_t, engine::Ref<engine::Transform>, Callback onClose, bool) {
+    if (!FunctionStateStandIn::IsUnlockFunction(FunctionType::StarFun)) {
+        if (onClose) {
+            onClose();
+        }
+        return;
+    }
+    PendingScreen::Open("FlyIconAni", &PreCreatedUIAssets::starFlyAni, "starFlyAni")
+        ->AnswerLater(std::move(onClose));
+}
+
+} // namespace game

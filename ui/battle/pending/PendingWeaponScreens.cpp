@@ -1,0 +1,31 @@
+// The weapon and character screens until their issue lands: pending screens that close as a
+// player who does not touch them.
+#include "ui/battle/FPSUIControl.h"
+#include "ui/battle/pending/PendingScreen.h"
+
+#include <utility>
+
+namespace game {
+
+void FPSUIControl::ShowWeaponUpgradeProgressUI(bool, Callback closeEvent) {
+    PendingScreen::Open("WeaponUpgradeProgressUI", &PreCreatedUIAssets::weaponUpgradeProgressUI,
+                        "weaponUpgradeProgressUI")
+        ->AnswerLater(std::move(closeEvent));
+}
+
+void FPSUIControl::ShowPlayerCharacterUI(int32_t, Callback closeEvent) {
+    PendingScreen::Open("CharacterUI", &PreCreatedUIAssets::playerCharacterUI, "playerCharacterUI")
+        ->AnswerLater(std::move(closeEvent));
+}
+
+void FPSUIControl::ShowCharacterWeaponUI() {
+    PendingScreen::Open("CharacterWeaponUI", &PreCreatedUIAssets::characterWeaponUI, "characterWeaponUI")
+        ->AnswerLater({});
+}
+
+void FPSUIControl::ShowCharacterUnlcokUI(int32_t) {
+    PendingScreen::Open("CharacterUnlockUI", &PreCreatedUIAssets::characterUnlockUI, "characterUnlockUI")
+        ->AnswerLater({});
+}
+
+} // namespace game
