@@ -175,6 +175,7 @@ void BattleData::SettlementData(LogLevelResult res, int32_t starCount, bool getC
         }
         SetBattleEndTaskData(res, starCount, getCrown);
         Player.ClearAdTyrWeaponState();
+        Player.ReturnBuffWeapons();
         saved.CheckWeaponState();
         // What the battle gathered goes with its result, not later on the way home.
         saved.FlushDeferred();

@@ -50,6 +50,10 @@ void FPSBattleControl::StartBattle(bool resetData, bool resetPlayerPos) {
         ShotTally::fired = 0;
     }
     FPSLevelControl::Instance()->SpawnLevel(resetData, [resetData, resetPlayerPos] {
+        // A battle ended while its level was still being built stays ended: its result is open.
+        if (BattleData::Mode.state != GameOverState::Gameing) {
+            return;
+        }
         FPSPlayerControl::Instance()->SpawnPlayer(resetData, resetPlayerPos);
         FPSBattleControl::Instance()->SetBattleActive(true);
     });

@@ -7,51 +7,35 @@
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
+#include "data/records/PlayerBaseAttribute.h"
 #include "data/save/LocalData.h"
+#include "weapons/state/FPSWeaponStateRules.h"
 
 #include <algorithm>
-#include <cmath>
-#include <span>
+#include <optional>
 
 namespace game {
 
 namespace {
 
-// The equipped weapon of a slot: the saved equipped one of the slot, else the slot's first.
-// TODO(issue 17): the weapon state's own rule replaces this look-up.
-template <class Items, class States>
-auto DefaultEquip(const Items& items, const States& states, FPSWeaponEquipState slot) {
-    using Type = decltype(items.front().type);
-    Type first{};
-    for (const auto& item : items) {
-        if (!item.IsEquipToSlot(slot)) {
-            continue;
-        }
-        if (first == Type{}) {
-            first = item.type;
-        }
-        auto saved = states.find(item.type);
-        if (saved != states.end() && saved->second.equiped) {
-            return item.type;
-        }
+// The weapon state rules over the run's saved game, tables and weapons asset; none outside a run.
+std::optional<FPSWeaponStateRules> WeaponRules() {
+    const auto& assets = GlobalData::assets;
+    if (!assets || !assets->weaponData || GlobalData::localData == nullptr || !GlobalData::tableData) {
+        return std::nullopt;
     }
-    return first;
+    return FPSWeaponStateRules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData);
 }
 
 FPSShooterWeaponType DefaultShot(FPSWeaponEquipState slot) {
-    if (!GlobalData::assets || !GlobalData::assets->weaponData || GlobalData::localData == nullptr) {
-        return FPSShooterWeaponType::None;
-    }
-    return DefaultEquip(GlobalData::assets->weaponData->shooterWeapons,
-                        GlobalData::localData->shotWeaponState, slot);
+    auto rules = WeaponRules();
+    return rules ? rules->GetDefaultEquipShotWeapon(slot) : FPSShooterWeaponType::None;
 }
 
 FPSMeleeWeaponType DefaultMelee() {
-    if (!GlobalData::assets || !GlobalData::assets->weaponData || GlobalData::localData == nullptr) {
-        return FPSMeleeWeaponType::None;
-    }
-    return DefaultEquip(GlobalData::assets->weaponData->meleeWeapons, GlobalData::localData->meleeWeaponState,
-                        FPSWeaponEquipState::Equip2MeleeSlot);
+    auto rules = WeaponRules();
+    return rules ? rules->GetDefaultEquipMeleeWeapon(FPSWeaponEquipState::Equip2MeleeSlot)
+                 : FPSMeleeWeaponType::None;
 }
 
 template <class T> bool Contains(const std::vector<T>& list, T value) {
@@ -70,45 +54,13 @@ int32_t MaxLevelOf(PlayerAttributeType type) {
 
 } // namespace
 
-float PlayerData::GetPlayerAttributeTotalValue(PlayerAttributeType type) {
-    if (GlobalData::localData == nullptr || !GlobalData::tableData) {
-        return 0.0f;
-    }
-    const int32_t bought =
-        std::min(GlobalData::localData->playerBaseAttribute.GetData(type), MaxLevelOf(type));
-    const auto& rows = GlobalData::tableData->PlayerAttributeLevel;
-    float sum = 0.0f;
-    for (int32_t level = 0; level < bought && level < static_cast<int32_t>(rows.size()); ++level) {
-        const PlayerAttributeLevelDefine& row = rows[static_cast<size_t>(level)];
-        const std::span<const float>* column = nullptr;
-        switch (type) {
-        case PlayerAttributeType::HealthPoint:
-            column = &row.PlayerAttributeType1;
-            break;
-        case PlayerAttributeType::MovingSpeed:
-            column = &row.PlayerAttributeType2;
-            break;
-        case PlayerAttributeType::BaseDamage:
-            column = &row.PlayerAttributeType3;
-            break;
-        case PlayerAttributeType::HeadShotDamage:
-            column = &row.PlayerAttributeType4;
-            break;
-        default:
-            break;
-        }
-        if (column != nullptr && !column->empty()) {
-            sum += column->front();
-        }
-    }
-    return std::round(sum * 100.0f) / 100.0f;
-}
-
 void PlayerData::SetTalentScales() {
-    PlayerHealthScale = GetPlayerAttributeTotalValue(PlayerAttributeType::HealthPoint);
-    DamageScale = GetPlayerAttributeTotalValue(PlayerAttributeType::BaseDamage);
-    HeadshotDamageScale = GetPlayerAttributeTotalValue(PlayerAttributeType::HeadShotDamage) + 1.0f;
-    PlayerMoveSpeedScale = GetPlayerAttributeTotalValue(PlayerAttributeType::MovingSpeed);
+    PlayerHealthScale = PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::HealthPoint);
+    DamageScale = PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::BaseDamage);
+    HeadshotDamageScale =
+        PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::HeadShotDamage) + 1.0f;
+    PlayerMoveSpeedScale =
+        PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::MovingSpeed);
     ShotSpeedScale = 0.0f;
     ReloadSpeedScale = 0.0f;
 }
@@ -244,7 +196,7 @@ void PlayerData::ResetArenaWeapons(LevelType mode) {
 void PlayerData::InitBuffs(int32_t floor) {
     BuffState = BattleBuffState();
     BuffState.InitBuff(floor);
-    if (BuffState.IsDebuffFloor()) {
+    if (BuffState.IsDebuffFloor) {
         const std::vector<int32_t> debuffs = BuffState.DebuffList;
         for (int32_t id : debuffs) {
             AddBuff(id);
@@ -278,16 +230,21 @@ void PlayerData::ResetBuffProperty(const BattleBuffDefine& buffDef) {
     const int32_t param = buffDef.PropertyParam;
     switch (buffDef.PropertyType) {
     case BattleBuffPropertyType::BaseHealth:
-        PlayerHealthScale = buff + GetPlayerAttributeTotalValue(PlayerAttributeType::HealthPoint);
+        PlayerHealthScale =
+            buff + PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::HealthPoint);
         break;
     case BattleBuffPropertyType::BaseDamage:
-        DamageScale = buff + GetPlayerAttributeTotalValue(PlayerAttributeType::BaseDamage);
+        DamageScale =
+            buff + PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::BaseDamage);
         break;
     case BattleBuffPropertyType::HeadDamage:
-        HeadshotDamageScale = buff + GetPlayerAttributeTotalValue(PlayerAttributeType::HeadShotDamage) + 1.0f;
+        HeadshotDamageScale =
+            buff + PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::HeadShotDamage) +
+            1.0f;
         break;
     case BattleBuffPropertyType::MoveSpeed:
-        PlayerMoveSpeedScale = buff + GetPlayerAttributeTotalValue(PlayerAttributeType::MovingSpeed);
+        PlayerMoveSpeedScale =
+            buff + PlayerBaseAttribute::GetPlayerAttributeTotalValue(PlayerAttributeType::MovingSpeed);
         break;
     case BattleBuffPropertyType::ShotSpeed:
         ShotSpeedScale = buff;
@@ -311,8 +268,7 @@ void PlayerData::ResetBuffProperty(const BattleBuffDefine& buffDef) {
         TempBanProp.push_back(static_cast<FPSPropType>(param));
         break;
     case BattleBuffPropertyType::GetWeapon:
-        // TODO(issue 17): the weapon state also lends the gun for the battle (its equip switch).
-        TempBuffTryShooterWeaponState.push_back(static_cast<FPSShooterWeaponType>(param));
+        LendBuffWeapon(static_cast<FPSShooterWeaponType>(param));
         break;
     case BattleBuffPropertyType::BanWeapon:
         TempBanWeapon.push_back(static_cast<FPSWeaponEquipState>(param));
@@ -320,6 +276,28 @@ void PlayerData::ResetBuffProperty(const BattleBuffDefine& buffDef) {
     default:
         break;
     }
+}
+
+void PlayerData::LendBuffWeapon(FPSShooterWeaponType gun) {
+    // Equipped in its slot for this battle, so every rebuilt loadout carries it; the gun the
+    // slot held is remembered once and handed back by the settlement.
+    if (auto rules = WeaponRules()) {
+        const FPSShooterWeaponType held = rules->GetDefaultEquipShotWeapon(rules->GetSlot(gun));
+        if (held != gun && !Contains(buffLentReplaced, held)) {
+            buffLentReplaced.push_back(held);
+        }
+        rules->SwitchWeaponEquipStateBackScene(gun);
+    }
+    TempBuffTryShooterWeaponState.push_back(gun);
+}
+
+void PlayerData::ReturnBuffWeapons() {
+    if (auto rules = WeaponRules()) {
+        for (FPSShooterWeaponType gun : buffLentReplaced) {
+            rules->SwitchWeaponEquipStateBackScene(gun);
+        }
+    }
+    buffLentReplaced.clear();
 }
 
 int32_t PlayerData::GetBuffPropState(FPSPropType prop) const {

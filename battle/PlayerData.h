@@ -7,7 +7,6 @@
 #include "data/enums/FPSThrowWeaponType.h"
 #include "data/enums/FPSWeaponEquipState.h"
 #include "data/enums/LevelType.h"
-#include "data/enums/PlayerAttributeType.h"
 #include "weapons/AutoLockData.h"
 
 #include <cstdint>
@@ -109,16 +108,17 @@ public:
     bool IsAdTryWeapon(FPSShooterWeaponType type) const;
     bool IsAdTryWeapon(FPSMeleeWeaponType type) const;
     void ClearAdTyrWeaponState();
-
-    // The saved talent's total bonus: element 0 of its `PlayerAttributeLevel` column summed over
-    // the bought levels, to the nearest hundredth (0 without a saved game or tables).
-    static float GetPlayerAttributeTotalValue(PlayerAttributeType type);
+    // The settlement: every slot a buff lent a gun into holds its own gun again.
+    void ReturnBuffWeapons();
 
 private:
     void SetTalentScales();
     void GrantProp(FPSPropType prop, int32_t count);
+    void LendBuffWeapon(FPSShooterWeaponType gun);
     void ResetCampaignWeapons();
     void ResetArenaWeapons(LevelType mode);
+
+    std::vector<FPSShooterWeaponType> buffLentReplaced; // guns a buff loan took out of their slot
 };
 
 } // namespace game

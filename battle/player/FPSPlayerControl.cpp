@@ -8,6 +8,8 @@
 #include "battle/FPSBattleControl.h"
 #include "battle/MatchData.h"
 #include "battle/level/FPSLevelControl.h"
+#include "data/physics/FPSLayerController.h"
+#include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"
 #include "core/framework/pool/PoolManager.h"
@@ -93,12 +95,20 @@ void FPSPlayerControl::Awake() {
     playerCameraTrans = playerMgr->worldCamera->transform();
 }
 
+void FPSPlayerControl::OnDestroy() {
+    vp_GlobalEvent<>::Unregister(EventData::MODE_UpdateBuff, {this, &FPSPlayerControl::UpdateBuffEfect});
+}
+
 void FPSPlayerControl::SetActive(bool active) {
     playerWeaponMgr->SetActive(active);
     playerMgr->SetActive(active);
     // Outside a running battle nothing hurts the player.
     playerHealthMgr->isImmortal = !active;
-    if (!active) {
+    // Unregistered first: a second activation must not hear the buffs twice.
+    vp_GlobalEvent<>::Unregister(EventData::MODE_UpdateBuff, {this, &FPSPlayerControl::UpdateBuffEfect});
+    if (active) {
+        vp_GlobalEvent<>::Register(EventData::MODE_UpdateBuff, {this, &FPSPlayerControl::UpdateBuffEfect});
+    } else {
         StopImmortal();
         BattleScreens::Get().HideBattleFollowUI();
     }
@@ -133,8 +143,22 @@ void FPSPlayerControl::SpawnPlayer(bool resetData, bool resetPlayerPosition) {
     playerHealthMgr->ResetHealth();
     playerWeaponMgr->ResetData();
     isOpenAmmoUI = false;
+    if (!resetData && BattleData::Mode.playMode == LevelType::Skyscraper) {
+        playerWeaponMgr->UpdateWeaponBuff(); // a new floor: its bans and loans again
+    }
     SendHealthUpdate();
     vp_GlobalEvent<>::Send("MAIN_UpdatePropUI");
+}
+
+void FPSPlayerControl::UpdateBuffEfect() {
+    playerHealthMgr->maxHealth = static_cast<float>(BattleData::GetHealth());
+    playerHealthMgr->maxArmor = 0;
+    playerHealthMgr->ResetHealth();
+    SendHealthUpdate();
+    playerMgr->UpdateSpeed(playerWeaponMgr->CurrentMoveSpeed(), playerWeaponMgr->KillType());
+    playerWeaponMgr->UpdateShotSpeed();
+    playerWeaponMgr->UpdateReloadSpeed();
+    playerWeaponMgr->UpdateWeaponBuff();
 }
 
 void FPSPlayerControl::DisposePlayer() {

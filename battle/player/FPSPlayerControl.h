@@ -45,6 +45,8 @@ public:
     AmmoOffer showAmmoOffer;
 
     // battle
+    // Active (the battle runs): weapons and movement on, damage taken and tower buffs heard;
+    // inactive: none of these.
     void SetActive(bool active);
     void SpawnPlayer(bool resetData, bool resetPlayerPosition);
     void DisposePlayer();
@@ -75,11 +77,16 @@ public:
     // its speed, Zombie2 wears an armour of the full health; other weapons nothing.
     void Skill(bool able);
 
+    // "MODE_UpdateBuff": the living player takes the floor's buffs at once (full health on the
+    // new maximum, walk speed, fire and reload timing, bans and lent guns).
+    void UpdateBuffEfect();
+
     // ammunition
     void OnGetAmmo(FPSPropType propType, LogAdType adType, bool puase);
     void OnGetAmmoRes(bool succ);
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     // Where the player spawns: in an arena, the area of a new spawn entry of his side; else the

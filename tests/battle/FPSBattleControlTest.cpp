@@ -66,6 +66,17 @@ TEST_F(FPSBattleControlTest, WhileAResultIsPendingNothingHurtsThePlayerAndHisInp
     EXPECT_EQ(heard, 0) << "not even the damage event";
 }
 
+TEST_F(FPSBattleControlTest, ABattleEndedWhileItsLevelIsBuiltStaysEndedUnderItsResult) {
+    BattleData::InitData(LevelType::Mission, 1, FactionType::VB);
+    FPSBattleControl::Instance()->Init([this](GameOverState state) { ends.push_back(state); });
+    Report(GameOverState::TERWin); // the level is still being built
+    RunSeconds(3.0);
+    EXPECT_FALSE(FPSPlayerControl::Instance()->playerMgr->gameActive);
+    EXPECT_EQ(BattleData::Mode.state, GameOverState::TERWin);
+    EXPECT_TRUE(LivingT().empty()) << "no soldier spawns under the result";
+    EXPECT_EQ(screens.Count("KillBattleResUI"), 1);
+}
+
 TEST_F(FPSBattleControlTest, TheAdvertisementContinueIsOfferedOncePerBattleAndKeepsThePlayerWhereHeDied) {
     StartBattle();
     const engine::Vector3 where{3.0f, 0.0f, 4.0f};

@@ -2,8 +2,11 @@
 // to the menu, and start-ups that cannot complete.
 
 #include "tests/flow/boot/BootFixture.h"
+#include "tests/support/ResultScreens.h"
 
 #include "battle/BattleData.h"
+#include "data/config/GameConstDefine.h"
+#include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "data/wallet/IAPHandle.h"
 #include "flow/boot/GameData.h"
@@ -12,7 +15,6 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/save/SaveStore.h"
 #include "services/abtest/ABTesting.h"
-#include "ui/battle/pending/PendingScreen.h"
 
 #include <fstream>
 
@@ -30,6 +32,17 @@ protected:
         Stop();
         engine::SaveStore disk(SaveFile());
         disk.Save<int32_t>(LocalData::ZQ_CurrentLevel, level);
+    }
+    // Taps the result screen's button (again while a pop-up covers it) until the menu shows.
+    void LeaveResult() {
+        for (int tries = 0; tries < 30 && !MenuShown(); ++tries) {
+            if (const auto button = testing_support::ResultScreens::FirstButton()) {
+                input = testing_support::ResultScreens::TapScript(button);
+                engine::Input::SetSource(input);
+            }
+            RunSeconds(0.5);
+        }
+        ASSERT_TRUE(MenuShown());
     }
 };
 
@@ -73,19 +86,15 @@ TEST_F(BootFlowTest, ALaterLaunchShowsTheMenuEvenWhenTheFirstBattleWasNeverFinis
 TEST_F(BootFlowTest, AWonBattleWritesItsGoldWithItsLevelAtTheSettlement) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
+    BattleData::Settlement.KillCount = 3; // paid on any result
     ReportToBattle(GameOverState::VBWin);
-    const int32_t gold = PendingScreen::answers().winGold;
+    const int32_t gold = 3 * GlobalData::constData->KillReward;
     ASSERT_TRUE(RunUntil([this] { return OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1) == 2; }, 3.0));
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold) << "in the same transaction as the level";
-    ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2 && BattleRunning(); }, 3.0))
-        << "the result screen goes on to the next level";
-
-    ReportToBattle(GameOverState::SettingHome);
-    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
+    LeaveResult();
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold);
-    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2) << "home from level 2 saves no progress";
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
     EXPECT_EQ(FPSGameControl::Instance->currentScene, SceneType::GameMain);
-    EXPECT_EQ(FPSGameControl::Instance->currentState, GameOverState::None);
 }
 
 TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheHomePath) {
@@ -98,7 +107,7 @@ TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheH
     };
     auto endAndReturn = [this](GameOverState state) {
         ReportToBattle(state);
-        ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
+        LeaveResult();
     };
 
     startFromMenu();
@@ -108,7 +117,7 @@ TEST_F(BootFlowTest, TheMenuStartsTheNextBattleAndTheQuitAdvertIsAskedOnlyOnTheH
 
     startFromMenu();
     EXPECT_EQ(screens.InterstitialCount(), 3);
-    endAndReturn(GameOverState::TERWin); // lost; the result screen closes
+    endAndReturn(GameOverState::TERWin); // lost; the result screen's button
     EXPECT_EQ(screens.InterstitialCount(), 4)
         << "the end interstitial of the settlement, no quit interstitial";
 }

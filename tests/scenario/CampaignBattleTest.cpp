@@ -3,23 +3,40 @@
 // then back to the menu.
 
 #include "tests/flow/boot/BootFixture.h"
-#include "tests/scenario/PlayerShots.h"
+#include "tests/support/PlayerShots.h"
+#include "tests/support/ResultScreens.h"
 
 #include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "battle/player/FPSPlayerControl.h"
+#include "data/config/GameConstDefine.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/save/SaveStore.h"
-#include "ui/battle/pending/PendingScreen.h"
+
+#include <algorithm>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 namespace game::testing_boot {
 namespace {
 
-using CampaignBattleTest = BootTest;
+using testing_support::ResultScreens;
+
+class CampaignBattleTest : public BootTest {
+protected:
+    void TapResultButton() {
+        input = ResultScreens::TapScript(ResultScreens::FirstButton());
+        engine::Input::SetSource(input);
+    }
+    static int Count(const engine::LogCapture& log, std::string_view text) {
+        return static_cast<int>(
+            std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [text](const auto& line) { return line.message.find(text) != std::string::npos; }));
+    }
+};
 
 TEST_F(CampaignBattleTest, ThePlayersRigStepsAndJumpsWithItsAuthoredClips) {
     Launch();
@@ -37,27 +54,39 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
     ASSERT_TRUE(RunUntil(
-        [] {
-            ShootEveryEnemy();
+        [this] {
+            testing_support::ShootEveryEnemy();
             return !BattleData::Mode.BattleIsActive();
         },
         30.0));
     EXPECT_EQ(BattleData::Mode.state, GameOverState::VBWin);
-    // Five head shots score 100: the first level's best, above its three star targets (70, 80, 90).
-    ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2; }, 5.0)) << "on to the next level";
+    ASSERT_TRUE(RunUntil([] { return ResultScreens::FirstButton() != nullptr; }, 10.0))
+        << "the result's buttons";
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
-    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), PendingScreen::answers().winGold);
+    // Five head shots score 100: the first level's best, above its three star targets (70, 80, 90).
+    const BattleResUI& screen = *engine::Object::FindObjectsOfType<BattleResUI>().front();
+    EXPECT_TRUE(screen.startLeft->enabled());
+    EXPECT_TRUE(screen.startCenter->enabled());
+    EXPECT_TRUE(screen.startRight->enabled());
+    // Five kills, all head shots, and the three stars for the first time.
+    const GameConstDefine& pay = *GlobalData::constData;
+    const int32_t gold = 5 * pay.KillReward + 5 * pay.HeadshotReward + pay.Star1Rewrad + pay.Star2Rewrad +
+                       pay.Star3Rewrad;
+    EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold);
+    EXPECT_EQ(screen.goldText->text(), "+" + std::to_string(gold));
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 3);
 
-    ReportToBattle(GameOverState::SettingHome);
-    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
+    TapResultButton();
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0)) << "a won campaign result goes home";
     Relaunch(); // what the next start reads
     ASSERT_TRUE(RunUntil([] { return Global::InitComplete; }, 2.0));
     EXPECT_EQ(GlobalData::localData->currLevel, 2);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 3);
-    EXPECT_EQ(GlobalData::localData->playerGold, PendingScreen::answers().winGold);
+    EXPECT_EQ(GlobalData::localData->playerGold, gold);
+    const std::string settled = "settlement: stars 3 gold " + std::to_string(gold) + " kills 5";
+    EXPECT_EQ(Count(log, "settlement: "), 1);
     for (const char* line : {"spawn: Bot T", "kill: ", "killed Bot with", "head shot", "battle end: VBWin",
-                             "settlement: stars 3 gold 100 kills 5 total 100", "battle end: SettingHome"}) {
+                             settled.c_str(), "screen opened: BattleResUI"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
     }
 }
@@ -66,8 +95,10 @@ TEST_F(CampaignBattleTest, APlayerWhoDoesNothingLosesByTheRulesAndNothingIsSaved
     engine::LogCapture log;
     Launch();
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
-    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 90.0))
-        << "killed, the continue runs out, the result closes";
+    ASSERT_TRUE(RunUntil([] { return ResultScreens::FirstButton() != nullptr; }, 90.0))
+        << "killed, the continue runs out, the result shows its buttons";
+    TapResultButton();
+    ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 1);
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 0);
     EXPECT_EQ(GlobalData::localData->playerGold, 0);

@@ -3,7 +3,7 @@
 // and a function opened by the win is announced once.
 
 #include "tests/flow/boot/BootFixture.h"
-#include "tests/scenario/PlayerShots.h"
+#include "tests/support/PlayerShots.h"
 
 #include "actors/AIBodyIdentity.h"
 #include "battle/BattleData.h"
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return BattleRunning() && BattleData::Mode.BattleIsActive(); }, 10.0));
         ASSERT_TRUE(RunUntil(
             [] {
-                ShootEveryEnemy();
+                testing_support::ShootEveryEnemy();
                 return !BattleData::Mode.BattleIsActive();
             },
             60.0));

@@ -317,6 +317,18 @@ void Checker::CheckLevelInfo(const char* name, const ContentTables& levelTables)
               "SkyscraperLevelMax " + std::to_string(info->SkyscraperLevelMax) + " but " +
                   std::to_string(info->floorItems.size()) + " tower floors");
     }
+    // One floor count for the tower: the floor list, the game constant and the reward rows.
+    if (info->SkyscraperLevelMax != levelTables.towerMaxLevel()) {
+        Error(file, "/SkyscraperLevelMax",
+              "SkyscraperLevelMax " + std::to_string(info->SkyscraperLevelMax) +
+                  " but GameConst TowerMaxLevel " + std::to_string(levelTables.towerMaxLevel()));
+    }
+    for (int floor = 1; floor <= info->SkyscraperLevelMax; ++floor) {
+        if (!levelTables.HasTowerReward(floor)) {
+            Error(file, "/SkyscraperLevelMax",
+                  "tower floor " + std::to_string(floor) + " has no TowerReward row");
+        }
+    }
     if (info->items.empty()) {
         Error(file, "/items", "there must be at least one campaign level");
     }
@@ -455,13 +467,14 @@ void Checker::CheckPlayer() {
             Error(file, path, "the list is empty but its look-up falls back to its first entry");
         }
     }
-    for (int id : tables.battleBuffs()) {
+    // The buff cards and the battle display look a row's icon up by its IconID.
+    for (int id : tables.battleBuffIcons()) {
         bool found = false;
         for (const BuffIconData& icon : player->buffIconDatas) {
             found = found || icon.id == id;
         }
         if (!found) {
-            Error(file, "/buffIconDatas", "no icon for BattleBuff row " + std::to_string(id));
+            Error(file, "/buffIconDatas", "no icon for BattleBuff IconID " + std::to_string(id));
         }
     }
     if (static_cast<int>(player->militiaryIcons.size()) != tables.militaryRanks()) {

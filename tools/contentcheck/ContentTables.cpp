@@ -79,7 +79,10 @@ ContentTables ContentTables::Read(const std::filesystem::path& tables, const std
     for (const std::string& type : Column(tables, overlay, "Props", "Type")) {
         result.propTypes.insert(type);
     }
-    result.battleBuffIds = Ids(Column(tables, overlay, "BattleBuff", "ID"));
+    result.battleBuffIconIds = Ids(Column(tables, overlay, "BattleBuff", "IconID"));
+    result.towerRewardIds = Ids(Column(tables, overlay, "TowerReward", "ID"));
+    const std::vector<std::string> towerMax = Column(tables, overlay, "GameConst", "TowerMaxLevel");
+    result.towerFloors = towerMax.empty() ? 0 : std::stoi(towerMax.front());
     result.rankCount = static_cast<int>(Column(tables, overlay, "MilitaryRank", "ID").size());
     result.botCount = static_cast<int>(Column(tables, overlay, "Bots", "ID").size());
     return result;

@@ -30,9 +30,13 @@ public:
     const std::set<std::string>& weapons() const { return weaponTypes; }
     const std::set<std::string>& meleeWeapons() const { return meleeTypes; }
     const std::set<std::string>& botWeapons() const { return botWeaponTypes; }
-    const std::set<int>& battleBuffs() const { return battleBuffIds; }
+    // The icons the BattleBuff rows name (their IconID column).
+    const std::set<int>& battleBuffIcons() const { return battleBuffIconIds; }
     int militaryRanks() const { return rankCount; }
     int bots() const { return botCount; }
+    // GameConst's TowerMaxLevel (0 without a row) and the floors with a TowerReward row.
+    int towerMaxLevel() const { return towerFloors; }
+    bool HasTowerReward(int floor) const { return towerRewardIds.count(floor) != 0; }
 
 private:
     std::set<int> levelIds;
@@ -41,7 +45,9 @@ private:
     std::set<std::string> meleeTypes;
     std::set<std::string> botWeaponTypes;
     std::set<std::string> propTypes;
-    std::set<int> battleBuffIds;
+    std::set<int> battleBuffIconIds;
+    std::set<int> towerRewardIds;
+    int towerFloors = 0;
     int rankCount = 0;
     int botCount = 0;
 };

@@ -9,8 +9,11 @@
 #include "platform/kit/damage/HealthControllerBase.h"
 #include "ui/battle/HealthBar.h"
 #include "ui/battle/InputUI.h"
+#include "ui/battle/LanguageText.h"
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
+#include "ui/battle/match/MatchItemUI.h"
+#include "ui/battle/match/MatchUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
@@ -19,6 +22,17 @@
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
+#include "ui/battle/prepare/BattleBuffUI.h"
+#include "ui/battle/prepare/BattleBuffUIItem.h"
+#include "ui/battle/prepare/GetPropUI.h"
+#include "ui/battle/results/BattleResItem.h"
+#include "ui/battle/results/BattleResReward.h"
+#include "ui/battle/results/BattleResUI.h"
+#include "ui/battle/results/GoodsIconItem.h"
+#include "ui/battle/results/MatchResItemUI.h"
+#include "ui/battle/results/MatchResUI.h"
+#include "ui/battle/results/SkyscraperResUI.h"
+#include "ui/menu/PlayerAttributeItemUI.h"
 #include "ui/menu/widgets/GoodItem.h"
 
 namespace game {
@@ -32,6 +46,20 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ButtonHandle>();
     engine::ComponentRegistry::Register<ZombieTryUseItem>();
     engine::ComponentRegistry::Register<ZombieTryUseUI>();
+    engine::ComponentRegistry::Register<BattleBuffUI>();
+    engine::ComponentRegistry::Register<BattleBuffUIItem>();
+    engine::ComponentRegistry::Register<GetPropUI>();
+    engine::ComponentRegistry::Register<BattleResItem>();
+    engine::ComponentRegistry::Register<BattleResReward>();
+    engine::ComponentRegistry::Register<BattleResUI>();
+    engine::ComponentRegistry::Register<GoodsIconItem>();
+    engine::ComponentRegistry::Register<MatchResItemUI>();
+    engine::ComponentRegistry::Register<MatchResUI>();
+    engine::ComponentRegistry::Register<SkyscraperResUI>();
+    engine::ComponentRegistry::Register<PlayerAttributeItemUI>();
+    engine::ComponentRegistry::Register<LanguageText>();
+    engine::ComponentRegistry::Register<MatchItemUI>();
+    engine::ComponentRegistry::Register<MatchUI>();
     engine::ComponentRegistry::Register<RewardAdConfirmUI>();
     engine::ComponentRegistry::Register<GlobalTipsUI>();
     engine::ComponentRegistry::Register<ItemGetUI>();

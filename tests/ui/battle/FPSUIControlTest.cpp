@@ -211,8 +211,6 @@ TEST_F(AdPopupTest, APendingScreenLogsItsTemplateAnswersAfterItsTimeAndCloses) {
          [](std::function<void()> done) { Opener().ShowSignIn(std::move(done)); }},
         {"StoreUI", "UI/StoreUI",
          [](std::function<void()> done) { Opener().ShowStoreUI(std::move(done), 0); }},
-        {"BattleBuffUI", "UI/BattleBuffUIPrefab",
-         [](std::function<void()> done) { Opener().ShowBattleBuffUI(std::move(done)); }},
         {"CharacterUI", "UI/PlayerCharacterUI",
          [](std::function<void()> done) { Opener().ShowPlayerCharacterUI(0, std::move(done)); }},
     };

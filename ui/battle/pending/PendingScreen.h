@@ -26,7 +26,6 @@ public:
     // How the pending screens answer; tests and the scenarios may change them.
     struct Answers {
         float closeSeconds = 1.0f; // game time before a pending screen answers and closes
-        int32_t winGold = 100;     // gold a won campaign result credits before it settles
     };
     static Answers& answers();
 

@@ -6,19 +6,19 @@
 #include "data/save/LocalData.h"
 #include "platform/kit/damage/DamageInfo.h"
 
-namespace game::testing_boot {
+namespace testing_support {
 
 // The player's weapons: every living enemy is shot in the head as soon as it is there.
 inline void ShootEveryEnemy() {
-    const auto living = FPSAIControl::Instance()->activePersonTObjs; // a copy: deaths shorten it
+    const auto living = game::FPSAIControl::Instance()->activePersonTObjs; // a copy: deaths shorten it
     for (const auto& body : living) {
         kit::DamageInfo hit;
         hit.value = 1000;
         hit.reaction_id = kit::DamageInfo::HeadReaction;
-        hit.damageType = GlobalData::localData->playerName;
+        hit.damageType = game::GlobalData::localData->playerName;
         hit.attacker = kit::Attacker::Player();
-        DamageSpawned(body, hit);
+        game::DamageSpawned(body, hit);
     }
 }
 
-} // namespace game::testing_boot
+} // namespace testing_support
