@@ -42,16 +42,6 @@ template <class T> bool Contains(const std::vector<T>& list, T value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The attribute's own level cap (its `PlayerAttribute` row); 0 without a row.
-int32_t MaxLevelOf(PlayerAttributeType type) {
-    for (const PlayerAttributeDefine& row : GlobalData::tableData->PlayerAttribute) {
-        if (row.Type == type) {
-            return row.MaxLevel;
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 void PlayerData::SetTalentScales() {

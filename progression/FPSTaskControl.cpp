@@ -215,13 +215,13 @@ std::vector<GrantedGoods> FPSTaskControl::ClaimTask(TaskTimeEnum period, int32_t
     if (row == nullptr || !record->CanClaim() || TaskPeriodOfTime(row->Time) != period) {
         return {};
     }
-    engine::SaveStore::Transaction batch(saved->Store());
-    std::vector<GrantedGoods> granted =
-        ProgressionRewards::Grant(row->AwardType, row->AwardCount, OwnedGunPayout::UnlockGoldCost);
-    GAM::LogTaskComplete(EnumName(period), id);
-    saved->taskState.ReceiveRewards(period, id);
-    saved->SaveTaskState();
-    batch.Commit();
+    std::vector<GrantedGoods> granted;
+    saved->SaveInOneBatch([&] {
+        granted = ProgressionRewards::Grant(row->AwardType, row->AwardCount, OwnedGunPayout::UnlockGoldCost);
+        GAM::LogTaskComplete(EnumName(period), id);
+        saved->taskState.ReceiveRewards(period, id);
+        saved->SaveTaskState();
+    });
     return granted;
 }
 

@@ -41,18 +41,18 @@ std::vector<GrantedGoods> MilitaryRank::ClaimReward(int32_t level) {
         return {};
     }
     const MilitaryRankDefine& row = GlobalData::tableData->MilitaryRank[static_cast<std::size_t>(level)];
-    engine::SaveStore::Transaction batch(saved->Store());
-    saved->militaryRankAwardState.ReveiveAward(level);
-    saved->SaveMilitaryRankState();
     std::vector<GrantedGoods> granted;
-    for (std::size_t k = 0; k < row.RewardTyps.size(); ++k) {
-        const int32_t count = k < row.RewardValues.size() ? row.RewardValues[k] : 0;
-        for (const GrantedGoods& goods :
-             ProgressionRewards::Grant(row.RewardTyps[k], count, OwnedGunPayout::ExchangeGoldCount)) {
-            granted.push_back(goods);
+    saved->SaveInOneBatch([&] {
+        saved->militaryRankAwardState.ReveiveAward(level);
+        saved->SaveMilitaryRankState();
+        for (std::size_t k = 0; k < row.RewardTyps.size(); ++k) {
+            const int32_t count = k < row.RewardValues.size() ? row.RewardValues[k] : 0;
+            for (const GrantedGoods& goods :
+                 ProgressionRewards::Grant(row.RewardTyps[k], count, OwnedGunPayout::ExchangeGoldCount)) {
+                granted.push_back(goods);
+            }
         }
-    }
-    batch.Commit();
+    });
     return granted;
 }
 

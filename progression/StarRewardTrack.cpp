@@ -59,11 +59,12 @@ std::vector<GrantedGoods> Claim(int32_t slot, bool claimed, int32_t itemID, int3
         static_cast<std::size_t>(slot) >= std::min(state.freeAwardState.size(), state.adAwardState.size())) {
         return {};
     }
-    engine::SaveStore::Transaction batch(saved->Store());
-    std::vector<GrantedGoods> granted = GrantRow(itemID, multiplier);
-    mark(saved->newStarRewardState);
-    saved->SaveNewStarAwardState();
-    batch.Commit();
+    std::vector<GrantedGoods> granted;
+    saved->SaveInOneBatch([&] {
+        granted = GrantRow(itemID, multiplier);
+        mark(saved->newStarRewardState);
+        saved->SaveNewStarAwardState();
+    });
     return granted;
 }
 

@@ -8,7 +8,6 @@
 #include "battle/FPSBattleControl.h"
 #include "battle/MatchData.h"
 #include "battle/level/FPSLevelControl.h"
-#include "data/physics/FPSLayerController.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/log/GameLog.h"

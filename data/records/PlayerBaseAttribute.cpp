@@ -29,9 +29,11 @@ std::string Percent(double fraction) {
 }
 
 // The bonuses summed in double, so a table's 0.05 + 0.125 is the designer's 0.175.
+// Levels past the attribute's own cap count nothing.
 double SumOfBonuses(int32_t level, int32_t type, const Config* tables) {
     double sum = 0.0;
-    for (int32_t l = 0; l < level; ++l) {
+    const int32_t counted = std::min(level, PlayerBaseAttribute::GetMaxLevel(type, tables));
+    for (int32_t l = 0; l < counted; ++l) {
         const std::span<const float> data = PlayerBaseAttribute::GetAttributesData(l, type, tables);
         if (!data.empty()) {
             sum += static_cast<double>(data[0]);

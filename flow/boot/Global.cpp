@@ -241,7 +241,8 @@ bool Global::CreateSavedGame() {
     try {
         ownedLocalData = std::make_unique<LocalData>(*store, *tableData, *savedGameContent, *savedGameRules);
         // The opener shows the tip; the guard has logged the reason.
-        ownedLocalData->SetSaveNotice([](const std::string& message) { FPSUIControl::Instance()->ShowTipsUI(message); });
+        ownedLocalData->SetSaveNotice(
+            [](const std::string& message) { FPSUIControl::Instance()->ShowTipsUI(message); });
         savedGameRules->UseSavedGame(ownedLocalData.get());
         ownedLocalData->Init();
         ownedLocalData->SaveLastLogTime();
@@ -278,7 +279,6 @@ void Global::TellOfRestoredStore() {
         OnStartUpNotice(StartUpNotice);
     }
 }
-
 
 namespace {
 

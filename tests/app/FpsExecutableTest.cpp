@@ -82,7 +82,8 @@ TEST(FpsExecutableTest, APlayerHoldingTheReadmesFirePlaceShootsAndKills) {
     };
     const Row rows[] = {
         {"Mission:1", 1, SwayingFire(7.0, 925, 20, true)},
-        {"Skyscraper", 1, SwayingFire(7.0, 960, -15, false)},
+        // the floor starts from its buff choice's start button (640, 82)
+        {"Skyscraper", 8, "6.9 tap 4 640 82\n" + SwayingFire(7.0, 960, -15, false)},
     };
     for (const Row& row : rows) {
         ScratchFolder folder;

@@ -68,10 +68,11 @@ TEST_F(CampaignBattleTest, AWonLevelIsSettledWithItsStarsAndGoldAndTheMenuFollow
     EXPECT_TRUE(screen.startLeft->enabled());
     EXPECT_TRUE(screen.startCenter->enabled());
     EXPECT_TRUE(screen.startRight->enabled());
-    // Five kills, all head shots, and the three stars for the first time.
+    // Five kills, all head shots, and the three stars and the crown (won inside the clock) for the
+    // first time.
     const GameConstDefine& pay = *GlobalData::constData;
     const int32_t gold = 5 * pay.KillReward + 5 * pay.HeadshotReward + pay.Star1Rewrad + pay.Star2Rewrad +
-                       pay.Star3Rewrad;
+                         pay.Star3Rewrad + pay.CrownReward;
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold);
     EXPECT_EQ(screen.goldText->text(), "+" + std::to_string(gold));
     EXPECT_EQ(GlobalData::localData->levelStarState[1].starCount, 3);

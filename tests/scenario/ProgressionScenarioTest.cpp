@@ -4,8 +4,9 @@
 
 #include "tests/flow/boot/BootFixture.h"
 #include "tests/support/PlayerShots.h"
+#include "tests/support/ResultScreens.h"
 
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "data/global/GlobalData.h"
@@ -62,7 +63,8 @@ TEST_F(ProgressionScenarioTest, ANewSavesFirstWinMovesTasksAchievementsAndRankAn
     tasks.dailyTaskState = {TaskStateData(1), TaskStateData(3), TaskStateData(4)};
     GlobalData::localData->SaveTaskState();
     WinTheBattle();
-    ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2; }, 5.0));
+    ASSERT_TRUE(RunUntil([] { return testing_support::ResultScreens::FirstButton() != nullptr; }, 10.0))
+        << "the result, which has settled the battle";
 
     const int32_t kills = SettledKills(log);
     ASSERT_GE(kills, 5);

@@ -5,7 +5,7 @@
 #include "tests/support/ResultScreens.h"
 #include "tests/flow/boot/BootFixture.h"
 
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
 #include "data/assets/DataAssetLoading.h"

@@ -8,7 +8,7 @@
 #include "data/save/SaveGuard.h"
 #include "flow/screens/MainUI.h"
 #include "platform/engine/save/SaveStore.h"
-#include "ui/battle/BattleScreensStandIn.h"
+#include "tests/support/ResultScreens.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,16 +32,18 @@ TEST_F(SaveFailureFlowTest, AFullDiskAtTheSettlementKeepsTheGameGoingAndTheResul
     ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
     device.Fill();
     ReportToBattle(GameOverState::VBWin);
-    const int32_t gold = BattleScreensStandIn::Installed().winGold;
-    ASSERT_TRUE(RunUntil([] { return BattleData::Mode.playLevel == 2 && BattleRunning(); }, 5.0))
-        << "the game goes on to the next level";
+    using testing_support::ResultScreens;
+    ASSERT_TRUE(RunUntil([] { return ResultScreens::FirstButton() != nullptr; }, 10.0))
+        << "the game goes on to the result";
+    const int32_t gold = Global::localData->playerGold;
     EXPECT_EQ(Global::localData->currLevel, 2);
     EXPECT_EQ(TipsShown(SaveGuard::CannotSaveMessage), 1);
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 1) << "the state before, never half";
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), 0);
 
     device.Free();
-    ReportToBattle(GameOverState::SettingHome); // the way home is a save point
+    input = ResultScreens::TapScript(ResultScreens::FirstButton()); // the way home is a save point
+    engine::Input::SetSource(input);
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 5.0));
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_CurrentLevel, -1), 2);
     EXPECT_EQ(OnDisk<int32_t>(LocalData::ZQ_PlayerGold, -1), gold);

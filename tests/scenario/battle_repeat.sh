@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One battle kind played twice from one seed, no input, each run in its own process and save
+# One battle kind played twice from one seed, no input (but the tower's start tap), each run in its own process and save
 # folder; the two standard outputs must match line by line.
 #   battle_repeat.sh FPS_EXECUTABLE MODE[:LEVEL] SECONDS [SEED]
 set -euo pipefail
@@ -10,11 +10,20 @@ seed="${4:-1}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# The tower's floor starts when its buff choice's start button (640, 82) is tapped.
+input=()
+case "$battle" in
+  Skyscraper*)
+    echo "7 tap 0 640 82" >"$work/touches.txt"
+    input=(--input "$work/touches.txt")
+    ;;
+esac
+
 # Both runs name the same (relative) save folder, so even the first line matches.
 for run in 1 2; do
   mkdir -p "$work/$run"
   (cd "$work/$run" && "$fps" --headless --battle "$battle" --seed "$seed" --seconds "$seconds" \
-    --save save >out.log 2>err.log) &
+    --save save "${input[@]}" >out.log 2>err.log) &
 done
 status=0
 wait %1 || status=$?

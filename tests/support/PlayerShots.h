@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actors/AIBodyIdentity.h"
+#include "actors/SpawnedBody.h"
 #include "battle/FPSAIControl.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"

@@ -105,11 +105,11 @@ PlayerAttributeItemUI::UpgradeResult PlayerAttributeItemUI::BuyNextLevel(PlayerA
     if (!IAPHandle::IsGoldEnough(price)) {
         return UpgradeResult::NotEnoughGold;
     }
-    engine::SaveStore::Transaction batch(saved.Store());
-    IAPHandle::CostGold(price, true);
-    saved.playerBaseAttribute.attributesData[attribute] = at + 1;
-    saved.SavePlayerBaseAttribute();
-    batch.Commit();
+    saved.SaveInOneBatch([&] {
+        IAPHandle::CostGold(price, true);
+        saved.playerBaseAttribute.attributesData[attribute] = at + 1;
+        saved.SavePlayerBaseAttribute();
+    });
     return UpgradeResult::Upgraded;
 }
 

@@ -4,10 +4,10 @@
 #include "ui/battle/FPSUIControl.h"
 
 #include "data/config/FunctionUnlockDefine.h"
-#include "flow/boot/Global.h"
-#include "platform/engine/system/Log.h"
 #include "data/global/GlobalData.h"
 #include "data/records/FunctionState.h"
+#include "flow/boot/Global.h"
+#include "platform/engine/system/Log.h"
 #include "services/AdDebugSetting.h"
 #include "services/popups/AdInterstitialPopupUI.h"
 #include "tests/services/popups/AdPopupFixture.h"

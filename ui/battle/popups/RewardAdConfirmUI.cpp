@@ -1,8 +1,8 @@
 #include "ui/battle/popups/RewardAdConfirmUI.h"
 
-#include "core/framework/utils/AnimationUtils.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "core/framework/pool/PoolManager.h"
+#include "core/framework/utils/AnimationUtils.h"
 #include "core/language/MultiLanguage.h"
 #include "data/wallet/IAPHandle.h"
 #include "platform/engine/core/GameObject.h"

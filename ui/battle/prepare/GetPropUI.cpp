@@ -78,12 +78,12 @@ void GetPropUI::OnWatchAd() {
 
 void GetPropUI::GiveProps(bool saveGoldWithThem) {
     {
-        engine::SaveStore::Transaction batch(GlobalData::localData->Store());
-        if (saveGoldWithThem) {
-            IAPHandle::CostGold(cost, true);
-        }
-        IAPHandle::GetProp(currentType, count, true);
-        batch.Commit();
+        GlobalData::localData->SaveInOneBatch([&] {
+            if (saveGoldWithThem) {
+                IAPHandle::CostGold(cost, true);
+            }
+            IAPHandle::GetProp(currentType, count, true);
+        });
     }
     if (saveGoldWithThem) {
         vp_GlobalEvent<bool, bool>::Send(EventData::MAIN_UpdateGold, false, false);

@@ -106,23 +106,23 @@ CampaignResult BattleResSettlement::ComputeCampaign(GameOverState state) {
 
 void BattleResSettlement::SettleCampaign(CampaignResult& result) {
     LocalData& saved = Saved();
-    engine::SaveStore::Transaction batch(saved.Store());
-    if (result.gold > 0) {
-        IAPHandle::GetGold(result.gold, true, true);
-    }
-    if (auto rules = WeaponRules()) {
-        PlanWeaponEnergy(result, *rules);
-        if (result.isShowWeaponAni && !result.isUnlockWeapon) {
-            const WeaponsDefine* row = rules->GetWeaponDefine(result.unlockWeaponType);
-            IAPHandle::GetWeapon(result.unlockWeaponType, row->EnergyReward, true);
-        } else if (result.isUnlockWeapon) {
-            IAPHandle::GetWeapon(result.unlockWeaponType, -1, true);
-            rules->SwitchWeaponEquipState(result.unlockWeaponType, true);
+    saved.SaveInOneBatch([&] {
+        if (result.gold > 0) {
+            IAPHandle::GetGold(result.gold, true, true);
         }
-    }
-    BattleData::SettlementData(result.isWin ? LogLevelResult::win : LogLevelResult::failure, result.stars,
-                               result.currGetCrown);
-    batch.Commit();
+        if (auto rules = WeaponRules()) {
+            PlanWeaponEnergy(result, *rules);
+            if (result.isShowWeaponAni && !result.isUnlockWeapon) {
+                const WeaponsDefine* row = rules->GetWeaponDefine(result.unlockWeaponType);
+                IAPHandle::GetWeapon(result.unlockWeaponType, row->EnergyReward, true);
+            } else if (result.isUnlockWeapon) {
+                IAPHandle::GetWeapon(result.unlockWeaponType, -1, true);
+                rules->SwitchWeaponEquipState(result.unlockWeaponType, true);
+            }
+        }
+        BattleData::SettlementData(result.isWin ? LogLevelResult::win : LogLevelResult::failure, result.stars,
+                                   result.currGetCrown);
+    });
 }
 
 GameOverState BattleResSettlement::PlayerWinState() {
@@ -160,12 +160,12 @@ ArenaResult BattleResSettlement::ComputeArena(GameOverState state) {
 }
 
 void BattleResSettlement::SettleArena(const ArenaResult& result) {
-    engine::SaveStore::Transaction batch(Saved().Store());
-    if (result.goldCount > 0) {
-        IAPHandle::GetGold(result.goldCount, true, true);
-    }
-    BattleData::SettlementData(result.matchRes, 0, false);
-    batch.Commit();
+    Saved().SaveInOneBatch([&] {
+        if (result.goldCount > 0) {
+            IAPHandle::GetGold(result.goldCount, true, true);
+        }
+        BattleData::SettlementData(result.matchRes, 0, false);
+    });
 }
 
 TowerResult BattleResSettlement::SettleTower(GameOverState state) {
@@ -180,14 +180,14 @@ TowerResult BattleResSettlement::SettleTower(GameOverState state) {
             result.rewards.push_back({row->Round1Rewards[i], row->Round1Values[i]});
         }
     }
-    engine::SaveStore::Transaction batch(saved.Store());
-    if (result.isWin) {
-        for (const TowerReward& reward : result.rewards) {
-            IAPHandle::GetGoods(static_cast<int32_t>(reward.goods), reward.count, true, false);
+    saved.SaveInOneBatch([&] {
+        if (result.isWin) {
+            for (const TowerReward& reward : result.rewards) {
+                IAPHandle::GetGoods(static_cast<int32_t>(reward.goods), reward.count, true, false);
+            }
         }
-    }
-    BattleData::SettlementData(result.isWin ? LogLevelResult::win : LogLevelResult::failure, 0, false);
-    batch.Commit();
+        BattleData::SettlementData(result.isWin ? LogLevelResult::win : LogLevelResult::failure, 0, false);
+    });
     return result;
 }
 
