@@ -33,17 +33,18 @@ void LocalData::ClampRecords() {
                                           state.count, 0, MaxSavedCount);
     }
     for (auto& [type, level] : playerBaseAttribute.attributesData) {
-        auto row =
-            std::find_if(config.PlayerAttribute.begin(), config.PlayerAttribute.end(),
-                         [type](const PlayerAttributeDefine& candidate) { return candidate.Type == type; });
+        auto row = std::find_if(config.PlayerAttribute.begin(), config.PlayerAttribute.end(),
+                                [attribute = type](const PlayerAttributeDefine& candidate) {
+                                    return candidate.Type == attribute;
+                                });
         const int32_t maxLevel = row == config.PlayerAttribute.end() ? 0 : std::max(0, row->MaxLevel);
         level = ClampSaved<int32_t>(Place(ZQ_PlayerBaseAttribute, static_cast<int64_t>(type), "level"), level,
                                     0, maxLevel);
     }
     for (auto& [type, data] : weaponUpgradeState.weaponUpgradeDatas) {
-        auto row =
-            std::find_if(config.WeaponUpgrade.begin(), config.WeaponUpgrade.end(),
-                         [type](const WeaponUpgradeDefine& candidate) { return candidate.Type == type; });
+        auto row = std::find_if(
+            config.WeaponUpgrade.begin(), config.WeaponUpgrade.end(),
+            [weapon = type](const WeaponUpgradeDefine& candidate) { return candidate.Type == weapon; });
         const auto maxLevel =
             static_cast<int32_t>(row == config.WeaponUpgrade.end() ? 0 : row->Experience.size());
         const auto entry = static_cast<int64_t>(type);
