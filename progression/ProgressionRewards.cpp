@@ -37,9 +37,7 @@ int32_t OwnedGunGold(const GoodsConfigDefine& row, OwnedGunPayout payout) {
 } // namespace
 
 std::vector<GrantedGoods> ProgressionRewards::Grant(GoodsType goods, int32_t count, OwnedGunPayout payout) {
-    const GoodsConfigDefine* row =
-        GlobalData::tableData ? GlobalData::tableData->GetGoodsConfigByID(static_cast<int32_t>(goods))
-                              : nullptr;
+    const GoodsConfigDefine* row = GlobalData::GetGoodsCfg(goods);
     if (row == nullptr || GlobalData::localData == nullptr || !GlobalData::assets ||
         !GlobalData::assets->weaponData) {
         engine::Log::Game(engine::LogLevel::Error, "reward goods " +

@@ -150,9 +150,7 @@ std::string TaskTexts::GetModeTypeString(FPSWeaponEquipState slot) {
 }
 
 std::string TaskTexts::GetGoodsTypeString(GoodsType goods) {
-    const GoodsConfigDefine* row =
-        GlobalData::tableData ? GlobalData::tableData->GetGoodsConfigByID(static_cast<int32_t>(goods))
-                              : nullptr;
+    const GoodsConfigDefine* row = GlobalData::GetGoodsCfg(goods);
     if (row == nullptr) {
         return "";
     }

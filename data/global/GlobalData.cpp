@@ -26,6 +26,9 @@ const MeleeWeaponItem* GlobalData::GetWeaponCfg(FPSMeleeWeaponType type) {
 const ThrowWeaponItem* GlobalData::GetWeaponCfg(FPSThrowWeaponType type) {
     return WeaponsLoaded() ? assets->weaponData->GetWeaponData(type) : nullptr;
 }
+const GoodsConfigDefine* GlobalData::GetGoodsCfg(GoodsType goods) {
+    return tableData ? tableData->GetGoodsConfigByID(static_cast<int32_t>(goods)) : nullptr;
+}
 const PropItemData* GlobalData::GetPropCfg(FPSPropType type) {
     return assets->propData->GetPropData(type);
 }

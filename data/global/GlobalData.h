@@ -1,9 +1,13 @@
 #pragma once
 
+#include "data/enums/GoodsType.h"
+
 #include <cstdint>
 #include <memory>
 
 namespace game {
+
+struct GoodsConfigDefine;
 
 class Config;
 class LocalData;
@@ -48,6 +52,8 @@ public:
     static const ShooterWeaponItem* GetWeaponCfg(FPSShooterWeaponType type);
     static const MeleeWeaponItem* GetWeaponCfg(FPSMeleeWeaponType type);
     static const ThrowWeaponItem* GetWeaponCfg(FPSThrowWeaponType type);
+    // The goods' table row; null without tables or row.
+    static const GoodsConfigDefine* GetGoodsCfg(GoodsType goods);
     static const PropItemData* GetPropCfg(FPSPropType type);
     static const SceneItemData* GetSceneConfig(SceneType type);
     static bool IsFunEnabled(ModeFunctionType func, LevelType mode);

@@ -10,9 +10,7 @@
 namespace game {
 
 std::string GoodsIconItem::IconPath(GoodsType goods) {
-    const GoodsConfigDefine* row =
-        GlobalData::tableData ? GlobalData::tableData->GetGoodsConfigByID(static_cast<int32_t>(goods))
-                              : nullptr;
+    const GoodsConfigDefine* row = GlobalData::GetGoodsCfg(goods);
     if (row == nullptr) {
         return "";
     }
@@ -36,9 +34,7 @@ void GoodsIconItem::SetIcon(GoodsType goods, int32_t count) {
         icon->sprite = engine::Resources::Load<engine::Sprite>(path);
     }
     if (nameTxt) {
-        const GoodsConfigDefine* row =
-            GlobalData::tableData ? GlobalData::tableData->GetGoodsConfigByID(static_cast<int32_t>(goods))
-                                  : nullptr;
+        const GoodsConfigDefine* row = GlobalData::GetGoodsCfg(goods);
         nameTxt->SetText(row != nullptr ? std::string(row->Name) : EnumName(goods));
     }
     if (countTxt) {
