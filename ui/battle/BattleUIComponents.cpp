@@ -22,6 +22,7 @@
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
+#include "ui/battle/prepare/BattleBuffStateItem.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
 #include "ui/battle/prepare/GetPropUI.h"
@@ -31,6 +32,7 @@
 #include "ui/battle/results/GoodsIconItem.h"
 #include "ui/battle/results/MatchResItemUI.h"
 #include "ui/battle/results/MatchResUI.h"
+#include "ui/battle/results/MultipleRewardUI.h"
 #include "ui/battle/results/SkyscraperResUI.h"
 #include "ui/menu/PlayerAttributeItemUI.h"
 #include "ui/menu/widgets/GoodItem.h"
@@ -48,11 +50,13 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ZombieTryUseUI>();
     engine::ComponentRegistry::Register<BattleBuffUI>();
     engine::ComponentRegistry::Register<BattleBuffUIItem>();
+    engine::ComponentRegistry::Register<BattleBuffStateItem>();
     engine::ComponentRegistry::Register<GetPropUI>();
     engine::ComponentRegistry::Register<BattleResItem>();
     engine::ComponentRegistry::Register<BattleResReward>();
     engine::ComponentRegistry::Register<BattleResUI>();
     engine::ComponentRegistry::Register<GoodsIconItem>();
+    engine::ComponentRegistry::Register<MultipleRewardUI>();
     engine::ComponentRegistry::Register<MatchResItemUI>();
     engine::ComponentRegistry::Register<MatchResUI>();
     engine::ComponentRegistry::Register<SkyscraperResUI>();
