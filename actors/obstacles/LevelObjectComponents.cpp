@@ -20,7 +20,6 @@
 #include "actors/traps/Trap.h"
 #include "actors/traps/TrapAnimator.h"
 #include "actors/traps/TrapComponents.h"
-#include "actors/triggers/MineClearUIStandIn.h"
 #include "actors/triggers/TriggerAIAction.h"
 #include "actors/triggers/TriggerAction.h"
 #include "actors/triggers/TriggerChangelessGatling.h"
@@ -130,7 +129,6 @@ void LevelObjectComponents::Register() {
     engine::ComponentRegistry::Register<TriggerGrenade>();
     engine::ComponentRegistry::Register<TriggerEscort>();
     engine::ComponentRegistry::Register<TriggerMineClear>();
-    engine::ComponentRegistry::Register<MineClearUIStandIn>();
     engine::ComponentRegistry::Register<TriggerTimeBomb>();
 }
 

@@ -16,6 +16,13 @@ void TriggerMineClear::InitData(float time) {
     clearComplete = true; // dormant until reset
 }
 
+void TriggerMineClear::Start() {
+    if (armedAtStart) {
+        InitData(startClearTime);
+        ResetTrigger();
+    }
+}
+
 // A held panel is reused, so resetting again takes no second one from the pool.
 void TriggerMineClear::ResetTrigger() {
     if (!panel && !TakePanel()) {
@@ -39,7 +46,7 @@ void TriggerMineClear::ResetTrigger() {
 bool TriggerMineClear::TakePanel() {
     engine::Ref<engine::GameObject> prefab = engine::Resources::Load<engine::GameObject>(mineClearUIObj);
     engine::Ref<engine::GameObject> copy = prefab ? PoolManager::SpawnObject(prefab) : nullptr;
-    panel = copy ? copy->GetComponent<MineClearUIStandIn>() : nullptr;
+    panel = copy ? copy->GetComponent<MineClearPanel>() : nullptr;
     if (!panel) {
         if (copy) {
             PoolManager::ReleaseObject(copy);
@@ -65,7 +72,7 @@ void TriggerMineClear::OnTriggerExit(engine::Collider& other) {
         return;
     }
     enterActive = true;
-    if (panel && panel->clearAble) {
+    if (panel && panel->isClearing()) {
         panel->SetAble(false, 1.0f);
     }
 }
@@ -87,15 +94,15 @@ void TriggerMineClear::ReleaseTrigger() {
 }
 
 void TriggerMineClear::GiveBackPanel() {
-    const engine::Ref<MineClearUIStandIn> held = UnlinkPanel();
+    const engine::Ref<MineClearPanel> held = UnlinkPanel();
     if (held && PoolManager::IsSpawned(held->gameObject())) {
         PoolManager::ReleaseObject(held->gameObject());
     }
 }
 
 // Stops the held panel and clears its callback, which holds this trigger.
-engine::Ref<MineClearUIStandIn> TriggerMineClear::UnlinkPanel() {
-    engine::Ref<MineClearUIStandIn> held = std::exchange(panel, nullptr);
+engine::Ref<MineClearPanel> TriggerMineClear::UnlinkPanel() {
+    engine::Ref<MineClearPanel> held = std::exchange(panel, nullptr);
     if (held.get() != nullptr) {
         held.get()->SetAble(false, 1.0f);
         held.get()->onClearComplete = nullptr;

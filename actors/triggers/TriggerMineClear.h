@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "actors/triggers/MineClearUIStandIn.h"
+#include "actors/triggers/MineClearPanel.h"
 #include "actors/triggers/TriggerFilter.h"
 #include "platform/engine/core/FieldList.h"
 
@@ -18,15 +18,18 @@ namespace game {
 // destroyed trigger only lets go of it.
 class TriggerMineClear : public FilteredTrigger {
 public:
-    std::string mineClearUIObj = MineClearUIStandIn::TemplatePath; // template of the clearing panel
-    engine::Ref<engine::GameObject> c4Obj;                         // the mine model
-    engine::Ref<engine::Transform> checkPoint;                     // authored, not read
+    std::string mineClearUIObj = MineClearPanel::TemplatePath; // template of the clearing panel
+    engine::Ref<engine::GameObject> c4Obj;                     // the mine model
+    engine::Ref<engine::Transform> checkPoint;                 // authored, not read
     std::function<void(const engine::Ref<TriggerMineClear>&)> onClearMine;
     bool enterActive = false;
     bool clearComplete = false;
     float clearTime = 0.0f; // seconds
+    // A mine a level places by itself: set up with `startClearTime` when the level starts.
+    bool armedAtStart = false;
+    float startClearTime = 3.0f;
 
-    const engine::Ref<MineClearUIStandIn>& mineClearUI() const { return panel; }
+    const engine::Ref<MineClearPanel>& mineClearUI() const { return panel; }
 
     void InitData(float time);
     void ResetTrigger();
@@ -34,6 +37,7 @@ public:
     // The panel's completion.
     void OnClearEnd();
 
+    void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void OnDestroy() override;
@@ -43,15 +47,17 @@ public:
         return std::tuple_cat(std::tuple{engine::Field<&TriggerMineClear::mineClearUIObj>("mineClearUIObj"),
                                          engine::Field<&TriggerMineClear::c4Obj>("c4Obj")},
                               FilterFields(),
-                              std::tuple{engine::Field<&TriggerMineClear::checkPoint>("checkPoint")});
+                              std::tuple{engine::Field<&TriggerMineClear::checkPoint>("checkPoint"),
+                                         engine::Field<&TriggerMineClear::armedAtStart>("armedAtStart"),
+                                         engine::Field<&TriggerMineClear::startClearTime>("startClearTime")});
     }
 
 private:
     bool TakePanel();
     void GiveBackPanel();
-    engine::Ref<MineClearUIStandIn> UnlinkPanel();
+    engine::Ref<MineClearPanel> UnlinkPanel();
 
-    engine::Ref<MineClearUIStandIn> panel;
+    engine::Ref<MineClearPanel> panel;
 };
 
 } // namespace game

@@ -108,6 +108,7 @@ TEST_F(ControlsTableTest, EveryPlaceInTheReadmesControlsTablesLandsOnItsControl)
         {"zombie skill", {"SkillBtn"}},
         {"zombie type", {"ZombieTryUseUI/Zombie1", "ZombieTryUseUI/Zombie2", "ZombieTryUseUI/Zombie3"}},
         {"pause", {"BtnPause"}},
+        {"scoreboard", {"BtnPVPBattleInfo"}},
         {"plant / defuse", {"BtnC4Install"}},
     };
     std::ifstream file(std::string(FPS_SOURCE_DIR) + "/README.md");

@@ -41,6 +41,13 @@ const ScreenDoc Screens[] = {
      "Reward multiplier",
      {{"Panel/AdBtn", "stops the arrow; after the advertisement, pays its multiple of 600 gold"},
       {"Panel/Close", "no multiplier: closes"}}},
+    {"UI/BattleSettingUI",
+     "Pause panel",
+     {{"ContinueBtn", "close the panel; the battle goes on"},
+      {"ReplayGroup/ReplayBtn", "start the battle again (not in the arena modes)"},
+      {"HomeBtn", "leave the battle for the main menu"},
+      {"SettingBtn", "the settings tab over the panel; the battle stays paused"}}},
+    {"UI/PvpBattleInfoUI", "Arena scoreboard", {{"CloseBtn", "close the scoreboard"}}},
 };
 
 std::string PathBelow(const engine::Ref<engine::Transform>& top, engine::Ref<engine::Transform> node) {

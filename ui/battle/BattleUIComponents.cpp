@@ -12,6 +12,16 @@
 #include "ui/battle/LanguageText.h"
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
+#include "ui/battle/display/BattleInfoItemUI.h"
+#include "ui/battle/display/BattleInfoUI.h"
+#include "ui/battle/display/BattleMiniMap.h"
+#include "ui/battle/display/BattlePauseUI.h"
+#include "ui/battle/display/BattleUI.h"
+#include "ui/battle/display/FloatingNumbers.h"
+#include "ui/battle/display/KillInfoItem.h"
+#include "ui/battle/display/KillInfoUI.h"
+#include "ui/battle/display/LevelInfoUI.h"
+#include "ui/battle/display/MineClearUI.h"
 #include "ui/battle/match/MatchItemUI.h"
 #include "ui/battle/match/MatchUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
@@ -69,6 +79,18 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ItemGetUI>();
     engine::ComponentRegistry::Register<ADConfirmUI>();
     engine::ComponentRegistry::Register<GoodItem>();
+    engine::ComponentRegistry::Register<BattleUI>();
+    engine::ComponentRegistry::Register<BattleMiniMap>();
+    engine::ComponentRegistry::Register<BattleInfoUI>();
+    engine::ComponentRegistry::Register<BattleInfoItemUI>();
+    engine::ComponentRegistry::Register<KillInfoUI>();
+    engine::ComponentRegistry::Register<KillInfoItem>();
+    engine::ComponentRegistry::Register<LevelInfoUI>();
+    engine::ComponentRegistry::Register<MineClearUI>();
+    engine::ComponentRegistry::Register<BattlePauseUI>();
+    engine::ComponentRegistry::Register<DamageValueUI>();
+    engine::ComponentRegistry::Register<ExpValueUI>();
+    engine::ComponentRegistry::Register<CostMoneyUI>();
 }
 
 } // namespace game

@@ -29,6 +29,8 @@
 
 namespace game {
 
+class BattlePauseUI;
+class BattleUI;
 class CameraFollowTouchPad;
 class InputUI;
 class LocalData;
@@ -76,13 +78,13 @@ public:
     // the weapon pick shown before each life in the arena modes
     engine::Ref<PendingScreen> selectWeaponUI;
     // the battle display
-    engine::Ref<PendingScreen> battleStateUI;
+    engine::Ref<BattleUI> battleStateUI;
     // the touch overlay
     engine::Ref<InputUI> battleInputUI;
     // the spectator's drag pad
     engine::Ref<CameraFollowTouchPad> battleFollowUI;
     // the in-battle pause panel
-    engine::Ref<PendingScreen> tempSettingObj;
+    engine::Ref<BattlePauseUI> tempSettingObj;
 
     // battle display (held)
     void ShowBattleStateUI();

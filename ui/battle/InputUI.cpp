@@ -1,5 +1,7 @@
 #include "ui/battle/InputUI.h"
 
+#include "ui/battle/FPSUIControl.h"
+
 #include "battle/BattleData.h"
 #include "battle/MatchData.h"
 #include "battle/bomb/FPSTimeBombControl.h"
@@ -11,6 +13,7 @@
 #include "data/global/GlobalData.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
+#include "ui/battle/FPSUIControl.h"
 
 namespace game {
 
@@ -52,6 +55,8 @@ void InputUI::ResetData() {
     SetShown(btnC4Cancel, false);
     SetShown(btnCancelGatling, false);
     SetShown(btnCancel, false);
+    SetShown(btnPause, true);
+    SetShown(btnPVPBattleInfo, BattleData::Mode.IsPVPMode);
     OnUpdateDropWeaponAble(false, {});
     StopZombieSkill();
     if (zombieTryUseUI) {
@@ -92,6 +97,7 @@ void InputUI::SetActive(bool able, bool resetState) {
         SetButtonsData();
     }
     if (!able) {
+        FPSUIControl::Instance()->HideSettingUI(SettingCloseType::None);
         StopZombieSkill();
     }
     OnUpdateBuff();
@@ -148,6 +154,7 @@ void InputUI::UpdateBombProgress() {
     if (PlayerIsDefender()) {
         bomb->currentBombState = TimeBombState::Uninstalling;
         bomb->playerIsUninstall = true;
+        uninstallSlider->gameObject()->SetActive(true);
         uninstallSlider->SetValue(uninstallSlider->value() + sliderSpeed);
         if (uninstallSlider->value() >= 1.0f) {
             bomb->playerIsUninstall = false;
@@ -155,6 +162,7 @@ void InputUI::UpdateBombProgress() {
             bomb->StopBombCountDown(false);
         }
     } else {
+        installSlider->gameObject()->SetActive(true);
         installSlider->SetValue(installSlider->value() + sliderSpeed);
         if (installSlider->value() >= 1.0f) {
             CancelBomb();
@@ -180,11 +188,12 @@ void InputUI::CancelBomb() {
         }
     }
     clickedC4Btn = false;
-    if (installSlider) {
-        installSlider->SetValue(0.0f);
-    }
-    if (uninstallSlider) {
-        uninstallSlider->SetValue(0.0f);
+    // The bars show only while a plant or defuse runs.
+    for (const engine::Ref<engine::Slider>& bar : {installSlider, uninstallSlider}) {
+        if (bar) {
+            bar->SetValue(0.0f);
+            bar->gameObject()->SetActive(false);
+        }
     }
 }
 

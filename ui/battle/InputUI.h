@@ -51,6 +51,7 @@ public:
     engine::Ref<TouchPad> rotationCtrl;
     engine::Ref<ButtonHandle> btnLeftFire;
     engine::Ref<engine::Button> btnPause;
+    engine::Ref<engine::Button> btnPVPBattleInfo; // the arena scoreboard
     engine::Ref<engine::Button> btnJump;
     engine::Ref<engine::Toggle> btnCrouch;
     engine::Ref<engine::Button> btnGrenade;
@@ -136,6 +137,7 @@ public:
                           Field<&S::rotationCtrl>("rotationCtrl"),
                           Field<&S::btnLeftFire>("btnLeftFire"),
                           Field<&S::btnPause>("btnPause"),
+                          Field<&S::btnPVPBattleInfo>("btnPVPBattleInfo"),
                           Field<&S::btnJump>("btnJump"),
                           Field<&S::btnCrouch>("btnCrouch"),
                           Field<&S::btnGrenade>("btnGrenade"),
@@ -212,6 +214,8 @@ public:
 
     // buttons
     void OnJump();
+    void OnPause();
+    void OnBattleInfo();
     void OnCrouch(bool isOn);
     void OnReload();
     void OnSpecial();

@@ -64,6 +64,8 @@ void InputUI::WireButtons() {
     };
     const Tap taps[] = {
         {btnJump, &InputUI::OnJump},
+        {btnPause, &InputUI::OnPause},
+        {btnPVPBattleInfo, &InputUI::OnBattleInfo},
         {btnReload, &InputUI::OnReload},
         {btnSpecial, &InputUI::OnSpecial},
         {btnCancel, &InputUI::OnCancel},
@@ -103,6 +105,18 @@ void InputUI::OnJump() {
         playerMgr->TriggerJump();
     }
     CancelBomb();
+}
+
+void InputUI::OnPause() {
+    if (inputAble) {
+        FPSUIControl::Instance()->ShowSettingUI();
+    }
+}
+
+void InputUI::OnBattleInfo() {
+    if (BattleData::Mode.IsPVPMode) {
+        FPSUIControl::Instance()->ShowPVPBattleInfoUI();
+    }
 }
 
 void InputUI::OnCrouch(bool isOn) {

@@ -9,6 +9,7 @@
 #include "data/save/LocalData.h"
 #include "data/weapons/ShooterWeaponItem.h"
 #include "platform/engine/core/GameObject.h"
+#include "ui/battle/EventWiring.h"
 
 #include <string>
 #include <tuple>
@@ -16,15 +17,6 @@
 namespace game {
 
 namespace {
-
-template <class T, class... Args>
-void Wire(bool on, const EventName& name, T* self, void (T::*method)(Args...)) {
-    if (on) {
-        vp_GlobalEvent<Args...>::Register(name, {self, method});
-    } else {
-        vp_GlobalEvent<Args...>::Unregister(name, {self, method});
-    }
-}
 
 // The slot a gun's definition puts it in (the main slot without one).
 FPSWeaponEquipState SlotOf(FPSShooterWeaponType gun) {
@@ -43,18 +35,18 @@ std::string Rounds(int32_t count) {
 } // namespace
 
 void InputUI::WireEvents(bool on) {
-    Wire(on, EventData::MODE_EnterInstallBombArea, this, &InputUI::OnEnterInstallBombArea);
-    Wire(on, EventData::INPUT_UpdateAttackBtnAble, this, &InputUI::OnUpdateAttackBtnAble);
-    Wire(on, EventData::INPUT_UpdateCancelBtnAble, this, &InputUI::OnUpdateCancelBtnAble);
-    Wire(on, EventData::INPUT_UpdateSpecialBtnAble, this, &InputUI::OnUpdateSpecialBtnAble);
-    Wire(on, EventData::INPUT_UpdateSlotSelect, this, &InputUI::OnUpdateSlotSelect);
-    Wire(on, EventData::INPUT_UpdateAttackBtnIcon, this, &InputUI::OnUpdateAttackBtnIcon);
-    Wire(on, EventData::INPUT_UpdateSpecialBtnIcon, this, &InputUI::OnUpdateSpecialBtnIcon);
-    Wire(on, EventData::INPUT_UpdateDropWeaponAble, this, &InputUI::OnUpdateDropWeaponAble);
-    Wire(on, EventData::INPUT_UpdateSlotAble, this, &InputUI::OnUpdateSlotAble);
-    Wire(on, EventData::INPUT_UpdateAmmo, this, &InputUI::OnUpdateAmmo);
-    Wire(on, EventData::MAIN_UpdatePropUI, this, &InputUI::UpdatePropCounts);
-    Wire(on, EventData::MODE_UpdateBuff, this, &InputUI::OnUpdateBuff);
+    WireEvent(on, EventData::MODE_EnterInstallBombArea, this, &InputUI::OnEnterInstallBombArea);
+    WireEvent(on, EventData::INPUT_UpdateAttackBtnAble, this, &InputUI::OnUpdateAttackBtnAble);
+    WireEvent(on, EventData::INPUT_UpdateCancelBtnAble, this, &InputUI::OnUpdateCancelBtnAble);
+    WireEvent(on, EventData::INPUT_UpdateSpecialBtnAble, this, &InputUI::OnUpdateSpecialBtnAble);
+    WireEvent(on, EventData::INPUT_UpdateSlotSelect, this, &InputUI::OnUpdateSlotSelect);
+    WireEvent(on, EventData::INPUT_UpdateAttackBtnIcon, this, &InputUI::OnUpdateAttackBtnIcon);
+    WireEvent(on, EventData::INPUT_UpdateSpecialBtnIcon, this, &InputUI::OnUpdateSpecialBtnIcon);
+    WireEvent(on, EventData::INPUT_UpdateDropWeaponAble, this, &InputUI::OnUpdateDropWeaponAble);
+    WireEvent(on, EventData::INPUT_UpdateSlotAble, this, &InputUI::OnUpdateSlotAble);
+    WireEvent(on, EventData::INPUT_UpdateAmmo, this, &InputUI::OnUpdateAmmo);
+    WireEvent(on, EventData::MAIN_UpdatePropUI, this, &InputUI::UpdatePropCounts);
+    WireEvent(on, EventData::MODE_UpdateBuff, this, &InputUI::OnUpdateBuff);
 }
 
 int32_t InputUI::SavedPropCount(FPSPropType prop) {

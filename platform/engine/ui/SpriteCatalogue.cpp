@@ -19,13 +19,15 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::pair<std::string_view, SpriteRecipe::Shape>, 6> ShapeNames{{
+constexpr std::array<std::pair<std::string_view, SpriteRecipe::Shape>, 8> ShapeNames{{
     {"Fill", SpriteRecipe::Shape::Fill},
     {"Frame", SpriteRecipe::Shape::Frame},
     {"Disc", SpriteRecipe::Shape::Disc},
     {"Ring", SpriteRecipe::Shape::Ring},
     {"Cross", SpriteRecipe::Shape::Cross},
     {"Badge", SpriteRecipe::Shape::Badge},
+    {"Bars", SpriteRecipe::Shape::Bars},
+    {"Arrow", SpriteRecipe::Shape::Arrow},
 }};
 
 // Reads the entries of one document; every refusal names the JSON path.
@@ -61,7 +63,7 @@ struct EntryReader {
                 return shape;
             }
         }
-        Fail(path, "shape must be one of Fill, Frame, Disc, Ring, Cross, Badge");
+        Fail(path, "shape must be one of Fill, Frame, Disc, Ring, Cross, Badge, Bars, Arrow");
     }
 
     // The look of an entry (size, border, recipe) with the path left empty.

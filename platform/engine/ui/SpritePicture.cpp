@@ -47,6 +47,14 @@ bool Covers(const SpriteRecipe& recipe, int32_t x, int32_t y, int32_t w, int32_t
     }
     case SpriteRecipe::Shape::Cross:
         return std::abs(2 * x + 1 - w) < line || std::abs(2 * y + 1 - h) < line;
+    case SpriteRecipe::Shape::Bars: {
+        const int32_t quarter = std::max(1, w / 4);
+        return (x >= quarter / 2 && x < quarter / 2 + quarter) ||
+               (x >= w - quarter / 2 - quarter && x < w - quarter / 2);
+    }
+    case SpriteRecipe::Shape::Arrow:
+        // Rows run from the top: the point is on the first row, the base on the last.
+        return std::fabs(cx) <= (cy + 1.0f) / 2.0f;
     case SpriteRecipe::Shape::Badge: {
         // Corners cut round with a radius of a quarter of the short side.
         const float radius = static_cast<float>(std::min(w, h)) / 4.0f;

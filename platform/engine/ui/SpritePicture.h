@@ -27,6 +27,8 @@ struct SpriteRecipe {
         Ring,  // that circle's edge, `line` pixels wide
         Cross, // a centred plus, arms `line` pixels wide
         Badge, // a rounded panel with a darker edge; with no colour given, its hue comes from the name
+        Bars,  // two upright bars, each a quarter of the width (a pause mark)
+        Arrow, // a triangle pointing up, its base the full width
     };
     Shape shape = Shape::Fill;
     Color color = Color::white();

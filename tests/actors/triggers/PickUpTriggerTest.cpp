@@ -18,6 +18,7 @@
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "core/framework/pool/PoolManager.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CharacterController.h"
 #include "platform/engine/scene/Resources.h"
@@ -211,6 +212,34 @@ TEST_F(PickUpTriggerTest, ADestroyedEscortGoalIsFreed) {
     EXPECT_TRUE(watch.expired());
 }
 
+// The trigger's clearing panel as a double: a clear of scaled game time, told back once.
+class TimedPanel : public MineClearPanel {
+public:
+    bool clearAble = false;
+    float clearDt = 0.0f;
+    float clearDuration = 1.0f;
+
+    void SetAble(bool able, float clearTime) override {
+        clearAble = able;
+        clearDt = 0.0f;
+        clearDuration = clearTime;
+    }
+    bool isClearing() const override { return clearAble; }
+    float progress() const { return clearDt / clearDuration; }
+    void Update() override {
+        if (!clearAble) {
+            return;
+        }
+        clearDt = std::min(clearDt + engine::Time::deltaTime(), clearDuration);
+        if (clearDt >= clearDuration) {
+            clearAble = false;
+            if (std::function<void()> complete = onClearComplete) {
+                complete();
+            }
+        }
+    }
+};
+
 // A mine of 2 s to clear at the origin, its model a child, its panel from the registered template.
 class MineClearTest : public PickUpTriggerTest {
 protected:
@@ -219,9 +248,9 @@ protected:
 
     void SetUp() override {
         PickUpTriggerTest::SetUp();
-        engine::Resources::RegisterTemplate(MineClearUIStandIn::TemplatePath, [] {
+        engine::Resources::RegisterTemplate(MineClearPanel::TemplatePath, [] {
             auto panel = GameObject::Create("MineClearUI");
-            panel->AddComponent<MineClearUIStandIn>();
+            panel->AddComponent<TimedPanel>();
             return panel;
         });
         mine = Volume<TriggerMineClear>("Mine");
@@ -242,7 +271,8 @@ TEST_F(MineClearTest, TheClearRunsWhileThePlayerStaysAndLeavingEarlyCancelsItSoT
 
     mine->ResetTrigger();
     ASSERT_TRUE(mine->mineClearUI());
-    Ref<MineClearUIStandIn> panel = mine->mineClearUI();
+    Ref<TimedPanel> panel =
+        engine::Ref<TimedPanel>::From(dynamic_cast<TimedPanel*>(mine->mineClearUI().get()));
     EXPECT_TRUE(mine->c4Obj->activeSelf());
     EXPECT_FALSE(panel->clearAble);
     Step(player, {0, 0, 0});
@@ -268,7 +298,8 @@ TEST_F(MineClearTest, TheClearRunsWhileThePlayerStaysAndLeavingEarlyCancelsItSoT
 
 TEST_F(MineClearTest, ReleasingGivesThePanelBackAndLeavesTheMineDormant) {
     mine->ResetTrigger();
-    Ref<MineClearUIStandIn> panel = mine->mineClearUI();
+    Ref<TimedPanel> panel =
+        engine::Ref<TimedPanel>::From(dynamic_cast<TimedPanel*>(mine->mineClearUI().get()));
     mine->ResetTrigger(); // set up again: the same panel
     EXPECT_EQ(mine->mineClearUI(), panel);
     Step(player, {0, 0, 0});
@@ -300,7 +331,8 @@ TEST_F(MineClearTest, AMineWithoutAPanelTemplateSaysSoAndStaysDormant) {
 
 TEST_F(MineClearTest, ADestroyedMineHoldingItsPanelIsFreed) {
     mine->ResetTrigger();
-    Ref<MineClearUIStandIn> panel = mine->mineClearUI();
+    Ref<TimedPanel> panel =
+        engine::Ref<TimedPanel>::From(dynamic_cast<TimedPanel*>(mine->mineClearUI().get()));
     const std::weak_ptr<TriggerMineClear> watch = mine.shared();
     GameObject::Destroy(mine->gameObject());
     mine = nullptr;

@@ -304,11 +304,11 @@ TEST_F(ContentCheckBreakTest, ABotsTableTooShortForTheLargestMatchIsRefused) {
 
 TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResolve) {
     ContentCheckOptions options;
-    options.templateExists = [](const std::string& name) { return name != "UI/KillItem"; };
+    options.templateExists = [](const std::string& name) { return name != "UI/StoreUI"; };
     const ContentCheckResult result = CheckContent(folder.Path(), options);
     ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
     EXPECT_EQ(result.errors[0].file, "LocalData/Data/PreCreatedInfo.json");
-    EXPECT_EQ(result.errors[0].jsonPath, "/uiAssets/killItem/prefab");
+    EXPECT_EQ(result.errors[0].jsonPath, "/uiAssets/storeUI/prefab");
 }
 
 // The build's check: strict but for the owed list.
