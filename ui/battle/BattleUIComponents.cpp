@@ -23,6 +23,8 @@
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
 #include "ui/battle/prepare/BattleBuffStateItem.h"
+#include "ui/battle/prepare/BattleReadyItemUI.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
 #include "ui/battle/prepare/GetPropUI.h"
@@ -51,6 +53,8 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<BattleBuffUI>();
     engine::ComponentRegistry::Register<BattleBuffUIItem>();
     engine::ComponentRegistry::Register<BattleBuffStateItem>();
+    engine::ComponentRegistry::Register<BattleReadyUI>();
+    engine::ComponentRegistry::Register<BattleReadyItemUI>();
     engine::ComponentRegistry::Register<GetPropUI>();
     engine::ComponentRegistry::Register<BattleResItem>();
     engine::ComponentRegistry::Register<BattleResReward>();
