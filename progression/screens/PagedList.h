@@ -5,6 +5,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Text.h"
 #include "progression/screens/ListPage.h"
+#include "ui/battle/ButtonHandlers.h"
 
 #include <functional>
 #include <string>
@@ -36,27 +37,6 @@ inline void ShowPageControls(const ListPage& page, const engine::Ref<engine::But
         text->SetText(std::to_string(page.first / page.size + 1) + "/" + std::to_string(pages));
     }
 }
-
-// The click handlers a screen attaches to its buttons while it is enabled, removed all at once.
-class ButtonHandlers {
-public:
-    void Attach(const engine::Ref<engine::Button>& button, std::function<void()> handler) {
-        if (button) {
-            listeners.emplace_back(button, button->onClick.AddListener(std::move(handler)));
-        }
-    }
-    void DetachAll() {
-        for (const auto& [button, id] : listeners) {
-            if (button) {
-                button->onClick.RemoveListener(id);
-            }
-        }
-        listeners.clear();
-    }
-
-private:
-    std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners;
-};
 
 // Draws the entries of `page` into the row widgets with draw(row, entry); rows past the list
 // are hidden.

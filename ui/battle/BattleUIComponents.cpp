@@ -35,6 +35,8 @@
 #include "ui/battle/prepare/BattleBuffStateItem.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
+#include "ui/battle/prepare/BattleReadyItemUI.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/battle/prepare/GetPropUI.h"
 #include "ui/battle/results/BattleResItem.h"
 #include "ui/battle/results/BattleResReward.h"
@@ -61,6 +63,8 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<BattleBuffUI>();
     engine::ComponentRegistry::Register<BattleBuffUIItem>();
     engine::ComponentRegistry::Register<BattleBuffStateItem>();
+    engine::ComponentRegistry::Register<BattleReadyUI>();
+    engine::ComponentRegistry::Register<BattleReadyItemUI>();
     engine::ComponentRegistry::Register<GetPropUI>();
     engine::ComponentRegistry::Register<BattleResItem>();
     engine::ComponentRegistry::Register<BattleResReward>();

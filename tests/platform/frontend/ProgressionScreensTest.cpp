@@ -14,6 +14,7 @@
 #include "progression/screens/TowerAwardUI.h"
 #include "tests/platform/frontend/GameWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/battle/results/MultipleRewardUI.h"
 
 #include <cstdlib>
@@ -133,6 +134,16 @@ TEST_F(ProgressionScreensTest, TheMultiplierDrawsItsDialTitleAndButton) {
     const uint8_t green[3] = {89, 204, 89};
     EXPECT_GT(PictureCheck::CountNear(shot, 580, 520, 120, 60, green, 24), 2000)
         << "the advertisement button";
+}
+
+TEST_F(ProgressionScreensTest, TheBattleReadyScreenDrawsItsTalentsPropsAndPlayButton) {
+    ASSERT_TRUE(game::BattleReadyUI::Open(game::LevelType::Mission, nullptr));
+    const PngImage shot = Frames(3);
+    Keep(shot, "battle_ready_screen.png");
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 180, 178, 120, 26, 200), 60) << "the first talent's name";
+    const uint8_t green[3] = {89, 204, 89};
+    EXPECT_GT(PictureCheck::CountNear(shot, 825, 565, 160, 50, green, 24), 5000) << "the play button";
 }
 
 } // namespace

@@ -35,22 +35,12 @@ engine::Ref<MultipleRewardUI> MultipleRewardUI::Open(std::function<void(bool)> o
 }
 
 void MultipleRewardUI::OnEnable() {
-    if (adBtn && adListener == 0) {
-        adListener = adBtn->onClick.AddListener([this] { OnAdClick(); });
-    }
-    if (closeBtn && closeListener == 0) {
-        closeListener = closeBtn->onClick.AddListener([this] { OnClose(); });
-    }
+    handlers.Attach(adBtn, [this] { OnAdClick(); });
+    handlers.Attach(closeBtn, [this] { OnClose(); });
 }
 
 void MultipleRewardUI::OnDisable() {
-    if (adBtn && adListener != 0) {
-        adBtn->onClick.RemoveListener(adListener);
-    }
-    if (closeBtn && closeListener != 0) {
-        closeBtn->onClick.RemoveListener(closeListener);
-    }
-    adListener = closeListener = 0;
+    handlers.DetachAll();
     StopCoroutine(pendingAd);
     pendingAd = {};
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Text.h"
+#include "ui/battle/ButtonHandlers.h"
 
 #include <cstdint>
 #include <functional>
@@ -79,8 +80,7 @@ private:
     // Waits AdDelay in real time, then plays the advertisement.
     engine::Routine PlayAdLater();
     engine::Coroutine pendingAd;
-    engine::ListenerId adListener = 0;
-    engine::ListenerId closeListener = 0;
+    ButtonHandlers handlers;
 };
 
 } // namespace game
