@@ -84,7 +84,6 @@ private:
     void OnAddRadioInfo(std::string name, std::string message);
     void OnHitDamage2DEffect(const kit::DamageInfo& damage, bool hasArmor);
     void OnZombieSkill2DEffect();
-    void OnUpdateBuff();
     void OnPlayerGetBomb(bool holds);
     void OnBombCountDown(int32_t num);
     void StopArrow();
