@@ -14,7 +14,6 @@ constexpr OwedTemplate Owed[] = {
     {"UI/IconFlyAni", "the shared pop-ups still to come (issue 30)"},
     {"UI/StarFlyAni", "the shared pop-ups still to come (issue 30)"},
     {"UI/StarItem", "the shared pop-ups still to come (issue 30)"},
-    {"UI/WeaponRewardUI", "the shared pop-ups still to come (issue 30)"},
     {"UI/KillStateUIPrefab", "the battle display (issue 31)"},
     {"UI/BattleSettingUI", "the battle display (issue 31)"},
     {"UI/PvpBattleInfoUI", "the battle display (issue 31)"},

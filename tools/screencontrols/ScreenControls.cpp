@@ -22,6 +22,10 @@ const ScreenDoc Screens[] = {
     {"UI/ItemGetUI",
      "Items received",
      {{"CloseButton", "on the weapon page: on to the goods page; on the last page: close"}}},
+    {"UI/WeaponRewardUI",
+     "Weapon energy",
+     {{"UnlockButton", "watch an advertisement for one energy point toward the gun"},
+      {"CloseBtn", "close; tells whether the gun was unlocked here"}}},
 };
 
 std::string PathBelow(const engine::Ref<engine::Transform>& top, engine::Ref<engine::Transform> node) {

@@ -12,6 +12,8 @@
 #include "ui/battle/LanguageText.h"
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
+#include "ui/battle/animations/SliderChangeAni.h"
+#include "ui/battle/animations/TextChangeAni.h"
 #include "ui/battle/match/MatchItemUI.h"
 #include "ui/battle/match/MatchUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
@@ -22,6 +24,7 @@
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
+#include "ui/battle/popups/WeaponRewardUI.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
 #include "ui/battle/prepare/GetPropUI.h"
@@ -33,6 +36,8 @@
 #include "ui/battle/results/MatchResUI.h"
 #include "ui/battle/results/SkyscraperResUI.h"
 #include "ui/menu/PlayerAttributeItemUI.h"
+#include "ui/menu/widgets/AwardIcon.h"
+#include "ui/menu/widgets/GoldRootUI.h"
 #include "ui/menu/widgets/GoodItem.h"
 
 namespace game {
@@ -65,6 +70,11 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ItemGetUI>();
     engine::ComponentRegistry::Register<ADConfirmUI>();
     engine::ComponentRegistry::Register<GoodItem>();
+    engine::ComponentRegistry::Register<WeaponRewardUI>();
+    engine::ComponentRegistry::Register<GoldRootUI>();
+    engine::ComponentRegistry::Register<AwardIcon>();
+    engine::ComponentRegistry::Register<TextChangeAni>();
+    engine::ComponentRegistry::Register<SliderChangeAni>();
 }
 
 } // namespace game
