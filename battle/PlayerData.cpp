@@ -18,22 +18,13 @@ namespace game {
 
 namespace {
 
-// The weapon state rules over the run's saved game, tables and weapons asset; none outside a run.
-std::optional<FPSWeaponStateRules> WeaponRules() {
-    const auto& assets = GlobalData::assets;
-    if (!assets || !assets->weaponData || GlobalData::localData == nullptr || !GlobalData::tableData) {
-        return std::nullopt;
-    }
-    return FPSWeaponStateRules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData);
-}
-
 FPSShooterWeaponType DefaultShot(FPSWeaponEquipState slot) {
-    auto rules = WeaponRules();
+    auto rules = FPSWeaponStateRules::OfRun();
     return rules ? rules->GetDefaultEquipShotWeapon(slot) : FPSShooterWeaponType::None;
 }
 
 FPSMeleeWeaponType DefaultMelee() {
-    auto rules = WeaponRules();
+    auto rules = FPSWeaponStateRules::OfRun();
     return rules ? rules->GetDefaultEquipMeleeWeapon(FPSWeaponEquipState::Equip2MeleeSlot)
                  : FPSMeleeWeaponType::None;
 }
@@ -271,7 +262,7 @@ void PlayerData::ResetBuffProperty(const BattleBuffDefine& buffDef) {
 void PlayerData::LendBuffWeapon(FPSShooterWeaponType gun) {
     // Equipped in its slot for this battle, so every rebuilt loadout carries it; the gun the
     // slot held is remembered once and handed back by the settlement.
-    if (auto rules = WeaponRules()) {
+    if (auto rules = FPSWeaponStateRules::OfRun()) {
         const FPSShooterWeaponType held = rules->GetDefaultEquipShotWeapon(rules->GetSlot(gun));
         if (held != gun && !Contains(buffLentReplaced, held)) {
             buffLentReplaced.push_back(held);
@@ -282,7 +273,7 @@ void PlayerData::LendBuffWeapon(FPSShooterWeaponType gun) {
 }
 
 void PlayerData::ReturnBuffWeapons() {
-    if (auto rules = WeaponRules()) {
+    if (auto rules = FPSWeaponStateRules::OfRun()) {
         for (FPSShooterWeaponType gun : buffLentReplaced) {
             rules->SwitchWeaponEquipStateBackScene(gun);
         }

@@ -61,6 +61,10 @@ const ScreenDoc Screens[] = {
       {"HomeBtn", "leave the battle for the main menu"},
       {"SettingBtn", "the settings tab over the panel; the battle stays paused"}}},
     {"UI/PvpBattleInfoUI", "Arena scoreboard", {{"CloseBtn", "close the scoreboard"}}},
+    {"UI/WeaponRewardUI",
+     "Weapon energy",
+     {{"UnlockButton", "watch an advertisement for one energy point toward the gun"},
+      {"CloseBtn", "close; tells whether the gun was unlocked here"}}},
 };
 
 std::string PathBelow(const engine::Ref<engine::Transform>& top, engine::Ref<engine::Transform> node) {

@@ -22,6 +22,8 @@
 #include "ui/battle/display/KillInfoUI.h"
 #include "ui/battle/display/LevelInfoUI.h"
 #include "ui/battle/display/MineClearUI.h"
+#include "ui/battle/animations/SliderChangeAni.h"
+#include "ui/battle/animations/TextChangeAni.h"
 #include "ui/battle/match/MatchItemUI.h"
 #include "ui/battle/match/MatchUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
@@ -33,6 +35,7 @@
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
 #include "ui/battle/prepare/BattleBuffStateItem.h"
+#include "ui/battle/popups/WeaponRewardUI.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
 #include "ui/battle/prepare/BattleReadyItemUI.h"
@@ -47,6 +50,8 @@
 #include "ui/battle/results/MultipleRewardUI.h"
 #include "ui/battle/results/SkyscraperResUI.h"
 #include "ui/menu/PlayerAttributeItemUI.h"
+#include "ui/menu/widgets/AwardIcon.h"
+#include "ui/menu/widgets/GoldRootUI.h"
 #include "ui/menu/widgets/GoodItem.h"
 
 namespace game {
@@ -95,6 +100,11 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<DamageValueUI>();
     engine::ComponentRegistry::Register<ExpValueUI>();
     engine::ComponentRegistry::Register<CostMoneyUI>();
+    engine::ComponentRegistry::Register<WeaponRewardUI>();
+    engine::ComponentRegistry::Register<GoldRootUI>();
+    engine::ComponentRegistry::Register<AwardIcon>();
+    engine::ComponentRegistry::Register<TextChangeAni>();
+    engine::ComponentRegistry::Register<SliderChangeAni>();
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "ui/battle/popups/ADConfirmUI.h"
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
+#include "ui/battle/popups/WeaponRewardUI.h"
 
 #include <utility>
 
@@ -192,6 +193,19 @@ void FPSUIControl::ShowADConfirmUI(int32_t type, FPSShooterWeaponType fPSShooter
         return;
     }
     popup->InitUI(type, fPSShooterWeaponType, fPSMeleeWeaponType, std::move(closeCallBack));
+}
+
+// The weapon-energy pop-up; it answers after giving itself back (true: the gun was unlocked).
+void FPSUIControl::OpenWeaponRewardUI(BoolCallback onClose, FPSShooterWeaponType type) {
+    engine::Ref<WeaponRewardUI> popup =
+        SpawnScreen<WeaponRewardUI>(&PreCreatedUIAssets::weaponRewardUI, "weaponRewardUI", "WeaponRewardUI");
+    if (!popup) {
+        if (onClose) {
+            onClose(false);
+        }
+        return;
+    }
+    popup->InitUI(type, std::move(onClose));
 }
 
 // A toast per call, each with the button sound; the opening is logged with its message.

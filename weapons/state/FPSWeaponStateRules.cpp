@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "data/assets/DataAssetLoading.h"
 #include "data/assets/WeaponInfo.h"
 #include "data/config/Config.h"
+#include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "weapons/state/WeaponSlotDefaults.h"
 
@@ -237,6 +239,14 @@ void FPSWeaponStateRules::CheckWeaponState() {
         }
     }
     localData.SaveAllMeleeState();
+}
+
+std::optional<FPSWeaponStateRules> FPSWeaponStateRules::OfRun() {
+    const auto& assets = GlobalData::assets;
+    if (!assets || !assets->weaponData || GlobalData::localData == nullptr || !GlobalData::tableData) {
+        return std::nullopt;
+    }
+    return FPSWeaponStateRules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData);
 }
 
 } // namespace game

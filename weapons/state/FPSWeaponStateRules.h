@@ -8,6 +8,8 @@
 #include "data/enums/GoodsType.h"
 #include "data/records/FPSWeaponState.h"
 
+#include <optional>
+
 namespace game {
 
 class Config;
@@ -22,6 +24,8 @@ struct ShooterWeaponItem;
 class FPSWeaponStateRules {
 public:
     FPSWeaponStateRules(LocalData& localData, const Config& tables, const WeaponInfo& weapons);
+    // Over the run's saved game, tables and weapons asset (GlobalData); none outside a run.
+    static std::optional<FPSWeaponStateRules> OfRun();
 
     // slots and records (a weapon without a definition is a main-slot weapon)
     FPSWeaponEquipState GetSlot(FPSShooterWeaponType gun) const;

@@ -1,5 +1,5 @@
-// The shared pop-ups of the opener's own issue not built yet (the weapon energy, the guide hand
-// and the icon bursts): pending screens that answer as a player who does not touch them.
+// The shared pop-ups of the opener's own issue not built yet (the guide hand and the icon
+// bursts): pending screens that answer as a player who does not touch them.
 #include "data/records/FunctionState.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/pending/PendingScreen.h"
@@ -19,11 +19,6 @@ void Refuse(const engine::Ref<PendingScreen>& screen, FPSUIControl::BoolCallback
 }
 
 } // namespace
-
-void FPSUIControl::OpenWeaponRewardUI(BoolCallback onClose, FPSShooterWeaponType) {
-    Refuse(PendingScreen::Open("WeaponRewardUI", &PreCreatedUIAssets::weaponRewardUI, "weaponRewardUI"),
-           std::move(onClose));
-}
 
 void FPSUIControl::ShowGuideHand(FunGuideOpenState, engine::Ref<engine::GameObject>, BoolCallback endFun) {
     Refuse(PendingScreen::Open("GlobalHandUI", &PreCreatedUIAssets::globalHandPrefab, "globalHandPrefab"),

@@ -22,14 +22,6 @@ LocalData& Saved() {
     return *GlobalData::localData;
 }
 
-std::optional<FPSWeaponStateRules> WeaponRules() {
-    const auto& assets = GlobalData::assets;
-    if (!assets || !assets->weaponData || GlobalData::localData == nullptr || !GlobalData::tableData) {
-        return std::nullopt;
-    }
-    return FPSWeaponStateRules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData);
-}
-
 void FirstTimeRewards(CampaignResult& result, const FPSStarState& saved) {
     const GameConstDefine& constants = *GlobalData::constData;
     result.stars =
@@ -110,7 +102,7 @@ void BattleResSettlement::SettleCampaign(CampaignResult& result) {
         if (result.gold > 0) {
             IAPHandle::GetGold(result.gold, true, true);
         }
-        if (auto rules = WeaponRules()) {
+        if (auto rules = FPSWeaponStateRules::OfRun()) {
             PlanWeaponEnergy(result, *rules);
             if (result.isShowWeaponAni && !result.isUnlockWeapon) {
                 const WeaponsDefine* row = rules->GetWeaponDefine(result.unlockWeaponType);
