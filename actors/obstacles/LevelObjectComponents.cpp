@@ -22,6 +22,7 @@
 #include "actors/traps/TrapComponents.h"
 #include "actors/triggers/MineClearUIStandIn.h"
 #include "actors/triggers/TriggerAIAction.h"
+#include "actors/triggers/TriggerAIAudio.h"
 #include "actors/triggers/TriggerAction.h"
 #include "actors/triggers/TriggerChangelessGatling.h"
 #include "actors/triggers/TriggerDropWeapon.h"
@@ -132,6 +133,7 @@ void LevelObjectComponents::Register() {
     engine::ComponentRegistry::Register<TriggerMineClear>();
     engine::ComponentRegistry::Register<MineClearUIStandIn>();
     engine::ComponentRegistry::Register<TriggerTimeBomb>();
+    engine::ComponentRegistry::Register<TriggerAIAudio>();
 }
 
 } // namespace game
