@@ -170,6 +170,12 @@ void AIBody::SetCustomPoint(const engine::Ref<engine::Transform>& point) {
     body.startPosition = point ? point->position() : body.transform()->position();
 }
 
+void AIBody::FouceRotateTo(const engine::Vector3& direction) {
+    engine::Vector3 flat = direction;
+    flat.y = 0.0f;
+    Controller().ForceFacing(flat.normalized(), 2.0f);
+}
+
 void AIBody::SetChaseAction(bool forceFollow) {
     engine::Ref<kit::FollowTargetComponent> follow = Controller().GetComponent<kit::FollowTargetComponent>();
     if (!follow) {

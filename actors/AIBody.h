@@ -153,6 +153,8 @@ public:
     void SetCustomPoint(const engine::Ref<engine::Transform>& point);
     // Follows its side's friends, at once when `forceFollow`.
     void SetChaseAction(bool forceFollow);
+    // Faces the direction (flattened to the ground) for 2 s.
+    void FouceRotateTo(const engine::Vector3& direction);
     // At death: the kit's ragdoll switch and the ragdoll, its parts tagged neutral.
     void ActiveAIRagdoll();
 

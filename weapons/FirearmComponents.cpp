@@ -6,6 +6,7 @@
 #include "weapons/effects/HitDamageParticle.h"
 #include "weapons/effects/ImmortalEffect.h"
 #include "weapons/effects/ImpactManager.h"
+#include "weapons/effects/UpdateShadowHandle.h"
 #include "weapons/firearm/FPSAttackControl.h"
 #include "weapons/firearm/FPSShooterWeaponChangelessGatling.h"
 #include "weapons/firearm/FPSShooterWeaponDual.h"
@@ -70,6 +71,7 @@ void FirearmComponents::Register() {
     ComponentRegistry::Register<HitDamageParticle>();
     ComponentRegistry::Register<FxAddForce>();
     ComponentRegistry::Register<ImmortalEffect>();
+    ComponentRegistry::Register<UpdateShadowHandle>();
     ComponentRegistry::Register<FPSWeaponSkin>();
     static const bool eventsRegistered = [] {
         RegisterAnimationEvents();

@@ -4,6 +4,7 @@
 
 #include "battle/player/FPSPlayerControl.h"
 #include "core/framework/pool/PoolManager.h"
+#include "data/enums/CountryType.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Mathf.h"
@@ -38,6 +39,9 @@ void GuideTargetBase::ResetTarget(int32_t targetRound) {
     round = targetRound;
     if (healthCtrl) {
         healthCtrl->ResetHealth();
+    }
+    if (healthUI) {
+        healthUI->ResetData("Wood", FactionType::Neutral, static_cast<int32_t>(CountryType::UN));
     }
     ShowHealth(false);
 }

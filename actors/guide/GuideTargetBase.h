@@ -4,6 +4,7 @@
 #include <functional>
 #include <tuple>
 
+#include "actors/CharacterHealthBar.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/kit/damage/DamageInfo.h"
@@ -23,7 +24,8 @@ class AutoLockTarget;
 class GuideTargetBase : public engine::Behaviour {
 public:
     engine::Ref<kit::HealthControllerBase> healthCtrl;
-    float updateFrame = 5.0f; // frames between two facing updates
+    engine::Ref<CharacterHealthBar> healthUI; // over the board; shown and hidden with the health
+    float updateFrame = 5.0f;                 // frames between two facing updates
     int32_t round = 0;
     std::function<void(const kit::DamageInfo&, const engine::Ref<engine::GameObject>&, int32_t)> onDeadEvt;
     std::function<void(const kit::DamageInfo&)> onDamageEvt;
@@ -45,6 +47,7 @@ public:
 
     static constexpr auto Fields() {
         return std::tuple{engine::Field<&GuideTargetBase::healthCtrl>("healthCtrl"),
+                          engine::Field<&GuideTargetBase::healthUI>("healthUI"),
                           engine::Field<&GuideTargetBase::updateFrame>("updateFrame")};
     }
 

@@ -106,12 +106,6 @@ void AIMeleeBody::SetMeleeHitTags(const std::vector<std::string>& tags) {
 
 // orders
 
-void AIMeleeBody::FouceRotateTo(const engine::Vector3& direction) {
-    engine::Vector3 flat = direction;
-    flat.y = 0.0f;
-    ForceFacing(flat.normalized(), 2.0f);
-}
-
 void AIMeleeBody::InitFollowTarget() {
     MeleeAIControllerBase::InitFollowTarget(FPSLayerController::GetFirendTag(faction));
 }

@@ -35,10 +35,6 @@ public:
     // The tags its strikes may hit.
     void SetMeleeHitTags(const std::vector<std::string>& tags);
 
-    // orders
-    // Faces the direction (flattened to the ground) for 2 s.
-    void FouceRotateTo(const engine::Vector3& direction);
-
     // AIBehaviourBody
     kit::CombatAIControllerBase& Combat() override { return *this; }
     bool IsMeleeBody() const override { return true; }

@@ -21,6 +21,7 @@
 #include "actors/traps/TrapAnimator.h"
 #include "actors/traps/TrapComponents.h"
 #include "actors/triggers/TriggerAIAction.h"
+#include "actors/triggers/TriggerAIAudio.h"
 #include "actors/triggers/TriggerAction.h"
 #include "actors/triggers/TriggerChangelessGatling.h"
 #include "actors/triggers/TriggerDropWeapon.h"
@@ -130,6 +131,7 @@ void LevelObjectComponents::Register() {
     engine::ComponentRegistry::Register<TriggerEscort>();
     engine::ComponentRegistry::Register<TriggerMineClear>();
     engine::ComponentRegistry::Register<TriggerTimeBomb>();
+    engine::ComponentRegistry::Register<TriggerAIAudio>();
 }
 
 } // namespace game

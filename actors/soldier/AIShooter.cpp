@@ -23,6 +23,7 @@
 #include "platform/engine/routine/Waits.h"
 #include "platform/kit/behaviour/FSMBehaviourController.h"
 #include "platform/kit/combat/ShooterManager.h"
+#include "platform/kit/combat/ShooterWeaponBase.h"
 #include "platform/kit/companion/FollowTargetComponent.h"
 #include "platform/kit/headtrack/HeadTrack.h"
 #include "platform/kit/ragdoll/RagdollSwitch.h"
@@ -311,6 +312,41 @@ void AIShooter::InitFollowTarget() {
 }
 
 // shot rhythm
+
+void AIShooter::SetAttackTime(float min, float max) {
+    minTimeShooting = min;
+    maxTimeShooting = max;
+}
+
+void AIShooter::SetFirstAttackWaitTime(float min, float max) {
+    minShotWaitingFirst = min;
+    maxShotWaitingFirst = max;
+}
+
+void AIShooter::SetAttackWaitTime(float min, float max) {
+    minShotWaiting = min;
+    maxShotWaiting = max;
+    ResetAttackTime();
+}
+
+void AIShooter::SetStrafe() {
+    if (!isStrafing()) {
+        SetStrafing(true);
+    }
+}
+
+void AIShooter::SetIgnoreTags(const kit::TagList& tags) {
+    const engine::Ref<kit::ShooterManager>& manager = shooterManager();
+    if (!manager) {
+        return;
+    }
+    manager->ignoreTags = tags;
+    for (const engine::Ref<kit::ShooterWeaponBase>& held : {manager->rightWeapon, manager->leftWeapon}) {
+        if (held) { // the guns in hand took the old list when they were handed over
+            held->ignoreTags = tags;
+        }
+    }
+}
 
 void AIShooter::InitAttackTime() {
     ShooterAIControllerBase::InitAttackTime();

@@ -15,6 +15,7 @@
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/kit/combat/ShooterAIControllerBase.h"
+#include "platform/kit/damage/TagList.h"
 
 namespace game {
 
@@ -78,6 +79,16 @@ public:
     // Defending (true), the head follows the target through locked-movement animations too;
     // otherwise a locked move holds it still.
     void ResetHeadtrack(bool defend);
+
+    // orders for authored events (the code itself never gives them); ranges in seconds
+    void SetAttackTime(float min, float max);          // how long a burst lasts
+    void SetFirstAttackWaitTime(float min, float max); // the pause before the first burst
+    // The pause between bursts; the pause now running is drawn again from it.
+    void SetAttackWaitTime(float min, float max);
+    // Strafes from now on, unless it already does.
+    void SetStrafe();
+    // The tags its shots never hit.
+    void SetIgnoreTags(const kit::TagList& tags);
 
     // weapons
     void AddWeapon(AIWeaponType type);

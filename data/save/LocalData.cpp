@@ -39,7 +39,6 @@ void LocalData::SaveDataClearn(bool isClear) {
 // answers the default, so one bad key costs that key only.
 void LocalData::ReadAll() {
     ReadValues();
-    ClampToValidRanges();
     ReadCollections();
     ClampRecords();
     // A flag that is present but unreadable was written by an earlier start, so the reset has
@@ -48,22 +47,17 @@ void LocalData::ReadAll() {
     rules.CheckWeaponState(*this);
 }
 
-void LocalData::ClampToValidRanges() {
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    playerGold = ClampSaved<int32_t>(ZQ_PlayerGold, playerGold, 0, kMax);
-    killCount = ClampSaved<int32_t>(ZQ_KillCount, killCount, 0, kMax);
-    currLevel = ClampSaved<int32_t>(ZQ_CurrentLevel, currLevel, 1, std::max(1, content.levelCount));
-    currFloor = ClampSaved<int32_t>(ZQ_CurrentFloor, currFloor, 1,
-                                    content.floorCount > 0 ? content.floorCount : kMax);
-    signInRewardProgress =
-        ClampSaved<int32_t>(ZQ_SignInRewardProgress, signInRewardProgress, 0, MaxSavedCount);
-    lastLogTime = ClampSaved<int64_t>(ZQ_LastLogTime, lastLogTime, 0, NowSeconds());
-}
-
 void LocalData::ReadValues() {
     ForEachSaved([&](const auto& row) {
-        if constexpr (IsSavedScalar<std::remove_cvref_t<decltype(row)>>) {
+        using Row = std::remove_cvref_t<decltype(row)>;
+        if constexpr (IsSavedScalar<Row>) {
             this->*row.member = store.LoadRecovering(row.key, row.fallback(content.defaults));
+            if constexpr (Row::isNumber) {
+                if (row.range != nullptr) {
+                    const typename Row::Range valid = row.range(*this);
+                    this->*row.member = ClampSaved(row.key, this->*row.member, valid.low, valid.high);
+                }
+            }
         }
     });
     isNewUser = !store.Exists(ZQ_CurrentLevel);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "data/save/SaveGuard.h"
 #include "data/save/SavedGameRules.h"
 #include "data/save/SavedValue.h"
+#include "data/save/SavedValueRanges.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Log.h"
 
@@ -316,9 +319,8 @@ public:
     bool weaponStateAble = false;
 
 private:
-    // The values of the list, then (after the clamp) the collections.
+    // The values of the list, each number brought into its row's range, then the collections.
     void ReadValues();
-    void ClampToValidRanges();
     void ReadCollections();
     // Every key the saved game holds, from memory: the retry after a failed save.
     void WriteEverything();
@@ -352,6 +354,7 @@ private:
 
 constexpr auto LocalData::SavedValues() {
     using namespace saved_default;
+    constexpr int32_t MaxInt32 = std::numeric_limits<int32_t>::max();
     constexpr SavedReset kept = SavedReset::Kept;
     return std::tuple{
         // values: a missing key reads as the default
@@ -363,19 +366,39 @@ constexpr auto LocalData::SavedValues() {
         Saved<&LocalData::autoFire>(ZQ_AutoFire, From<&LocalDataDefaults::autoFire>),
         Saved<&LocalData::autoLock>(ZQ_AutoLock, From<&LocalDataDefaults::autoLock>),
         Saved<&LocalData::lastCloseAppTime>(ZQ_LastCloseAppTime, NowText),
-        Saved<&LocalData::lastLogTime>(ZQ_LastLogTime, saved_default::NowSeconds),
-        Saved<&LocalData::signInRewardProgress>(ZQ_SignInRewardProgress, Fixed<int32_t{0}>),
+        Saved<&LocalData::lastLogTime>(ZQ_LastLogTime, saved_default::NowSeconds)
+            .Within([](const LocalData&) {
+                return SavedRange<int64_t>{0, NowSeconds()};
+            }),
+        Saved<&LocalData::signInRewardProgress>(ZQ_SignInRewardProgress, Fixed<int32_t{0}>)
+            .Within([](const LocalData&) {
+                return SavedRange<int32_t>{0, MaxSavedCount};
+            }),
         Saved<&LocalData::isGetSignInRewardToday>(ZQ_IsGetSignInRewardToday, Fixed<false>),
         Saved<&LocalData::rateAppState>(ZQ_RateAppState, New<RateAppState>),
-        Saved<&LocalData::currLevel>(ZQ_CurrentLevel, From<&LocalDataDefaults::level>),
-        Saved<&LocalData::currFloor>(ZQ_CurrentFloor, From<&LocalDataDefaults::floor>),
+        Saved<&LocalData::currLevel>(ZQ_CurrentLevel, From<&LocalDataDefaults::level>)
+            .Within([](const LocalData& data) {
+                return SavedRange<int32_t>{1, std::max(1, data.content.levelCount)};
+            }),
+        // a content without tower floors leaves the floor open
+        Saved<&LocalData::currFloor>(ZQ_CurrentFloor, From<&LocalDataDefaults::floor>)
+            .Within([](const LocalData& data) {
+                return SavedRange<int32_t>{1,
+                                           data.content.floorCount > 0 ? data.content.floorCount : MaxInt32};
+            }),
         Saved<&LocalData::isFirstEnter>(ZQ_IsFirstEnter, Fixed<true>),
-        Saved<&LocalData::playerGold>(ZQ_PlayerGold, From<&LocalDataDefaults::playerGold>),
+        Saved<&LocalData::playerGold>(ZQ_PlayerGold, From<&LocalDataDefaults::playerGold>)
+            .Within([](const LocalData&) {
+                return SavedRange<int32_t>{0, MaxInt32};
+            }),
         Saved<&LocalData::playerName>(ZQ_PlayerName, From<&LocalDataDefaults::playerName>),
         Saved<&LocalData::playerIcon>(ZQ_PlayerIcon, From<&LocalDataDefaults::playerIcon>, kept),
         Saved<&LocalData::playerCountry>(ZQ_PlayerCountry, From<&LocalDataDefaults::playerCountry>),
         Saved<&LocalData::playerConversionSource>(ZQ_PlayerConversionSource, New<std::string>),
-        Saved<&LocalData::killCount>(ZQ_KillCount, From<&LocalDataDefaults::killCount>),
+        Saved<&LocalData::killCount>(ZQ_KillCount, From<&LocalDataDefaults::killCount>)
+            .Within([](const LocalData&) {
+                return SavedRange<int32_t>{0, MaxInt32};
+            }),
         // collections and records, read after the values (their rules read the level and times)
         Collection<&LocalData::levelStarState>(ZQ_LevelStarState, &LocalData::UpgradeLevelStarState,
                                                &LocalData::ResetLevelStarState),

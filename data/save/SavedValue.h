@@ -41,15 +41,32 @@ template <auto Member> struct MemberTag {};
 
 } // namespace saved_detail
 
-// A value read with one load: a missing key (or a damaged value) reads as `fallback`.
+// The valid range of a saved number, both ends included.
+template <class Value> struct SavedRange {
+    Value low;
+    Value high;
+};
+
+// A value read with one load: a missing key (or a damaged value) reads as `fallback`. A number
+// may name its valid range (`Within`): a value read outside it is brought back in with a
+// warning naming the key.
 template <auto Member> struct SavedScalar {
     using Value = typename saved_detail::MemberTraits<decltype(Member)>::Value;
     using Tag = saved_detail::MemberTag<Member>;
+    using Range = SavedRange<Value>;
     static constexpr auto member = Member;
+    static constexpr bool isNumber = std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>;
     std::string_view key;
     Value (*fallback)(const LocalDataDefaults&);
     SavedReset reset;
     SavedWrite write;
+    Range (*range)(const LocalData&) = nullptr; // none: any value of its type
+
+    constexpr SavedScalar Within(Range (*valid)(const LocalData&)) const requires isNumber {
+        SavedScalar row = *this;
+        row.range = valid;
+        return row;
+    }
 };
 
 // A collection or record with its own start-up rules: `upgrade` loads it and brings it up to
@@ -69,7 +86,7 @@ template <auto Member>
 constexpr SavedScalar<Member>
 Saved(std::string_view key, typename SavedScalar<Member>::Value (*fallback)(const LocalDataDefaults&),
       SavedReset reset = SavedReset::Renewed, SavedWrite write = SavedWrite::WithAll) {
-    return {key, fallback, reset, write};
+    return {key, fallback, reset, write, nullptr};
 }
 
 template <auto Member>

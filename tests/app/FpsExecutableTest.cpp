@@ -1,16 +1,20 @@
 // The game executable run as a player runs it: headless, with scripted touches at the places the
-// README's Controls table gives, bad options, and two games on one save folder.
+// README's Controls table gives, bad options, two games on one save folder, and a campaign win
+// from a new save checked against the saved game.
 
+#include "platform/engine/save/SaveStore.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +78,16 @@ std::string SwayingFire(double start, int turnTo, int sway, bool stepRight) {
     return script.str();
 }
 
+// A patient player on campaign level 1: the sniper rifle (slot 2 at 640, 60), its scope (the
+// special at 960, 230), a turn a little right and up over the low wall in front, then fire (1140,
+// 230) held; the rifle fires each time it is ready. At 55 s the result screen's "next" (640, 130).
+const std::string SniperBehindTheWall = "7 tap 5 640 60\n"
+                                        "7.8 tap 5 960 230\n"
+                                        "8.3 drag 2 1000 360 1022 363 0.5\n"
+                                        "8.9 down 1 1140 230\n"
+                                        "45 up 1 1140 230\n"
+                                        "55 tap 6 640 130\n";
+
 TEST(FpsExecutableTest, APlayerHoldingTheReadmesFirePlaceShootsAndKills) {
     struct Row {
         const char* battle;
@@ -81,9 +95,9 @@ TEST(FpsExecutableTest, APlayerHoldingTheReadmesFirePlaceShootsAndKills) {
         std::string script;
     };
     const Row rows[] = {
-        {"Mission:1", 1, SwayingFire(7.0, 925, 20, true)},
+        {"Mission:1", 1, SniperBehindTheWall},
         // the floor starts from its buff choice's start button (640, 82)
-        {"Skyscraper", 8, "6.9 tap 4 640 82\n" + SwayingFire(7.0, 960, -15, false)},
+        {"Skyscraper", 15, "6.9 tap 4 640 82\n" + SwayingFire(7.0, 960, -15, false)},
     };
     for (const Row& row : rows) {
         ScratchFolder folder;
@@ -96,9 +110,108 @@ TEST(FpsExecutableTest, APlayerHoldingTheReadmesFirePlaceShootsAndKills) {
         ASSERT_TRUE(std::regex_search(run.out, shots, std::regex(R"(shots: (\d+) fired by the player)")))
             << row.battle << ": the battle did not end\n"
             << run.out;
-        EXPECT_GT(std::stoi(shots[1].str()), 10) << row.battle;
+        EXPECT_GE(std::stoi(shots[1].str()), 5) << row.battle;
         EXPECT_NE(run.out.find("kill: Player killed"), std::string::npos) << row.battle << "\n" << run.out;
     }
+}
+
+// What one campaign battle's log says the player did and was paid.
+struct BattleLog {
+    bool won = false;
+    int kills = 0;
+    int headShots = 0;
+    int stars = -1;
+    int earned = -1;
+    int settledKills = -1;
+    int total = -1;
+};
+
+BattleLog ReadBattleLog(const std::string& out) {
+    BattleLog log;
+    log.won = out.find("battle end: VBWin") != std::string::npos;
+    const std::regex kill(R"(kill: Player killed \S+ with \S+( head shot)?)");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), kill); it != std::sregex_iterator(); ++it) {
+        ++log.kills;
+        log.headShots += (*it)[1].matched ? 1 : 0;
+    }
+    std::smatch settled;
+    if (std::regex_search(out, settled,
+                          std::regex(R"(settlement: stars (\d+) gold (\d+) kills (\d+) total (\d+))"))) {
+        log.stars = std::stoi(settled[1].str());
+        log.earned = std::stoi(settled[2].str());
+        log.settledKills = std::stoi(settled[3].str());
+        log.total = std::stoi(settled[4].str());
+    }
+    return log;
+}
+
+// The game-constant row of the shipped tables, by column name.
+std::map<std::string, int> GameConstants() {
+    std::ifstream in(std::string(FPS_SOURCE_DIR) + "/content/tables/GameConst.csv");
+    std::string header;
+    std::string first;
+    std::getline(in, header);
+    std::getline(in, first);
+    std::map<std::string, int> row;
+    std::stringstream names(header);
+    std::stringstream values(first);
+    for (std::string name, value; std::getline(names, name, ',') && std::getline(values, value, ',');) {
+        row[name] = std::stoi(value);
+    }
+    return row;
+}
+
+// A campaign battle pays its kills and head shots; a win also pays each star and the crown
+// the level had not had before.
+TEST(FpsExecutableTest, ACampaignWinFromANewSavePaysByTheRuleAndAReplayPaysNoFirstTimeRewardAgain) {
+    ScratchFolder folder;
+    WriteScript(folder.Path() / "touches.txt", SniperBehindTheWall);
+    const std::string options = "--headless --seconds 70 --seed 1 --save " + folder.File("save") +
+                                " --input " + folder.File("touches.txt");
+    std::map<std::string, int> pay = GameConstants();
+    const int starRewards[] = {pay["Star1Rewrad"], pay["Star2Rewrad"], pay["Star3Rewrad"]};
+
+    const GameRun first = RunGame(folder, options); // a first launch plays campaign level 1
+    ASSERT_EQ(first.status, 0) << first.err;
+    const BattleLog won = ReadBattleLog(first.out);
+    ASSERT_TRUE(won.won) << first.out;
+    EXPECT_EQ(won.kills, won.settledKills);
+    EXPECT_GE(won.stars, 1);
+    // the result screen's "next" goes to the menu
+    const std::size_t closed = first.out.find("screen closed: BattleResUI");
+    ASSERT_NE(closed, std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("scene loaded: GameMain", closed), std::string::npos) << first.out;
+
+    int crown = 0;
+    {
+        engine::SaveStore store(folder.File("save") + "/save.db");
+        const nlohmann::json level = store.Load<nlohmann::json>("ZQ_LevelStarState").at("1");
+        EXPECT_EQ(level.at("starCount").get<int>(), won.stars);
+        crown = level.at("isCrown").get<bool>() ? pay["CrownReward"] : 0;
+        int expected = won.kills * pay["KillReward"] + won.headShots * pay["HeadshotReward"] + crown;
+        for (int star = 0; star < won.stars; ++star) {
+            expected += starRewards[star];
+        }
+        EXPECT_EQ(won.earned, expected);
+        EXPECT_EQ(won.total, expected) << "a new save starts without gold";
+        EXPECT_EQ(store.Load<int32_t>("ZQ_PlayerGold"), expected);
+        EXPECT_EQ(store.Load<int32_t>("ZQ_CurrentLevel"), 2);
+        EXPECT_EQ(store.Load<int32_t>("ZQ_KillCount"), won.kills);
+    }
+
+    const GameRun again = RunGame(folder, options + " --battle Mission:1");
+    ASSERT_EQ(again.status, 0) << again.err;
+    const BattleLog replay = ReadBattleLog(again.out);
+    ASSERT_TRUE(replay.won) << again.out;
+    EXPECT_EQ(replay.stars, won.stars);
+    EXPECT_EQ(replay.earned, replay.kills * pay["KillReward"] + replay.headShots * pay["HeadshotReward"])
+        << "the stars and the crown were paid the first time";
+    engine::SaveStore store(folder.File("save") + "/save.db");
+    EXPECT_EQ(store.Load<int32_t>("ZQ_PlayerGold"), won.earned + replay.earned);
+    EXPECT_EQ(replay.total, won.earned + replay.earned);
+    EXPECT_EQ(store.Load<int32_t>("ZQ_CurrentLevel"), 2);
+    EXPECT_EQ(store.Load<int32_t>("ZQ_KillCount"), won.kills + replay.kills);
+    EXPECT_EQ(store.Load<nlohmann::json>("ZQ_LevelStarState").at("1").at("starCount").get<int>(), won.stars);
 }
 
 TEST(FpsExecutableTest, ABattleChoicePastTheContentIsRefusedWithItsRange) {

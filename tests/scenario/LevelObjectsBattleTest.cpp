@@ -5,6 +5,7 @@
 
 #include "tests/flow/boot/BootFixture.h"
 
+#include "actors/CharacterHealthBar.h"
 #include "actors/guide/GuidePractice.h"
 #include "actors/guide/GuideTargetBase.h"
 #include "actors/helicopter/ApacheAni.h"
@@ -143,12 +144,15 @@ TEST_F(LevelObjectsBattleTest, ThePracticeTargetsOfLevelOneStandAndOneShotDownSt
     ASSERT_FALSE(targets.empty());
     for (const auto& target : targets) {
         EXPECT_TRUE(target->isUpdating());
+        ASSERT_TRUE(target->healthUI) << "a practice target without its health bar";
+        EXPECT_TRUE(target->healthUI->gameObject()->activeInHierarchy());
     }
     kit::DamageInfo shot;
     shot.value = 1000;
     shot.attacker = kit::Attacker::Player();
     ASSERT_TRUE(kit::ApplyDamage(targets.front()->healthCtrl->gameObject(), shot));
     EXPECT_TRUE(targets.front()->isDead());
+    EXPECT_FALSE(targets.front()->healthUI->gameObject()->activeInHierarchy());
     EXPECT_EQ(range->roundsShot(), 1);
     RunSeconds(range->standUpDelay + 0.1);
     EXPECT_FALSE(targets.front()->isDead());

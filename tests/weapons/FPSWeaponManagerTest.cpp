@@ -11,11 +11,14 @@
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "tests/weapons/ManagerLoadout.h"
 #include "tests/weapons/firearm/FirearmFixture.h"
 #include "weapons/arms/FPSArmController.h"
 #include "weapons/arms/FPSWeaponSight.h"
+#include "weapons/firearm/FPSShooterWeaponChangelessGatling.h"
 #include "weapons/firearm/FPSShooterWeaponWithScope.h"
+#include "weapons/firearm/FPSWeaponSkin.h"
 
 namespace game {
 namespace {
@@ -124,6 +127,23 @@ TEST_F(FPSWeaponManagerTest, LeavingTheFixedGatlingPutsBackTheLoadoutHeldBeforeM
     EXPECT_EQ(journal.seatFree, (std::vector<bool>{false, true}));
     vp_GlobalEvent<bool>::Unregister(EventData::MODE_SetChangelessGatlingActive,
                                      {&journal, &GatlingJournal::OnSeat});
+}
+
+// The fixed gatling takes no animation controllers from the arms, but its skin as every gun.
+TEST_F(FPSWeaponManagerTest, TheFixedGatlingIsDressedInItsSkinWhenHandedToTheArms) {
+    ShooterWeaponItem definition;
+    definition.type = Kind::Changeless_Gatling;
+    definition.mainColor = engine::Color::green();
+    auto& definitions = GlobalData::assets->weaponData->shooterWeapons;
+    definitions.insert(definitions.begin(), definition); // found first
+    auto model = engine::GameObject::Create("Changeless_Gatling");
+    model->AddComponent<engine::MeshRenderer>();
+    auto skin = model->AddComponent<FPSWeaponSkin>();
+    auto gatling = model->AddComponent<FPSShooterWeaponChangelessGatling>();
+    gatling->weaponType = Kind::Changeless_Gatling;
+    gatling->UpdateAnimator(nullptr);
+    ASSERT_TRUE(skin->SkinMaterial());
+    EXPECT_EQ(skin->SkinMaterial()->GetColor(FPSWeaponSkin::MainColor), engine::Color::green());
 }
 
 TEST_F(FPSWeaponManagerTest, APickedUpFirearmLeavesTheOneOfItsSlotWithItsRoundsWhereItLay) {

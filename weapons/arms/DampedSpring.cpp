@@ -1,13 +1,24 @@
 #include "weapons/arms/DampedSpring.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace game {
 
+void DampedSpring::AddSoftForce(const engine::Vector3& force, int32_t steps) {
+    steps = std::max(steps, 1);
+    softForces.push_back({force / static_cast<float>(steps), steps});
+}
+
 void DampedSpring::Step(engine::Transform& carrier) {
     velocity += pending;
     pending = engine::Vector3::zero();
+    for (SoftForce& soft : softForces) {
+        velocity += soft.perStep;
+        --soft.stepsLeft;
+    }
+    std::erase_if(softForces, [](const SoftForce& soft) { return soft.stepsLeft <= 0; });
     velocity += engine::Vector3::Scale(restState - state, stiffness);
     velocity = engine::Vector3::Scale(velocity, damping);
     state += velocity;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -21,16 +24,24 @@ public:
     engine::Vector3 velocity;                     // per step
 
     void AddForce(const engine::Vector3& force) { pending += force; }
+    // Spreads `force` evenly over the next `steps` steps (at least one).
+    void AddSoftForce(const engine::Vector3& force, int32_t steps);
     // One step, written into `carrier`.
     void Step(engine::Transform& carrier);
     void Stop() {
         velocity = engine::Vector3::zero();
         pending = engine::Vector3::zero();
+        softForces.clear();
     }
 
 private:
+    struct SoftForce {
+        engine::Vector3 perStep;
+        int32_t stepsLeft = 0;
+    };
     Drives drives;
     engine::Vector3 pending;
+    std::vector<SoftForce> softForces;
 };
 
 // A vector whose axes wander smoothly over time around 0, within -1..1 (value noise, eased

@@ -139,10 +139,14 @@ void FPSShooterWeapon::UpdateAnimator(const engine::Ref<engine::Animator>& arm) 
     if (weaponAnimator && !weaponAnimatorCtrl.empty()) {
         weaponAnimator->SetRuntimeAnimatorController(AnimatorControllerDocuments::Load(weaponAnimatorCtrl));
     }
+    UpdateSkin();
+    UpdateParam();
+}
+
+void FPSShooterWeapon::UpdateSkin() {
     if (engine::Ref<FPSWeaponSkin> skin = GetComponent<FPSWeaponSkin>()) {
         skin->InitShotSkin(weaponType);
     }
-    UpdateParam();
 }
 
 void FPSShooterWeapon::UpdateParam() {

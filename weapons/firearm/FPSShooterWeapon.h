@@ -117,6 +117,8 @@ public:
     void SetLayerAndTags(int32_t layer, std::vector<std::string> tags, std::vector<std::string> ignore);
     virtual void UpdateAnimator(const engine::Ref<engine::Animator>& arm);
     virtual void UpdateParam();
+    // Dresses the model in its definition's skin (when the model has a skin component).
+    void UpdateSkin();
     virtual void UpdateShotSpeed(bool updateParam);
     void UpdateReloadSpeed(bool updateParam);
     virtual void UpdateMuzzle(const engine::Ref<engine::Transform>& trans);

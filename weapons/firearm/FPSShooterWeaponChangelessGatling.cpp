@@ -9,7 +9,8 @@ void FPSShooterWeaponChangelessGatling::RemapReferences(const engine::CloneMap& 
 }
 
 void FPSShooterWeaponChangelessGatling::UpdateAnimator(const engine::Ref<engine::Animator>& arm) {
-    armAnimator = arm; // no controllers: only the speeds, which go nowhere
+    armAnimator = arm; // no controllers: the skin, and the speeds, which go nowhere
+    UpdateSkin();
     UpdateParam();
 }
 

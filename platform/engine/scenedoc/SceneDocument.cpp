@@ -267,10 +267,11 @@ std::vector<SceneObjectSpec> SceneDocument::Parse(const json& document, const st
     if (document.contains("navigation") && !document["navigation"].is_boolean()) {
         Fail(file, "/navigation", "navigation is true or false");
     }
-    std::vector<SceneObjectSpec> objects;
+    // A scene that lost its object list would load as an empty level.
     if (!document.contains("objects")) {
-        return objects;
+        Fail(file, "/objects", "a scene lists its objects (\"objects\")");
     }
+    std::vector<SceneObjectSpec> objects;
     const json& list = document["objects"];
     if (!list.is_array()) {
         Fail(file, "/objects", "objects are an array");

@@ -16,6 +16,12 @@ SceneObjectSpec TemplateDocument::Parse(const nlohmann::json& document, const st
     if (type == document.end() || *type != DocumentType) {
         throw SceneDocumentError(file, "/$type", "the document is no template (\"$type\": \"Template\")");
     }
+    // A template that lost its component list would build a bare object (a body without its
+    // controller); one with nothing to add says so with an empty list.
+    if (!document.contains("components")) {
+        throw SceneDocumentError(file, "/components",
+                                 "a template lists its components (\"components\", [] for none)");
+    }
     return SceneDocument::ParseObject(document, file, "", "$type");
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "actors/CharacterHealthBar.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -21,6 +22,20 @@ using engine::Ref;
 using engine::Vector3;
 
 namespace {
+
+// A bar that keeps what it was filled with.
+class RecordingBar : public CharacterHealthBar {
+public:
+    std::vector<std::string> resets; // "<name> <faction> <country>"
+    void ResetData(const std::string& displayName, FactionType faction, int32_t country) override {
+        resets.push_back(displayName + " " + std::to_string(static_cast<int32_t>(faction)) + " " +
+                         std::to_string(country));
+    }
+    void HeadShot() override {}
+    void EnabledFireProgress(float) override {}
+    void SetFireProgressActive(bool) override {}
+    void UpdateHealthValue() override {}
+};
 
 class GuideTargetTest : public kit_test::KitFixture {
 protected:
@@ -84,6 +99,22 @@ TEST_F(GuideTargetTest, ATargetReportsHitsAndItsDeathOnceWithItsRound) {
     EXPECT_FALSE(animated->isUpdating());
     EXPECT_FALSE(animated->healthCtrl->owner().activeSelf());
     EXPECT_FALSE(physics->woodenTarget->isKinematic()); // falls
+}
+
+TEST_F(GuideTargetTest, EachResetFillsTheBarAsANeutralWoodenTargetThatShowsOnlyWhileItStands) {
+    auto target = Target<GuideTargetPhy>(1);
+    auto bar = GameObject::Create("HealthBar");
+    bar->transform()->SetParent(target->healthCtrl->transform(), false);
+    auto recording = bar->AddComponent<RecordingBar>();
+    target->healthUI = recording;
+    target->ResetTarget(2);
+    EXPECT_FALSE(bar->activeInHierarchy()); // waiting hidden
+    target->ActiveTarget();
+    EXPECT_TRUE(bar->activeInHierarchy());
+    const std::string neutral = std::to_string(static_cast<int32_t>(FactionType::Neutral));
+    ASSERT_EQ(recording->resets, std::vector<std::string>{"Wood " + neutral + " 0"});
+    Hit(target, 60);
+    EXPECT_FALSE(bar->activeInHierarchy()); // shot down
 }
 
 TEST_F(GuideTargetTest, AStandingTargetTurnsToThePlayersCameraOnTheGroundPlane) {

@@ -14,6 +14,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/kit/combat/MeleeManager.h"
 #include "tests/actors/melee/MeleeBodyFixture.h"
+#include "weapons/FPSWeaponManager.h"
 
 namespace game::testing_battle {
 namespace {
@@ -156,6 +157,10 @@ TEST_F(AIMeleeTest, AFighterWithNothingInSightWandersAboutItsHome) {
         Spawn<AIMelee>(AIModelType::MeleeTerrorist, AIWeaponType::Dagger, FactionType::T, 20.0f);
     ASSERT_TRUE(fighter);
     fighter->sight.detectDistance = 0.5f; // sees nobody
+    // Nothing hits it either: the player's guns, which would make it chase him, are put away.
+    for (const auto& weapons : engine::Object::FindObjectsOfType<FPSWeaponManager>()) {
+        weapons->gameObject()->SetActive(false);
+    }
     const engine::Vector3 home = fighter->transform()->position();
     float farthest = 0.0f;
     for (int step = 0; step < 40; ++step) {

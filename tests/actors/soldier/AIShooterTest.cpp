@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/AIAnimatorHash.h"
 #include "actors/aiweapons/AIShooterWeapon.h"
 #include "actors/aiweapons/AIThrowGrenadeManager.h"
 #include "core/framework/events/EventData.h"
@@ -174,6 +175,34 @@ TEST_F(AIShooterTest, ASpawnedSoldiersHeadTracksThroughLockedMoves) {
     EXPECT_TRUE(head->animatorTags.Contains("LockMovement"));
     soldier->ResetHeadtrack(true);
     EXPECT_FALSE(head->animatorTags.Contains("LockMovement"));
+}
+
+// The orders authored events may give: the rhythm's pauses, strafing, a forced facing and the
+// tags its shots pass through.
+TEST_F(AIShooterTest, TheOrdersOfAuthoredEventsSetItsPausesStrafingFacingAndIgnoredTags) {
+    engine::Ref<AIShooter> soldier = Soldier(0);
+    soldier->SetAttackWaitTime(7.0f, 7.0f); // the running pause is drawn again
+    EXPECT_FLOAT_EQ(soldier->waitingToShot, engine::Time::time() + 7.0f);
+    soldier->SetFirstAttackWaitTime(4.0f, 4.0f);
+    soldier->InitAttackTime();
+    EXPECT_FLOAT_EQ(soldier->waitingToShot, engine::Time::time() + 4.0f);
+
+    soldier->SetStrafing(false);
+    soldier->SetStrafe();
+    EXPECT_TRUE(soldier->isStrafing());
+    ASSERT_TRUE(soldier->animatorParameters().target());
+    EXPECT_TRUE(soldier->animatorParameters().target()->GetBool(AIAnimatorHash::Get().IsStrafing));
+
+    soldier->FouceRotateTo({1.0f, 3.0f, 0.0f}); // up and down do not count
+    RunSeconds(1.0);
+    const engine::Vector3 forward = soldier->transform()->forward();
+    EXPECT_GT(forward.x, 0.99f) << forward.x << " " << forward.y << " " << forward.z;
+
+    soldier->SetIgnoreTags({"CompanionAI", "Player"});
+    const auto gun = soldier->shooterManager()->CurrentWeapon();
+    ASSERT_TRUE(gun);
+    EXPECT_TRUE(gun->ignoreTags.Contains("Player")) << "the gun in hand takes the list";
+    EXPECT_TRUE(soldier->shooterManager()->ignoreTags.Contains("CompanionAI"));
 }
 
 // The body's grenade thrower: the soldier names the thrower's grenades after itself and its

@@ -383,7 +383,7 @@ TEST_F(ContentCheckBreakTest, AnInstanceOfAMissingOrBrokenTemplateIsAProblemOfTh
         std::ofstream(folder.Path() / "templates" / "Fx" / "Broken.json")
             << R"({"$type": "Template", "name": "Broken", "components": [{"$type": "MeshRenderer", "mesh": "Cone"}]})";
         std::ofstream(folder.Path() / "templates" / "Holder.json")
-            << R"({"$type": "Template", "name": "Holder", "children": [{"name": "Held", "template": ")"
+            << R"({"$type": "Template", "name": "Holder", "components": [], "children": [{"name": "Held", "template": ")"
             << row.held << R"("}]})";
         const ContentCheckResult result = CheckContent(folder.Path());
         const std::string described = Describe(result);
@@ -466,6 +466,10 @@ TEST_F(ContentCheckBreakTest, EachDamagedDocumentKindIsRefusedByTheGameAndByCont
         {"an unknown key in an animator's state", "Animators/AI/Soldier.json",
          edit("Animators/AI/Soldier.json", [](json& d) { d["layers"][0]["states"][0]["colour"] = "red"; }),
          "/layers/0/states/0/colour"},
+        {"a template without its components", "templates/AI/Models/Hostage.json",
+         edit("templates/AI/Models/Hostage.json", [](json& d) { d.erase("components"); }), "/components"},
+        {"a scene without its objects", "scenes/Blood.json",
+         edit("scenes/Blood.json", [](json& d) { d.erase("objects"); }), "/objects"},
         {"a weapon asset without its firearms", "LocalData/Data/WeaponInfo.json",
          edit("LocalData/Data/WeaponInfo.json", [](json& d) { d.erase("shooterWeapons"); }),
          "/shooterWeapons"},

@@ -112,7 +112,7 @@ TEST_F(TemplateDocumentTest, ADocumentOfAnotherKindIsRefusedAtItsType) {
 
 // A body holding a copy of the panel under a child, named and posed by the body's document.
 constexpr const char* Holder = R"({
-  "$type": "Template", "name": "Holder",
+  "$type": "Template", "name": "Holder", "components": [],
   "children": [{"name": "Arm", "children": [
       {"name": "Bar", "template": "Widgets/Panel", "position": [0, 2, 0], "scale": [2, 2, 2]}]}]
 })";
@@ -143,10 +143,10 @@ TEST_F(TemplateDocumentTest, AMissingOrSelfHoldingInstanceIsReportedAndLeavesAnE
     };
     const Row rows[] = {
         {"missing",
-         R"({"$type": "Template", "name": "A", "children": [{"name": "X", "template": "Nowhere"}]})",
+         R"({"$type": "Template", "name": "A", "components": [], "children": [{"name": "X", "template": "Nowhere"}]})",
          "/children/0/template: no template \"Nowhere\""},
         {"holds itself",
-         R"({"$type": "Template", "name": "A", "children": [{"name": "X", "template": "A"}]})",
+         R"({"$type": "Template", "name": "A", "components": [], "children": [{"name": "X", "template": "A"}]})",
          "/children/0/template: template \"A\" would hold a copy of itself"},
     };
     for (const Row& row : rows) {
@@ -165,9 +165,10 @@ TEST_F(TemplateDocumentTest, AMissingOrSelfHoldingInstanceIsReportedAndLeavesAnE
 
 TEST_F(TemplateDocumentTest, AnInstanceTakesNoPartsOfItsOwn) {
     try {
-        TemplateDocument::Parse(json::parse(R"({"$type": "Template", "name": "A", "children": [
+        TemplateDocument::Parse(
+            json::parse(R"({"$type": "Template", "name": "A", "components": [], "children": [
             {"name": "X", "template": "B", "components": [{"$type": "Image"}]}]})"),
-                                "a.json");
+            "a.json");
         ADD_FAILURE() << "no error";
     } catch (const SceneDocumentError& error) {
         EXPECT_EQ(error.jsonPath(), "/children/0/components");
