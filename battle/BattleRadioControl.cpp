@@ -3,10 +3,10 @@
 #include "battle/BattleData.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/events/vp_GlobalEvent.h"
-#include "core/framework/utils/Utils.h"
 #include "core/language/MultiLanguage.h"
 #include "data/preload/AssetsData.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/scene/Resources.h"
 
@@ -30,8 +30,8 @@ void BattleRadioControl::PlayRadio(RadioType type, const std::string& name) {
     if (data == nullptr) {
         return;
     }
-    const int64_t now = Utils::GetTimeStamp(true);
-    if (static_cast<float>(now - lastPlayTime) <= data->minDuraion) {
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    if (lastPlayTime && now - *lastPlayTime <= data->minDuraion) {
         return;
     }
     if (data->isShowInBattleMessage) {

@@ -3,6 +3,7 @@
 #include "core/framework/singletons/PersistentSingleton.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,14 +34,17 @@ public:
     static constexpr std::string_view typeName = "BattleRadioControl";
 
     RadioType lastRadioType = RadioType::None;
-    int64_t lastPlayTime = 0; // Unix seconds of the last call played
+    // When the last call played, in the frames' real time (Time::realtimeSinceStartup): not the
+    // date, whose whole seconds round by the second a run began in, so one seed would play
+    // differently from run to run.
+    std::optional<double> lastPlayTime;
 
     void TryPlayRadio(RadioType type, const std::string& sender);
     bool CanPlayRadio(RadioType type) const;
     void PlayRadio(RadioType type, const std::string& name);
     void ClearData() {
         lastRadioType = RadioType::None;
-        lastPlayTime = 0;
+        lastPlayTime.reset();
     }
 };
 

@@ -1,7 +1,7 @@
 #include "progression/TaskStateRules.h"
 
 #include "data/config/Config.h"
-#include "platform/engine/system/Clock.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/system/Log.h"
 
 #include <algorithm>
@@ -21,11 +21,19 @@ bool IsNewPlayerDaily(const TaskDefine& row) {
            row.KilledWeapon != FPSWeaponEquipState::Equip2ZombieSlot;
 }
 
+// A stream of its own beside the shared one, taken from the shared one's position without
+// drawing from it: the run's seed decides the draws, and the battles' sequence stays as it was.
+engine::RandomStream OwnStream(const engine::RandomStream::State& shared) {
+    constexpr uint64_t OtherSequence = 0x7a5c'17e0'9b3d'4f21ull;
+    engine::RandomStream stream;
+    stream.SetState({shared.state, (shared.increment ^ OtherSequence) | 1u});
+    return stream;
+}
+
 } // namespace
 
 TaskStateRules::TaskStateRules(const Config& tables, int32_t newPlayerLevel)
-    : tables(tables), newPlayerLevel(newPlayerLevel),
-      random(static_cast<int32_t>(engine::Clock::UnixMilliseconds() & 0x7fffffff)) {
+    : tables(tables), newPlayerLevel(newPlayerLevel), random(OwnStream(engine::Random::state())) {
     for (const TaskDefine& row : tables.Task) {
         if (!TaskPeriodOfTime(row.Time)) {
             engine::Log::Game(

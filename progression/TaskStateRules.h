@@ -15,8 +15,9 @@ class Config;
 // weekly lists (`DailyTaskNum`, `WeeklyTaskNum` of the first GameConst row), their top-up, and
 // the permanent list that holds every permanent row. A row whose `Time` is no period is
 // refused: reported once when the rules are made and never drawn. Draws come from a stream of
-// their own, seeded from the engine's clock, so drawing tasks never shifts the battles' shared
-// random sequence. Refers to the tables it is given (they must outlive it); nothing here saves.
+// their own, taken from the shared stream's position when the rules are made (so the run's seed
+// decides them), and drawing tasks never shifts the battles' shared random sequence. Refers to the tables it
+// is given (they must outlive it); nothing here saves.
 class TaskStateRules {
 public:
     // `newPlayerLevel`: up to this campaign level the daily draw keeps to campaign and any-mode

@@ -1,5 +1,7 @@
 #include "actors/triggers/TriggerAIAction.h"
 
+#include <algorithm>
+
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/Collider.h"
@@ -7,13 +9,17 @@
 
 namespace game {
 
+void TriggerAIAction::Awake() {
+    enterAIs.reserve(CrowdRoom);
+}
+
 void TriggerAIAction::OnTriggerEnter(engine::Collider& other) {
     engine::Ref<engine::GameObject> object = other.gameObject();
-    if (!filter.Accepts(*object) || enterAIs.contains(object)) {
+    if (!filter.Accepts(*object) || FindInside(object) != enterAIs.end()) {
         return;
     }
     if (engine::Ref<kit::AIMotorBase> motor = object->GetComponent<kit::AIMotorBase>()) {
-        enterAIs.emplace(object, motor);
+        enterAIs.push_back({object, motor});
     }
 }
 
@@ -49,18 +55,24 @@ void TriggerAIAction::CheckBodies() {
 }
 
 void TriggerAIAction::OnTriggerExit(engine::Collider& other) {
-    auto found = enterAIs.find(other.gameObject());
+    auto found = FindInside(other.gameObject());
     if (found == enterAIs.end()) {
         return;
     }
-    if (exitResetTrigger && found->second) {
+    if (exitResetTrigger && found->motor) {
         if (type == TriggerActionType::Roll) {
-            found->second->isOpenRollTrigger = false;
+            found->motor->isOpenRollTrigger = false;
         } else {
-            found->second->isOpenJumpTrigger = false;
+            found->motor->isOpenJumpTrigger = false;
         }
     }
     enterAIs.erase(found);
+}
+
+std::vector<TriggerAIAction::Inside>::iterator
+TriggerAIAction::FindInside(const engine::Ref<engine::GameObject>& object) {
+    return std::find_if(enterAIs.begin(), enterAIs.end(),
+                        [&object](const Inside& inside) { return inside.object == object; });
 }
 
 void TriggerAIAction::RemapReferences(const engine::CloneMap& map) {

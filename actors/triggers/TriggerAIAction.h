@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <tuple>
-#include <unordered_map>
+#include <vector>
 
 #include "actors/triggers/TriggerFilter.h"
 #include "data/level/TriggerActionType.h"
@@ -36,6 +37,7 @@ public:
 
     int32_t enterCount() const { return static_cast<int32_t>(enterAIs.size()); }
 
+    void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -54,7 +56,15 @@ public:
 private:
     void CheckBodies();
 
-    std::unordered_map<engine::Ref<engine::GameObject>, engine::Ref<kit::AIMotorBase>> enterAIs;
+    struct Inside {
+        engine::Ref<engine::GameObject> object;
+        engine::Ref<kit::AIMotorBase> motor;
+    };
+    // The bodies inside, in the order they came in. It keeps its room as bodies come and go, and
+    // has room for a crowd from the start, so the battle's frames allocate nothing here.
+    static constexpr std::size_t CrowdRoom = 8;
+    std::vector<Inside> enterAIs;
+    std::vector<Inside>::iterator FindInside(const engine::Ref<engine::GameObject>& object);
     float checkDt = 0.0f;
 };
 

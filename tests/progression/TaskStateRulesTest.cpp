@@ -2,9 +2,12 @@
 
 #include "tests/progression/ProgressionFixture.h"
 
+#include "platform/engine/math/Random.h"
 #include "platform/engine/system/Log.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace game::testing_progression {
 namespace {
@@ -106,6 +109,37 @@ TEST(TaskWeightedDrawTest, TheDrawValuePicksTheFirstRowWhoseRunningWeightReaches
     for (const Row& row : std::vector<Row>{{0, 0}, {1, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 0}}) {
         EXPECT_EQ(TaskStateRules::GerRandomID(row.r, rows), row.picked) << row.r;
     }
+}
+
+// Eight fresh daily draws of rules made right after the run's seed, on the given date.
+std::vector<std::vector<int32_t>> DrawsAfterSeed(const Config& tables, engine::ScopedClock& clock,
+                                                 int64_t unixMilliseconds) {
+    clock.SetUnixMilliseconds(unixMilliseconds);
+    engine::Random::InitState(7);
+    const TaskStateRules rules(tables, 0);
+    std::vector<std::vector<int32_t>> draws;
+    for (int i = 0; i < 8; ++i) {
+        TaskState state;
+        rules.InitTaskState(state, 20, true, false, false);
+        std::vector<int32_t>& ids = draws.emplace_back();
+        for (const TaskStateData& record : state.dailyTaskState) {
+            ids.push_back(record.id);
+        }
+    }
+    return draws;
+}
+
+TEST_F(TaskStateRulesTest, TheRunsSeedDecidesTheDrawsWhateverTheDateAndTheSharedSequenceStays) {
+    const auto first = DrawsAfterSeed(*tables, clock, 1'700'000'000'123);
+    EXPECT_EQ(DrawsAfterSeed(*tables, clock, 1'700'000'004'567), first);
+    EXPECT_NE(std::ranges::adjacent_find(first, std::not_equal_to{}), first.end()) << "the draws vary";
+
+    engine::Random::InitState(7);
+    const engine::RandomStream::State shared = engine::Random::state();
+    const TaskStateRules rules(*tables, 0);
+    TaskState state;
+    rules.InitTaskState(state, 20, true, false, false);
+    EXPECT_EQ(engine::Random::state(), shared) << "the battles' sequence is not drawn from";
 }
 
 } // namespace

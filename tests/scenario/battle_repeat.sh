@@ -19,11 +19,13 @@ case "$battle" in
     ;;
 esac
 
-# Both runs name the same (relative) save folder, so even the first line matches.
+# Both runs name the same (relative) save folder, so even the first line matches. The second
+# starts a second later, so the two runs' dates differ: nothing the battle does may follow them.
 for run in 1 2; do
   mkdir -p "$work/$run"
   (cd "$work/$run" && "$fps" --headless --battle "$battle" --seed "$seed" --seconds "$seconds" \
     --save save "${input[@]}" >out.log 2>err.log) &
+  [ "$run" = 2 ] || sleep 1
 done
 status=0
 wait %1 || status=$?

@@ -41,6 +41,11 @@ void PhysicsWorld::PairList::Add(const Pair& pair, const ContactPoint* from, uin
     contacts.insert(contacts.end(), from, from + count);
 }
 
+void PhysicsWorld::PairList::ReserveFor(const PairList& other) {
+    pairs.reserve(other.pairs.capacity());
+    contacts.reserve(other.contacts.capacity());
+}
+
 void PhysicsWorld::PairList::Clear() {
     pairs.clear();
     contacts.clear();
@@ -170,6 +175,9 @@ void PhysicsWorld::RaisePairCallbacks() {
     // Swapping keeps every buffer where it is, so the calls' contact pointers stay valid; a
     // callback that removes a collider moves its pairs from `touching` to `departed`.
     std::swap(touching, gathered);
+    // Colliders removed by the callbacks leave their pairs in `departed`: sized by what touches,
+    // it grows while the match fills the world, not in its steady frames.
+    departed.ReserveFor(touching);
     for (const PairCall& call : calls) {
         Raise(call);
     }

@@ -116,6 +116,8 @@ private:
         std::vector<Pair> pairs;
         std::vector<ContactPoint> contacts;
         void Add(const Pair& pair, const ContactPoint* contacts, uint32_t count);
+        // Room for all of `other`: a list that takes part of it then never grows.
+        void ReserveFor(const PairList& other);
         void Clear();
     };
     // One manifold point of a step, before the points are grouped into pairs.

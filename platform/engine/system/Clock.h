@@ -19,9 +19,10 @@ public:
     static void Reset() { Set({}, {}); }
     // From now on the date moves with the frames: the whole second the system clock reads now
     // (and its UTC offset), plus the real time the frames have run since
-    // (Time::realtimeSinceStartup). Whatever the game times by the date then repeats with the
-    // seed however fast the machine runs the frames; in a window the frames keep the wall
-    // clock's pace.
+    // (Time::realtimeSinceStartup), so the date keeps pace with the frames however fast the
+    // machine runs them; in a window the frames keep the wall clock's pace. The date still
+    // differs from run to run (a rounding of it may fall either way by the second it began in):
+    // what must repeat with the seed times itself by the frames, not by the date.
     static void FollowFrames();
 };
 

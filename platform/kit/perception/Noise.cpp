@@ -18,6 +18,7 @@ std::vector<engine::Ref<NoiseListener>>& Listeners() {
 
 void NoiseListener::OnEnable() {
     Listeners().push_back(engine::Ref<NoiseListener>::From(this));
+    remembered.reserve(Remembered); // hearing in battle then never grows it
 }
 
 void NoiseListener::OnDisable() {
