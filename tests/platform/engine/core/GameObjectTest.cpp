@@ -129,6 +129,22 @@ TEST_F(GameObjectTest, ADestroyedObjectTestsFalseAndItsEngineStateIsAnErrorNotAC
     Object::Destroy(object); // destroying again is a no-op
 }
 
+// A closing screen that opens another on its way out (a manager made on first use, a tip).
+TEST_F(GameObjectTest, AResetAlsoDestroysWhatTheTeardownCallbacksMake) {
+    Ref<Recorder> madeOnTheWayOut;
+    auto closing = GameObject::Create("Closing")->AddComponent<Recorder>();
+    closing->actions["OnDisable"] = [&madeOnTheWayOut](Recorder&) {
+        madeOnTheWayOut = GameObject::Create("Late")->AddComponent<Recorder>();
+        Object::DontDestroyOnLoad(madeOnTheWayOut);
+    };
+    Runtime::Reset();
+    ASSERT_TRUE(madeOnTheWayOut.get() != nullptr);
+    EXPECT_FALSE(IsAlive(madeOnTheWayOut)) << "a component left alive would outlive its object";
+    std::vector<std::string> calls = TakeCalls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Late.OnDestroy"), 1);
+    EXPECT_TRUE(Object::FindObjectsOfType<Recorder>(true).empty());
+}
+
 TEST_F(GameObjectTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildrenAfterTheirParent) {
     auto parent = GameObject::Create("P");
     auto child = GameObject::Create("C");
