@@ -8,6 +8,7 @@
 #include "data/enums/LevelType.h"
 #include "data/enums/PlayerIconType.h"
 #include "data/global/GlobalData.h"
+#include "data/wallet/RewardGoldAmounts.h"
 #include "weapons/state/WeaponSlotDefaults.h"
 
 #include <cstdint>
@@ -53,8 +54,8 @@ public:
     static constexpr FPSMeleeWeaponType DefaultZombieWeapon = WeaponSlotDefaults::DefaultZombieWeapon;
     static constexpr FPSWeaponEquipState DefaultSelectWeapon = WeaponSlotDefaults::DefaultSelectWeapon;
     static constexpr FactionType DefaultFaction = FactionType::VB;
-    static constexpr int32_t WatchAdGetGoldValue = 1200;
-    static constexpr int32_t MultipleRewardGoldCount = 600;
+    static constexpr int32_t WatchAdGetGoldValue = RewardGoldAmounts::WatchAdGetGoldValue;
+    static constexpr int32_t MultipleRewardGoldCount = RewardGoldAmounts::MultipleRewardGoldCount;
     static constexpr int32_t SignInRewardMax = 7;
     static constexpr const char* DebugLevelData = GlobalData::DebugLevelData;
 

@@ -50,8 +50,7 @@ int32_t FunctionUnlockUI::FunctionWord(FunctionType type) {
     return 0;
 }
 
-engine::Ref<FunctionUnlockUI> FunctionUnlockUI::Play(FunctionType type, engine::Vector2 target,
-                                                     std::function<void()> onClose) {
+engine::Ref<FunctionUnlockUI> FunctionUnlockUI::Open(FunctionType type, std::function<void()> onClose) {
     // Saved first: a game that ends during the fly-in does not announce it again.
     FunctionState::SetIsFirstOpen(type, true);
     engine::Ref<FunctionUnlockUI> screen = SpawnScreen<FunctionUnlockUI>();
@@ -70,7 +69,33 @@ engine::Ref<FunctionUnlockUI> FunctionUnlockUI::Play(FunctionType type, engine::
         const int32_t word = FunctionWord(type);
         screen->descTxt->SetText(word != 0 ? MultiLanguage::Instance().GetWord(word) : "");
     }
-    screen->flight = screen->StartCoroutine(screen->FlyTo(target));
+    return screen;
+}
+
+engine::Ref<FunctionUnlockUI> FunctionUnlockUI::Play(FunctionType type, engine::Vector2 target,
+                                                     std::function<void()> onClose) {
+    engine::Ref<FunctionUnlockUI> screen = Open(type, std::move(onClose));
+    if (screen) {
+        screen->flight = screen->StartCoroutine(screen->FlyTo(target));
+    }
+    return screen;
+}
+
+engine::Ref<FunctionUnlockUI> FunctionUnlockUI::Play(FunctionType type,
+                                                     const engine::Ref<engine::Transform>& target,
+                                                     std::function<void()> onClose) {
+    engine::Ref<FunctionUnlockUI> screen = Open(type, std::move(onClose));
+    if (!screen) {
+        return nullptr;
+    }
+    // Overlay widgets stand at screen pixels; the panel moves in its canvas's units from the centre.
+    engine::Vector2 local{0.0f, 0.0f};
+    engine::Ref<engine::RectTransform> canvas = screen->gameObject()->GetComponent<engine::RectTransform>();
+    if (target && canvas) {
+        const engine::Vector3 at = target->position();
+        canvas->ScreenPointToLocalPoint({at.x, at.y}, nullptr, local);
+    }
+    screen->flight = screen->StartCoroutine(screen->FlyTo(local));
     return screen;
 }
 

@@ -3,6 +3,7 @@
 #include "data/enums/FunctionType.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
+#include "platform/engine/core/Transform.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/routine/Routine.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -21,7 +22,7 @@ namespace game {
 class FunctionUnlockUI : public engine::Behaviour {
 public:
     static constexpr std::string_view typeName = "FunctionUnlockUI";
-    static constexpr const char* TemplatePath = "UI/FunctionUnlockUI";
+    static constexpr const char* TemplatePath = "UI/GlobalUnlockAniPrefab";
 
     // authored
     engine::Ref<engine::Text> titleTxt;
@@ -37,6 +38,9 @@ public:
     // canvas centre). Null when the template is missing (the flag is still saved, the callback
     // runs at once).
     static engine::Ref<FunctionUnlockUI> Play(FunctionType type, engine::Vector2 target,
+                                              std::function<void()> onClose);
+    // As above, toward the place of the widget `target` (the centre when it is null).
+    static engine::Ref<FunctionUnlockUI> Play(FunctionType type, const engine::Ref<engine::Transform>& target,
                                               std::function<void()> onClose);
     // Announces every function open now whose opening was not shown, one after the other, then
     // runs `onDone`.
@@ -57,6 +61,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 
 private:
+    // Marks `type` shown and spawns the screen with its texts; null (callback run) without template.
+    static engine::Ref<FunctionUnlockUI> Open(FunctionType type, std::function<void()> onClose);
     // Waits, then moves the panel a step each frame; ends when it is near the target.
     engine::Routine FlyTo(engine::Vector2 target);
     engine::Coroutine flight;

@@ -32,8 +32,11 @@
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
+#include "ui/battle/prepare/BattleBuffStateItem.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/BattleBuffUIItem.h"
+#include "ui/battle/prepare/BattleReadyItemUI.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/battle/prepare/GetPropUI.h"
 #include "ui/battle/results/BattleResItem.h"
 #include "ui/battle/results/BattleResReward.h"
@@ -41,6 +44,7 @@
 #include "ui/battle/results/GoodsIconItem.h"
 #include "ui/battle/results/MatchResItemUI.h"
 #include "ui/battle/results/MatchResUI.h"
+#include "ui/battle/results/MultipleRewardUI.h"
 #include "ui/battle/results/SkyscraperResUI.h"
 #include "ui/menu/PlayerAttributeItemUI.h"
 #include "ui/menu/widgets/GoodItem.h"
@@ -58,11 +62,15 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ZombieTryUseUI>();
     engine::ComponentRegistry::Register<BattleBuffUI>();
     engine::ComponentRegistry::Register<BattleBuffUIItem>();
+    engine::ComponentRegistry::Register<BattleBuffStateItem>();
+    engine::ComponentRegistry::Register<BattleReadyUI>();
+    engine::ComponentRegistry::Register<BattleReadyItemUI>();
     engine::ComponentRegistry::Register<GetPropUI>();
     engine::ComponentRegistry::Register<BattleResItem>();
     engine::ComponentRegistry::Register<BattleResReward>();
     engine::ComponentRegistry::Register<BattleResUI>();
     engine::ComponentRegistry::Register<GoodsIconItem>();
+    engine::ComponentRegistry::Register<MultipleRewardUI>();
     engine::ComponentRegistry::Register<MatchResItemUI>();
     engine::ComponentRegistry::Register<MatchResUI>();
     engine::ComponentRegistry::Register<SkyscraperResUI>();

@@ -10,11 +10,14 @@
 #include "data/records/PlayerBaseAttribute.h"
 #include "data/save/LocalData.h"
 #include "data/wallet/IAPHandle.h"
+#include "data/wallet/RewardGoldAmounts.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/scene/Resources.h"
+#include "progression/FPSTaskControl.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/ScreenWidgets.h"
+#include "ui/battle/popups/RewardAdConfirmUI.h"
 
 namespace game {
 
@@ -109,6 +112,8 @@ PlayerAttributeItemUI::UpgradeResult PlayerAttributeItemUI::BuyNextLevel(PlayerA
         IAPHandle::CostGold(price, true);
         saved.playerBaseAttribute.attributesData[attribute] = at + 1;
         saved.SavePlayerBaseAttribute();
+        // the talent tasks hear the new level in the same save
+        FPSTaskControl::Instance()->SetTalentRechLevelProgress(attribute);
     });
     return UpgradeResult::Upgraded;
 }
@@ -122,16 +127,43 @@ PlayerAttributeItemUI::UpgradeResult PlayerAttributeItemUI::OnUpgrade() {
         }
         UpdateUI();
         vp_GlobalEvent<>::Send(EventData::MAIN_PlayerLevelUPSuccess);
-        // TODO(issue 33): the talent tasks hear the new level (FPSTaskControl.SetTalentRechLevelProgress).
         break;
     case UpgradeResult::NotEnoughGold:
         FPSUIControl::Instance()->ShowTipsUI(
             MultiLanguage::Instance().GetWord(MultiLanguage::Config().GoldnNotEnough));
+        OfferGold();
         break;
     case UpgradeResult::MaxLevel:
         break;
     }
     return result;
+}
+
+// The purchase is not repeated by itself: the player presses again with the gold granted.
+void PlayerAttributeItemUI::OfferGold() {
+    engine::Ref<RewardAdConfirmUI> offer = FPSUIControl::Instance()->ShowConfirmUI();
+    if (!offer) {
+        return;
+    }
+    // The item may be unbound or gone by the time the offer closes.
+    engine::Ref<PlayerAttributeItemUI> self = engine::Ref<PlayerAttributeItemUI>::From(this);
+    offer->onClose = [self](bool success) {
+        if (self) {
+            self->OnConfirmUIClose(success);
+        }
+    };
+    offer->GetGold(RewardGoldAmounts::WatchAdGetGoldValue, false);
+}
+
+void PlayerAttributeItemUI::OnConfirmUIClose(bool success) {
+    if (!success) {
+        return;
+    }
+    IAPHandle::GetGold(RewardGoldAmounts::WatchAdGetGoldValue, true, true);
+    UpdateUI();
+    if (upgradeGoldEvt) {
+        upgradeGoldEvt(true);
+    }
 }
 
 void PlayerAttributeItemUI::DisposeUI() {

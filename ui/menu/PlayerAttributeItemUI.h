@@ -47,7 +47,11 @@ public:
 
     void InitUI(PlayerAttributeType t, std::function<void(bool)> updateGold);
     void UpdateUI();
+    // Buys the next level; short of gold, the tip and the offer of WatchAdGetGoldValue gold for
+    // an advertisement.
     UpgradeResult OnUpgrade();
+    // The end of the gold offer: a watched advertisement grants the gold (saved at once).
+    void OnConfirmUIClose(bool success);
     void DisposeUI();
     void OnDestroy() override { DisposeUI(); }
 
@@ -74,6 +78,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
 
 private:
+    void OfferGold();
     void DrawNextLevel(bool shown);
     bool isBound = false;
 };

@@ -8,10 +8,14 @@
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Clock.h"
 #include "progression/screens/FunctionUnlockUI.h"
+#include "progression/screens/MilitaryRankRewardUI.h"
 #include "progression/screens/StarRewardUI.h"
 #include "progression/screens/TaskUI.h"
+#include "progression/screens/TowerAwardUI.h"
 #include "tests/platform/frontend/GameWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
+#include "ui/battle/results/MultipleRewardUI.h"
 
 #include <cstdlib>
 
@@ -94,6 +98,52 @@ TEST_F(ProgressionScreensTest, TheUnlockFlyInNamesTheFunctionInTheMiddleOfTheScr
     Keep(shot, "unlock_fly_in.png");
     EXPECT_GT(Bright(shot, 400, 300, 480, 40, 200), 150) << "the title";
     EXPECT_GT(Bright(shot, 400, 368, 480, 40, 200), 100) << "the function's name";
+}
+
+TEST_F(ProgressionScreensTest, TheRankRewardListDrawsItsRowsWithTheClaimableOneLive) {
+    game::GlobalData::localData->AddKillCount(10);
+    ASSERT_TRUE(game::MilitaryRankRewardUI::Open(nullptr));
+    const PngImage shot = Frames(3);
+    Keep(shot, "rank_reward_screen.png");
+    // Rank 2's claim button, gold, at (995, 175) from the top left; rank 3's place shows "Locked".
+    const uint8_t gold[3] = {255, 204, 51};
+    EXPECT_GT(PictureCheck::CountNear(shot, 935, 155, 120, 40, gold, 24), 3000);
+    EXPECT_LT(PictureCheck::CountNear(shot, 935, 255, 120, 40, gold, 24), 100);
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 100, 160, 120, 30, 200), 60) << "the first row's rank";
+}
+
+TEST_F(ProgressionScreensTest, TheFloorRewardListDrawsEachFloorWithItsRewards) {
+    game::GlobalData::localData->currFloor = 3;
+    ASSERT_TRUE(game::TowerAwardUI::Open(nullptr));
+    const PngImage shot = Frames(3);
+    Keep(shot, "tower_reward_screen.png");
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 120, 460, 160, 30, 200), 60) << "floor 4's name";
+    EXPECT_LT(Bright(shot, 120, 160, 160, 30, 200), 10) << "floor 1, cleared, under its mask";
+    // Floor 4's gold count, gold on its row, under its first reward icon.
+    const uint8_t gold[3] = {255, 204, 51};
+    EXPECT_GT(PictureCheck::CountNear(shot, 320, 492, 100, 28, gold, 40), 40);
+}
+
+TEST_F(ProgressionScreensTest, TheMultiplierDrawsItsDialTitleAndButton) {
+    ASSERT_TRUE(game::MultipleRewardUI::Open(nullptr));
+    const PngImage shot = Frames(10);
+    Keep(shot, "multiple_reward_screen.png");
+    EXPECT_GT(Bright(shot, 400, 145, 480, 30, 200), 150) << "the title";
+    const uint8_t green[3] = {89, 204, 89};
+    EXPECT_GT(PictureCheck::CountNear(shot, 580, 520, 120, 60, green, 24), 2000)
+        << "the advertisement button";
+}
+
+TEST_F(ProgressionScreensTest, TheBattleReadyScreenDrawsItsTalentsPropsAndPlayButton) {
+    ASSERT_TRUE(game::BattleReadyUI::Open(game::LevelType::Mission, nullptr));
+    const PngImage shot = Frames(3);
+    Keep(shot, "battle_ready_screen.png");
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 180, 178, 120, 26, 200), 60) << "the first talent's name";
+    const uint8_t green[3] = {89, 204, 89};
+    EXPECT_GT(PictureCheck::CountNear(shot, 825, 565, 160, 50, green, 24), 5000) << "the play button";
 }
 
 } // namespace

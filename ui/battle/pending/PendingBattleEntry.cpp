@@ -1,5 +1,5 @@
-// The arena weapon pick and the tower reward list until they are built: pending screens that
-// answer as a player who does not touch them.
+// The arena weapon pick until it is built: a pending screen that answers as a player who does
+// not touch it.
 #include "battle/MatchData.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "core/framework/log/GameLog.h"
@@ -22,10 +22,6 @@ void ConfirmMatchLoadout() {
 }
 
 } // namespace
-
-void FPSUIControl::ShowTowerRewardUI() {
-    PendingScreen::Open("TowerAwardUI", &PreCreatedUIAssets::towerAewardUI, "towerAewardUI")->AnswerLater({});
-}
 
 // The pick confirms the match's loadout after its 15 s: the player is armed with it and his
 // spawn protection starts.

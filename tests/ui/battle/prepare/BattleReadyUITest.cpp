@@ -1,0 +1,89 @@
+#include "ui/battle/prepare/BattleReadyUI.h"
+
+#include "tests/progression/screens/MenuFixture.h"
+
+#include "battle/BattleData.h"
+#include "data/global/GlobalData.h"
+#include "data/save/LocalData.h"
+#include "platform/engine/core/GameObject.h"
+#include "ui/battle/prepare/GetPropUI.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing_boot {
+namespace {
+
+// The battle-ready screen from its template over a booted menu: four talent rows and the
+// grenade, blood tonic, ammunition and rocket rows.
+class BattleReadyUITest : public MenuTest {
+protected:
+    engine::Ref<BattleReadyUI> Open() {
+        LocalData& saved = *GlobalData::localData;
+        saved.propState[FPSPropType::Grenade].count = 0;
+        saved.propState[FPSPropType::BloodTonic].count = 3;
+        return BattleReadyUI::Open(LevelType::Mission, [this](bool start) { closes.push_back(start); });
+    }
+    std::vector<bool> closes;
+};
+
+TEST_F(BattleReadyUITest, TheRowsShowEachTalentInOrderAndEachPropsCountWarningWhenNoneIsLeft) {
+    engine::Ref<BattleReadyUI> screen = Open();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->attributes.size(), 4u);
+    const PlayerAttributeType order[] = {PlayerAttributeType::HealthPoint, PlayerAttributeType::MovingSpeed,
+                                         PlayerAttributeType::BaseDamage,
+                                         PlayerAttributeType::HeadShotDamage};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(screen->attributes[i]->type, order[i]) << i;
+        EXPECT_FALSE(screen->attributes[i]->level->text().empty()) << i;
+    }
+    ASSERT_EQ(screen->props.size(), 4u);
+    const BattleReadyItemUI& grenade = *screen->props[0];
+    const BattleReadyItemUI& tonic = *screen->props[1];
+    EXPECT_EQ(grenade.count->text(), "0");
+    EXPECT_EQ(grenade.count->color, grenade.notEnoughCount);
+    EXPECT_EQ(grenade.back->color, grenade.notEnough);
+    EXPECT_EQ(tonic.count->text(), "3");
+    EXPECT_EQ(tonic.count->color, tonic.nomralCount);
+    EXPECT_TRUE(grenade.icon->sprite);
+    EXPECT_FALSE(screen->title->text().empty());
+}
+
+TEST_F(BattleReadyUITest, APropRowOpensThePropPopUpAndTheRowsRecountWhenItCloses) {
+    engine::Ref<BattleReadyUI> screen = Open();
+    ASSERT_TRUE(screen);
+    engine::LogCapture log;
+    screen->props[0]->btn->onClick.Invoke();
+    EXPECT_TRUE(log.Contains("screen opened: GetPropUI"));
+    engine::Ref<GetPropUI> popup = engine::Object::FindObjectOfType<GetPropUI>();
+    ASSERT_TRUE(popup);
+    GlobalData::localData->propState[FPSPropType::Grenade].count = 2; // as a purchase would leave it
+    popup->closeBtn->onClick.Invoke();
+    EXPECT_EQ(screen->props[0]->count->text(), "2");
+    EXPECT_EQ(screen->props[0]->count->color, screen->props[0]->nomralCount);
+}
+
+TEST_F(BattleReadyUITest, PlayAndCloseEndTheScreenOnceWithWhetherTheBattleStarts) {
+    for (const bool play : {true, false}) {
+        closes.clear();
+        engine::Ref<BattleReadyUI> screen = Open();
+        ASSERT_TRUE(screen);
+        (play ? screen->playBtn : screen->closeBtn)->onClick.Invoke();
+        screen->OnClose(); // a second way out calls nobody
+        EXPECT_EQ(closes, std::vector<bool>{play});
+        EXPECT_FALSE(screen->gameObject()->activeSelf());
+        EXPECT_FALSE(screen->props[0]->onClick) << "the rows are unbound";
+    }
+}
+
+TEST_F(BattleReadyUITest, ThePreviewShowsTheBattlesLastCharacterElseTheOneEquippedForVB) {
+    BattleData::Player.uiLastModelType = 0;
+    EXPECT_EQ(BattleReadyUI::PreviewModel(),
+              GlobalData::localData->characterState.GetCharacterModeType(FactionType::VB));
+    BattleData::Player.uiLastModelType = 3;
+    EXPECT_EQ(BattleReadyUI::PreviewModel(), static_cast<CharacterModeType>(3));
+    BattleData::Player.uiLastModelType = 0;
+}
+
+} // namespace
+} // namespace game::testing_boot
