@@ -12,6 +12,8 @@
 #include "ui/battle/LanguageText.h"
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
+#include "ui/battle/animations/DynamicAlignmentUI.h"
+#include "ui/battle/display/BattleBuffStateUI.h"
 #include "ui/battle/display/BattleInfoItemUI.h"
 #include "ui/battle/display/BattleInfoUI.h"
 #include "ui/battle/display/BattleMiniMap.h"
@@ -95,6 +97,9 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<DamageValueUI>();
     engine::ComponentRegistry::Register<ExpValueUI>();
     engine::ComponentRegistry::Register<CostMoneyUI>();
+    engine::ComponentRegistry::Register<BattleBuffStateUI>();
+    engine::ComponentRegistry::Register<DynamicAlignmentUI>();
+    engine::ComponentRegistry::Register<DynamicAlignItem>();
 }
 
 } // namespace game
