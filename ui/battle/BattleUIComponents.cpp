@@ -24,6 +24,7 @@
 #include "ui/battle/display/KillInfoUI.h"
 #include "ui/battle/display/LevelInfoUI.h"
 #include "ui/battle/display/MineClearUI.h"
+#include "ui/battle/display/PropInfoUI.h"
 #include "ui/battle/match/MatchItemUI.h"
 #include "ui/battle/match/MatchUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
@@ -100,6 +101,7 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<BattleBuffStateUI>();
     engine::ComponentRegistry::Register<DynamicAlignmentUI>();
     engine::ComponentRegistry::Register<DynamicAlignItem>();
+    engine::ComponentRegistry::Register<PropInfoUI>();
 }
 
 } // namespace game
