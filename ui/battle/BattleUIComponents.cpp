@@ -12,6 +12,8 @@
 #include "ui/battle/LanguageText.h"
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
+#include "ui/battle/animations/DynamicAlignmentUI.h"
+#include "ui/battle/display/BattleBuffStateUI.h"
 #include "ui/battle/display/BattleInfoItemUI.h"
 #include "ui/battle/display/BattleInfoUI.h"
 #include "ui/battle/display/BattleMiniMap.h"
@@ -24,6 +26,7 @@
 #include "ui/battle/display/MineClearUI.h"
 #include "ui/battle/animations/SliderChangeAni.h"
 #include "ui/battle/animations/TextChangeAni.h"
+#include "ui/battle/display/PropInfoUI.h"
 #include "ui/battle/match/MatchItemUI.h"
 #include "ui/battle/match/MatchUI.h"
 #include "ui/battle/pads/ButtonHandle.h"
@@ -105,6 +108,10 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<AwardIcon>();
     engine::ComponentRegistry::Register<TextChangeAni>();
     engine::ComponentRegistry::Register<SliderChangeAni>();
+    engine::ComponentRegistry::Register<BattleBuffStateUI>();
+    engine::ComponentRegistry::Register<DynamicAlignmentUI>();
+    engine::ComponentRegistry::Register<DynamicAlignItem>();
+    engine::ComponentRegistry::Register<PropInfoUI>();
 }
 
 } // namespace game

@@ -63,7 +63,7 @@ public:
                           engine::Field<&T::alignType>("alignType"),
                           engine::Field<&T::pivotType>("pivotType"),
                           engine::Field<&T::isFullAllRect>("isFullAllRect"),
-                          engine::Field<&T::list>("list")};
+                          engine::Field<&T::list, engine::FieldUse::RunTime>("list")};
     }
 
     // Lists `child` (its item component taken or added): at `insertIndex` when 0 < insertIndex <

@@ -15,6 +15,7 @@
 #include "ui/battle/EventWiring.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/ScreenWidgets.h"
+#include "ui/battle/display/BattleBuffStateUI.h"
 #include "ui/battle/display/BattleMiniMap.h"
 #include "ui/battle/display/KillInfoUI.h"
 #include "ui/battle/display/LevelInfoUI.h"
@@ -61,6 +62,7 @@ void BattleUI::WireEvents(bool on) {
     WireEvent(on, EventData::BATTLE_AddRadioInfo, this, &BattleUI::OnAddRadioInfo);
     WireEvent(on, EventData::BATTLE_HitDamageValueEffect, this, &BattleUI::OnHitDamage2DEffect);
     WireEvent(on, EventData::BATTLE_ZombieSkill2DEffect, this, &BattleUI::OnZombieSkill2DEffect);
+    WireEvent(on, EventData::MODE_UpdateBuff, this, &BattleUI::OnUpdateBuff);
     WireEvent(on, EventData::MODE_PlayerGetBomb, this, &BattleUI::OnPlayerGetBomb);
     WireEvent(on, EventData::MODE_BombCountDown, this, &BattleUI::OnBombCountDown);
 }
@@ -99,6 +101,9 @@ void BattleUI::SetActive(bool able) {
     if (able) {
         AdManager::SetBannerAdVisibled(true);
         return;
+    }
+    if (buffState) {
+        buffState->OnDisposeBuff();
     }
     StopArrow();
     Show(damageImage, false);
@@ -226,6 +231,12 @@ void BattleUI::OnUpdateLevelModeUI(LevelType mode) {
 void BattleUI::OnZombieSkill2DEffect() {
     if (levelInfo) {
         levelInfo->ZombieSkill2DEffect();
+    }
+}
+
+void BattleUI::OnUpdateBuff() {
+    if (buffState) {
+        buffState->OnInitBuff();
     }
 }
 

@@ -20,10 +20,11 @@ namespace game {
 class KillInfoUI;
 class LevelInfoUI;
 class BattleMiniMap;
+class BattleBuffStateUI;
 
 // The battle's head-up display ("UI/KillStateUIPrefab"): the player's health, the damage flash,
 // the arrow towards the last hit, the revive countdown and invincibility bar, and the floating
-// numbers; it drives the kill feed, the mini map and the mode panel inside it. It learns
+// numbers; it drives the kill feed, the mini map, the mode panel and the buff strip inside it. It learns
 // everything from bus events and calls nothing in the battle but the screen opener and the
 // battle sounds. One instance, held by the screen opener from ShowBattleStateUI to
 // HideBattleStateUI.
@@ -40,6 +41,7 @@ public:
     engine::Ref<KillInfoUI> killInfo;
     engine::Ref<LevelInfoUI> levelInfo;
     engine::Ref<BattleMiniMap> miniMap;
+    engine::Ref<BattleBuffStateUI> buffState;
     engine::Ref<engine::Transform> damageDirRoot;
     engine::Ref<engine::Image> damageDirImg;
     engine::Ref<engine::Image> damageImage;
@@ -84,6 +86,7 @@ private:
     void OnAddRadioInfo(std::string name, std::string message);
     void OnHitDamage2DEffect(const kit::DamageInfo& damage, bool hasArmor);
     void OnZombieSkill2DEffect();
+    void OnUpdateBuff();
     void OnPlayerGetBomb(bool holds);
     void OnBombCountDown(int32_t num);
     void StopArrow();
@@ -105,6 +108,7 @@ constexpr auto BattleUI::Fields() {
                       Field<&T::killInfo>("killInfo"),
                       Field<&T::levelInfo>("levelInfo"),
                       Field<&T::miniMap>("miniMap"),
+                      Field<&T::buffState>("buffState"),
                       Field<&T::damageDirRoot>("damageDirRoot"),
                       Field<&T::damageDirImg>("damageDirImg"),
                       Field<&T::damageImage>("damageImage"),
