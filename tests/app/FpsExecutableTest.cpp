@@ -83,7 +83,7 @@ TEST(FpsExecutableTest, APlayerHoldingTheReadmesFirePlaceShootsAndKills) {
     const Row rows[] = {
         {"Mission:1", 1, SwayingFire(7.0, 925, 20, true)},
         // the floor starts from its buff choice's start button (640, 82)
-        {"Skyscraper", 8, "6.9 tap 4 640 82\n" + SwayingFire(7.0, 960, -15, false)},
+        {"Skyscraper", 10, "6.9 tap 4 640 82\n" + SwayingFire(7.0, 960, -15, false)},
     };
     for (const Row& row : rows) {
         ScratchFolder folder;
