@@ -18,6 +18,7 @@
 #include "data/global/GlobalData.h"
 #include "data/physics/FPSLayerController.h"
 #include "data/preload/AssetsData.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/routine/Waits.h"
@@ -390,6 +391,8 @@ bool AIShooter::strafeCombatMovement() const {
 void AIShooter::ThrowGrenade(const std::string& throwable) {
     if (engine::Ref<AIThrowGrenadeManager> thrower = GetComponent<AIThrowGrenadeManager>()) {
         thrower->Throw(throwable);
+        static const int32_t ThrowTrigger = engine::Animator::StringToHash("Throw");
+        animatorParameters().SetTrigger(ThrowTrigger);
     }
 }
 

@@ -13,7 +13,7 @@ namespace bench {
 // Makes the player and every living soldier immortal, so nobody dies and nobody spawns in the
 // measured frames. Twice, `settle` frames apart: a spawn immortality ending in between would make
 // a soldier mortal again.
-inline void HoldBattleSteady(engine::HeadlessDriver& driver, int32_t settle) {
+template <class Driver> void HoldBattleSteady(Driver& driver, int32_t settle) {
     game::FPSPlayerControl::Instance()->StopImmortal();
     game::FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
     for (int32_t pass = 0; pass < 2; ++pass) {

@@ -94,8 +94,8 @@ inline void RepeatBots(std::size_t wanted) {
 }
 
 // The team fight with `perSide` a side (the player one of his side's); false when it did not get
-// there.
-inline bool StartTeamFight(engine::HeadlessDriver& driver, int32_t perSide) {
+// there. `Driver` runs frames: the headless driver, or the window's (bench/support/WindowFrames.h).
+template <class Driver> bool StartTeamFight(Driver& driver, int32_t perSide) {
     using namespace game;
     BootBattleGame("team_fight");
     DevelopmentBattle::Request({LevelType::PVPTeam, 1});
@@ -130,7 +130,7 @@ inline bool StartTeamFight(engine::HeadlessDriver& driver, int32_t perSide) {
 
 // The first launch's campaign battle with `bodies` soldiers of side T alive; false when it did
 // not get there.
-inline bool StartCampaignBattle(engine::HeadlessDriver& driver, std::size_t bodies) {
+template <class Driver> bool StartCampaignBattle(Driver& driver, std::size_t bodies) {
     using namespace game;
     BootBattleGame("battle");
     driver.RunUntil([] { return FPSPlayerControl::Instance()->playerMgr->gameActive; }, 60 * 60);

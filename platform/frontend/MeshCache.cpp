@@ -73,6 +73,7 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     DrawContext::DescribeVertexLayout();
     glBindVertexArray(0);
     entry.vertexCount = static_cast<GLsizei>(corners.size());
+    entry.corners = corners.size() <= BatchCorners ? std::move(corners) : std::vector<Vertex>();
     entry.sourceVertices = mesh.vertices.size();
     entry.sourceIndices = mesh.triangles.size();
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "platform/engine/render/Mesh.h"
+#include "platform/frontend/DrawContext.h"
 #include "platform/frontend/GL.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 // GPU copies of meshes, one flat-shaded vertex buffer each (every triangle its own three corners
-// with the face's normal; texture places projected along the face's main axis). A mesh is
-// uploaded again when its vertex or triangle count changed; an entry not drawn for a while is
-// dropped, so a destroyed mesh leaves nothing behind.
+// with the face's normal; texture places projected along the face's main axis). A small mesh
+// (at most BatchCorners corners) also keeps its corners here, so that the drawer can gather many
+// small meshes into one draw. A mesh is uploaded again when its vertex or triangle count changed;
+// an entry not drawn for a while is dropped, so a destroyed mesh leaves nothing behind.
 class MeshCache {
 public:
     struct Entry {
@@ -20,8 +23,10 @@ public:
         size_t sourceVertices = 0;
         size_t sourceIndices = 0;
         int64_t lastUsed = 0;
-        Ref<Mesh> mesh; // kept while cached
+        Ref<Mesh> mesh;              // kept while cached
+        std::vector<Vertex> corners; // a small mesh's corners in its own space, else empty
     };
+    static constexpr size_t BatchCorners = 600;
 
     MeshCache() = default;
     ~MeshCache();

@@ -95,9 +95,14 @@ void SceneDrawer::Draw(const Camera& camera, const RenderRecord& record, int64_t
     std::stable_sort(opaque.begin(), opaque.end(), [&eye](const RenderItem* a, const RenderItem* b) {
         return (a->bounds.center - eye).sqrMagnitude() < (b->bounds.center - eye).sqrMagnitude();
     });
+    litBatch.clear();
+    unlitBatch.clear();
     for (const RenderItem* item : opaque) {
-        DrawMesh(*item, frame);
+        if (!Gather(*item, frame)) {
+            DrawMesh(*item, frame);
+        }
     }
+    DrawBatches();
     for (const RenderItem& item : record.renderers) {
         if (!camera.DrawsLayer(item.layer) || (item.kind == RenderItemKind::Mesh && !IsTransparent(item))) {
             continue;
@@ -131,6 +136,52 @@ void SceneDrawer::DrawMesh(const RenderItem& item, int64_t frame) {
     glFrontFace(item.localToWorld.determinant() >= 0.0f ? GL_CW : GL_CCW);
     draw.DrawBuffer(buffer.vertexArray, buffer.vertexCount, item.localToWorld, tint, texture,
                     IsLit(material));
+    glDisable(GL_CULL_FACE);
+}
+
+bool SceneDrawer::Gather(const RenderItem& item, int64_t frame) {
+    if (!item.mesh || item.mesh->triangles.empty()) {
+        return true;
+    }
+    const Material* material = item.materials.empty() ? nullptr : item.materials.front().get();
+    if (material != nullptr && textureCache.Get(material->mainTexture()) != 0) {
+        return false;
+    }
+    const MeshCache::Entry& entry = meshCache.Get(item.mesh, frame);
+    if (entry.corners.empty()) {
+        return false;
+    }
+    const Color tint = material != nullptr ? material->color() : Color::white();
+    const Matrix4x4& model = item.localToWorld;
+    const Matrix4x4 normals = model.inverse().transpose();
+    // A mirroring transform turns the winding round: swapping two corners turns it back.
+    const bool mirrored = model.determinant() < 0.0f;
+    std::vector<Vertex>& into = IsLit(material) ? litBatch : unlitBatch;
+    const size_t first = into.size();
+    for (const Vertex& corner : entry.corners) {
+        const Vector3 at = model.MultiplyPoint3x4(Vector3(corner.x, corner.y, corner.z));
+        const Vector3 normal = normals.MultiplyVector(Vector3(corner.nx, corner.ny, corner.nz)).normalized();
+        Vertex placed =
+            Vertex::At(at, Color(corner.r * tint.r, corner.g * tint.g, corner.b * tint.b, corner.a * tint.a));
+        placed.nx = normal.x;
+        placed.ny = normal.y;
+        placed.nz = normal.z;
+        into.push_back(placed);
+    }
+    if (mirrored) {
+        for (size_t t = first; t + 2 < into.size(); t += 3) {
+            std::swap(into[t + 1], into[t + 2]);
+        }
+    }
+    return true;
+}
+
+void SceneDrawer::DrawBatches() {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    draw.DrawTriangles(litBatch, 0, true);
+    draw.DrawTriangles(unlitBatch, 0, false);
     glDisable(GL_CULL_FACE);
 }
 

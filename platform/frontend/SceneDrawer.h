@@ -14,7 +14,9 @@ namespace engine {
 // material (lit unless its shader is an "Unlit" one; colour and main texture; front faces only),
 // trail and line renderers as strips turned to the camera, particles as billboards; opaque
 // meshes first, nearest first, then the rest in queue order with the transparent queue blended,
-// all lit by the record's lights.
+// all lit by the record's lights. Small untextured opaque meshes (limbs, gun parts, crates) are
+// carried into world space here and drawn together, one draw for the lit ones and one for the
+// unlit: a software rasteriser pays for every draw.
 class SceneDrawer {
 public:
     SceneDrawer(DrawContext& context, MeshCache& meshes, TextureCache& textures)
@@ -32,6 +34,9 @@ public:
 
 private:
     void DrawMesh(const RenderItem& item, int64_t frame);
+    // Adds a small untextured mesh to its batch; false when it must be drawn on its own.
+    bool Gather(const RenderItem& item, int64_t frame);
+    void DrawBatches();
     void DrawStrip(const RenderItem& item, const Vector3& eye);
     void DrawParticles(const Camera& camera, const RenderRecord& record);
     static std::vector<ShaderLight> Lights(const RenderRecord& record);
@@ -41,6 +46,8 @@ private:
     TextureCache& textureCache;
     std::vector<Vertex> scratch;
     std::vector<const RenderItem*> opaque;
+    std::vector<Vertex> litBatch;
+    std::vector<Vertex> unlitBatch;
 };
 
 } // namespace engine

@@ -123,6 +123,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
 
 void Animator::Rebuild() {
     behaviours.clear();
+    pose.Clear();
     machine.reset();
     if (!controller) {
         return;
@@ -162,7 +163,12 @@ void Animator::Update(float deltaTime) {
         hasPendingController = false;
         controller = std::move(pendingController);
         Rebuild();
+        return;
     }
+    if (!pose.isBound()) {
+        pose.Bind(*controller, *transform(), gameObject()->name());
+    }
+    pose.Apply(*machine);
 }
 
 int Animator::Parameter(int32_t id, AnimatorControllerParameterType type, const char* setter) const {

@@ -17,7 +17,8 @@ enum class AnimatorUpdateMode : int32_t { Normal = 0, AnimatePhysics = 1, Unscal
 // mode): state changes, state behaviours and animation events (which call the methods registered
 // in AnimationEventRegistry on this object's components) all happen there. Play and CrossFade
 // requests are applied in the next step. Parameters are set by name or by StringToHash id;
-// an unknown name is reported and ignored.
+// an unknown name is reported and ignored. After each step the joints the states' clips name
+// (paths below this object) are turned as the clips say (AnimatorPose).
 class Animator : public Behaviour {
 public:
     Animator() = default;
@@ -107,6 +108,7 @@ private:
 
     std::shared_ptr<const RuntimeAnimatorController> controller;
     std::unique_ptr<AnimatorStateMachine> machine;
+    AnimatorPose pose; // bound on the first step after the controller is set
     std::vector<BehaviourSlot> behaviours;
     std::shared_ptr<const RuntimeAnimatorController> pendingController;
     bool hasPendingController = false;

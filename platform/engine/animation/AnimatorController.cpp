@@ -198,7 +198,7 @@ private:
         std::string owner = "state \"" + state.name + "\"";
         OnlyKeys(s, path,
                  {"name", "tag", "length", "speed", "loop", "speedParameter", "events", "behaviours",
-                  "transitions"},
+                  "transitions", "pose", "poseWeight"},
                  owner);
         state.shortNameHash = AnimatorStringToHash(state.name);
         if (layer.FindState(state.shortNameHash) >= 0) {
@@ -245,7 +245,47 @@ private:
             }
             state.behaviours.push_back({type, std::make_shared<const nlohmann::json>(b)});
         }
+        ReadPose(s, state, path, owner);
         return state;
+    }
+
+    // Joint curves: each key is [time, x, y, z] (normalised time, degrees), in time order.
+    void ReadPose(const nlohmann::json& s, AnimatorState& state, const std::string& path,
+                  const std::string& owner) {
+        size_t index = 0;
+        for (const auto& c : Array(s, "pose", owner)) {
+            const std::string at = path + "/pose/" + std::to_string(index++);
+            OnlyKeys(c, at, {"path", "keys"}, owner + " pose");
+            PoseCurve curve;
+            curve.path = Get<std::string>(c, "path", "", owner);
+            if (curve.path.empty()) {
+                Fail(owner + ": a pose curve names no joint (" + at + ")");
+            }
+            for (const auto& k : Array(c, "keys", owner)) {
+                if (!k.is_array() || k.size() != 4 ||
+                    !std::all_of(k.begin(), k.end(), [](const auto& v) { return v.is_number(); })) {
+                    Fail(owner + ": a key of \"" + curve.path + "\" is not [time, x, y, z] (" + at + ")");
+                }
+                PoseKey key{k[0].get<float>(),
+                            Vector3(k[1].get<float>(), k[2].get<float>(), k[3].get<float>())};
+                if (!curve.keys.empty() && key.time < curve.keys.back().time) {
+                    Fail(owner + ": the keys of \"" + curve.path + "\" are not in time order (" + at + ")");
+                }
+                curve.keys.push_back(key);
+            }
+            if (curve.keys.empty()) {
+                Fail(owner + ": the pose curve \"" + curve.path + "\" has no keys (" + at + ")");
+            }
+            state.pose.push_back(std::move(curve));
+        }
+        const std::string weight = Get<std::string>(s, "poseWeight", "", owner);
+        if (!weight.empty()) {
+            state.poseWeightParameter = ParameterIndex(weight, owner);
+            if (controller.parameterList[state.poseWeightParameter].type !=
+                AnimatorControllerParameterType::Float) {
+                Fail(owner + ": pose weight \"" + weight + "\" is not a float");
+            }
+        }
     }
 
     int ParameterIndex(const std::string& name, const std::string& owner) const {

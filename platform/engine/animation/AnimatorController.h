@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/animation/AnimatorPose.h"
 #include "platform/engine/core/FieldList.h"
 #include <nlohmann/json_fwd.hpp>
 
@@ -94,6 +95,8 @@ struct AnimatorState {
     std::vector<AnimationEvent> events; // sorted by time
     std::vector<AnimatorStateTransition> transitions;
     std::vector<StateBehaviourEntry> behaviours;
+    std::vector<PoseCurve> pose;  // the joints the state's clip turns
+    int poseWeightParameter = -1; // float parameter (clamped 0..1) scaling the turns, or -1
 };
 
 struct AnimatorControllerLayer {
@@ -115,6 +118,8 @@ struct AnimatorControllerLayer {
 //                     "loop": true,
 //                     "events": [ {"time": 0.5, "function": "Shot", "string": "", "float": 0, "int": 0} ],
 //                     "behaviours": [ {"type": "<registered behaviour>", ...its settings} ],
+//                     "pose": [ {"path": "Hips/LeftLeg", "keys": [ [0.0, 30, 0, 0], [0.5, -30, 0, 0] ]} ],
+//                     "poseWeight": "InputMagnitude",
 //                     "transitions": [ TRANSITION ] } ],
 //       "anyStateTransitions": [ TRANSITION ] } ] }
 //   TRANSITION = { "to": "Run", "conditions": [ {"parameter": "Speed", "mode": "if"|"ifNot"|"greater"|

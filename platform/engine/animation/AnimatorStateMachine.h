@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -67,6 +68,15 @@ public:
     AnimatorStateInfo NextStateInfo(int layer) const; // zero when not in a transition
     bool IsInTransition(int layer) const { return layers[layer].next >= 0; }
     int CurrentState(int layer) const { return layers[layer].current; }
+    int NextState(int layer) const { return layers[layer].next; } // -1 when not in a transition
+    // How far the running cross-fade has gone, 0..1 (0 when not in a transition).
+    float TransitionWeight(int layer) const {
+        const LayerRun& run = layers[layer];
+        if (run.next < 0) {
+            return 0.0f;
+        }
+        return run.fadeDuration > 0.0f ? std::min(run.fadeElapsed / run.fadeDuration, 1.0f) : 1.0f;
+    }
     int layerCount() const { return static_cast<int>(layers.size()); }
 
 private:

@@ -19,7 +19,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::pair<std::string_view, SpriteRecipe::Shape>, 8> ShapeNames{{
+constexpr std::array<std::pair<std::string_view, SpriteRecipe::Shape>, 9> ShapeNames{{
     {"Fill", SpriteRecipe::Shape::Fill},
     {"Frame", SpriteRecipe::Shape::Frame},
     {"Disc", SpriteRecipe::Shape::Disc},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<std::string_view, SpriteRecipe::Shape>, 8> ShapeN
     {"Badge", SpriteRecipe::Shape::Badge},
     {"Bars", SpriteRecipe::Shape::Bars},
     {"Arrow", SpriteRecipe::Shape::Arrow},
+    {"Glyph", SpriteRecipe::Shape::Glyph},
 }};
 
 // Reads the entries of one document; every refusal names the JSON path.
@@ -63,13 +64,13 @@ struct EntryReader {
                 return shape;
             }
         }
-        Fail(path, "shape must be one of Fill, Frame, Disc, Ring, Cross, Badge, Bars, Arrow");
+        Fail(path, "shape must be one of Fill, Frame, Disc, Ring, Cross, Badge, Bars, Arrow, Glyph");
     }
 
     // The look of an entry (size, border, recipe) with the path left empty.
     SpriteEntry Look(const Json& entry, const std::string& at) const {
-        static const std::set<std::string> known{"path",   "folder", "names", "size",
-                                                 "border", "shape",  "color", "line"};
+        static const std::set<std::string> known{"path",  "folder", "names", "size",    "border",
+                                                 "shape", "color",  "line",  "strokes", "fills"};
         for (const auto& [key, value] : entry.items()) {
             if (!known.count(key)) {
                 Fail(at + "/" + key, "unknown key");
@@ -100,7 +101,40 @@ struct EntryReader {
         if (entry.contains("line")) {
             look.recipe.line = static_cast<int32_t>(Numbers(entry["line"], at + "/line", 0, 1, 64)[0]);
         }
+        look.recipe.strokes = Outlines(entry, "strokes", at);
+        look.recipe.fills = Outlines(entry, "fills", at);
+        const bool drawsLines = !look.recipe.strokes.empty() || !look.recipe.fills.empty();
+        if (drawsLines != (look.recipe.shape == SpriteRecipe::Shape::Glyph)) {
+            Fail(at, "strokes and fills belong to a Glyph, and a Glyph needs one of them");
+        }
         return look;
+    }
+
+    // A Glyph's lines: lists of x, y pairs from 0 to 1.
+    std::vector<SpriteRecipe::Outline> Outlines(const Json& entry, const char* key,
+                                                const std::string& at) const {
+        std::vector<SpriteRecipe::Outline> outlines;
+        if (!entry.contains(key)) {
+            return outlines;
+        }
+        const std::string path = at + "/" + key;
+        if (!entry[key].is_array()) {
+            Fail(path, "expected a list of point lists");
+        }
+        for (size_t i = 0; i < entry[key].size(); ++i) {
+            const std::string item = path + "/" + std::to_string(i);
+            const Json& points = entry[key][i];
+            if (!points.is_array() || points.empty() || points.size() % 2 != 0) {
+                Fail(item, "expected x, y pairs");
+            }
+            const std::vector<float> values = Numbers(points, item, points.size(), 0, 1);
+            SpriteRecipe::Outline outline;
+            for (size_t k = 0; k < values.size(); k += 2) {
+                outline.emplace_back(values[k], values[k + 1]);
+            }
+            outlines.push_back(std::move(outline));
+        }
+        return outlines;
     }
 
     // The paths of an entry: its one path, or its folder's names.

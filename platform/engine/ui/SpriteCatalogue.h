@@ -40,7 +40,9 @@ struct SpriteEntry {
 //                 "line": 6, "border": [0, 0, 0, 0]},
 //                {"folder": "UI/Weapons", "names": ["AK47", ...], "size": [128, 64], "shape": "Badge"}]}
 // An entry names one path, or a folder and the names in it (a family drawn alike). Shapes:
-// Fill, Frame, Disc, Ring, Cross, Badge (a Badge without a colour takes a hue from its name).
+// Fill, Frame, Disc, Ring, Cross, Badge (a Badge without a colour takes a hue from its name),
+// Glyph (a pictogram: "strokes", lines through x, y pairs from 0 to 1 with y up, `line` pixels
+// wide, and "fills", closed shapes of such pairs).
 // Sizes are whole pixels 1..1024, colours four channels 0..1, paths unique.
 class SpriteCatalogue {
 public:

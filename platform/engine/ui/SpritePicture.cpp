@@ -26,6 +26,53 @@ Color HueOf(std::string_view name) {
     return {0.25f + 0.75f * c[0], 0.25f + 0.75f * c[1], 0.25f + 0.75f * c[2], 1.0f};
 }
 
+float SegmentDistance(const Vector2& p, const Vector2& a, const Vector2& b) {
+    const Vector2 ab = b - a;
+    const float length2 = ab.x * ab.x + ab.y * ab.y;
+    float t = length2 > 0.0f ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const Vector2 d = p - (a + ab * t);
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+bool InsideOutline(const Vector2& p, const SpriteRecipe::Outline& shape) {
+    bool inside = false;
+    for (size_t i = 0, j = shape.size() - 1; i < shape.size(); j = i++) {
+        const Vector2& a = shape[i];
+        const Vector2& b = shape[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// A pictogram's pixel: inside a fill, or within half the line of a stroke (in pixels).
+bool GlyphCovers(const SpriteRecipe& recipe, int32_t x, int32_t y, int32_t w, int32_t h) {
+    const Vector2 pixel(static_cast<float>(x) + 0.5f, static_cast<float>(h - 1 - y) + 0.5f);
+    const Vector2 unit(pixel.x / static_cast<float>(w), pixel.y / static_cast<float>(h));
+    for (const SpriteRecipe::Outline& fill : recipe.fills) {
+        if (fill.size() >= 3 && InsideOutline(unit, fill)) {
+            return true;
+        }
+    }
+    const float half = 0.5f * static_cast<float>(std::max(1, recipe.line));
+    auto scaled = [w, h](const Vector2& v) {
+        return Vector2(v.x * static_cast<float>(w), v.y * static_cast<float>(h));
+    };
+    for (const SpriteRecipe::Outline& stroke : recipe.strokes) {
+        for (size_t i = 0; i + 1 < stroke.size(); ++i) {
+            if (SegmentDistance(pixel, scaled(stroke[i]), scaled(stroke[i + 1])) <= half) {
+                return true;
+            }
+        }
+        if (stroke.size() == 1 && SegmentDistance(pixel, scaled(stroke[0]), scaled(stroke[0])) <= half) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // How far (x, y) lies inside the shape: true for a covered pixel.
 bool Covers(const SpriteRecipe& recipe, int32_t x, int32_t y, int32_t w, int32_t h, bool& edge) {
     edge = false;
@@ -66,6 +113,8 @@ bool Covers(const SpriteRecipe& recipe, int32_t x, int32_t y, int32_t w, int32_t
         edge = fromEdge < line || dx * dx + dy * dy > (radius - line) * (radius - line);
         return true;
     }
+    case SpriteRecipe::Shape::Glyph:
+        return GlyphCovers(recipe, x, y, w, h);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 
 #include <cstdint>
 #include <string_view>
@@ -29,11 +30,16 @@ struct SpriteRecipe {
         Badge, // a rounded panel with a darker edge; with no colour given, its hue comes from the name
         Bars,  // two upright bars, each a quarter of the width (a pause mark)
         Arrow, // a triangle pointing up, its base the full width
+        Glyph, // a pictogram: `strokes` drawn `line` pixels wide and `fills` filled
     };
+    // A list of points (x, y) across the picture from 0 to 1, y up from the bottom.
+    using Outline = std::vector<Vector2>;
     Shape shape = Shape::Fill;
     Color color = Color::white();
-    bool colorFromName = false; // Badge only: the colour is picked from the sprite's name
-    int32_t line = 2;           // pixels
+    bool colorFromName = false;   // Badge only: the colour is picked from the sprite's name
+    int32_t line = 2;             // pixels
+    std::vector<Outline> strokes; // Glyph: open lines through their points
+    std::vector<Outline> fills;   // Glyph: closed shapes (even-odd)
 
     // The picture of `width` x `height` pixels (both > 0); `name` picks a Badge's hue.
     SpritePicture Draw(int32_t width, int32_t height, std::string_view name) const;

@@ -12,7 +12,11 @@ namespace kit {
 
 namespace {
 constexpr float StandingStill = 0.1f; // m/s below which a body counts as standing
-}
+
+// The upper body's clips: a shot's kick and the reload.
+const int32_t ShotTrigger = engine::Animator::StringToHash("Shot");
+const int32_t ReloadTrigger = engine::Animator::StringToHash("Reload");
+} // namespace
 
 void ShooterAIControllerBase::Awake() {
     CombatAIControllerBase::Awake();
@@ -84,6 +88,7 @@ void ShooterAIControllerBase::UpdateShotLoop(float now) {
         waitingReload = false;
         reloadEnd = now + weapon->reloadTime;
         shooting = false;
+        animatorParams.SetTrigger(ReloadTrigger);
         return;
     }
     if (!shooting && CanStartBurst(now)) {
@@ -102,6 +107,7 @@ void ShooterAIControllerBase::UpdateShotLoop(float now) {
     waitingToShot = now + engine::Random::Range(minShotWaiting, maxShotWaiting);
     if (weapon->Shoot(TargetPosition(), transform())) {
         ++shotCount;
+        animatorParams.SetTrigger(ShotTrigger);
     }
 }
 

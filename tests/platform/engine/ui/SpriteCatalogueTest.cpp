@@ -58,6 +58,26 @@ TEST_F(SpriteCatalogueTest, EachShapeCoversWhatItsNameSays) {
     }
 }
 
+// A diagonal stroke from the bottom left to the top right and a filled square in the top left
+// corner; y runs up in the entry and down in the picture.
+TEST_F(SpriteCatalogueTest, AGlyphCoversItsStrokesAndItsFillsAndNothingElse) {
+    const SpritePicture picture = SpriteCatalogue::Parse(R"({"sprites": [{"path": "G", "size": [40, 40],
+        "shape": "Glyph", "color": [1, 1, 1, 1], "line": 4,
+        "strokes": [[0, 0, 1, 1]], "fills": [[0, 0.75, 0.25, 0.75, 0.25, 1, 0, 1]]}]})",
+                                                         "catalogue")[0]
+                                      .recipe.Draw(40, 40, "G");
+    struct Row {
+        const char* name;
+        int x, y;
+        bool covered;
+    };
+    for (const Row& row : {Row{"on the stroke", 20, 19, true}, Row{"a line's width off it", 26, 19, false},
+                           Row{"inside the fill", 4, 4, true}, Row{"the bottom right corner", 36, 36, false},
+                           Row{"the stroke's lower end", 1, 38, true}}) {
+        EXPECT_EQ(picture.At(row.x, row.y).a > 0.0f, row.covered) << row.name;
+    }
+}
+
 TEST_F(SpriteCatalogueTest, ABadEntryIsRefusedWithItsJsonPathAndNothingIsKept) {
     struct Row {
         const char* name;
@@ -80,6 +100,14 @@ TEST_F(SpriteCatalogueTest, ABadEntryIsRefusedWithItsJsonPathAndNothingIsKept) {
         {"an unknown key", R"({"path": "A", "size": [4, 4], "shape": "Fill", "colour": [1, 1, 1, 1]})",
          "/sprites/1/colour"},
         {"no shape", R"({"path": "A", "size": [4, 4]})", "/sprites/1"},
+        {"strokes on another shape",
+         R"({"path": "A", "size": [4, 4], "shape": "Disc", "strokes": [[0, 0, 1, 1]]})", "/sprites/1"},
+        {"a glyph of no lines", R"({"path": "A", "size": [4, 4], "shape": "Glyph"})", "/sprites/1"},
+        {"a stroke of an odd count",
+         R"({"path": "A", "size": [4, 4], "shape": "Glyph", "strokes": [[0, 0, 1]]})",
+         "/sprites/1/strokes/0"},
+        {"a fill past the picture",
+         R"({"path": "A", "size": [4, 4], "shape": "Glyph", "fills": [[0, 0, 1, 2]]})", "/sprites/1/fills/0"},
     };
     for (const Row& row : rows) {
         const std::string text =
