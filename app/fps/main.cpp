@@ -71,7 +71,7 @@ void PrintUsage() {
         "  --battle MODE[:LEVEL]  (development) start a battle right after boot: the campaign level\n"
         "                 LEVEL, the saved tower floor, or an arena mode on its map LEVEL (from 1;\n"
         "                 default any) with a roster drawn as match-making does\n"
-        "  --showcase NAME  (development) once the menu is shown, the model stage shows the weapon\n"
+        "  --showcase NAME  (development) in place of the menu, the model stage shows the weapon\n"
         "                 or prop NAME (\"AWP\", \"Grenade\") or the character model NAME (\"SWAT_VB\")\n"
         "                 holding its main-slot gun\n"
         "  --help         this text");

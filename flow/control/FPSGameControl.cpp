@@ -62,11 +62,13 @@ void FPSGameControl::FirstEnterGame() {
         return;
     }
     if (!saved.isFirstEnter) {
-        sceneUI->SetActive(true);
+        // The menu stand-in's backdrop would hide the stage: a showcase stands in for the menu.
         if (const std::optional<std::string> showcase = DevelopmentShowcase::Take();
             showcase && WeaponModel) {
             DevelopmentShowcase::Show(*WeaponModel, *showcase);
+            return;
         }
+        sceneUI->SetActive(true);
         return;
     }
     saved.SaveFirstEnter(false);

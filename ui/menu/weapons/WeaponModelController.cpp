@@ -70,9 +70,10 @@ void WeaponModelController::BuildStage(const engine::Ref<engine::GameObject>& st
     if (!controller) {
         return;
     }
-    // The models stand 3.2 m in front of the stage camera, a little to its right.
+    // The models stand 3.2 m in front of the stage camera, a little to its right; a character's
+    // feet 0.9 m below its eye line, a weapon (lifted 0.9 m by its template) on it.
     controller->modelContainer = child("ModelContainer")->transform();
-    controller->modelContainer->SetLocalPosition({0.9f, -0.25f, 3.2f});
+    controller->modelContainer->SetLocalPosition({0.9f, -0.9f, 3.2f});
     engine::Ref<engine::GameObject> light = child("ModelLight");
     controller->modelLight = light->AddComponent<engine::Light>();
     controller->modelLight->type = engine::LightType::Directional;
