@@ -26,7 +26,7 @@ inline const std::vector<std::vector<std::string_view>>& Layers() {
         {"battle", "weapons", "actors"},
         // the screens and progression call each other: the opener opens the task screens, and
         // they show the opener's pop-ups
-        {"ui/battle", "ui/menu", "progression"},
+        {"ui/battle", "ui/menu", "ui/lists", "progression"},
         {"flow"},
     };
     return layers;

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/engine/ui/VirtualList.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Slider>();
     ComponentRegistry::Register<InputField>();
     ComponentRegistry::Register<ScrollRect>();
+    ComponentRegistry::Register<VirtualList>();
     ComponentRegistry::Register<Animation>();
     RegisterRenderReaders();
 }

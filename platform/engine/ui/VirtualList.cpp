@@ -8,8 +8,19 @@
 
 namespace engine {
 
+VirtualList::VirtualList(const VirtualList& other)
+    : Behaviour(other), scrollRect(other.scrollRect), cellTemplate(other.cellTemplate),
+      cellSize(other.cellSize), spacing(other.spacing), columns(other.columns),
+      paddingHead(other.paddingHead), paddingTail(other.paddingTail), snap(other.snap),
+      snapSeconds(other.snapSeconds), snapEase(other.snapEase), snapAlignment(other.snapAlignment) {}
+
 bool VirtualList::Vertical() const {
     return !scrollRect || scrollRect->vertical;
+}
+
+int32_t VirtualList::Lines() const {
+    int32_t perLine = std::max(1, columns);
+    return (count + perLine - 1) / perLine;
 }
 
 float VirtualList::Pitch() const {
@@ -44,9 +55,9 @@ void VirtualList::SetItemCount(int32_t items) {
     }
     Wire();
     count = std::max(0, items);
-    int32_t perLine = std::max(1, columns);
-    int32_t lines = (count + perLine - 1) / perLine;
-    float length = lines * cellSize[Axis()] + std::max(0, lines - 1) * spacing[Axis()];
+    int32_t lines = Lines();
+    float length =
+        paddingHead + lines * cellSize[Axis()] + std::max(0, lines - 1) * spacing[Axis()] + paddingTail;
     Ref<RectTransform> content = scrollRect->content;
     if (Vertical()) {
         content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
@@ -65,9 +76,15 @@ void VirtualList::Refresh() {
     Layout(true);
 }
 
-void VirtualList::ScrollToIndex(int32_t index, float seconds, Ease ease) {
-    int32_t line = std::clamp(index, 0, std::max(0, count - 1)) / std::max(1, columns);
-    SetOffset(std::min(line * Pitch(), MaxOffset()), seconds, ease);
+void VirtualList::ScrollToIndex(int32_t index, float seconds, Ease ease, float alignment) {
+    selected = std::clamp(index, 0, std::max(0, count - 1));
+    SetOffset(OffsetOfLine(selected / std::max(1, columns), alignment), seconds, ease);
+}
+
+float VirtualList::OffsetOfLine(int32_t line, float alignment) const {
+    float start = paddingHead + static_cast<float>(line) * Pitch();
+    float offset = start - alignment * (ViewLength() - cellSize[Axis()]);
+    return std::clamp(offset, 0.0f, MaxOffset());
 }
 
 void VirtualList::SetOffset(float offset, float seconds, Ease ease) {
@@ -93,8 +110,9 @@ void VirtualList::Layout(bool refill) {
     int32_t perLine = std::max(1, columns);
     float pitch = Pitch();
     float offset = Offset();
-    int32_t firstLine = std::max(0, static_cast<int32_t>(std::floor(offset / pitch)));
-    int32_t lastLine = static_cast<int32_t>(std::floor((offset + ViewLength()) / pitch));
+    int32_t firstLine = std::max(0, static_cast<int32_t>(std::floor((offset - paddingHead) / pitch)));
+    // A line is shown while it starts before the view's end.
+    int32_t lastLine = static_cast<int32_t>(std::ceil((offset + ViewLength() - paddingHead) / pitch)) - 1;
     int32_t first = std::min(count, firstLine * perLine);
     int32_t end = std::min(count, (lastLine + 1) * perLine);
 
@@ -120,7 +138,7 @@ void VirtualList::Layout(bool refill) {
             area->SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
             area->SetPivot(Vector2(0.0f, 1.0f));
             area->SetSizeDelta(cellSize);
-            float along = static_cast<float>(index / perLine) * pitch;
+            float along = paddingHead + static_cast<float>(index / perLine) * pitch;
             float across = static_cast<float>(index % perLine) * (cellSize[other] + spacing[other]);
             area->SetAnchoredPosition(Vertical() ? Vector2(across, -along) : Vector2(along, -across));
         }
@@ -128,6 +146,19 @@ void VirtualList::Layout(bool refill) {
             fillCell(index, cell);
         }
     }
+    for (const auto& [index, cell] : shown) {
+        PlaceCell(index, cell);
+    }
+}
+
+void VirtualList::PlaceCell(int32_t index, const Ref<GameObject>& cell) {
+    if (!placeCell || !cell) {
+        return;
+    }
+    float view = ViewLength();
+    float centre =
+        paddingHead + static_cast<float>(index / std::max(1, columns)) * Pitch() + cellSize[Axis()] * 0.5f;
+    placeCell(index, cell, view > 0.0f ? (centre - Offset()) / view : 0.0f);
 }
 
 Ref<GameObject> VirtualList::TakeCell() {
@@ -139,7 +170,10 @@ Ref<GameObject> VirtualList::TakeCell() {
             return cell;
         }
     }
-    return Object::Instantiate(cellTemplate, scrollRect->content->transform());
+    // The template is usually kept inactive so that it never shows itself.
+    Ref<GameObject> cell = Object::Instantiate(cellTemplate, scrollRect->content->transform());
+    cell->SetActive(true);
+    return cell;
 }
 
 void VirtualList::OnScrolled(Vector2 position) {
@@ -148,8 +182,18 @@ void VirtualList::OnScrolled(Vector2 position) {
 }
 
 void VirtualList::OnDragEnded() {
-    if (snap) {
-        SetOffset(std::round(Offset() / Pitch()) * Pitch(), snapSeconds, snapEase);
+    if (!snap || count == 0) {
+        return;
+    }
+    float aligned = Offset() + snapAlignment * (ViewLength() - cellSize[Axis()]) - paddingHead;
+    int32_t line = std::clamp(static_cast<int32_t>(std::round(aligned / Pitch())), 0, Lines() - 1);
+    SetOffset(OffsetOfLine(line, snapAlignment), snapSeconds, snapEase);
+    int32_t index = line * std::max(1, columns);
+    if (index != selected) {
+        selected = index;
+        if (onSelectionChanged) {
+            onSelectionChanged(index);
+        }
     }
 }
 
@@ -179,6 +223,10 @@ void VirtualList::OnEnable() {
 
 void VirtualList::OnDisable() {
     Unwire();
+}
+
+void VirtualList::RemapReferences(const CloneMap& map) {
+    RemapLinks(*this, map);
 }
 
 } // namespace engine
