@@ -53,11 +53,7 @@ WeaponAttributeCache& WeaponAttributes() {
 
 // Damage talents are whole percentages.
 float DamageTalent() {
-    if (!GlobalData::tableData || GlobalData::localData == nullptr) {
-        return 0.0f;
-    }
-    const int32_t talent = GlobalData::localData->characterState.GetTalentAdd(
-        *GlobalData::tableData, BattleData::Mode.playFaction, CharacterAttributeType::Damage);
+    const int32_t talent = BattleData::GetTalentAdd(CharacterAttributeType::Damage);
     return talent > 0 ? static_cast<float>(talent) / 100.0f : 0.0f;
 }
 
@@ -124,15 +120,25 @@ float BattleData::GetMoveSpeed(KillWeaponType type) {
 
 int32_t BattleData::GetHealth() {
     float health = static_cast<float>(Player.PlayerHealth);
+    float upgrade = 0.0f;
     if (Settlement.PlayerIsZombie && GlobalData::assets && GlobalData::assets->weaponData) {
         for (const MeleeWeaponItem& claws : GlobalData::assets->weaponData->meleeWeapons) {
             if (claws.type == Player.MeleeWeapon) {
                 health = static_cast<float>(claws.health);
+                // The claw's bought health levels.
+                upgrade = GetWeaponAttributePercent(claws.weaponKillType, WeaponAttributeType::MaxHealth);
                 break;
             }
         }
     }
-    return engine::Mathf::RoundToInt(health + health * Player.PlayerHealthScale);
+    return engine::Mathf::RoundToInt(health + health * (upgrade + Player.PlayerHealthScale));
+}
+
+int32_t BattleData::GetTalentAdd(CharacterAttributeType type) {
+    if (!GlobalData::tableData || GlobalData::localData == nullptr) {
+        return 0;
+    }
+    return GlobalData::localData->characterState.GetTalentAdd(*GlobalData::tableData, Mode.playFaction, type);
 }
 
 void BattleData::SaveCampaignWin(int32_t starCount, bool getCrown) {

@@ -5,6 +5,7 @@
 #include "battle/PlayerData.h"
 #include "battle/SettlementData.h"
 #include "data/ai/AIData.h"
+#include "data/enums/CharacterAttributeType.h"
 #include "data/enums/FactionType.h"
 #include "data/enums/KillWeaponType.h"
 #include "data/enums/LevelType.h"
@@ -57,8 +58,12 @@ public:
     // The player's walk speed with a weapon of `type`: the base raised by the weapon's move-speed
     // upgrade and the move-speed scale.
     static float GetMoveSpeed(KillWeaponType type);
-    // The player's maximum health: the base (or the zombie claws' health) with the health scale.
+    // The player's maximum health: the base (or the zombie claws' health and their bought health
+    // levels) with the health scale.
     static int32_t GetHealth();
+    // The talent percentage of `type` the character the player wears on the side played gives;
+    // 0 while no run is loaded.
+    static int32_t GetTalentAdd(CharacterAttributeType type);
 
 private:
     static void SaveCampaignWin(int32_t starCount, bool getCrown);

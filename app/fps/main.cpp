@@ -3,6 +3,7 @@
 // headless; either way it tells the game's story on standard output.
 
 #include "flow/boot/DevelopmentBattle.h"
+#include "flow/boot/DevelopmentShowcase.h"
 #include "flow/boot/GameLauncher.h"
 #include "flow/boot/Global.h"
 #include "platform/engine/core/Time.h"
@@ -45,6 +46,7 @@ struct Options {
     std::filesystem::path screenshot;
     std::optional<int32_t> seed;
     std::optional<game::DevelopmentBattle> battle;
+    std::string showcase;
 };
 
 // A run longer than this is a typing error, not a test (and its frame count would overflow).
@@ -69,6 +71,9 @@ void PrintUsage() {
         "  --battle MODE[:LEVEL]  (development) start a battle right after boot: the campaign level\n"
         "                 LEVEL, the saved tower floor, or an arena mode on its map LEVEL (from 1;\n"
         "                 default any) with a roster drawn as match-making does\n"
+        "  --showcase NAME  (development) in place of the menu, the model stage shows the weapon\n"
+        "                 or prop NAME (\"AWP\", \"Grenade\") or the character model NAME (\"SWAT_VB\")\n"
+        "                 holding its main-slot gun\n"
         "  --help         this text");
     std::printf("battle modes: %s\n", game::DevelopmentBattle::ModeNames().c_str());
 }
@@ -147,6 +152,10 @@ int ParseOptions(int argc, char** argv, Options& options, bool& helpShown) {
                 std::fprintf(stderr, "fps: --battle: %s\n", error.c_str());
                 return 2;
             }
+            continue;
+        }
+        if (option == "--showcase" && hasValue) {
+            options.showcase = argv[++i];
             continue;
         }
         if ((option == "--data" || option == "--save" || option == "--input") && hasValue) {
@@ -308,6 +317,9 @@ int Run(int argc, char** argv) {
 
     if (options.battle) {
         game::DevelopmentBattle::Request(*options.battle);
+    }
+    if (!options.showcase.empty()) {
+        game::DevelopmentShowcase::Request(options.showcase);
     }
     game::GameLauncher::Folders folders{options.data, options.data, options.save};
     // draws the seed from the clock when none is given

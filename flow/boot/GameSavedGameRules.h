@@ -2,7 +2,7 @@
 
 #include "data/save/SavedGameRules.h"
 #include "progression/ProgressionSavedGameRules.h"
-#include "ui/menu/CharacterSavedGameRulesStandIn.h"
+#include "ui/menu/character/CharacterStateRules.h"
 #include "weapons/state/WeaponSavedGameRules.h"
 
 namespace game {
@@ -14,10 +14,11 @@ class GameSavedGameRules : public SavedGameRules {
 public:
     GameSavedGameRules(const Config& tables, const WeaponInfo& weapons, const LevelInfoPVPModeData& arenas,
                        int32_t newPlayerLevel)
-        : weapons(tables, weapons), progression(tables, arenas, newPlayerLevel) {}
+        : weapons(tables, weapons), progression(tables, arenas, newPlayerLevel), characters(tables) {}
 
     void UseSavedGame(const LocalData* saved) { progression.UseSavedGame(saved); }
     const ProgressionSavedGameRules& Progression() const { return progression; }
+    const CharacterStateRules& Characters() const { return characters; }
 
     void InitStarState(NewStarRewardState& state) override { progression.InitStarState(state); }
     void UpdateStarRewardState(NewStarRewardState& state) override {
@@ -52,8 +53,8 @@ public:
     void AddWeaponUpgradeKillCount(WeaponUpgradeState& state, KillWeaponType type, int32_t kills) override {
         weapons.AddWeaponUpgradeKillCount(state, type, kills);
     }
-    void InitCharacterState(CharacterState& state) override { characters.InitCharacterState(state); }
-    void CheckCharacterUpdate(CharacterState& state) override { characters.CheckCharacterUpdate(state); }
+    void InitCharacterState(CharacterState& state) override { characters.InitState(state); }
+    void CheckCharacterUpdate(CharacterState& state) override { characters.CheckDataUpdate(state); }
     void InitAchievementData(AchievementData& data, int32_t level) override {
         progression.InitAchievementData(data, level);
     }
@@ -63,7 +64,7 @@ public:
 private:
     WeaponSavedGameRules weapons;
     ProgressionSavedGameRules progression;
-    CharacterSavedGameRulesStandIn characters;
+    CharacterStateRules characters;
 };
 
 } // namespace game

@@ -11,7 +11,7 @@
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "platform/engine/system/Log.h"
 #include "ui/menu/SceneUI.h"
-#include "ui/menu/WeaponModelController.h"
+#include "ui/menu/weapons/WeaponModelController.h"
 
 #include <functional>
 #include <string>
@@ -104,6 +104,7 @@ void GameScenes::CreateSceneFlow() {
 
     engine::Ref<engine::GameObject> showcase = CreateChild(root, "WeaponModel");
     control->WeaponModel = showcase->AddComponent<WeaponModelController>();
+    WeaponModelController::BuildStage(showcase);
     control->sceneUI->weaponModel = control->WeaponModel;
 
     engine::Ref<engine::GameObject> loading = CreateChild(root, "LoadingUI");

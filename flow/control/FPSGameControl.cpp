@@ -9,6 +9,7 @@
 #include "data/records/FunctionState.h"
 #include "data/save/LocalData.h"
 #include "flow/boot/DevelopmentBattle.h"
+#include "flow/boot/DevelopmentShowcase.h"
 #include "flow/boot/GameData.h"
 #include "flow/boot/Global.h"
 #include "flow/screens/LoadingUI.h"
@@ -17,8 +18,8 @@
 #include "services/analytics/LogLevelResult.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/menu/SceneUI.h"
-#include "ui/menu/WeaponBakeLight.h"
-#include "ui/menu/WeaponModelController.h"
+#include "ui/menu/weapons/WeaponBakeLight.h"
+#include "ui/menu/weapons/WeaponModelController.h"
 
 #include <string>
 
@@ -61,6 +62,12 @@ void FPSGameControl::FirstEnterGame() {
         return;
     }
     if (!saved.isFirstEnter) {
+        // The menu stand-in's backdrop would hide the stage: a showcase stands in for the menu.
+        if (const std::optional<std::string> showcase = DevelopmentShowcase::Take();
+            showcase && WeaponModel) {
+            DevelopmentShowcase::Show(*WeaponModel, *showcase);
+            return;
+        }
         sceneUI->SetActive(true);
         return;
     }

@@ -6,7 +6,7 @@
 #include "data/enums/SceneType.h"
 #include "platform/engine/core/Behaviour.h"
 #include "ui/menu/SceneUI.h"
-#include "ui/menu/WeaponModelController.h"
+#include "ui/menu/weapons/WeaponModelController.h"
 
 #include <cstdint>
 

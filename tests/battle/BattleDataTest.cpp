@@ -4,6 +4,7 @@
 #include "data/config/Config.h"
 #include "data/config/LevelsDefine.h"
 #include "data/config/PlayerAttributeDefine.h"
+#include "data/weapons/MeleeWeaponItem.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/save/SaveStore.h"
 #include "platform/engine/system/Log.h"
@@ -273,6 +274,35 @@ TEST_F(BattleDataTest, TheMoveSpeedTakesTheHeldWeaponsMoveSpeedUpgrade) {
     BattleData::Player.PlayerMoveSpeedScale = 0.1f;
     EXPECT_NEAR(BattleData::GetMoveSpeed(KillWeaponType::Dagger), 5.0f * 1.18f, 1e-5f);
     EXPECT_NEAR(BattleData::GetMoveSpeed(KillWeaponType::AK47), 5.0f * 1.1f, 1e-5f);
+}
+
+// The shipped claws have no upgrade row; a table that gives Zombie1 one (+20 % health at its first
+// level) shows the bought level in the zombie's maximum health, and a human's stays the base.
+TEST_F(BattleDataTest, AZombieClawsBoughtHealthLevelRaisesTheZombiesMaximumHealth) {
+    static constexpr int32_t experience[] = {1};
+    static constexpr float added[] = {20.0f};
+    static constexpr int32_t gold[] = {100};
+    static constexpr WeaponAttributeType attribute[] = {WeaponAttributeType::MaxHealth};
+    int32_t clawHealth = 0;
+    for (const MeleeWeaponItem& claws : GlobalData::assets->weaponData->meleeWeapons) {
+        if (claws.type == FPSMeleeWeaponType::Zombie1) {
+            clawHealth = claws.health;
+        }
+    }
+    ASSERT_GT(clawHealth, 0);
+    std::shared_ptr<Config> shipped = GlobalData::tableData;
+    auto tables = std::make_shared<Config>(*shipped);
+    tables->WeaponUpgrade.push_back({999, KillWeaponType::Zombie1, experience, added, gold, attribute});
+    GlobalData::tableData = tables;
+    Saved().weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::Zombie1].currentLevel = 1;
+    BattleData::InitData(LevelType::PVPZombie, 1, FactionType::VB);
+    BattleData::Player.MeleeWeapon = FPSMeleeWeaponType::Zombie1;
+    BattleData::Player.PlayerHealthScale = 0.1f;
+    BattleData::Settlement.PlayerIsZombie = true;
+    EXPECT_EQ(BattleData::GetHealth(), engine::Mathf::RoundToInt(clawHealth * 1.3f));
+    BattleData::Settlement.PlayerIsZombie = false;
+    EXPECT_EQ(BattleData::GetHealth(), engine::Mathf::RoundToInt(BattleData::Player.PlayerHealth * 1.1f));
+    GlobalData::tableData = shipped;
 }
 
 // Levels past an attribute's own cap count nothing: every attribute bought to the level

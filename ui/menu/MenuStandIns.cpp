@@ -23,14 +23,6 @@ void SceneUIStandIn::UseSavedGame(const LocalData* saved, FactionType defaultFac
     StartRule() = {saved, defaultFaction};
 }
 
-void WeaponModelControllerStandIn::SetActive(bool able) {
-    if (able == active) {
-        return;
-    }
-    active = able;
-    owner().SetActive(able);
-}
-
 void SceneUIStandIn::SetActive(bool able) {
     if (able == isShown()) {
         return;
@@ -67,14 +59,6 @@ bool SceneUIStandIn::RequestStart(LevelType type, int32_t level, FactionType fac
     }
     onStartGame(type, level, faction);
     return true;
-}
-
-void WeaponBakeLightStandIn::SetLight(SceneType type, bool able) {
-    if (able) {
-        litScene = type;
-    } else {
-        litScene.reset();
-    }
 }
 
 } // namespace game

@@ -1,33 +1,16 @@
 #pragma once
 
-#include "core/framework/singletons/PersistentSingleton.h"
 #include "data/enums/FactionType.h"
 #include "data/enums/LevelType.h"
-#include "data/enums/SceneType.h"
 #include "platform/engine/core/Behaviour.h"
+#include "ui/menu/weapons/WeaponModelController.h"
 
 #include <functional>
-#include <optional>
 #include <string_view>
 
 namespace game {
 
 class LocalData;
-
-// Stand-in for the menu's 3D weapon and character showcase until the menu subsystem lands:
-// it keeps its active flag and switches its object with it.
-class WeaponModelControllerStandIn : public engine::Behaviour {
-public:
-    // Stores `able` and (de)activates the object when it differs from the stored flag.
-    void SetActive(bool able);
-    // Forgets the shown models (there are none yet); counts the calls.
-    void Clear() { ++clearCount; }
-    bool isActive() const { return active; }
-    int32_t clearCount = 0;
-
-private:
-    bool active = true;
-};
 
 // Stand-in for the main menu until the menu subsystem lands: show and hide, and the start
 // request the scene flow installs. `RequestStart` is what the menu's play button does; while
@@ -37,7 +20,7 @@ class SceneUIStandIn : public engine::Behaviour {
 public:
     std::function<void(LevelType, int32_t, FactionType)> onStartGame;
     // The showcase cleared when hiding (may be empty).
-    engine::Ref<WeaponModelControllerStandIn> weaponModel;
+    engine::Ref<WeaponModelController> weaponModel;
 
     // The saved game whose level a touch starts and the side it plays (no saved game: touches do
     // nothing); the boot hands them over.
@@ -49,16 +32,6 @@ public:
     void Update() override;
     // Asks the scene flow for a battle; false when no request is installed.
     bool RequestStart(LevelType type, int32_t level, FactionType faction);
-};
-
-// Stand-in for the weapon-model light until the menu subsystem lands: it keeps the scene whose
-// light is on (no light object is made).
-class WeaponBakeLightStandIn : public PersistentSingleton<WeaponBakeLightStandIn> {
-public:
-    static constexpr std::string_view typeName = "WeaponBakeLightStandIn";
-    void Init() {}
-    void SetLight(SceneType type, bool able);
-    std::optional<SceneType> litScene;
 };
 
 } // namespace game

@@ -105,7 +105,8 @@ void FPSShooterWeapon::UpdateData(FPSShooterWeaponType weapon, const std::string
         threeAmmoModeSingleShotFireTime = def->threeAmmoModeSingleShotFireTime;
         threeAmmoFireTime = def->threeAmmoModeSingleAmmoFireTime;
         rounds.clipSize = firearm_math::ClipSize(
-            def->clipSize, BattleWeaponAttributes::Percent(killType, WeaponAttributeType::CartridgeMax), 0);
+            def->clipSize, BattleWeaponAttributes::Percent(killType, WeaponAttributeType::CartridgeMax),
+            BattleData::GetTalentAdd(CharacterAttributeType::ClipSize));
         UpdateAmmo(rounds.clipSize);
     }
     isReload = isDoAction = false;

@@ -19,12 +19,12 @@ protected:
 TEST_F(MenuStandInTest, TheMenuShowsAndHidesOnceAndATouchStartsTheSavedLevel) {
     engine::Ref<engine::GameObject> menuObject = engine::GameObject::Create("SceneUI");
     auto menu = menuObject->AddComponent<SceneUIStandIn>();
-    menu->weaponModel = engine::GameObject::Create("Showcase")->AddComponent<WeaponModelControllerStandIn>();
+    menu->weaponModel = engine::GameObject::Create("Showcase")->AddComponent<WeaponModelController>();
     menu->SetActive(true); // already shown: nothing
-    EXPECT_EQ(menu->weaponModel->clearCount, 0);
+    EXPECT_TRUE(menu->weaponModel->isActive());
     menu->SetActive(false);
     menu->SetActive(false);
-    EXPECT_EQ(menu->weaponModel->clearCount, 1) << "hiding clears the showcase once";
+    EXPECT_FALSE(menu->weaponModel->isActive()) << "hiding clears the showcase";
     EXPECT_FALSE(menuObject->activeSelf());
     EXPECT_FALSE(menu->RequestStart(LevelType::Mission, 1, FactionType::VB)) << "no request installed";
 }

@@ -1,0 +1,22 @@
+#include "ui/menu/MenuComponents.h"
+
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/Transform.h"
+#include "platform/engine/render/Light.h"
+#include "platform/engine/scenedoc/ComponentRegistry.h"
+#include "ui/menu/character/BattleReadyModelController.h"
+#include "ui/menu/weapons/TouchHelper.h"
+#include "ui/menu/weapons/WeaponModelController.h"
+
+namespace game {
+
+void MenuComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<TouchHelper>();
+    ComponentRegistry::Register<WeaponPosInCharacter>();
+    ComponentRegistry::Register<BattleReadyModelController>();
+    ComponentRegistry::Register<WeaponModelController>();
+}
+
+} // namespace game
