@@ -9,6 +9,7 @@
 #include "progression/ProgressionComponents.h"
 #include "services/ServiceComponents.h"
 #include "ui/battle/BattleUIComponents.h"
+#include "ui/menu/hub/MenuHubComponents.h"
 #include "weapons/FirearmComponents.h"
 #include "weapons/HandWeaponComponents.h"
 #include "weapons/cameras/CameraComponents.h"
@@ -28,6 +29,7 @@ void GameComponents::Register() {
     CameraComponents::Register();
     BattleComponents::Register();
     ProgressionComponents::Register();
+    MenuHubComponents::Register();
 }
 
 } // namespace game

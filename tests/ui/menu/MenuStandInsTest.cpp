@@ -16,17 +16,16 @@ protected:
     ~MenuStandInTest() override { engine::Runtime::Reset(); }
 };
 
-TEST_F(MenuStandInTest, TheMenuShowsAndHidesOnceAndATouchStartsTheSavedLevel) {
-    engine::Ref<engine::GameObject> menuObject = engine::GameObject::Create("SceneUI");
-    auto menu = menuObject->AddComponent<SceneUIStandIn>();
-    menu->weaponModel = engine::GameObject::Create("Showcase")->AddComponent<WeaponModelControllerStandIn>();
-    menu->SetActive(true); // already shown: nothing
-    EXPECT_EQ(menu->weaponModel->clearCount, 0);
-    menu->SetActive(false);
-    menu->SetActive(false);
-    EXPECT_EQ(menu->weaponModel->clearCount, 1) << "hiding clears the showcase once";
-    EXPECT_FALSE(menuObject->activeSelf());
-    EXPECT_FALSE(menu->RequestStart(LevelType::Mission, 1, FactionType::VB)) << "no request installed";
+TEST_F(MenuStandInTest, TheShowcaseSwitchesItsObjectOnlyWhenItsFlagChanges) {
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Showcase");
+    auto showcase = object->AddComponent<WeaponModelControllerStandIn>();
+    object->SetActive(false);
+    showcase->SetActive(true); // the flag already says shown: the object is left alone
+    EXPECT_FALSE(object->activeSelf());
+    showcase->SetActive(false);
+    EXPECT_FALSE(showcase->isActive());
+    showcase->SetActive(true);
+    EXPECT_TRUE(object->activeSelf());
 }
 
 } // namespace
