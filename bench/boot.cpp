@@ -13,7 +13,6 @@
 #include "platform/engine/core/Time.h"
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/system/Log.h"
-#include "ui/menu/MenuStandIns.h"
 
 #include <filesystem>
 

@@ -11,7 +11,7 @@
 #include "platform/engine/frame/HeadlessDriver.h"
 #include "platform/engine/system/Application.h"
 #include "platform/engine/system/Log.h"
-#include "ui/menu/MenuStandIns.h"
+#include "ui/menu/hub/SceneUI.h"
 
 #include <filesystem>
 

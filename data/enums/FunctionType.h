@@ -17,6 +17,7 @@ enum class FunctionType : int32_t {
     ZombieMode = 4,
     SignInFun = 5,
     StarFun = 6,
+    StoreFun = 7,
     OfflineFun = 8,
     MeleeMode = 9,
     SniperMode = 10,
@@ -29,7 +30,7 @@ enum class FunctionType : int32_t {
 };
 
 template <> struct EnumTraits<FunctionType> {
-    static constexpr std::array<EnumEntry<FunctionType>, 16> entries{{
+    static constexpr std::array<EnumEntry<FunctionType>, 17> entries{{
         {FunctionType::None, "None"},
         {FunctionType::WeaponFun, "WeaponFun"},
         {FunctionType::TalentFun, "TalentFun"},
@@ -37,6 +38,7 @@ template <> struct EnumTraits<FunctionType> {
         {FunctionType::ZombieMode, "ZombieMode"},
         {FunctionType::SignInFun, "SignInFun"},
         {FunctionType::StarFun, "StarFun"},
+        {FunctionType::StoreFun, "StoreFun"},
         {FunctionType::OfflineFun, "OfflineFun"},
         {FunctionType::MeleeMode, "MeleeMode"},
         {FunctionType::SniperMode, "SniperMode"},

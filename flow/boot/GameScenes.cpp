@@ -7,6 +7,7 @@
 #include "flow/screens/MainUI.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/scene/Resources.h"
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "platform/engine/system/Log.h"
@@ -69,6 +70,25 @@ void GameScenes::Register(const std::filesystem::path& contentRoot) {
     RegisterCompletedScene(folder, MainScene, "FPSGameControl", &CreateSceneFlow);
 }
 
+engine::Ref<SceneUI> GameScenes::CreateMenu(const engine::Ref<engine::GameObject>& root) {
+    engine::Ref<engine::GameObject> menu;
+    if (engine::Ref<engine::GameObject> prefab =
+            engine::Resources::Load<engine::GameObject>(SceneUI::TemplatePath)) {
+        // Made inactive so the menu first wakes when the flow shows it.
+        prefab->SetActive(false);
+        menu = engine::Object::Instantiate(prefab, root->transform());
+        prefab->SetActive(true);
+        menu->SetName("SceneUI");
+    } else {
+        engine::Log::Game(engine::LogLevel::Error, std::string("no template \"") + SceneUI::TemplatePath +
+                                                       "\": the menu draws nothing");
+        menu = CreateChild(root, "SceneUI");
+        menu->SetActive(false);
+        menu->AddComponent<SceneUI>();
+    }
+    return menu->GetComponent<SceneUI>();
+}
+
 void GameScenes::CreateBootObject() {
     // Two roots: the boot object is kept across scene loads, the splash goes with its scene.
     // The boot object wakes once its render camera is set, as an authored one would.
@@ -97,10 +117,7 @@ void GameScenes::CreateSceneFlow() {
     engine::Ref<engine::GameObject> root = engine::GameObject::Create("FPSGameControl");
     engine::Ref<FPSGameControl> control = root->AddComponent<FPSGameControl>();
 
-    engine::Ref<engine::GameObject> menu = CreateChild(root, "SceneUI");
-    GameScreenLayout::BuildMenuStandIn(menu);
-    control->sceneUI = menu->AddComponent<SceneUI>();
-    menu->SetActive(false); // the flow shows it
+    control->sceneUI = CreateMenu(root);
 
     engine::Ref<engine::GameObject> showcase = CreateChild(root, "WeaponModel");
     control->WeaponModel = showcase->AddComponent<WeaponModelController>();

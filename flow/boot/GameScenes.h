@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/core/GameObject.h"
 
 #include <filesystem>
 
 namespace game {
+
+class SceneUI;
 
 // Makes the game's scenes loadable: every scene document under <content>/scenes by its name,
 // with the splash and the main scene completed by the game's own objects when their documents
@@ -23,6 +26,9 @@ public:
     // The game's objects, made in the scene being built.
     static void CreateBootObject();
     static void CreateSceneFlow();
+    // The menu hub from its template under `root`, hidden (the flow shows it); without the
+    // template (logged) a bare menu that draws nothing.
+    static engine::Ref<SceneUI> CreateMenu(const engine::Ref<engine::GameObject>& root);
     // The authored pipeline settings of the boot object's render camera.
     static engine::CameraRenderSettings RenderCameraSettings();
 };

@@ -56,7 +56,12 @@ void Global::UseSavedGame(LocalData* saved) {
     AdManager::UseSavedGame(saved, GameData::ShowBannerAdLevel);
     GAM::UseSavedGame(saved);
     FPSUIControl::UseSavedGame(saved, GameData::ShowInterstitialAdLevel);
-    SceneUI::UseSavedGame(saved, GameData::DefaultFaction);
+    SceneUI::rules.defaultFaction = GameData::DefaultFaction;
+    SceneUI::rules.signInRewardMax = GameData::SignInRewardMax;
+    SceneUI::rules.showMilitaryRankProgressLevel = GameData::ShowMilitaryRankProgressLevel;
+    SceneUI::rules.isGuideLevel = saved != nullptr ? &GameData::IsGuideLevel : nullptr;
+    SceneUI::rules.isShowRateApp = saved != nullptr ? &GameData::IsShowRateApp : nullptr;
+    SceneUI::rules.releaseJumpLevel = instance && instance->ReleaseJumpLevel;
     RateAppState::UseSavedGame(saved);
 }
 
@@ -246,6 +251,10 @@ bool Global::CreateSavedGame() {
         savedGameRules->UseSavedGame(ownedLocalData.get());
         ownedLocalData->Init();
         ownedLocalData->SaveLastLogTime();
+        // A new day offers the sign-in again: the menu offers it only while the flag is off.
+        if (ownedLocalData->isNewDay && ownedLocalData->isGetSignInRewardToday) {
+            ownedLocalData->SaveSignInRewardIsGet(false);
+        }
     } catch (const std::exception& error) {
         ownedLocalData.reset();
         FailStartUp(

@@ -74,10 +74,4 @@ void GameScreenLayout::BuildLoading(const engine::Ref<engine::GameObject>& loadi
     screen.progressUI = Label("ProgressText", loading, {0.0f, 0.0f}, "");
 }
 
-void GameScreenLayout::BuildMenuStandIn(const engine::Ref<engine::GameObject>& menu) {
-    MakeScreen(menu, MenuSortingOrder);
-    Label("Title", menu, {0.0f, 120.0f}, "FPS");
-    Label("Start", menu, {0.0f, -60.0f}, "<color=#F08C1FFF>Tap</color> anywhere to play the campaign");
-}
-
 } // namespace game

@@ -8,12 +8,11 @@ namespace game {
 class LoadingUI;
 
 // The widgets of the screens the game builds itself, laid out on the 1280 x 720 reference
-// screen: the splash's backdrop, logo and title, the loading screen's backdrop and its one text,
-// and the face of the main menu's stand-in. Each screen is an overlay canvas of its own.
+// screen: the splash's backdrop, logo and title, and the loading screen's backdrop and its one
+// text. Each screen is an overlay canvas of its own.
 class GameScreenLayout {
 public:
     static constexpr int32_t SplashSortingOrder = 0;
-    static constexpr int32_t MenuSortingOrder = 10;
     static constexpr int32_t LoadingSortingOrder = 500; // above the menu and the battle screens
     static constexpr int32_t TextSize = 40;             // canvas units
     static constexpr engine::Color Backdrop{0.05f, 0.06f, 0.08f, 1.0f};
@@ -22,8 +21,6 @@ public:
     static void BuildSplash(const engine::Ref<engine::GameObject>& splash);
     // Gives the loading screen its canvas, its backdrop and its text (its progressUI).
     static void BuildLoading(const engine::Ref<engine::GameObject>& loading, LoadingUI& screen);
-    // The stand-in menu's title and its one instruction (a tap anywhere starts the campaign).
-    static void BuildMenuStandIn(const engine::Ref<engine::GameObject>& menu);
 };
 
 } // namespace game

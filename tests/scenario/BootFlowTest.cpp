@@ -149,7 +149,7 @@ TEST_F(BootFlowTest, TheFirstLaunchAsksForTheStartInterstitialButTheOpenerShowsN
 
 TEST_F(BootFlowTest, AScriptedTouchOnTheMenuStartsTheSavedLevelBehindTheLoadingScreen) {
     WriteEarlierSave(1);
-    input = engine::ScriptedInput::Parse("6 tap 0 200 300\n", "menu tap");
+    input = engine::ScriptedInput::Parse("6 tap 0 1096 96\n", "menu tap"); // start, at level 1 at once
     Launch();
     ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
     ASSERT_TRUE(RunUntil([] { return !MenuShown(); }, 5.0));

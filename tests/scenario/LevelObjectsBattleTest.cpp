@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
         Stop();
         engine::SaveStore(save.File(Global::SaveFileName)).Save<int32_t>(LocalData::ZQ_CurrentLevel, level);
-        input = engine::ScriptedInput::Parse("6 tap 0 200 300\n", "menu tap");
+        // the menu's start button: the first press opens the weapon panel, the second starts
+        input = engine::ScriptedInput::Parse("6 tap 0 1096 96\n6.5 tap 0 1096 96\n", "menu taps");
         Launch();
         // The battle state of the first launch lingers: wait for this level's objects.
         ASSERT_TRUE(RunUntil([&] { return loaded() && BattleData::Mode.BattleIsActive(); }, 20.0));

@@ -6,6 +6,12 @@
 #include "platform/engine/render/Light.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "ui/menu/character/BattleReadyModelController.h"
+#include "ui/menu/hub/LevelScrollView.h"
+#include "ui/menu/hub/PlayerInfoUIControl.h"
+#include "ui/menu/hub/PvPUI.h"
+#include "ui/menu/hub/SceneTapItemUI.h"
+#include "ui/menu/hub/SceneUI.h"
+#include "ui/menu/hub/WeaponUIStandIn.h"
 #include "ui/menu/weapons/TouchHelper.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 
@@ -17,6 +23,15 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<WeaponPosInCharacter>();
     ComponentRegistry::Register<BattleReadyModelController>();
     ComponentRegistry::Register<WeaponModelController>();
+    ComponentRegistry::Register<SceneUI>();
+    ComponentRegistry::Register<SceneTapItemUI>();
+    ComponentRegistry::Register<PlayerInfoUIControl>();
+    ComponentRegistry::Register<LevelScrollCell>();
+    ComponentRegistry::Register<LevelScrollView>();
+    ComponentRegistry::Register<PvPItem>();
+    ComponentRegistry::Register<PvPScrollView>();
+    ComponentRegistry::Register<PvPUI>();
+    ComponentRegistry::Register<WeaponUIStandIn>();
 }
 
 } // namespace game

@@ -18,7 +18,7 @@
 #include "platform/engine/system/Log.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScreenJournal.h"
-#include "ui/menu/MenuStandIns.h"
+#include "ui/menu/hub/SceneUI.h"
 
 #include <gtest/gtest.h>
 
