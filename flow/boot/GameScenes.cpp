@@ -11,7 +11,7 @@
 #include "platform/engine/scene/SceneManager.h"
 #include "platform/engine/scenedoc/SceneDocument.h"
 #include "platform/engine/system/Log.h"
-#include "ui/menu/SceneUI.h"
+#include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 
 #include <functional>

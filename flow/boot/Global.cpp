@@ -37,7 +37,7 @@
 #include "services/quorrel/QuorrelProxy.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/opener/FPSUIBattleScreens.h"
-#include "ui/menu/SceneUI.h"
+#include "ui/menu/hub/SceneUI.h"
 
 #include <algorithm>
 #include <filesystem>

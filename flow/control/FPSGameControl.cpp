@@ -17,7 +17,7 @@
 #include "services/analytics/GAM.h"
 #include "services/analytics/LogLevelResult.h"
 #include "ui/battle/FPSUIControl.h"
-#include "ui/menu/SceneUI.h"
+#include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/weapons/WeaponBakeLight.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 

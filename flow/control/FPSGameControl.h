@@ -5,7 +5,7 @@
 #include "data/enums/LevelType.h"
 #include "data/enums/SceneType.h"
 #include "platform/engine/core/Behaviour.h"
-#include "ui/menu/SceneUI.h"
+#include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 
 #include <cstdint>

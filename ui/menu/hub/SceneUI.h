@@ -8,12 +8,12 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "ui/battle/animations/DynamicAlignmentUI.h"
-#include "ui/menu/WeaponModelController.h"
 #include "ui/menu/hub/LevelScrollView.h"
 #include "ui/menu/hub/PlayerInfoUIControl.h"
 #include "ui/menu/hub/PvPUI.h"
 #include "ui/menu/hub/SceneTapItemUI.h"
 #include "ui/menu/hub/WeaponUIStandIn.h"
+#include "ui/menu/weapons/WeaponModelController.h"
 
 #include <cstdint>
 #include <functional>
