@@ -7,7 +7,10 @@
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "ui/menu/character/BattleReadyModelController.h"
 #include "ui/menu/weapons/TouchHelper.h"
+#include "ui/menu/weapons/WeaponGrid.h"
 #include "ui/menu/weapons/WeaponModelController.h"
+#include "ui/menu/weapons/WeaponUI.h"
+#include "ui/menu/weapons/WeaponWidgets.h"
 
 namespace game {
 
@@ -17,6 +20,12 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<WeaponPosInCharacter>();
     ComponentRegistry::Register<BattleReadyModelController>();
     ComponentRegistry::Register<WeaponModelController>();
+    ComponentRegistry::Register<WeaponUI>();
+    ComponentRegistry::Register<WeaponScrollView>();
+    ComponentRegistry::Register<WeaponCell>();
+    ComponentRegistry::Register<ProtertyItemUI>();
+    ComponentRegistry::Register<WeaponTabItemUI>();
+    ComponentRegistry::Register<WeaponLevelInfo>();
 }
 
 } // namespace game
