@@ -7,6 +7,7 @@
 #include "data/enums/CharacterModeType.h"
 #include "data/global/GlobalData.h"
 #include "platform/engine/system/Log.h"
+#include "ui/battle/FPSUIControl.h"
 #include "ui/menu/weapons/WeaponLists.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 
@@ -39,6 +40,11 @@ std::optional<std::string> DevelopmentShowcase::Take() {
 }
 
 bool DevelopmentShowcase::Show(WeaponModelController& stage, const std::string& name) {
+    if (name == "WeaponUI") {
+        FPSUIControl::Instance()->ShowCharacterWeaponUI();
+        GameLog::Step("showcase: " + name);
+        return true;
+    }
     const std::optional<CharacterModeType> model = EnumParse<CharacterModeType>(name);
     if (model && *model != CharacterModeType::None) {
         stage.ShowPersonModelWithWeapon(*model, FPSWeaponEquipState::Equip2MainSlot);

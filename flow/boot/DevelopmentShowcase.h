@@ -9,7 +9,8 @@ class WeaponModelController;
 
 // The development option `--showcase NAME`: in place of the menu, the model stage shows the
 // weapon or prop of that name (its showcase template's name, "AWP", "Grenade") or the character
-// model ("SWAT_VB") holding its side's main-slot gun, until the menu's screens open the stage.
+// model ("SWAT_VB") holding its side's main-slot gun, until the menu's screens open the stage;
+// "WeaponUI" opens the weapon screen.
 struct DevelopmentShowcase {
     // Kept by the executable before the boot; taken once by the scene flow's first entry.
     static void Request(std::string name);

@@ -61,13 +61,13 @@ void FPSGameControl::FirstEnterGame() {
                          FactionType::VB);
         return;
     }
+    // The menu stand-in's backdrop would hide the stage: a showcase stands in for the menu (and,
+    // being asked for, for the first entry's battle too).
+    if (const std::optional<std::string> showcase = DevelopmentShowcase::Take(); showcase && WeaponModel) {
+        DevelopmentShowcase::Show(*WeaponModel, *showcase);
+        return;
+    }
     if (!saved.isFirstEnter) {
-        // The menu stand-in's backdrop would hide the stage: a showcase stands in for the menu.
-        if (const std::optional<std::string> showcase = DevelopmentShowcase::Take();
-            showcase && WeaponModel) {
-            DevelopmentShowcase::Show(*WeaponModel, *showcase);
-            return;
-        }
         sceneUI->SetActive(true);
         return;
     }

@@ -18,7 +18,6 @@ constexpr OwedTemplate Owed[] = {
     {"UI/SignInRewardUI", "the progression screens (issue 33)"},
     {"UI/WeaponUpgradeProgressUI", "the weapon and character screens (issue 34)"},
     {"UI/PlayerCharacterUI", "the weapon and character screens (issue 34)"},
-    {"UI/CharacterWeaponUI", "the weapon and character screens (issue 34)"},
     {"UI/CharacterUnlockUI", "the weapon and character screens (issue 34)"},
     {"UI/AppEvaluationUI", "the menu hub screens (issue 35)"},
     {"UI/PlayerInfoUI", "the menu hub screens (issue 35)"},

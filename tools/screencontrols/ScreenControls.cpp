@@ -85,6 +85,19 @@ const ScreenDoc Screens[] = {
       {"LevelContainer/LevelRoot/Next", "select the level after"},
       {"StartBtn", "start the selected level or map (from level 2 the first press opens the weapon panel)"},
       {"WeaponBtn", "as start (from level 2)"}}},
+    {"UI/CharacterWeaponUI",
+     "Weapon screen",
+     {{"MainSlotBtn", "the rifle slot's weapons"},
+      {"SecSlotBtn", "the sniper slot's weapons"},
+      {"HandgunBtn", "the shotgun slot's weapons"},
+      {"MeleeBtn", "the melee weapons"},
+      {"SpecialBtn", "the zombie arms (zombie mode only)"},
+      {"PropBtn", "the props"},
+      {"EquipBtn", "equip the selected weapon (saved)"},
+      {"GoldUnlock", "unlock the selected weapon, or buy the prop, with the gold shown"},
+      {"AdTryBtn", "watch an advertisement to use the weapon for one battle"},
+      {"UpgradeBtn", "spend the gold shown for the next upgrade level"},
+      {"BackBtn", "close; the model stage hides its model"}}},
 };
 
 std::string PathBelow(const engine::Ref<engine::Transform>& top, engine::Ref<engine::Transform> node) {

@@ -13,7 +13,10 @@
 #include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/hub/WeaponUIStandIn.h"
 #include "ui/menu/weapons/TouchHelper.h"
+#include "ui/menu/weapons/WeaponGrid.h"
 #include "ui/menu/weapons/WeaponModelController.h"
+#include "ui/menu/weapons/WeaponUI.h"
+#include "ui/menu/weapons/WeaponWidgets.h"
 
 namespace game {
 
@@ -32,6 +35,12 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<PvPScrollView>();
     ComponentRegistry::Register<PvPUI>();
     ComponentRegistry::Register<WeaponUIStandIn>();
+    ComponentRegistry::Register<WeaponUI>();
+    ComponentRegistry::Register<WeaponScrollView>();
+    ComponentRegistry::Register<WeaponCell>();
+    ComponentRegistry::Register<ProtertyItemUI>();
+    ComponentRegistry::Register<WeaponTabItemUI>();
+    ComponentRegistry::Register<WeaponLevelInfo>();
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-// The weapon and character screens until their issue lands: pending screens that close as a
+// The character screens and the weapon experience pop-up until they land: pending screens that close as a
 // player who does not touch them.
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/pending/PendingScreen.h"
@@ -16,11 +16,6 @@ void FPSUIControl::ShowWeaponUpgradeProgressUI(bool, Callback closeEvent) {
 void FPSUIControl::ShowPlayerCharacterUI(int32_t, Callback closeEvent) {
     PendingScreen::Open("CharacterUI", &PreCreatedUIAssets::playerCharacterUI, "playerCharacterUI")
         ->AnswerLater(std::move(closeEvent));
-}
-
-void FPSUIControl::ShowCharacterWeaponUI() {
-    PendingScreen::Open("CharacterWeaponUI", &PreCreatedUIAssets::characterWeaponUI, "characterWeaponUI")
-        ->AnswerLater({});
 }
 
 void FPSUIControl::ShowCharacterUnlcokUI(int32_t) {

@@ -88,6 +88,16 @@ void WeaponModelController::BuildStage(const engine::Ref<engine::GameObject>& st
     controller->weaponUICamera->depth = 1.0f; // over the screens' camera
 }
 
+void WeaponModelController::Awake() {
+    current = this;
+}
+
+void WeaponModelController::OnDestroy() {
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
 void WeaponModelController::OnEnable() {
     vp_GlobalEvent<>::Register(EventData::MAIN_PlayerLevelUPSuccess,
                                {this, &WeaponModelController::OnLevelUp});

@@ -48,8 +48,12 @@ public:
     // Gives a stage object made by code its container, light, effect and camera.
     static void BuildStage(const engine::Ref<engine::GameObject>& stage);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    // The stage that woke last and lives, or null: what the menu's screens show their models on.
+    static WeaponModelController* Current() { return current; }
 
     // showing
     void Show(const WeaponScrollItemData& entry);
@@ -104,6 +108,7 @@ private:
     engine::Ref<BattleReadyModelController> battleReadyModelController;
     const WeaponBaseItem* weaponBaseItem = nullptr;
     bool active = true;
+    static inline WeaponModelController* current = nullptr;
 };
 
 } // namespace game
