@@ -33,6 +33,9 @@
 #include "ui/battle/results/MatchResUI.h"
 #include "ui/battle/results/SkyscraperResUI.h"
 #include "ui/menu/PlayerAttributeItemUI.h"
+#include "ui/menu/profile/AppEvaluationUI.h"
+#include "ui/menu/upgrade/WeaponUpgradeItem.h"
+#include "ui/menu/upgrade/WeaponUpgradeProgressUI.h"
 #include "ui/menu/widgets/GoodItem.h"
 
 namespace game {
@@ -65,6 +68,9 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<ItemGetUI>();
     engine::ComponentRegistry::Register<ADConfirmUI>();
     engine::ComponentRegistry::Register<GoodItem>();
+    engine::ComponentRegistry::Register<AppEvaluationUI>();
+    engine::ComponentRegistry::Register<WeaponUpgradeItem>();
+    engine::ComponentRegistry::Register<WeaponUpgradeProgressUI>();
 }
 
 } // namespace game
