@@ -15,6 +15,7 @@
 #include "platform/engine/system/Clock.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/system/PlainDecimal.h"
+#include "services/device/AppUtils.h"
 
 #ifdef FPS_WINDOW
 #include "platform/frontend/WindowDriver.h"
@@ -332,6 +333,10 @@ int Run(int argc, char** argv) {
             std::fprintf(stderr, "fps: --screenshot needs a window, and none could be opened\n");
             return 2;
         }
+        // nobody to see a browser: links are logged instead of opened
+        game::AppUtils::SetLinkRecorder([](const std::string& url) {
+            engine::Log::Game(engine::LogLevel::Info, "link recorded: " + url);
+        });
         RunHeadless(options);
     }
     game::GameLauncher::Suspend();

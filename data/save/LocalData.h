@@ -196,6 +196,7 @@ public:
     void SaveAutoLock(bool value);
     void SaveSignInRewardProgress(int32_t value);
     void SaveSignInRewardIsGet(bool value);
+    // Kept as PlayerNameRules::Clean makes it; a name with nothing left keeps the saved one.
     void SavePlayerName(const std::string& value);
     void SaveConversionSource(const std::string& value);
     void SavePlayerIcon(PlayerIconType value);

@@ -1,4 +1,5 @@
 #include "data/save/LocalData.h"
+#include "data/save/PlayerNameRules.h"
 #include "data/save/SavedValueRanges.h"
 
 #include "core/framework/utils/Utils.h"
@@ -55,7 +56,9 @@ void LocalData::SaveSignInRewardIsGet(bool value) {
 }
 
 void LocalData::SavePlayerName(const std::string& value) {
-    Write<&LocalData::playerName>(value);
+    if (std::optional<std::string> name = PlayerNameRules::Clean(value)) {
+        Write<&LocalData::playerName>(*name);
+    }
 }
 
 void LocalData::SaveConversionSource(const std::string& value) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,11 @@
 namespace game {
 
 namespace {
+
+std::function<void(const std::string&)>& LinkRecorder() {
+    static std::function<void(const std::string&)> recorder;
+    return recorder;
+}
 
 // The opener's full path from PATH; empty when there is none.
 std::string FindOpener() {
@@ -64,7 +70,15 @@ bool AppUtils::JudgeHaveApp(const std::string& packageName) {
     return false;
 }
 
+void AppUtils::SetLinkRecorder(std::function<void(const std::string&)> recorder) {
+    LinkRecorder() = std::move(recorder);
+}
+
 bool AppUtils::OpenURL(const std::string& url) {
+    if (LinkRecorder()) {
+        LinkRecorder()(url);
+        return true;
+    }
     const std::string opener = FindOpener();
     if (opener.empty()) {
         engine::Log::Game(engine::LogLevel::Info, "No desktop opener; link not opened: " + url);

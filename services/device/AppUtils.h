@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -28,6 +29,10 @@ public:
     // without waiting for it; logs the address when there is no opener. Returns whether an
     // opener was started.
     static bool OpenURL(const std::string& url);
+
+    // While set, OpenURL hands every address to `recorder` and starts no program (headless runs
+    // and tests); an empty function restores the desktop opener.
+    static void SetLinkRecorder(std::function<void(const std::string&)> recorder);
 };
 
 // The tracking-permission request at start: nothing to ask on this platform.

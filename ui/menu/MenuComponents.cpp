@@ -12,6 +12,9 @@
 #include "ui/menu/hub/SceneTapItemUI.h"
 #include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/hub/WeaponUIStandIn.h"
+#include "ui/menu/profile/AppEvaluationUI.h"
+#include "ui/menu/upgrade/WeaponUpgradeItem.h"
+#include "ui/menu/upgrade/WeaponUpgradeProgressUI.h"
 #include "ui/menu/weapons/TouchHelper.h"
 #include "ui/menu/weapons/WeaponGrid.h"
 #include "ui/menu/weapons/WeaponModelController.h"
@@ -41,6 +44,9 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<ProtertyItemUI>();
     ComponentRegistry::Register<WeaponTabItemUI>();
     ComponentRegistry::Register<WeaponLevelInfo>();
+    ComponentRegistry::Register<AppEvaluationUI>();
+    ComponentRegistry::Register<WeaponUpgradeItem>();
+    ComponentRegistry::Register<WeaponUpgradeProgressUI>();
 }
 
 } // namespace game

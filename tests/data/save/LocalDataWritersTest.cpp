@@ -116,6 +116,14 @@ TEST_F(LocalDataTest, ImmediateWritersStoreUnderTheirKeys) {
     EXPECT_EQ(next.currFloor, 2);
 }
 
+TEST_F(LocalDataTest, ANameIsSavedCleanAndABlankOneKeepsTheSavedName) {
+    LocalData& data = Start();
+    data.SavePlayerName("  <b>Ghost</b> ");
+    data.SavePlayerName(" <> ");
+    EXPECT_EQ(data.playerName, "bGhost/b");
+    EXPECT_EQ(Start().playerName, "bGhost/b");
+}
+
 TEST_F(LocalDataTest, TheOneTimeCartridgeGrantRunsOnlyForAStorePastLevelOne) {
     LocalData& beginner = Start();
     CompatibleData::Check(beginner);

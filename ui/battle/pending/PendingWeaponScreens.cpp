@@ -7,12 +7,6 @@
 
 namespace game {
 
-void FPSUIControl::ShowWeaponUpgradeProgressUI(bool, Callback closeEvent) {
-    PendingScreen::Open("WeaponUpgradeProgressUI", &PreCreatedUIAssets::weaponUpgradeProgressUI,
-                        "weaponUpgradeProgressUI")
-        ->AnswerLater(std::move(closeEvent));
-}
-
 void FPSUIControl::ShowPlayerCharacterUI(int32_t, Callback closeEvent) {
     PendingScreen::Open("CharacterUI", &PreCreatedUIAssets::playerCharacterUI, "playerCharacterUI")
         ->AnswerLater(std::move(closeEvent));
