@@ -26,6 +26,10 @@ const ScreenDoc Screens[] = {
      "Weapon energy",
      {{"UnlockButton", "watch an advertisement for one energy point toward the gun"},
       {"CloseBtn", "close; tells whether the gun was unlocked here"}}},
+    {"UI/GlobalHandPrefab",
+     "Guide hand (placed over the widget it points at)",
+     {{"Hand/Enter", "the pointed-at widget: ends the guide as taken"},
+      {"Back", "leave the guide: ends it as refused"}}},
 };
 
 std::string PathBelow(const engine::Ref<engine::Transform>& top, engine::Ref<engine::Transform> node) {
