@@ -9,7 +9,6 @@ namespace game::tools {
 namespace {
 
 constexpr OwedTemplate Owed[] = {
-    {"UI/GlobalHandPrefab", "the shared pop-ups still to come (issue 30)"},
     {"UI/GoldItem", "the shared pop-ups still to come (issue 30)"},
     {"UI/IconFlyAni", "the shared pop-ups still to come (issue 30)"},
     {"UI/StarFlyAni", "the shared pop-ups still to come (issue 30)"},

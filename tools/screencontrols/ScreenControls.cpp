@@ -98,6 +98,10 @@ const ScreenDoc Screens[] = {
       {"AdTryBtn", "watch an advertisement to use the weapon for one battle"},
       {"UpgradeBtn", "spend the gold shown for the next upgrade level"},
       {"BackBtn", "close; the model stage hides its model"}}},
+    {"UI/GlobalHandPrefab",
+     "Guide hand (placed over the widget it points at)",
+     {{"Hand/Enter", "the pointed-at widget: ends the guide as taken"},
+      {"Back", "leave the guide: ends it as refused"}}},
 };
 
 std::string PathBelow(const engine::Ref<engine::Transform>& top, engine::Ref<engine::Transform> node) {

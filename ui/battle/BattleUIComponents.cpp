@@ -34,6 +34,7 @@
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
 #include "ui/battle/popups/ADConfirmUI.h"
+#include "ui/battle/popups/GlobalHandUI.h"
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/ItemGetUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
@@ -87,6 +88,7 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<MatchItemUI>();
     engine::ComponentRegistry::Register<MatchUI>();
     engine::ComponentRegistry::Register<RewardAdConfirmUI>();
+    engine::ComponentRegistry::Register<GlobalHandUI>();
     engine::ComponentRegistry::Register<GlobalTipsUI>();
     engine::ComponentRegistry::Register<ItemGetUI>();
     engine::ComponentRegistry::Register<ADConfirmUI>();

@@ -15,6 +15,7 @@
 #include "ui/battle/opener/OpenedScreenMark.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/popups/ADConfirmUI.h"
+#include "ui/battle/popups/GlobalHandUI.h"
 #include "ui/battle/popups/GlobalTipsUI.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
 #include "ui/battle/popups/WeaponRewardUI.h"
@@ -215,6 +216,20 @@ void FPSUIControl::ShowTipsUI(const std::string& msg) {
             &PreCreatedUIAssets::globalTipsPrefab, "globalTipsPrefab", "GlobalTipsUI " + msg)) {
         tip->ResetData(msg);
     }
+}
+
+void FPSUIControl::ShowGuideHand(FunGuideOpenState type, engine::Ref<engine::GameObject> target,
+                                 BoolCallback endFun) {
+    engine::Ref<GlobalHandUI> hand =
+        SpawnScreen<GlobalHandUI>(&PreCreatedUIAssets::globalHandPrefab, "globalHandPrefab", "GlobalHandUI");
+    if (!hand) {
+        if (endFun) {
+            endFun(false);
+        }
+        return;
+    }
+    hand->onGuideEnd = std::move(endFun);
+    hand->InitUI(type, std::move(target));
 }
 
 // advertisements

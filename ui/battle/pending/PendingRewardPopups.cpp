@@ -1,5 +1,5 @@
-// The shared pop-ups of the opener's own issue not built yet (the guide hand and the icon
-// bursts): pending screens that answer as a player who does not touch them.
+// The shared pop-ups of the opener's own issue not built yet (the icon bursts): pending
+// screens that answer at once.
 #include "data/records/FunctionState.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/pending/PendingScreen.h"
@@ -7,23 +7,6 @@
 #include <utility>
 
 namespace game {
-
-namespace {
-
-void Refuse(const engine::Ref<PendingScreen>& screen, FPSUIControl::BoolCallback callback) {
-    screen->AnswerLater([callback = std::move(callback)] {
-        if (callback) {
-            callback(false);
-        }
-    });
-}
-
-} // namespace
-
-void FPSUIControl::ShowGuideHand(FunGuideOpenState, engine::Ref<engine::GameObject>, BoolCallback endFun) {
-    Refuse(PendingScreen::Open("GlobalHandUI", &PreCreatedUIAssets::globalHandPrefab, "globalHandPrefab"),
-           std::move(endFun));
-}
 
 void FPSUIControl::PlayGoldAni(bool) {
     PendingScreen::Open("FlyIconAni", &PreCreatedUIAssets::iconFlyAni, "iconFlyAni")->AnswerLater({});
