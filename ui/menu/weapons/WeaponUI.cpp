@@ -1,4 +1,5 @@
 #include "ui/menu/weapons/WeaponUI.h"
+#include "data/wallet/RewardGoldAmounts.h"
 
 #include "battle/BattleData.h"
 #include "battle/FPSBattleAudioControl.h"
@@ -33,9 +34,6 @@
 namespace game {
 
 namespace {
-
-// gold of one watched add-gold advertisement
-constexpr int32_t AdGoldValue = 1200;
 
 std::string Word(int32_t id) {
     return MultiLanguage::Instance().GetWord(id);
@@ -365,11 +363,11 @@ void WeaponUI::OfferGold() {
     }
     offer->onClose = [](bool success) {
         if (success) {
-            IAPHandle::GetGold(AdGoldValue, true, true);
+            IAPHandle::GetGold(RewardGoldAmounts::WatchAdGetGoldValue, true, true);
             SendUpdateGold(true);
         }
     };
-    offer->GetGold(AdGoldValue, false);
+    offer->GetGold(RewardGoldAmounts::WatchAdGetGoldValue, false);
 }
 
 void WeaponUI::OnClickUpgradeBtn() {
