@@ -1,5 +1,4 @@
 #include "ui/menu/weapons/WeaponUI.h"
-#include "data/wallet/RewardGoldAmounts.h"
 
 #include "battle/BattleData.h"
 #include "battle/FPSBattleAudioControl.h"
@@ -15,6 +14,7 @@
 #include "data/preload/AssetsData.h"
 #include "data/save/LocalData.h"
 #include "data/wallet/IAPHandle.h"
+#include "data/wallet/RewardGoldAmounts.h"
 #include "data/weapons/ShooterWeaponItem.h"
 #include "data/weapons/WeaponRecords.h"
 #include "platform/engine/core/GameObject.h"
