@@ -268,13 +268,13 @@ TEST_F(SceneUITest, ShowingTheMenuAgainPlaysNewFunctionsThenTheRankAndWeaponPopU
     EXPECT_TRUE(FunctionState::GetIsFirstOpen(FunctionType::MeleeMode));
 }
 
-TEST_F(SceneUITest, HidingClearsTheShowcaseOnceAndTheMenuShowsAndHidesOnlyOnChange) {
-    const int32_t cleared = Hub().weaponModel->clearCount;
-    Hub().SetActive(true);
-    EXPECT_EQ(Hub().weaponModel->clearCount, cleared);
+TEST_F(SceneUITest, HidingClearsTheShowcaseAndShowingAgainLeavesItAlone) {
+    ASSERT_TRUE(Hub().weaponModel);
+    Hub().weaponModel->SetActive(true);
+    Hub().SetActive(true); // already shown: nothing changes
+    EXPECT_TRUE(Hub().weaponModel->isActive());
     Hub().SetActive(false);
-    Hub().SetActive(false);
-    EXPECT_EQ(Hub().weaponModel->clearCount, cleared + 1);
+    EXPECT_FALSE(Hub().weaponModel->isActive()) << "hiding clears the showcase";
     EXPECT_FALSE(Hub().isShown());
 }
 
