@@ -12,6 +12,7 @@
 #include "progression/screens/TaskUI.h"
 #include "progression/screens/TowerAwardUI.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/menu/upgrade/WeaponUpgradeProgressUI.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,13 @@ TEST_F(ProgressionScreensTest, TheRankPopUpHandsOnToTheWeaponExperiencePopUpAfte
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->addedCount, 4);
     EXPECT_EQ(popup->progressText->text(), "8/10") << "from the kills before the battle";
-    ASSERT_TRUE(RunUntil([&closed] { return closed == 1; }, 8.0));
+    ASSERT_TRUE(RunUntil([&log] { return log.Contains("screen opened: WeaponUpgradeProgressUI"); }, 8.0));
     EXPECT_TRUE(log.Contains("screen closed: MilitaryRankProgressUI"));
-    EXPECT_TRUE(log.Contains("screen opened: WeaponUpgradeProgressUI"));
+    EXPECT_EQ(closed, 0) << "the weapon experience pop-up holds the callback";
+    engine::Ref<WeaponUpgradeProgressUI> experience = Opened<WeaponUpgradeProgressUI>();
+    ASSERT_TRUE(experience && experience->close);
+    experience->close->onClick.Invoke();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ProgressionScreensTest, TheFlyInSavesItsFlagFirstAndFliesToTheTargetWidget) {

@@ -15,7 +15,7 @@
 namespace game::testing_boot {
 namespace {
 
-// A booted game at its menu; a new save holds the Glock in the main slot, whose first level takes
+// A booted game at its menu; a new save holds the MP5 in the main slot, whose first level takes
 // 10 kills.
 class WeaponUpgradeProgressUITest : public MenuTest {
 protected:
@@ -23,12 +23,12 @@ protected:
         BattleData::BattleEndTask = BattleEndTaskData{};
         MenuTest::TearDown();
     }
-    // `kills` with the Glock in the last battle, `total` kills with it in all.
+    // `kills` with the MP5 in the last battle, `total` kills with it in all.
     engine::Ref<WeaponUpgradeProgressUI> Open(int32_t kills, int32_t total, bool rankRose = false) {
-        GlobalData::localData->weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::Glock].totalKillCount =
+        GlobalData::localData->weaponUpgradeState.weaponUpgradeDatas[KillWeaponType::MP5].totalKillCount =
             total;
         for (int32_t i = 0; i < kills; ++i) {
-            BattleData::BattleEndTask.AddKillInfo(false, KillWeaponType::Glock);
+            BattleData::BattleEndTask.AddKillInfo(false, KillWeaponType::MP5);
         }
         FPSUIControl::Instance()->ShowWeaponUpgradeProgressUI(rankRose, [this] { ++closed; });
         engine::Ref<WeaponUpgradeProgressUI> found;
@@ -95,8 +95,8 @@ TEST_F(WeaponUpgradeProgressUITest, CloseAnswersOrGoesOnToTheRankTabWhenTheRankR
 }
 
 TEST_F(WeaponUpgradeProgressUITest, AWeaponWithoutUpgradeLevelsShowsNoLevelAndEndsAtOnce) {
-    GlobalData::localData->weaponUpgradeState.weaponUpgradeDatas.erase(KillWeaponType::Glock);
-    BattleData::BattleEndTask.AddKillInfo(false, KillWeaponType::Glock);
+    GlobalData::localData->weaponUpgradeState.weaponUpgradeDatas.erase(KillWeaponType::MP5);
+    BattleData::BattleEndTask.AddKillInfo(false, KillWeaponType::MP5);
     FPSUIControl::Instance()->ShowWeaponUpgradeProgressUI(false, nullptr);
     engine::Ref<WeaponUpgradeProgressUI> popup;
     for (const auto& found : engine::Object::FindObjectsOfType<WeaponUpgradeProgressUI>()) {
@@ -104,7 +104,7 @@ TEST_F(WeaponUpgradeProgressUITest, AWeaponWithoutUpgradeLevelsShowsNoLevelAndEn
     }
     ASSERT_TRUE(popup);
     WeaponUpgradeItem& main = Main(*popup);
-    EXPECT_EQ(main.weaponName->text(), "Glock");
+    EXPECT_EQ(main.weaponName->text(), "MP5");
     EXPECT_FALSE(main.running());
     EXPECT_FALSE(main.weaponLevel->gameObject()->activeSelf());
     EXPECT_FALSE(main.slider->gameObject()->activeSelf());

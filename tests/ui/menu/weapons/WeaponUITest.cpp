@@ -91,7 +91,7 @@ TEST_F(WeaponUITest, TheGoldButtonUnlocksAndEquipsOnlyWithTheGold) {
     EXPECT_TRUE(screen->equipedBtn->activeSelf());
 
     // back to the default gun with the equip button
-    screen->weaponScroll->Context().OnCellClicked(IndexOf(*screen, FPSShooterWeaponType::Glock));
+    screen->weaponScroll->Context().OnCellClicked(IndexOf(*screen, FPSShooterWeaponType::MP5));
     ASSERT_TRUE(Shown(screen->equipBtn));
     Tap(screen->equipBtn);
     EXPECT_TRUE(screen->currentData->IsEquiped());
