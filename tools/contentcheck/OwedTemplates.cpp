@@ -13,7 +13,6 @@ constexpr OwedTemplate Owed[] = {
     {"UI/IconFlyAni", "the shared pop-ups still to come (issue 30)"},
     {"UI/StarFlyAni", "the shared pop-ups still to come (issue 30)"},
     {"UI/StarItem", "the shared pop-ups still to come (issue 30)"},
-    {"UI/PvpSelectPrefab", "the battle entry and result screens (issue 32)"},
     {"UI/SignInRewardUI", "the progression screens (issue 33)"},
     {"UI/PlayerCharacterUI", "the weapon and character screens (issue 34)"},
     {"UI/CharacterUnlockUI", "the weapon and character screens (issue 34)"},

@@ -1,10 +1,11 @@
-// The battle entry and result screens on the opener: match-making, the three result screens, the
-// tower's buff choice and the prop pop-up. Without its template a result screen pays, settles and
-// answers at once, so a battle can always be left.
+// The battle entry and result screens on the opener: the arena weapon pick, match-making, the three result
+// screens, the tower's buff choice and the prop pop-up. Without its template a result screen pays, settles
+// and answers at once, so a battle can always be left.
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/match/MatchUI.h"
+#include "ui/battle/pick/MatchSelectWeaponUI.h"
 #include "ui/battle/prepare/BattleBuffUI.h"
 #include "ui/battle/prepare/GetPropUI.h"
 #include "ui/battle/results/BattleResSettlement.h"
@@ -15,6 +16,24 @@
 #include <utility>
 
 namespace game {
+
+void FPSUIControl::ShowPVPSelectWeaponUI() {
+    HidePVPSelectWeaponUI();
+    selectWeaponUI = SpawnScreen<MatchSelectWeaponUI>(&PreCreatedUIAssets::pvpSelectPrefab, "pvpSelectPrefab",
+                                                      "MatchSelectWeaponUI");
+    if (selectWeaponUI) {
+        selectWeaponUI->InitSelectUI();
+        return;
+    }
+    MatchSelectWeaponUI::ConfirmLoadout(); // no pick to show: the life starts with the match's weapons
+}
+
+void FPSUIControl::HidePVPSelectWeaponUI() {
+    if (selectWeaponUI && selectWeaponUI->isActive) {
+        selectWeaponUI->ReleaseSelectUI();
+    }
+    selectWeaponUI = nullptr;
+}
 
 // No match-making screen: no match starts (as on backing out).
 void FPSUIControl::ShowMatchUI(PVPMatchMode mode, SceneType map, LevelType modeType,

@@ -33,6 +33,7 @@
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
+#include "ui/battle/pick/MatchSelectWeaponUI.h"
 #include "ui/battle/popups/ADConfirmUI.h"
 #include "ui/battle/popups/GlobalHandUI.h"
 #include "ui/battle/popups/GlobalTipsUI.h"
@@ -114,6 +115,10 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<DynamicAlignmentUI>();
     engine::ComponentRegistry::Register<DynamicAlignItem>();
     engine::ComponentRegistry::Register<PropInfoUI>();
+    engine::ComponentRegistry::Register<MatchSelectItemUI>();
+    engine::ComponentRegistry::Register<MatchSelectWeaponItemUI>();
+    engine::ComponentRegistry::Register<WeaponFreeUseScrollView>();
+    engine::ComponentRegistry::Register<MatchSelectWeaponUI>();
 }
 
 } // namespace game

@@ -34,6 +34,7 @@ class BattleUI;
 class CameraFollowTouchPad;
 class InputUI;
 class LocalData;
+class MatchSelectWeaponUI;
 class PendingScreen;
 class RewardAdConfirmUI;
 
@@ -76,7 +77,7 @@ public:
 
     // held overlays: at most one instance each; a show hides the held one first
     // the weapon pick shown before each life in the arena modes
-    engine::Ref<PendingScreen> selectWeaponUI;
+    engine::Ref<MatchSelectWeaponUI> selectWeaponUI;
     // the battle display
     engine::Ref<BattleUI> battleStateUI;
     // the touch overlay
@@ -97,7 +98,7 @@ public:
     // spectator drag pad (held)
     void ShowBattleFollowUI();
     void HideBattleFollowUI();
-    // arena weapon pick (held); Hide leaves a pick that closed itself alone
+    // arena weapon pick (held); Hide closes it unconfirmed and leaves a pick that closed itself alone
     void ShowPVPSelectWeaponUI();
     void HidePVPSelectWeaponUI();
     // pause panel (held): the panel pauses the game and restores the time scale on close
