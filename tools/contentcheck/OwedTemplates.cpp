@@ -9,10 +9,6 @@ namespace game::tools {
 namespace {
 
 constexpr OwedTemplate Owed[] = {
-    {"UI/GoldItem", "the shared pop-ups still to come (issue 30)"},
-    {"UI/IconFlyAni", "the shared pop-ups still to come (issue 30)"},
-    {"UI/StarFlyAni", "the shared pop-ups still to come (issue 30)"},
-    {"UI/StarItem", "the shared pop-ups still to come (issue 30)"},
     {"UI/KillStateUIPrefab", "the battle display (issue 31)"},
     {"UI/BattleSettingUI", "the battle display (issue 31)"},
     {"UI/PvpBattleInfoUI", "the battle display (issue 31)"},

@@ -12,6 +12,7 @@
 #include "ui/battle/LanguageText.h"
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
+#include "ui/battle/animations/FlyIconAni.h"
 #include "ui/battle/animations/SliderChangeAni.h"
 #include "ui/battle/animations/TextChangeAni.h"
 #include "ui/battle/match/MatchItemUI.h"
@@ -76,6 +77,7 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<GoldRootUI>();
     engine::ComponentRegistry::Register<AwardIcon>();
     engine::ComponentRegistry::Register<TextChangeAni>();
+    engine::ComponentRegistry::Register<FlyIconAni>();
     engine::ComponentRegistry::Register<SliderChangeAni>();
 }
 
