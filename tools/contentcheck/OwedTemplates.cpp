@@ -9,10 +9,6 @@ namespace game::tools {
 namespace {
 
 constexpr OwedTemplate Owed[] = {
-    {"UI/GoldItem", "the shared pop-ups still to come (issue 30)"},
-    {"UI/IconFlyAni", "the shared pop-ups still to come (issue 30)"},
-    {"UI/StarFlyAni", "the shared pop-ups still to come (issue 30)"},
-    {"UI/StarItem", "the shared pop-ups still to come (issue 30)"},
     {"UI/SignInRewardUI", "the progression screens (issue 33)"},
     {"UI/PlayerCharacterUI", "the weapon and character screens (issue 34)"},
     {"UI/CharacterUnlockUI", "the weapon and character screens (issue 34)"},

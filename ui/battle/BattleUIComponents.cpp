@@ -13,6 +13,7 @@
 #include "ui/battle/ZombieTryUseItem.h"
 #include "ui/battle/ZombieTryUseUI.h"
 #include "ui/battle/animations/DynamicAlignmentUI.h"
+#include "ui/battle/animations/FlyIconAni.h"
 #include "ui/battle/animations/SliderChangeAni.h"
 #include "ui/battle/animations/TextChangeAni.h"
 #include "ui/battle/display/BattleBuffStateUI.h"
@@ -110,6 +111,7 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<GoldRootUI>();
     engine::ComponentRegistry::Register<AwardIcon>();
     engine::ComponentRegistry::Register<TextChangeAni>();
+    engine::ComponentRegistry::Register<FlyIconAni>();
     engine::ComponentRegistry::Register<SliderChangeAni>();
     engine::ComponentRegistry::Register<BattleBuffStateUI>();
     engine::ComponentRegistry::Register<DynamicAlignmentUI>();

@@ -7,7 +7,9 @@
 #include "data/global/GlobalData.h"
 #include "data/records/FunctionState.h"
 #include "flow/boot/Global.h"
+#include "platform/engine/core/Time.h"
 #include "platform/engine/system/Log.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "services/AdDebugSetting.h"
 #include "services/popups/AdInterstitialPopupUI.h"
 #include "tests/services/popups/AdPopupFixture.h"
@@ -265,9 +267,26 @@ TEST_F(FunctionGateTest, TheStarBurstWhileTheStarFunctionIsLockedSpawnsNothingAn
 
     localData.currLevel = 5;
     Opener().PlayStarAni(
-        3, nullptr, [&closes] { ++closes; }, true);
-    EXPECT_EQ(closes, 1) << "open: the stars fly first";
-    EXPECT_EQ(screens.opened.size(), 1u);
+        0, nullptr, [&closes] { ++closes; }, true);
+    EXPECT_EQ(closes, 2) << "no stars: closes at once";
+}
+
+// The stars fly to the star button while the game is paused, and the burst closes once they land.
+TEST_F(FunctionGateTest, TheStarsFlyToTheirButtonEvenWhilePausedAndCloseOnceOnArrival) {
+    localData.currLevel = 5;
+    engine::Ref<engine::RectTransform> button = engine::RectTransform::Create("StarButton");
+    button->SetPosition({300.0f, 200.0f, 0.0f});
+    engine::Time::SetTimeScale(0.0f);
+    int closes = 0;
+    Opener().PlayStarAni(
+        3, button, [&closes] { ++closes; }, true);
+    EXPECT_EQ(closes, 0) << "the stars fly first";
+    ASSERT_EQ(screens.opened, std::vector<std::string>{"FlyIconAni"});
+    EXPECT_GE(SecondsUntil([&closes] { return closes > 0; }), 0.0);
+    driver.RunSeconds(0.5);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(screens.closed, std::vector<std::string>{"FlyIconAni"});
 }
 
 TEST_F(FunctionGateTest, TheFunctionOpeningIsSavedAsShownBeforeItsAnimationOpens) {

@@ -58,6 +58,29 @@ TEST_F(FlyIconAniTest, EachBurstFansOutAQuarterOfPiFurtherAndStopBringsTheFirstD
     EXPECT_TRUE(burst->icons().empty());
 }
 
+// The first step of every icon heads into the burst's fan: cos and sin of its direction, each
+// pushed by up to a third of pi and halved, whichever way round the burst points.
+TEST_F(FlyIconAniTest, TheFirstStepOfEveryIconHeadsIntoTheBurstsFan) {
+    constexpr float Pi = std::numbers::pi_v<float>;
+    const float directions[] = {0.5f, Pi / 2.0f, Pi, 1.5f * Pi, 1.9f * Pi};
+    for (const float rotate : directions) {
+        burst->Stop();
+        burst->Rotate = rotate;
+        burst->Play(icon);
+        burst->Update();
+        ASSERT_EQ(burst->icons().size(), 4u) << rotate;
+        for (const FlyIconData& data : burst->icons()) {
+            const engine::Vector3 at = data.ImgPrefab->transform()->localPosition();
+            const float x = at.x / data.ySpeed;
+            const float y = at.y / data.ySpeed;
+            EXPECT_GE(x, std::cos(rotate) * 0.5f - 1e-4f) << rotate;
+            EXPECT_LE(x, (std::cos(rotate) + Pi / 3.0f) * 0.5f + 1e-4f) << rotate;
+            EXPECT_GE(y, std::sin(rotate) * 0.5f - 1e-4f) << rotate;
+            EXPECT_LE(y, (std::sin(rotate) + Pi / 3.0f) * 0.5f + 1e-4f) << rotate;
+        }
+    }
+}
+
 TEST_F(FlyIconAniTest, EveryIconArrivesAndTheLastEndsTheBurstOnce) {
     int arrivals = 0;
     int completes = 0;
