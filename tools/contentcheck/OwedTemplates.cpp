@@ -24,7 +24,6 @@ constexpr OwedTemplate Owed[] = {
     {"UI/KillItem", "the battle display (issue 31)"},
     {"UI/PvpSelectPrefab", "the battle entry and result screens (issue 32)"},
     {"UI/TowerAewardUI", "the battle entry and result screens (issue 32)"},
-    {"UI/SignInRewardUI", "the progression screens (issue 33)"},
     {"UI/MilitaryRankRewardUI", "the progression screens (issue 33)"},
     {"UI/GlobalUnlockAniPrefab", "the progression screens (issue 33)"},
     {"UI/WeaponUpgradeProgressUI", "the weapon and character screens (issue 34)"},

@@ -1,4 +1,4 @@
-// The progression screens until their issue lands (sign-in, star rewards, tasks, the military
+// The progression screens until their issue lands (star rewards, tasks, the military
 // rank, the function fly-in): pending screens that close as a player who does not touch them.
 #include "battle/FPSBattleAudioControl.h"
 #include "data/records/FunctionState.h"
@@ -16,12 +16,6 @@ void PlayButtonSound() {
 }
 
 } // namespace
-
-void FPSUIControl::ShowSignIn(Callback onClose) {
-    PlayButtonSound();
-    PendingScreen::Open("SignInUI", &PreCreatedUIAssets::signInRewardUI, "signInRewardUI")
-        ->AnswerLater(std::move(onClose));
-}
 
 void FPSUIControl::OpenStarReward(Callback onClose, bool) {
     PlayButtonSound();

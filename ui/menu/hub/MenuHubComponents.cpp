@@ -7,6 +7,7 @@
 #include "ui/menu/hub/SceneTapItemUI.h"
 #include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/hub/WeaponUIStandIn.h"
+#include "ui/menu/signin/SignInUI.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ void MenuHubComponents::Register() {
     engine::ComponentRegistry::Register<PvPScrollView>();
     engine::ComponentRegistry::Register<PvPUI>();
     engine::ComponentRegistry::Register<WeaponUIStandIn>();
+    engine::ComponentRegistry::Register<SignInItem>();
+    engine::ComponentRegistry::Register<SignInUI>();
 }
 
 } // namespace game
