@@ -71,7 +71,8 @@ void SignInUI::ResetUI() {
 }
 
 void SignInUI::UpdateUI() {
-    const auto& rows = GlobalData::tableData->SignInRewards;
+    const std::vector<SignInRewardsDefine> none;
+    const auto& rows = GlobalData::tableData ? GlobalData::tableData->SignInRewards : none;
     for (std::size_t i = 0; i < items.size() && !rows.empty(); ++i) {
         const SignInRewardsDefine& row = rows[i % rows.size()];
         items[i]->UpdateUI(row, state.progress >= row.ID);
