@@ -36,7 +36,9 @@ protected:
         Launch();
         ASSERT_TRUE(RunUntil([] { return BattleRunning(); }, 10.0));
         Stop();
-        engine::SaveStore(save.File(Global::SaveFileName)).Save<int32_t>(LocalData::ZQ_CurrentLevel, level);
+        engine::SaveStore store(save.File(Global::SaveFileName));
+        store.Save<int32_t>(LocalData::ZQ_CurrentLevel, level);
+        store.Save<bool>(LocalData::ZQ_IsGetSignInRewardToday, true); // no sign-in over the menu
         // the menu's start button: the first press opens the weapon panel, the second starts
         input = engine::ScriptedInput::Parse("6 tap 0 1096 96\n6.5 tap 0 1096 96\n", "menu taps");
         Launch();

@@ -118,6 +118,7 @@ struct Checker {
     void CheckAudio(const engine::Ref<PreCreatedInfo>& catalogue);
     void CheckSpecialIcons(const engine::Ref<PreCreatedInfo>& catalogue);
     void CheckBots();
+    void CheckSignInGuns();
     void ReadClips();
 };
 
@@ -179,6 +180,15 @@ void Checker::CheckBots() {
         result.errors.push_back({"tables/Bots.csv", "/",
                                  "the largest match needs " + std::to_string(largestRoster) +
                                      " bots, the table has " + std::to_string(tables.bots())});
+    }
+}
+
+// A sign-in day pays its gun at full energy; a gun that costs none is owned from the start.
+void Checker::CheckSignInGuns() {
+    for (const std::string& gun : tables.freeSignInGuns()) {
+        result.errors.push_back(
+            {"tables/Weapons.csv", "/",
+             "the sign-in gun " + gun + " costs no energy, so a new save owns it already"});
     }
 }
 
@@ -583,6 +593,7 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
         CheckAIWeapons(contentRoot, checker.tables.botWeapons(), *catalogue, checker.result.errors);
     }
     checker.CheckBots();
+    checker.CheckSignInGuns();
     checker.CheckWeapons();
     checker.CheckPlayer();
     checker.CheckMixer(AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);

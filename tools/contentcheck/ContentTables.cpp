@@ -70,6 +70,14 @@ ContentTables ContentTables::Read(const std::filesystem::path& tables, const std
     for (const std::string& type : Column(tables, overlay, "Weapons", "Type")) {
         result.weaponTypes.insert(type);
     }
+    const std::vector<std::string> gunTypes = Column(tables, overlay, "Weapons", "Type");
+    const std::vector<std::string> unlockTypes = Column(tables, overlay, "Weapons", "UnlockType");
+    const std::vector<std::string> energyCosts = Column(tables, overlay, "Weapons", "UnlockEnergyCost");
+    for (std::size_t r = 0; r < gunTypes.size() && r < unlockTypes.size() && r < energyCosts.size(); ++r) {
+        if (unlockTypes[r] == "SignIn" && std::stoi(energyCosts[r]) <= 0) {
+            result.signInGunsOwnedAtStart.insert(gunTypes[r]);
+        }
+    }
     for (const std::string& type : Column(tables, overlay, "MeleeWeapon", "Type")) {
         result.meleeTypes.insert(type);
     }

@@ -32,6 +32,8 @@ public:
     const std::set<std::string>& botWeapons() const { return botWeaponTypes; }
     // The icons the BattleBuff rows name (their IconID column).
     const std::set<int>& battleBuffIcons() const { return battleBuffIconIds; }
+    // Sign-in guns (UnlockType SignIn) that cost no energy: a new save would own them already.
+    const std::set<std::string>& freeSignInGuns() const { return signInGunsOwnedAtStart; }
     int militaryRanks() const { return rankCount; }
     int bots() const { return botCount; }
     // GameConst's TowerMaxLevel (0 without a row) and the floors with a TowerReward row.
@@ -45,6 +47,7 @@ private:
     std::set<std::string> meleeTypes;
     std::set<std::string> botWeaponTypes;
     std::set<std::string> propTypes;
+    std::set<std::string> signInGunsOwnedAtStart;
     std::set<int> battleBuffIconIds;
     std::set<int> towerRewardIds;
     int towerFloors = 0;

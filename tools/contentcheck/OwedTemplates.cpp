@@ -9,7 +9,6 @@ namespace game::tools {
 namespace {
 
 constexpr OwedTemplate Owed[] = {
-    {"UI/SignInRewardUI", "the progression screens (issue 33)"},
     {"UI/PlayerCharacterUI", "the weapon and character screens (issue 34)"},
     {"UI/CharacterUnlockUI", "the weapon and character screens (issue 34)"},
     {"UI/PlayerInfoUI", "the menu hub screens (issue 35)"},

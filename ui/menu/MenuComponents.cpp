@@ -13,6 +13,8 @@
 #include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/hub/WeaponUIStandIn.h"
 #include "ui/menu/profile/AppEvaluationUI.h"
+#include "ui/menu/signin/SignInItem.h"
+#include "ui/menu/signin/SignInUI.h"
 #include "ui/menu/upgrade/WeaponUpgradeItem.h"
 #include "ui/menu/upgrade/WeaponUpgradeProgressUI.h"
 #include "ui/menu/weapons/TouchHelper.h"
@@ -45,6 +47,8 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<WeaponTabItemUI>();
     ComponentRegistry::Register<WeaponLevelInfo>();
     ComponentRegistry::Register<AppEvaluationUI>();
+    ComponentRegistry::Register<SignInItem>();
+    ComponentRegistry::Register<SignInUI>();
     ComponentRegistry::Register<WeaponUpgradeItem>();
     ComponentRegistry::Register<WeaponUpgradeProgressUI>();
 }

@@ -302,6 +302,26 @@ TEST_F(ContentCheckBreakTest, ABotsTableTooShortForTheLargestMatchIsRefused) {
     EXPECT_NE(result.errors[0].message.find("needs 49 bots"), std::string::npos) << Describe(result);
 }
 
+TEST_F(ContentCheckBreakTest, ASignInGunThatCostsNoEnergyIsRefused) {
+    const fs::path weapons = folder.Path() / "tables" / "Weapons.csv";
+    std::ifstream in(weapons);
+    std::string changed;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("48,Famas_Skin2,SignIn,", 0) == 0) {
+            line = "48,Famas_Skin2,SignIn,0,6500,0,0,Famas_Skin2";
+        }
+        changed += line + "\n";
+    }
+    in.close();
+    std::ofstream(weapons) << changed;
+    const ContentCheckResult result = CheckContent(folder.Path());
+    ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
+    EXPECT_EQ(result.errors[0].file, "tables/Weapons.csv");
+    EXPECT_NE(result.errors[0].message.find("sign-in gun Famas_Skin2"), std::string::npos)
+        << Describe(result);
+}
+
 TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResolve) {
     ContentCheckOptions options;
     options.templateExists = [](const std::string& name) { return name != "UI/StoreUI"; };

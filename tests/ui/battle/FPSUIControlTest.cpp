@@ -209,8 +209,6 @@ TEST_F(AdPopupTest, APendingScreenLogsItsTemplateAnswersAfterItsTimeAndCloses) {
         std::function<void(std::function<void()>)> open;
     };
     const Row rows[] = {
-        {"SignInUI", "UI/SignInRewardUI",
-         [](std::function<void()> done) { Opener().ShowSignIn(std::move(done)); }},
         {"StoreUI", "UI/StoreUI",
          [](std::function<void()> done) { Opener().ShowStoreUI(std::move(done), 0); }},
         {"CharacterUI", "UI/PlayerCharacterUI",

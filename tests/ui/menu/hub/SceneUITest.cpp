@@ -2,6 +2,7 @@
 // the arena map list and the chains that run when the menu is shown.
 
 #include "ui/menu/hub/SceneUI.h"
+#include "ui/menu/signin/SignInUI.h"
 
 #include "tests/progression/screens/MenuFixture.h"
 
@@ -292,6 +293,12 @@ protected:
         ASSERT_TRUE(RunUntil([] { return MenuShown(); }, 10.0));
         RunSeconds(3.0);
     }
+    // The sign-in waits for the player; closing it lets the chain go on.
+    static void CloseSignIn() {
+        for (const engine::Ref<SignInUI>& screen : engine::Object::FindObjectsOfType<SignInUI>()) {
+            screen->CloseUI();
+        }
+    }
     bool SignInOffered() const {
         return std::find(screens.opened.begin(), screens.opened.end(), "SignInUI") != screens.opened.end();
     }
@@ -306,6 +313,8 @@ TEST_F(SceneUIFirstShowingTest, TheSignInOpensUnlessClaimedTodayAndANewDayOffers
     constexpr int64_t Start = 1'700'000'000; // 22:13 UTC
     ShowMenu(false);
     EXPECT_TRUE(SignInOffered());
+    CloseSignIn();
+    RunSeconds(3.0);
     EXPECT_FALSE(FPSGameControl::Instance->sceneUI->isFirstOpenUI);
 
     NextStartAt(Start + 60);
