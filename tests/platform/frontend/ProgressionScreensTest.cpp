@@ -14,8 +14,10 @@
 #include "progression/screens/TowerAwardUI.h"
 #include "tests/platform/frontend/GameWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/battle/popups/GlobalHandUI.h"
 #include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/battle/results/MultipleRewardUI.h"
+#include "ui/menu/signin/SignInUI.h"
 
 #include <cstdlib>
 
@@ -38,6 +40,20 @@ protected:
                 return game::FPSGameControl::Instance && game::FPSGameControl::Instance->sceneUI->isShown();
             },
             60 * 20);
+        // The first showing's pop-ups (the sign-in, then the level guide) go first.
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            driver->RunUntil([] { return false; }, 1);
+            for (const auto& signIn : Object::FindObjectsOfType<game::SignInUI>()) {
+                if (signIn->gameObject()->activeInHierarchy()) {
+                    signIn->CloseUI();
+                }
+            }
+            for (const auto& hand : Object::FindObjectsOfType<game::GlobalHandUI>()) {
+                if (hand->isOpen()) {
+                    hand->OnGuideBack();
+                }
+            }
+        }
     }
     static void Keep(const PngImage& shot, const char* name) {
         if (const char* folder = std::getenv("FPS_SHOT_DIR")) {

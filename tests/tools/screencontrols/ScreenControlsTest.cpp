@@ -46,14 +46,22 @@ protected:
     engine::HeadlessDriver driver;
 };
 
+// Each tap lands on a fresh copy of the screen in a fresh world: what one button opens (a screen
+// over it) cannot stand in the way of the next.
 TEST_F(ScreenControlsTest, ATapAtEachListedCentreReachesItsButtonAndEachButtonIsDescribed) {
     for (const ScreenDoc& doc : DocumentedScreens()) {
         engine::Ref<engine::GameObject> screen = BuildScreen(doc.templateName);
         ASSERT_TRUE(screen) << doc.templateName;
-        const std::vector<ScreenControl> controls = ListControls(screen, doc);
-        EXPECT_EQ(controls.size(), doc.buttons.size()) << doc.templateName << ": one row per shown button";
-        for (const ScreenControl& control : controls) {
-            EXPECT_FALSE(control.does.empty()) << doc.templateName << " " << control.button;
+        const std::vector<ScreenControl> listed = ListControls(screen, doc);
+        engine::Object::DestroyImmediate(screen);
+        EXPECT_EQ(listed.size(), doc.buttons.size()) << doc.templateName << ": one row per shown button";
+        for (size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_FALSE(listed[i].does.empty()) << doc.templateName << " " << listed[i].button;
+            Use(1280, 720);
+            screen = BuildScreen(doc.templateName);
+            const std::vector<ScreenControl> controls = ListControls(screen, doc);
+            ASSERT_EQ(controls.size(), listed.size()) << doc.templateName;
+            const ScreenControl& control = controls[i];
             int clicks = 0;
             const auto listener = control.widget->onClick.AddListener([&clicks] { ++clicks; });
             engine::Input::SetSource(engine::ScriptedInput::Parse(
@@ -63,7 +71,6 @@ TEST_F(ScreenControlsTest, ATapAtEachListedCentreReachesItsButtonAndEachButtonIs
             control.widget->onClick.RemoveListener(listener);
             EXPECT_EQ(clicks, 1) << doc.templateName << " " << control.button;
         }
-        engine::Object::DestroyImmediate(screen);
     }
 }
 

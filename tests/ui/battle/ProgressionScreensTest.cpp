@@ -77,8 +77,8 @@ TEST_F(ProgressionScreensTest, TheRankPopUpHandsOnToTheWeaponExperiencePopUpAfte
     EXPECT_EQ(closed, 0) << "the weapon experience pop-up holds the callback";
     engine::Ref<WeaponUpgradeProgressUI> experience = Opened<WeaponUpgradeProgressUI>();
     ASSERT_TRUE(experience && experience->close);
-    experience->close->onClick.Invoke();
-    EXPECT_EQ(closed, 1);
+    experience->close->onClick.Invoke(); // on through the profile when the rank rose
+    ASSERT_TRUE(RunUntil([&closed] { return closed == 1; }, 8.0));
 }
 
 TEST_F(ProgressionScreensTest, TheFlyInSavesItsFlagFirstAndFliesToTheTargetWidget) {

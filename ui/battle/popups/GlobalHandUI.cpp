@@ -12,6 +12,7 @@ namespace game {
 void GlobalHandUI::InitUI(FunGuideOpenState guideType, engine::Ref<engine::GameObject> target) {
     StopCoroutine(delaySet);
     cacheTarget = std::move(target);
+    pointsAtTarget = static_cast<bool>(cacheTarget);
     open = true;
     const auto entry = std::find_if(datas.begin(), datas.end(), [guideType](const GuideHandData& data) {
         return data.type == guideType;
@@ -106,6 +107,12 @@ void GlobalHandUI::OnCloseCommon(bool entered) {
     PoolManager::ReleaseObject(gameObject());
     if (auto callback = std::exchange(onGuideEnd, nullptr)) {
         callback(entered);
+    }
+}
+
+void GlobalHandUI::Update() {
+    if (open && pointsAtTarget && !(cacheTarget && cacheTarget->activeInHierarchy())) {
+        OnCloseCommon(false);
     }
 }
 

@@ -63,6 +63,8 @@ public:
     // The target's canvas was added by the guide (and goes with it).
     bool liftedWithAddedCanvas() const { return cacheCanvas && !targetHasCanvas; }
 
+    // A target that goes away (its screen hidden or gone) ends the guide as refused.
+    void Update() override;
     void OnDisable() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -82,6 +84,7 @@ private:
     bool originIsOverride = false;
     engine::Coroutine delaySet;
     bool open = false;
+    bool pointsAtTarget = false;
 };
 
 } // namespace game
