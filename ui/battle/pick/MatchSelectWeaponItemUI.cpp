@@ -9,18 +9,19 @@
 #include "ui/battle/FPSUIControl.h"
 #include "weapons/state/FPSWeaponStateRules.h"
 
+#include <optional>
+
 namespace game {
 
 namespace {
 
 // Unlocked in the saved game; false without one.
 bool Unlocked(FPSShooterWeaponType gun, FPSMeleeWeaponType melee) {
-    const auto& assets = GlobalData::assets;
-    if (GlobalData::localData == nullptr || !GlobalData::tableData || !assets || !assets->weaponData) {
+    std::optional<FPSWeaponStateRules> rules = FPSWeaponStateRules::OfRun();
+    if (!rules) {
         return false;
     }
-    FPSWeaponStateRules rules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData);
-    return gun != FPSShooterWeaponType::None ? rules.GetWeaponIsUnlock(gun) : rules.GetMeleeIsUnlock(melee);
+    return gun != FPSShooterWeaponType::None ? rules->GetWeaponIsUnlock(gun) : rules->GetMeleeIsUnlock(melee);
 }
 
 bool Tried(FPSShooterWeaponType gun, FPSMeleeWeaponType melee) {

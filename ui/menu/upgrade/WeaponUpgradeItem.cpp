@@ -37,18 +37,17 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 // The definition of the weapon equipped in `slot`: a gun for the main, sniper and shotgun slots,
 // the melee weapon for the melee slot, none otherwise or outside a run.
 const WeaponBaseItem* EquippedWeapon(FPSWeaponEquipState slot) {
-    const auto& assets = GlobalData::assets;
-    if (!assets || !assets->weaponData || GlobalData::localData == nullptr || !GlobalData::tableData) {
+    std::optional<FPSWeaponStateRules> rules = FPSWeaponStateRules::OfRun();
+    if (!rules) {
         return nullptr;
     }
-    FPSWeaponStateRules rules(*GlobalData::localData, *GlobalData::tableData, *assets->weaponData);
     switch (slot) {
     case FPSWeaponEquipState::Equip2MainSlot:
     case FPSWeaponEquipState::Equip2SniperSlot:
     case FPSWeaponEquipState::Equip2ShotgunSlot:
-        return GlobalData::GetWeaponCfg(rules.GetDefaultEquipShotWeapon(slot));
+        return GlobalData::GetWeaponCfg(rules->GetDefaultEquipShotWeapon(slot));
     case FPSWeaponEquipState::Equip2MeleeSlot:
-        return GlobalData::GetWeaponCfg(rules.GetDefaultEquipMeleeWeapon(slot));
+        return GlobalData::GetWeaponCfg(rules->GetDefaultEquipMeleeWeapon(slot));
     default:
         return nullptr;
     }
