@@ -42,6 +42,7 @@ public:
     AnimatorUpdateMode updateMode() const { return mode; }
     void SetUpdateMode(AnimatorUpdateMode value) { mode = value; }
     // Advances by `deltaTime` seconds (before speed) now; the frame calls it for live animators.
+    using Behaviour::Update;
     void Update(float deltaTime);
     // The frame's animation step: every live animator, in the order they went live.
     static void AdvanceLive();

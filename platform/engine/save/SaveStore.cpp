@@ -161,7 +161,7 @@ SaveStore::~SaveStore() {
 }
 
 bool SaveStore::TryOpen(OpenFailure& failure) {
-    auto fail = [this, &failure](int code, std::string reason) {
+    auto fail = [&failure](int code, std::string reason) {
         const int primary = code & 0xff;
         failure.isDamage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
         failure.reason = std::move(reason);
