@@ -34,6 +34,8 @@
 #include "ui/battle/pads/CameraFollowTouchPad.h"
 #include "ui/battle/pads/JoystickPad.h"
 #include "ui/battle/pads/TouchPad.h"
+#include "ui/battle/pick/MatchSelectMapItem.h"
+#include "ui/battle/pick/MatchSelectMapUI.h"
 #include "ui/battle/pick/MatchSelectWeaponUI.h"
 #include "ui/battle/popups/ADConfirmUI.h"
 #include "ui/battle/popups/GlobalHandUI.h"
@@ -121,6 +123,8 @@ void BattleUIComponents::Register() {
     engine::ComponentRegistry::Register<MatchSelectWeaponItemUI>();
     engine::ComponentRegistry::Register<WeaponFreeUseScrollView>();
     engine::ComponentRegistry::Register<MatchSelectWeaponUI>();
+    engine::ComponentRegistry::Register<MatchSelectMapItem>();
+    engine::ComponentRegistry::Register<MatchSelectMapUI>();
 }
 
 } // namespace game

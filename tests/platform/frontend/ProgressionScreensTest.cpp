@@ -14,6 +14,7 @@
 #include "progression/screens/TowerAwardUI.h"
 #include "tests/platform/frontend/GameWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/battle/pick/MatchSelectMapUI.h"
 #include "ui/battle/popups/GlobalHandUI.h"
 #include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/battle/results/MultipleRewardUI.h"
@@ -160,6 +161,16 @@ TEST_F(ProgressionScreensTest, TheBattleReadyScreenDrawsItsTalentsPropsAndPlayBu
     EXPECT_GT(Bright(shot, 180, 178, 120, 26, 200), 60) << "the first talent's name";
     const uint8_t green[3] = {89, 204, 89};
     EXPECT_GT(PictureCheck::CountNear(shot, 825, 565, 160, 50, green, 24), 5000) << "the play button";
+}
+
+TEST_F(ProgressionScreensTest, TheMapPickerDrawsItsTitleMapsAndStartButton) {
+    ASSERT_TRUE(game::MatchSelectMapUI::Open(nullptr, nullptr));
+    const PngImage shot = Frames(3);
+    Keep(shot, "map_picker_screen.png");
+    EXPECT_GT(Bright(shot, 440, 78, 400, 36, 200), 100) << "the title";
+    EXPECT_GT(Bright(shot, 560, 267, 160, 24, 200), 40) << "the second entry's name";
+    EXPECT_GT(PictureCheck::Differing(shot, 60), 20000) << "the map pictures";
+    EXPECT_GT(Bright(shot, 580, 616, 120, 28, 200), 60) << "the start button's word";
 }
 
 } // namespace

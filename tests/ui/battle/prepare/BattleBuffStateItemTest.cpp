@@ -59,6 +59,10 @@ TEST_F(BattleBuffStateItemTest, AnIconShowsItsLevelAsStarsAndABanItsMark) {
         EXPECT_EQ(item->imgBan->gameObject()->activeSelf(), row.ban) << row.name;
         EXPECT_FLOAT_EQ(item->imgIcon->transform()->localScale().x, row.scale) << row.name;
         EXPECT_TRUE(item->imgIcon->sprite) << row.name;
+        // Drawn at its sprite's size times the scale: readable at 1280x720, and inside its badge.
+        const float drawn = item->imgIcon->rectTransform()->sizeDelta().x * row.scale;
+        EXPECT_GE(drawn, 32.0f) << row.name;
+        EXPECT_LE(drawn, 56.0f) << row.name;
     }
     item->InitState(-5);
     EXPECT_EQ(StarsShown(*item), 0) << "an id without a row";
