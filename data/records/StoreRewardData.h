@@ -27,6 +27,17 @@ struct StoreRewardData {
         rewardState.clear();
         InitData(storeRewardRows);
     }
+    // Claims today; 0 for an id the record lacks.
+    int32_t GetRewardState(int32_t id) const {
+        const auto found = rewardState.find(id);
+        return found == rewardState.end() ? 0 : found->second;
+    }
+    // One more claim of a row the record holds; other ids are never counted.
+    void AddRewardState(int32_t id) {
+        if (auto found = rewardState.find(id); found != rewardState.end()) {
+            ++found->second;
+        }
+    }
     bool operator==(const StoreRewardData&) const = default;
 
     static constexpr auto Fields() {

@@ -122,6 +122,7 @@ public:
     static constexpr std::string_view ZQ_NewStarRewardState = "ZQ_NewStarRewardState";
     static constexpr std::string_view ZQ_AchievementData = "ZQ_AchievementData";
     static constexpr std::string_view ZQ_StoreRewardData = "ZQ_StoreRewardData";
+    static constexpr std::string_view ZQ_StoreRewardDay = "ZQ_StoreRewardDay";
 
     using StarDictionary = records::SavedDictionary<int32_t, FPSStarState>;
     using PropDictionary = records::SavedDictionary<FPSPropType, FPSPropState>;
@@ -182,6 +183,13 @@ public:
     void InitShotWeaponState(FPSShooterWeaponType type);
     void InitMeleeState(FPSMeleeWeaponType type);
 
+    // store claims (one saved day stamp decides when they go back to 0)
+    // Whether the day the claims count has ended (midnight of the device's whole-hour offset).
+    bool IsStoreRewardDayPast() const;
+    // On a new day: every claim back to 0 and the stamp moved to today, saved in one batch;
+    // answers whether it did.
+    bool RollStoreRewardDay();
+
     // queries
     int32_t GetAllCurrentStar() const;
     int32_t GetMilitaryRank(int32_t count) const;
@@ -217,6 +225,7 @@ public:
     void SaveWeaponUpgradeState();
     void SaveCharacterState();
     void SaveAchievementData();
+    // The store claims with the day they count, in one batch.
     void SaveRewardData();
     void SaveNewStarAwardState();
     void SaveAllWeaponState();
@@ -312,6 +321,7 @@ public:
     NewStarRewardState newStarRewardState;
     AchievementData achievementData;
     StoreRewardData storeRewardData;
+    int64_t storeRewardDay = 0; // Unix seconds in the day whose claims storeRewardData counts
     RateAppState rateAppState;
 
     // dirty flags of the deferred writers (the last covers both weapon dictionaries)
@@ -377,6 +387,13 @@ constexpr auto LocalData::SavedValues() {
             }),
         Saved<&LocalData::isGetSignInRewardToday>(ZQ_IsGetSignInRewardToday, Fixed<false>),
         Saved<&LocalData::rateAppState>(ZQ_RateAppState, New<RateAppState>),
+        // a damaged stamp reads as today (the claims are kept); a missing one is the last start's
+        // (see ReadStoreRewardData)
+        Saved<&LocalData::storeRewardDay>(ZQ_StoreRewardDay, saved_default::NowSeconds, kept,
+                                          SavedWrite::OwnWriterOnly)
+            .Within([](const LocalData&) {
+                return SavedRange<int64_t>{0, NowSeconds()};
+            }),
         Saved<&LocalData::currLevel>(ZQ_CurrentLevel, From<&LocalDataDefaults::level>)
             .Within([](const LocalData& data) {
                 return SavedRange<int32_t>{1, std::max(1, data.content.levelCount)};

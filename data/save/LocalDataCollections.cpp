@@ -131,17 +131,31 @@ void LocalData::ResetAchievementData() {
     rules.InitAchievementData(achievementData, currLevel);
 }
 
-// The claims are counted per day: on the first start of a new day (device offset, against
-// the last log time read before this start replaces it) they go back to 0, and the cleared
-// record is saved at once, so a second start on the same day does not bring the old claims back.
+// The claims are counted per day, the day their saved stamp lies in: on the first start of a
+// new day (device offset) they go back to 0 and the cleared record is saved with today's stamp.
+// A save from before the stamp counted its claims from the last start (the last log time read
+// before this start replaces it).
 void LocalData::ReadStoreRewardData() {
     storeRewardData = Load(ZQ_StoreRewardData, StoreRewardData{});
-    if (Utils::IsNewDay(lastLogTime, NowSeconds(), Utils::GetTimeZone())) {
-        storeRewardData.ClearData(config.StoreReward);
-        SaveRewardData();
-    } else {
-        storeRewardData.InitData(config.StoreReward);
+    storeRewardData.InitData(config.StoreReward);
+    if (!store.Exists(ZQ_StoreRewardDay)) {
+        storeRewardDay = lastLogTime;
     }
+    RollStoreRewardDay();
+}
+
+bool LocalData::IsStoreRewardDayPast() const {
+    return Utils::IsNewDay(storeRewardDay, NowSeconds(), Utils::GetTimeZone());
+}
+
+bool LocalData::RollStoreRewardDay() {
+    if (!IsStoreRewardDayPast()) {
+        return false;
+    }
+    storeRewardData.ClearData(config.StoreReward);
+    storeRewardDay = Utils::GetClockZeroTime(NowSeconds(), Utils::GetTimeZone());
+    SaveRewardData();
+    return true;
 }
 
 void LocalData::ResetStoreRewardData() {

@@ -119,7 +119,10 @@ void LocalData::SaveAchievementData() {
     Write<&LocalData::achievementData>();
 }
 void LocalData::SaveRewardData() {
-    Write<&LocalData::storeRewardData>();
+    guard.Batch([this] {
+        Write<&LocalData::storeRewardData>();
+        Write<&LocalData::storeRewardDay>();
+    });
 }
 void LocalData::SaveNewStarAwardState() {
     Write<&LocalData::newStarRewardState>();

@@ -45,6 +45,11 @@ bool DevelopmentShowcase::Show(WeaponModelController& stage, const std::string& 
         GameLog::Step("showcase: " + name);
         return true;
     }
+    if (name == "StoreUI") {
+        FPSUIControl::Instance()->ShowStoreUI(nullptr, 0);
+        GameLog::Step("showcase: " + name);
+        return true;
+    }
     const std::optional<CharacterModeType> model = EnumParse<CharacterModeType>(name);
     if (model && *model != CharacterModeType::None) {
         stage.ShowPersonModelWithWeapon(*model, FPSWeaponEquipState::Equip2MainSlot);

@@ -19,6 +19,7 @@
 #include "data/assets/PropInfo.h"
 #include "data/assets/SceneInfo.h"
 #include "data/assets/WeaponInfo.h"
+#include "data/enums/FunctionType.h"
 #include "data/preload/PreCreatedInfo.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/input/InputButtons.h"
@@ -119,6 +120,7 @@ struct Checker {
     void CheckSpecialIcons(const engine::Ref<PreCreatedInfo>& catalogue);
     void CheckBots();
     void CheckSignInGuns();
+    void CheckFunctionUnlocks();
     void ReadClips();
 };
 
@@ -189,6 +191,17 @@ void Checker::CheckSignInGuns() {
         result.errors.push_back(
             {"tables/Weapons.csv", "/",
              "the sign-in gun " + gun + " costs no energy, so a new save owns it already"});
+    }
+}
+
+// A function without an unlock row reads as open from level 1 (its button shows on a new save).
+void Checker::CheckFunctionUnlocks() {
+    for (const auto& [function, name] : EnumTraits<FunctionType>::entries) {
+        if (function != FunctionType::None && !tables.HasFunctionUnlock(name)) {
+            result.errors.push_back({"tables/FunctionUnlock.csv", "/",
+                                     "the function " + std::string(name) +
+                                         " has no unlock row, so it would be open from the first level"});
+        }
     }
 }
 
@@ -594,6 +607,7 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     }
     checker.CheckBots();
     checker.CheckSignInGuns();
+    checker.CheckFunctionUnlocks();
     checker.CheckWeapons();
     checker.CheckPlayer();
     checker.CheckMixer(AudioManager::EffectMixerPath, AudioManager::EFFECT_MIXER);

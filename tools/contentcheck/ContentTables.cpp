@@ -78,6 +78,9 @@ ContentTables ContentTables::Read(const std::filesystem::path& tables, const std
             result.signInGunsOwnedAtStart.insert(gunTypes[r]);
         }
     }
+    for (const std::string& function : Column(tables, overlay, "FunctionUnlock", "NormalType")) {
+        result.unlockedFunctions.insert(function);
+    }
     for (const std::string& type : Column(tables, overlay, "MeleeWeapon", "Type")) {
         result.meleeTypes.insert(type);
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace game::tools {
 
@@ -34,6 +35,10 @@ public:
     const std::set<int>& battleBuffIcons() const { return battleBuffIconIds; }
     // Sign-in guns (UnlockType SignIn) that cost no energy: a new save would own them already.
     const std::set<std::string>& freeSignInGuns() const { return signInGunsOwnedAtStart; }
+    // The functions (NormalType names) that have a FunctionUnlock row.
+    bool HasFunctionUnlock(std::string_view function) const {
+        return unlockedFunctions.count(std::string(function)) != 0;
+    }
     int militaryRanks() const { return rankCount; }
     int bots() const { return botCount; }
     // GameConst's TowerMaxLevel (0 without a row) and the floors with a TowerReward row.
@@ -48,6 +53,7 @@ private:
     std::set<std::string> botWeaponTypes;
     std::set<std::string> propTypes;
     std::set<std::string> signInGunsOwnedAtStart;
+    std::set<std::string> unlockedFunctions;
     std::set<int> battleBuffIconIds;
     std::set<int> towerRewardIds;
     int towerFloors = 0;

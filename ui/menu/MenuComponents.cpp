@@ -15,6 +15,9 @@
 #include "ui/menu/profile/AppEvaluationUI.h"
 #include "ui/menu/signin/SignInItem.h"
 #include "ui/menu/signin/SignInUI.h"
+#include "ui/menu/store/StoreAreas.h"
+#include "ui/menu/store/StoreTapInfo.h"
+#include "ui/menu/store/StoreUI.h"
 #include "ui/menu/upgrade/WeaponUpgradeItem.h"
 #include "ui/menu/upgrade/WeaponUpgradeProgressUI.h"
 #include "ui/menu/weapons/TouchHelper.h"
@@ -51,6 +54,14 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<SignInUI>();
     ComponentRegistry::Register<WeaponUpgradeItem>();
     ComponentRegistry::Register<WeaponUpgradeProgressUI>();
+    ComponentRegistry::Register<StoreTapInfo>();
+    ComponentRegistry::Register<StoreRewardAdItem>();
+    ComponentRegistry::Register<StoreWeaponGoldItem>();
+    ComponentRegistry::Register<StoreWeaponAdItem>();
+    ComponentRegistry::Register<StoreRewardAdArea>();
+    ComponentRegistry::Register<StoreWeaponGoldArea>();
+    ComponentRegistry::Register<StoreWeaponAdArea>();
+    ComponentRegistry::Register<StoreUI>();
 }
 
 } // namespace game

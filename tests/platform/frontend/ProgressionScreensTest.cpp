@@ -15,10 +15,12 @@
 #include "tests/platform/frontend/GameWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/battle/pick/MatchSelectMapUI.h"
+#include "ui/battle/FPSUIControl.h"
 #include "ui/battle/popups/GlobalHandUI.h"
 #include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/battle/results/MultipleRewardUI.h"
 #include "ui/menu/signin/SignInUI.h"
+#include "ui/menu/store/StoreUI.h"
 
 #include <cstdlib>
 
@@ -171,6 +173,23 @@ TEST_F(ProgressionScreensTest, TheMapPickerDrawsItsTitleMapsAndStartButton) {
     EXPECT_GT(Bright(shot, 560, 267, 160, 24, 200), 40) << "the second entry's name";
     EXPECT_GT(PictureCheck::Differing(shot, 60), 20000) << "the map pictures";
     EXPECT_GT(Bright(shot, 580, 616, 120, 28, 200), 60) << "the start button's word";
+}
+
+TEST_F(ProgressionScreensTest, TheStoreDrawsItsTabsCountdownAndTheDailyRewardRows) {
+    game::FPSUIControl::Instance()->ShowStoreUI(nullptr, static_cast<int32_t>(game::StoreTapType::RewardAd));
+    const PngImage shot = Frames(3);
+    Keep(shot, "store_screen.png");
+    // From the top left: the free gold row's green badge under the first cell, the next row's
+    // advertisement badge in blue, and the selected tab's gold bar.
+    const uint8_t green[3] = {115, 204, 64};
+    const uint8_t blue[3] = {51, 115, 242};
+    const uint8_t gold[3] = {255, 199, 51};
+    EXPECT_GT(PictureCheck::CountNear(shot, 70, 462, 250, 36, green, 12), 5000) << "the free row";
+    EXPECT_GT(PictureCheck::CountNear(shot, 420, 462, 190, 36, blue, 12), 3000) << "an advertisement row";
+    EXPECT_GT(PictureCheck::CountNear(shot, 60, 202, 240, 6, gold, 12), 1000) << "the selected tab";
+    EXPECT_GT(Bright(shot, 40, 50, 120, 40, 200), 150) << "the title";
+    EXPECT_GT(Bright(shot, 380, 150, 160, 35, 200), 100) << "the gold guns tab's label";
+    EXPECT_GT(Bright(shot, 950, 155, 300, 30, 200), 150) << "the countdown";
 }
 
 } // namespace

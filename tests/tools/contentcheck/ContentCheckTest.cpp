@@ -78,6 +78,21 @@ protected:
         change(document);
         std::ofstream(file) << JsonFormatting::Format(document.dump());
     }
+    // Rewrites each line of a table source; a line emptied by `change` is left out.
+    void EditTableLines(const std::string& table, const std::function<void(std::string&)>& change) {
+        const fs::path file = folder.Path() / "tables" / (table + ".csv");
+        std::ifstream in(file);
+        std::string changed;
+        std::string line;
+        while (std::getline(in, line)) {
+            change(line);
+            if (!line.empty()) {
+                changed += line + "\n";
+            }
+        }
+        in.close();
+        std::ofstream(file) << changed;
+    }
     testing_support::ScratchFolder folder;
 };
 
@@ -303,18 +318,11 @@ TEST_F(ContentCheckBreakTest, ABotsTableTooShortForTheLargestMatchIsRefused) {
 }
 
 TEST_F(ContentCheckBreakTest, ASignInGunThatCostsNoEnergyIsRefused) {
-    const fs::path weapons = folder.Path() / "tables" / "Weapons.csv";
-    std::ifstream in(weapons);
-    std::string changed;
-    std::string line;
-    while (std::getline(in, line)) {
+    EditTableLines("Weapons", [](std::string& line) {
         if (line.rfind("48,Famas_Skin2,SignIn,", 0) == 0) {
             line = "48,Famas_Skin2,SignIn,0,6500,0,0,Famas_Skin2";
         }
-        changed += line + "\n";
-    }
-    in.close();
-    std::ofstream(weapons) << changed;
+    });
     const ContentCheckResult result = CheckContent(folder.Path());
     ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
     EXPECT_EQ(result.errors[0].file, "tables/Weapons.csv");
@@ -322,7 +330,21 @@ TEST_F(ContentCheckBreakTest, ASignInGunThatCostsNoEnergyIsRefused) {
         << Describe(result);
 }
 
+TEST_F(ContentCheckBreakTest, AFunctionWithoutAnUnlockRowIsRefused) {
+    EditTableLines("FunctionUnlock", [](std::string& line) {
+        if (line.rfind("7,StoreFun,", 0) == 0) {
+            line.clear();
+        }
+    });
+    const ContentCheckResult result = CheckContent(folder.Path());
+    ASSERT_EQ(result.errors.size(), 1u) << Describe(result);
+    EXPECT_EQ(result.errors[0].file, "tables/FunctionUnlock.csv");
+    EXPECT_NE(result.errors[0].message.find("function StoreFun has no unlock row"), std::string::npos)
+        << Describe(result);
+}
+
 TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResolve) {
+    fs::remove(folder.Path() / "templates" / "UI" / "StoreUI.json");
     ContentCheckOptions options;
     options.templateExists = [](const std::string& name) { return name != "UI/StoreUI"; };
     const ContentCheckResult result = CheckContent(folder.Path(), options);

@@ -17,6 +17,7 @@
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/ScreenWidgets.h"
 #include "ui/menu/hub/StoreTapType.h"
+#include "ui/menu/store/StoreRewardClaims.h"
 
 #include <cstdlib>
 #include <utility>
@@ -345,17 +346,12 @@ void SceneUI::SetCharacterRedPoint() {
     widgets::Show(characterRedDot, false);
 }
 
+// Claims of a day that has ended count as none, so the dot comes back after midnight.
 void SceneUI::CheckShopRedPoint() {
-    const LocalData* saved = GlobalData::localData;
     const StoreRewardDefine* row =
         GlobalData::tableData ? GlobalData::tableData->GetStoreRewardByID(StoreRewardAdRow) : nullptr;
-    if (saved == nullptr || row == nullptr) {
-        widgets::Show(shopRedPoint, false);
-        return;
-    }
-    const auto claimed = saved->storeRewardData.rewardState.find(StoreRewardAdRow);
-    const int32_t count = claimed == saved->storeRewardData.rewardState.end() ? 0 : claimed->second;
-    widgets::Show(shopRedPoint, count < row->LimitCount);
+    widgets::Show(shopRedPoint,
+                  GlobalData::localData != nullptr && row != nullptr && !store_reward::IsAtLimit(*row));
 }
 
 void SceneUI::OnClickSettingBtn() {
