@@ -74,6 +74,9 @@ void SceneUI::OnEnable() {
     vp_GlobalEvent<>::Register(EventData::MAIN_CharacterBuy, {this, &SceneUI::SetCharacterRedPoint});
     vp_GlobalEvent<LevelType>::Register(EventData::MAIN_BackMainUI, {this, &SceneUI::OpenPVPUI});
     AddButtons();
+    if (towerRootUI) {
+        towerRootUI->InitUI();
+    }
     if (levelScroll) {
         levelScroll->onSelectionChanged = [this](const LevelScrollItemData& item, bool force) {
             OnSelectChange(item, force);
@@ -86,6 +89,9 @@ void SceneUI::OnEnable() {
     }
     SelectMode(LevelType::Mission);
     OnOpenMapUI();
+    if (goldRootUI) {
+        goldRootUI->UpdateGoldWhitAni(false, false);
+    }
     if (playerInfoUIControl) {
         playerInfoUIControl->gameObject()->SetActive(true);
         playerInfoUIControl->UpdatePlayerInfo();
@@ -104,6 +110,9 @@ void SceneUI::OnDisable() {
         }
     }
     listeners.clear();
+    if (towerRootUI) {
+        towerRootUI->UnInit();
+    }
     if (levelScroll) {
         levelScroll->onSelectionChanged = nullptr;
     }
@@ -198,6 +207,8 @@ void SceneUI::SelectMode(LevelType mode) {
     }
     const bool isPvp = ModeData::IsPVP(mode);
     widgets::Show(levelRoot, mode == LevelType::Mission);
+    widgets::Show(towerRootUI, mode == LevelType::Skyscraper);
+    ShowTaskTip();
     widgets::Show(pvpUI, isPvp);
     if (isPvp && pvpUI) {
         pvpUI->InitUI(mode);
@@ -205,6 +216,11 @@ void SceneUI::SelectMode(LevelType mode) {
         levelScroll->UpdateData(levelItems);
         SelectCurrentLevel(false);
     }
+}
+
+void SceneUI::ShowTaskTip() {
+    widgets::Show(taskUITips, currentMode == LevelType::Mission &&
+                                  FunctionState::IsUnlockFunction(FunctionType::TaskFun));
 }
 
 void SceneUI::OpenPVPUI(LevelType type) {
