@@ -3,6 +3,7 @@
 #include "actors/AIC4Manager.h"
 #include "actors/AIShadowHandle.h"
 #include "actors/AIUseHealthPropManager.h"
+#include "actors/ConfigRagdoll.h"
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/GameBehaviours.h"
 #include "actors/hostage/AIHostage.h"
@@ -19,6 +20,7 @@ void ActorsComponents::Register() {
     EnsureGameBehaviours();
     kit::KitComponents::Register();
     engine::ComponentRegistry::Register<Ragdoll>();
+    engine::ComponentRegistry::Register<ConfigRagdoll>();
     engine::ComponentRegistry::Register<AIC4Manager>();
     engine::ComponentRegistry::Register<AIShadowHandle>();
     engine::ComponentRegistry::Register<AIUseHealthPropManager>();

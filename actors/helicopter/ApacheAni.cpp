@@ -1,5 +1,6 @@
 #include "actors/helicopter/ApacheAni.h"
 
+#include "core/framework/fades/FadeInOutUI.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationEventRegistry.h"
 #include "platform/engine/animation/Animator.h"
@@ -7,10 +8,8 @@
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/core/Transform.h"
-#include "platform/engine/math/Mathf.h"
 #include "platform/engine/physics/Physics.h"
 #include "platform/engine/routine/Waits.h"
-#include "platform/engine/ui/CanvasGroup.h"
 
 namespace game {
 
@@ -109,34 +108,22 @@ void ApacheAni::PlayAimingStart() {
 }
 
 void ApacheAni::FadeIn(float duration) {
-    StartFade(fadePanel ? fadePanel->alpha : 1.0f, 0.0f, duration);
+    ShowFadePanel(true);
+    if (fadeInOutUI) {
+        fadeInOutUI->FadeIn(duration, fadeInOutUI->GetImgAProgress());
+    }
 }
 
 void ApacheAni::FadeOut(float duration) {
-    StartFade(0.0f, 1.0f, duration);
+    ShowFadePanel(true);
+    if (fadeInOutUI) {
+        fadeInOutUI->FadeOut(duration, 0.0f);
+    }
 }
 
-void ApacheAni::StartFade(float from, float to, float duration) {
-    if (!fadePanel) {
-        return;
-    }
-    fadePanel->gameObject()->SetActive(true);
-    fadePanel->alpha = from;
-    StopCoroutine(fadeCor);
-    fadeCor = StartCoroutine(Fade(from, to, duration));
-}
-
-engine::Routine ApacheAni::Fade(float from, float to, float duration) {
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-        if (fadePanel) {
-            fadePanel->alpha = engine::Mathf::Lerp(from, to, duration > 0.0f ? elapsed / duration : 1.0f);
-        }
-    }
-    if (fadePanel) {
-        fadePanel->alpha = to;
+void ApacheAni::ShowFadePanel(bool shown) {
+    if (fadeInOutUI) {
+        fadeInOutUI->gameObject()->SetActive(shown);
     }
 }
 
@@ -144,10 +131,9 @@ engine::Routine ApacheAni::Close() {
     co_await engine::NextFrame();
     FadeOut(HandOverFade);
     co_await engine::WaitForSeconds(HandOverFade);
-    // The hand-over happens under a covered screen, whichever routine resumed first this frame.
-    StopCoroutine(fadeCor);
-    if (fadePanel) {
-        fadePanel->alpha = 1.0f;
+    // The hand-over happens under a covered screen, whichever ran first this frame.
+    if (fadeInOutUI) {
+        fadeInOutUI->Complete();
     }
     if (playerTrans) {
         playerTrans->gameObject()->SetActive(false);
@@ -160,9 +146,7 @@ engine::Routine ApacheAni::Close() {
     }
     FadeIn(HandOverFade);
     co_await engine::WaitForSeconds(LastClearing);
-    if (fadePanel) {
-        fadePanel->gameObject()->SetActive(false);
-    }
+    ShowFadePanel(false);
     engine::Object::Destroy(gameObject());
 }
 

@@ -11,11 +11,12 @@ namespace engine {
 class Animation;
 class Animator;
 class Camera;
-class CanvasGroup;
 class Transform;
 } // namespace engine
 
 namespace game {
+
+class FadeInOutUI;
 
 // The insertion before play: the helicopter flies in, opens its door, drops a rope, the
 // character slides down it and lands, the rope is taken in, the door closes and the helicopter
@@ -37,10 +38,10 @@ public:
     engine::Ref<engine::Transform> weaponObj;
     engine::Ref<engine::Transform> weaponHandle;
     int32_t groundLayer = 1;
-    float checkGroundY = 1.0f;                  // metres of the ground ray
-    float checkGroundDuration = 0.1f;           // seconds between two ground checks
-    engine::Ref<engine::CanvasGroup> fadePanel; // the full-screen fade
-    bool initOnStart = false;                   // a level scene's own start of the insertion
+    float checkGroundY = 1.0f;            // metres of the ground ray
+    float checkGroundDuration = 0.1f;     // seconds between two ground checks
+    engine::Ref<FadeInOutUI> fadeInOutUI; // the full-screen fade panel
+    bool initOnStart = false;             // a level scene's own start of the insertion
     std::function<void()> onPlayerReady;
 
     bool isSliding() const { return checkGroundAble; }
@@ -82,19 +83,17 @@ public:
                           engine::Field<&ApacheAni::groundLayer>("groundLayer"),
                           engine::Field<&ApacheAni::checkGroundY>("checkGroundY"),
                           engine::Field<&ApacheAni::checkGroundDuration>("checkGroundDuration"),
-                          engine::Field<&ApacheAni::fadePanel>("fadePanel"),
+                          engine::Field<&ApacheAni::fadeInOutUI>("fadeInOutUI"),
                           engine::Field<&ApacheAni::initOnStart>("initOnStart")};
     }
 
 private:
     static void PlayClip(const engine::Ref<engine::Animation>& animation, const char* clip);
-    void StartFade(float from, float to, float duration);
-    engine::Routine Fade(float from, float to, float duration);
+    void ShowFadePanel(bool shown);
     engine::Routine Close();
 
     bool checkGroundAble = false;
     float checkGroundDt = 0.0f;
-    engine::Coroutine fadeCor;
     engine::Coroutine closeCor;
 };
 

@@ -29,6 +29,7 @@
 #include "actors/triggers/TriggerGrenade.h"
 #include "actors/triggers/TriggerMineClear.h"
 #include "actors/triggers/TriggerTimeBomb.h"
+#include "core/framework/fades/FadeInOutUI.h"
 #include "core/framework/objects/MergeChildrenMesh.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "platform/engine/animation/Animation.h"
@@ -120,6 +121,7 @@ void LevelObjectComponents::Register() {
     engine::ComponentRegistry::Register<GuidePractice>();
     engine::ComponentRegistry::Register<PathIndication>();
     engine::ComponentRegistry::Register<ApacheAni>();
+    engine::ComponentRegistry::Register<FadeInOutUI>();
     engine::ComponentRegistry::Register<ApacheAniEvent>();
     engine::ComponentRegistry::Register<ApacheBattleCtrl>();
     ApacheAni::RegisterEvents();

@@ -2,7 +2,6 @@
 
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/system/Screen.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/frontend/SceneDrawer.h"
 #include "platform/frontend/WidgetShapes.h"
@@ -131,7 +130,7 @@ void WidgetDrawer::DrawText(const Text& text, int64_t frame, bool sharpForScreen
     const Matrix4x4 toWorld = rect->localToWorldMatrix();
     // Screen pixels per canvas unit: overlay texts are made at the size they show.
     const float pixelsPerUnit = sharpForScreen ? toWorld.MultiplyVector(Vector3::right()).magnitude() : 2.0f;
-    const float groupAlpha = CanvasGroup::AlphaAt(text.owner());
+    const float drawAlpha = text.drawAlphaFactor();
     const std::vector<WidgetShapes::TextLine> lines = WidgetShapes::LayOutText(
         text, pixelsPerUnit, [&](const std::string& piece, int pixelSize, bool bold, bool italic) {
             const TextCache::Picture picture = textCache.Get(piece, pixelSize, bold, italic, frame);
@@ -143,7 +142,7 @@ void WidgetDrawer::DrawText(const Text& text, int64_t frame, bool sharpForScreen
                 continue;
             }
             Color color = placed.color;
-            color.a *= groupAlpha;
+            color.a *= drawAlpha;
             scratch.clear();
             WidgetShapes::Quad(toWorld, placed.area, color, scratch);
             draw.DrawTriangles(scratch, placed.texture, false);

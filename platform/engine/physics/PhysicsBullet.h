@@ -49,6 +49,9 @@ struct PhysicsWorld::Bullet {
             if (IsStaticObject(a) && IsStaticObject(b)) {
                 return false;
             }
+            if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) {
+                return false; // two bodies of one joint
+            }
             Collider* ca = world->Resolve(a, -1);
             Collider* cb = world->Resolve(b, -1);
             if (ca == nullptr || cb == nullptr || !world->LayersCollide(*ca, *cb)) {

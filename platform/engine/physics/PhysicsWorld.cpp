@@ -156,6 +156,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         return;
     }
     Rigidbody::Proxy& p = *body.proxy;
+    DropJointsOf(body);
     if (p.body) {
         body.storedVelocity = FromBullet(p.body->getLinearVelocity());
         body.storedAngularVelocity = FromBullet(p.body->getAngularVelocity());
@@ -296,6 +297,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     Rigidbody::Proxy& p = *body.proxy;
     p.dirty = false;
     Vector3 velocity = body.storedVelocity, angular = body.storedAngularVelocity;
+    DropJointsOf(body);
     if (p.body) {
         velocity = FromBullet(p.body->getLinearVelocity());
         angular = FromBullet(p.body->getAngularVelocity());
@@ -402,6 +404,9 @@ void PhysicsWorld::Sync() {
         }
     }
     SyncPoses();
+    if (jointsDirty) {
+        SyncJoints();
+    }
 }
 
 // step

@@ -16,6 +16,7 @@ namespace engine {
 
 class Collider;
 class Component;
+class Joint;
 class Rigidbody;
 class Transform;
 
@@ -44,6 +45,9 @@ public:
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void MarkDirty(Rigidbody& body);
+    // Joints are built at the next sync (PhysicsJoints.cpp).
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
     // A registered collider's or body's transform changed (its transform watch calls this).
     void QueueMoved(Collider& collider);
     void QueueMoved(Rigidbody& body);
@@ -93,8 +97,9 @@ public:
     bool SweepCapsule(const btCapsuleShape& shape, const Vector3& from, const Vector3& to,
                       const Collider& self, SweepHit& hit);
 
-    // How many colliders are live (for tests and diagnostics).
+    // How many colliders are live, and how many joint constraints (for tests and diagnostics).
     size_t colliderCount() const { return colliders.size(); }
+    size_t connectedJointCount() const;
 
     // For the queries: the collider a Bullet hit refers to, and whether it passes a query's filter.
     Collider* Resolve(const btCollisionObject* object, int childIndex) const;
@@ -140,6 +145,12 @@ private:
     void RebuildBody(Rigidbody& body);
     btCollisionShape* BuildBodyShape(Rigidbody& body, const Vector3& scale, bool& allTriggers);
     void DetachCollider(Collider& collider);
+    // Takes the constraints on `body` out of Bullet before its Bullet body goes.
+    void DropJointsOf(Rigidbody& body);
+    // Makes the constraints whose bodies now stand in the world, drops those no longer needed.
+    void SyncJoints();
+    void SyncJoint(Joint& joint);
+    void DropJoint(Joint& joint);
     void SyncPose(Collider& collider);
     void SyncPose(Rigidbody& body);
     void SyncPoses();
@@ -157,6 +168,8 @@ private:
     std::unique_ptr<Bullet> bullet;
     std::vector<Collider*> colliders; // live, in joining order
     std::vector<Rigidbody*> bodies;
+    std::vector<Joint*> joints; // live, in joining order
+    bool jointsDirty = false;
     bool anyDirty = false;
     std::vector<Collider*> movedColliders; // registered, transform changed since the last sync
     std::vector<Rigidbody*> movedBodies;

@@ -8,6 +8,7 @@
 #include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/Joint.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "platform/engine/scenedoc/RenderComponentReaders.h"
 #include "platform/engine/ui/Button.h"
@@ -44,6 +45,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<SphereCollider>();
     ComponentRegistry::Register<CapsuleCollider>();
     ComponentRegistry::Register<CharacterController>();
+    ComponentRegistry::Register<Joint>();
     ComponentRegistry::Register<RectTransform>();
     ComponentRegistry::Register<Canvas>();
     ComponentRegistry::Register<CanvasScaler>();

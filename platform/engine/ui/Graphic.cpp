@@ -1,6 +1,7 @@
 #include "platform/engine/ui/Graphic.h"
 
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/math/Mathf.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
@@ -23,8 +24,16 @@ Ref<Canvas> Graphic::canvas() const {
     return found;
 }
 
+void Graphic::SetDrawnAlpha(float alpha) {
+    drawnAlpha_ = Mathf::Clamp01(alpha);
+}
+
+float Graphic::drawAlphaFactor() const {
+    return drawnAlpha_ * CanvasGroup::AlphaAt(owner());
+}
+
 float Graphic::effectiveAlpha() const {
-    return color.a * CanvasGroup::AlphaAt(owner());
+    return color.a * drawAlphaFactor();
 }
 
 bool Graphic::ContainsScreenPoint(const Vector2& screenPoint, const Canvas& canvas) const {

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "actors/helicopter/ApacheBattleCtrl.h"
+#include "core/framework/fades/FadeInOutUI.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/core/Time.h"
-#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "tests/platform/kit/KitFixture.h"
 
 using namespace game;
@@ -64,7 +65,7 @@ TEST_F(HelicopterTest, TheRideSeatsThePlayerReportsTheFirstWaypointAtOnceAndFlie
 class InsertionTest : public HelicopterTest {
 protected:
     Ref<ApacheAni> insertion;
-    Ref<engine::CanvasGroup> fade;
+    Ref<FadeInOutUI> fade;
     Ref<GameObject> character;
     std::vector<float> readyAlpha;
 
@@ -107,9 +108,10 @@ protected:
         insertion->playerGroundRoot = GameObject::Create("Ground")->transform();
         insertion->apacheCamera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
         auto panel = GameObject::Create("Fade");
-        fade = panel->AddComponent<engine::CanvasGroup>();
-        insertion->fadePanel = fade;
-        insertion->onPlayerReady = [this] { readyAlpha.push_back(fade->alpha); };
+        fade = panel->AddComponent<FadeInOutUI>();
+        fade->fadeImage = panel->AddComponent<engine::Image>();
+        insertion->fadeInOutUI = fade;
+        insertion->onPlayerReady = [this] { readyAlpha.push_back(fade->fadeAlpha()); };
     }
 };
 
