@@ -8,6 +8,23 @@
 
 namespace engine {
 
+bool FrameDrawer::HidesEarlierCameras(const Camera& camera) {
+    const bool clearsColour =
+        camera.clearFlags != CameraClearFlags::Depth && camera.clearFlags != CameraClearFlags::Nothing;
+    const Rect& r = camera.rect;
+    return camera.renderType == CameraRenderType::Base && clearsColour && r.x <= 0.0f && r.y <= 0.0f &&
+           r.x + r.width >= 1.0f && r.y + r.height >= 1.0f;
+}
+
+size_t FrameDrawer::FirstSeenCamera(const std::vector<Ref<Camera>>& cameras) {
+    for (size_t i = cameras.size(); i > 0; --i) {
+        if (HidesEarlierCameras(*cameras[i - 1])) {
+            return i - 1;
+        }
+    }
+    return 0;
+}
+
 FrameDrawer::FrameDrawer(const std::filesystem::path& textureFolder, const std::filesystem::path& fontFile)
     : textures(textureFolder), texts(fontFile), scene(context, meshes, textures),
       widgets(context, textures, texts) {}
@@ -33,7 +50,9 @@ void FrameDrawer::Draw(int64_t frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const std::vector<Ref<Graphic>> order = WidgetRaycaster::DrawingOrder();
     const std::vector<Ref<Camera>> cameras = Camera::allCameras();
-    for (const Ref<Camera>& base : cameras) {
+    // What a later full-screen clear wipes out is not drawn at all.
+    for (size_t i = FirstSeenCamera(cameras); i < cameras.size(); ++i) {
+        const Ref<Camera>& base = cameras[i];
         if (base->renderType != CameraRenderType::Base) {
             continue; // drawn in its base camera's stack
         }

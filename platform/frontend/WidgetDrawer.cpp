@@ -32,13 +32,9 @@ void WidgetDrawer::DrawCameraPass(const Camera& camera, const std::vector<Ref<Gr
             continue;
         }
         // World-space canvases sit among the geometry; a canvas on a camera lies over it.
-        if (root->renderMode == RenderMode::WorldSpace) {
-            glEnable(GL_DEPTH_TEST);
-        } else {
-            glDisable(GL_DEPTH_TEST);
-        }
-        DrawGraphic(*graphic, *canvas, frame);
+        DrawGraphic(*graphic, *canvas, root->renderMode == RenderMode::WorldSpace, frame);
     }
+    Flush();
 }
 
 void WidgetDrawer::DrawOverlayPass(const std::vector<Ref<Graphic>>& order, int64_t frame) {
@@ -49,9 +45,10 @@ void WidgetDrawer::DrawOverlayPass(const std::vector<Ref<Graphic>>& order, int64
     for (const Ref<Graphic>& graphic : order) {
         Ref<Canvas> canvas = graphic ? graphic->canvas() : Ref<Canvas>();
         if (canvas && PassCamera(*canvas->rootCanvas()) == nullptr) {
-            DrawGraphic(*graphic, *canvas, frame);
+            DrawGraphic(*graphic, *canvas, false, frame);
         }
     }
+    Flush();
 }
 
 std::optional<WidgetDrawer::Clip> WidgetDrawer::ScrollClip(const Graphic& graphic, const Canvas& canvas) {
@@ -83,31 +80,63 @@ std::optional<WidgetDrawer::Clip> WidgetDrawer::ScrollClip(const Graphic& graphi
     return clip;
 }
 
-void WidgetDrawer::DrawGraphic(const Graphic& graphic, const Canvas& canvas, int64_t frame) {
+void WidgetDrawer::DrawGraphic(const Graphic& graphic, const Canvas& canvas, bool depthTested,
+                               int64_t frame) {
     const std::optional<Clip> clip = ScrollClip(graphic, canvas);
+    if (clip && (clip->xMax <= clip->xMin || clip->yMax <= clip->yMin)) {
+        return; // scrolled out of sight
+    }
+    const PieceState state{0, clip, depthTested};
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        DrawImage(*image, state);
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        DrawText(*text, state, frame, PassCamera(*canvas.rootCanvas()) == nullptr);
+    }
+}
+
+bool WidgetDrawer::PieceState::operator==(const PieceState& other) const {
+    const auto sameClip = [](const std::optional<Clip>& a, const std::optional<Clip>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->xMin == b->xMin && a->yMin == b->yMin && a->xMax == b->xMax && a->yMax == b->yMax));
+    };
+    return texture == other.texture && depthTested == other.depthTested && sameClip(clip, other.clip);
+}
+
+void WidgetDrawer::Queue(const PieceState& state) {
+    if (!pending.empty() && !(pendingState == state)) {
+        Flush();
+    }
+    pendingState = state;
+    pending.insert(pending.end(), scratch.begin(), scratch.end());
+}
+
+void WidgetDrawer::Flush() {
+    if (pending.empty()) {
+        return;
+    }
+    const std::optional<Clip>& clip = pendingState.clip;
     if (clip) {
-        if (clip->xMax <= clip->xMin || clip->yMax <= clip->yMin) {
-            return; // scrolled out of sight
-        }
         glEnable(GL_SCISSOR_TEST);
         glScissor(static_cast<GLint>(std::floor(clip->xMin)), static_cast<GLint>(std::floor(clip->yMin)),
                   static_cast<GLsizei>(std::ceil(clip->xMax - clip->xMin)),
                   static_cast<GLsizei>(std::ceil(clip->yMax - clip->yMin)));
     }
+    if (pendingState.depthTested) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        DrawImage(*image);
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-        DrawText(*text, frame, PassCamera(*canvas.rootCanvas()) == nullptr);
-    }
+    draw.DrawTriangles(pending, pendingState.texture, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+    pending.clear();
 }
 
-void WidgetDrawer::DrawImage(const Image& image) {
+void WidgetDrawer::DrawImage(const Image& image, PieceState state) {
     Ref<RectTransform> rect = image.rectTransform();
     if (!rect) {
         return;
@@ -119,10 +148,11 @@ void WidgetDrawer::DrawImage(const Image& image) {
     }
     scratch.clear();
     WidgetShapes::Image(rect->worldCorners(), image, tint, scratch);
-    draw.DrawTriangles(scratch, image.sprite ? textureCache.Get(*image.sprite) : 0, false);
+    state.texture = image.sprite ? textureCache.Get(*image.sprite) : 0;
+    Queue(state);
 }
 
-void WidgetDrawer::DrawText(const Text& text, int64_t frame, bool sharpForScreen) {
+void WidgetDrawer::DrawText(const Text& text, PieceState state, int64_t frame, bool sharpForScreen) {
     Ref<RectTransform> rect = text.rectTransform();
     if (!rect || text.text().empty()) {
         return;
@@ -145,7 +175,8 @@ void WidgetDrawer::DrawText(const Text& text, int64_t frame, bool sharpForScreen
             color.a *= drawAlpha;
             scratch.clear();
             WidgetShapes::Quad(toWorld, placed.area, color, scratch);
-            draw.DrawTriangles(scratch, placed.texture, false);
+            state.texture = placed.texture;
+            Queue(state);
         }
     }
 }

@@ -13,9 +13,6 @@ constexpr OwedTemplate Owed[] = {
     {"UI/CharacterUnlockUI", "the weapon and character screens (issue 34)"},
     {"UI/PlayerInfoUI", "the menu hub screens (issue 35)"},
     {"Menu/*", "the menu's model stage (issues to come)"},
-    {"AI/Models/Bulwark", "the melee fighters' bodies (issue 19)"},
-    {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
-    {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},
 };
 
 } // namespace

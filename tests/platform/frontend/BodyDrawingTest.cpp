@@ -12,7 +12,9 @@
 #include "platform/engine/scenedoc/TemplateDocument.h"
 #include "tests/platform/frontend/WindowFixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace engine::testing_window {
 namespace {
@@ -36,6 +38,10 @@ protected:
     // A copy of `model` at `position` facing +Z with only its animator running (no soldier's mind
     // to set its parameters).
     static Ref<Animator> Puppet(const char* model, Vector3 position) {
+        Ref<GameObject> body = Placed(model, position);
+        return body ? body->GetComponent<Animator>() : nullptr;
+    }
+    static Ref<GameObject> Placed(const char* model, Vector3 position) {
         Ref<GameObject> original = Resources::Load<GameObject>(model);
         if (!original) {
             return nullptr;
@@ -47,7 +53,25 @@ protected:
                 behaviour->SetEnabled(false);
             }
         }
-        return body->GetComponent<Animator>();
+        return body;
+    }
+
+    struct Extent {
+        int width = 0, height = 0;
+    };
+    // The box around the pixels of columns `from` to `to` that are not the black background.
+    static Extent Drawn(const PngImage& image, int from, int to) {
+        int left = image.width, right = -1, top = image.height, bottom = -1;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = std::max(from, 0); x < std::min(to, image.width); ++x) {
+                const uint8_t* p = image.At(x, y);
+                if (p[0] + p[1] + p[2] > 30) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return right < 0 ? Extent{} : Extent{right - left + 1, bottom - top + 1};
     }
 
     // A camera 4 m to the side of the origin (on -X), looking along +X at chest height.
@@ -126,6 +150,52 @@ TEST_F(BodyDrawingTest, TheTwoSidesAndAZombieShowTheirOwnColours) {
     EXPECT_GT(blue.b, 1.5f * blue.r) << "the blue side";
     EXPECT_GT(red.r, 1.5f * red.b) << "the other side";
     EXPECT_GT(zombieHead.g, 1.2f * zombieHead.r) << "a zombie's green skin";
+}
+
+// The heavy fighter, the bunker and the tank side by side, seen from the front: the fighter is a
+// person (taller than wide) with a grey plate over his side's red; the bunker is a wide grey
+// block; the tank is wider than tall and olive.
+TEST_F(BodyDrawingTest, TheHeavyFighterTheBunkerAndTheTankAreToldApartByShapeAndColour) {
+    const auto grey = [](const Color& c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.08f && c.r > 0.1f;
+    };
+    const struct {
+        const char* model;
+        float x;
+        Vector3 face; // a point on its front, from its feet
+        bool wide;
+        std::function<bool(const Color&)> shows;
+        const char* looks;
+    } rows[] = {
+        {"AI/Models/Bulwark", 7.0f, {0.0f, 1.37f, 0.2f}, false, grey, "a grey plate on the chest"},
+        {"AI/Models/Bunker", 0.0f, {0.0f, 1.35f, 1.7f}, true, grey, "a grey concrete roof"},
+        {"AI/Models/Tank1",
+         -7.0f,
+         {0.0f, 0.75f, 2.2f},
+         true,
+         [](const Color& c) { return c.g > 1.3f * c.b && c.g >= c.r; },
+         "an olive hull"},
+    };
+    Ref<Camera> view = GameObject::Create("View")->AddComponent<Camera>();
+    view->transform()->SetPosition(Vector3(0.0f, 1.0f, 14.0f));
+    view->transform()->SetRotation(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    view->clearFlags = CameraClearFlags::SolidColor;
+    view->backgroundColor = Color(0.0f, 0.0f, 0.0f);
+    for (const auto& row : rows) {
+        ASSERT_TRUE(Placed(row.model, Vector3(row.x, 0.0f, 0.0f))) << row.model;
+    }
+    const PngImage shot = Frames(3);
+    for (const auto& row : rows) {
+        const Vector3 centre = view->WorldToScreenPoint(Vector3(row.x, 1.0f, 0.0f));
+        const Extent drawn = Drawn(shot, static_cast<int>(centre.x) - 150, static_cast<int>(centre.x) + 150);
+        ASSERT_GT(drawn.height, 40) << row.model << " is drawn";
+        EXPECT_EQ(drawn.width > drawn.height, row.wide)
+            << row.model << ": " << drawn.width << " x " << drawn.height << " pixels";
+        const Vector3 face = view->WorldToScreenPoint(row.face + Vector3(row.x, 0.0f, 0.0f));
+        const Color seen = Mean(shot, static_cast<int>(face.x) - 3, 720 - static_cast<int>(face.y) - 3, 6, 6);
+        EXPECT_TRUE(row.shows(seen)) << row.model << " shows " << row.looks << ", not (" << seen.r << ", "
+                                     << seen.g << ", " << seen.b << ")";
+    }
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/SpriteCatalogue.h"
+#include "platform/frontend/FrameDrawer.h"
 #include "tests/platform/frontend/WindowFixture.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine::testing_window {
 namespace {
@@ -41,7 +43,69 @@ Ref<Image> RedImage(const Ref<GameObject>& parent, float x, float y, float w, fl
     return image;
 }
 
+// A red content three times the height of its scroll view at (100, 100, 300 x 200), its top at
+// the viewport's top.
+void ScrolledRed() {
+    Ref<GameObject> canvas = OverlayCanvas();
+    Ref<Image> view = RedImage(canvas, 100, 100, 300, 200);
+    view->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    Ref<ScrollRect> scroll = view->owner().AddComponent<ScrollRect>();
+    Ref<RectTransform> content = RectTransform::Create("Content", view->rectTransform());
+    content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
+    content->SetPivot(Vector2(0.0f, 1.0f));
+    content->SetSizeDelta(Vector2(300.0f, 600.0f));
+    content->SetAnchoredPosition(Vector2::zero());
+    content->owner().AddComponent<Image>()->color = Color(1.0f, 0.0f, 0.0f);
+    scroll->content = content;
+}
+
 class FrameDrawingTest : public WindowTest {};
+
+// Which cameras' pictures can still be seen: a base camera that clears the colour of the whole
+// screen wipes out those before it, so they are not drawn.
+TEST(FirstSeenCameraTest, ALaterFullScreenColourClearHidesTheCamerasBeforeIt) {
+    struct Shape {
+        Rect rect;
+        CameraClearFlags clear;
+        CameraRenderType type;
+    };
+    const Rect full(0.0f, 0.0f, 1.0f, 1.0f);
+    const Rect leftHalf(0.0f, 0.0f, 0.5f, 1.0f);
+    constexpr auto Solid = CameraClearFlags::SolidColor;
+    constexpr auto Base = CameraRenderType::Base;
+    const struct {
+        const char* name;
+        std::vector<Shape> cameras;
+        size_t firstSeen;
+    } rows[] = {
+        {"one camera", {{full, Solid, Base}}, 0},
+        {"a full-screen clear hides the one before",
+         {{full, Solid, Base}, {full, CameraClearFlags::Skybox, Base}},
+         1},
+        {"the last one that hides counts",
+         {{full, Solid, Base}, {full, Solid, Base}, {leftHalf, Solid, Base}},
+         1},
+        {"a part of the screen hides nothing", {{full, Solid, Base}, {leftHalf, Solid, Base}}, 0},
+        {"a depth clear hides nothing", {{full, Solid, Base}, {full, CameraClearFlags::Depth, Base}}, 0},
+        {"no clear hides nothing", {{full, Solid, Base}, {full, CameraClearFlags::Nothing, Base}}, 0},
+        {"an overlay camera hides nothing",
+         {{full, Solid, Base}, {full, Solid, CameraRenderType::Overlay}},
+         0},
+    };
+    for (const auto& row : rows) {
+        Runtime::Reset();
+        std::vector<Ref<Camera>> cameras;
+        for (const Shape& shape : row.cameras) {
+            Ref<Camera> camera = GameObject::Create("View")->AddComponent<Camera>();
+            camera->rect = shape.rect;
+            camera->clearFlags = shape.clear;
+            camera->renderType = shape.type;
+            cameras.push_back(camera);
+        }
+        EXPECT_EQ(FrameDrawer::FirstSeenCamera(cameras), row.firstSeen) << row.name;
+    }
+    Runtime::Reset();
+}
 
 TEST_F(FrameDrawingTest, ALevelFrameShowsItsGeometryLitByItsLightAndTheInterfaceOverIt) {
     SceneDocument::RegisterSceneFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" / "scenes");
@@ -106,27 +170,18 @@ TEST_F(FrameDrawingTest, AWidgetsColourAppearsInsideItsRectangle) {
          190,
          {0, 0, 255},
          95},
-        {"a scroll view hides content outside its viewport",
+        {"a scroll view hides content outside its viewport", ScrolledRed, 105, 320, 290, 200, {255, 0, 0}, 0},
+        {"an image drawn after clipped content is not clipped with it",
          [] {
-             Ref<GameObject> canvas = OverlayCanvas();
-             Ref<Image> view = RedImage(canvas, 100, 100, 300, 200);
-             view->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
-             Ref<ScrollRect> scroll = view->owner().AddComponent<ScrollRect>();
-             // the content's top meets the viewport's top; its lower two thirds lie below it
-             Ref<RectTransform> content = RectTransform::Create("Content", view->rectTransform());
-             content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
-             content->SetPivot(Vector2(0.0f, 1.0f));
-             content->SetSizeDelta(Vector2(300.0f, 600.0f));
-             content->SetAnchoredPosition(Vector2::zero());
-             content->owner().AddComponent<Image>()->color = Color(1.0f, 0.0f, 0.0f);
-             scroll->content = content;
+             ScrolledRed();
+             RedImage(OverlayCanvas(1), 500, 100, 200, 200);
          },
+         505,
          105,
-         320,
-         290,
-         200,
+         190,
+         190,
          {255, 0, 0},
-         0},
+         95},
     });
 }
 
