@@ -4,6 +4,8 @@
 #include "core/framework/utils/Utils.h"
 #include "data/input/FPSInputData.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/input/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/math/Mathf.h"
 #include "ui/battle/pads/PadTouches.h"
 
@@ -49,7 +51,62 @@ Vector2 TouchPad::LookOutput(const Vector2& delta, float dpi) {
     return look;
 }
 
+// A finger that went down on the fire button holds fire for as long as it stays down, also when
+// this pad did not see it go down (the overlay was spawned again or switched back on under it);
+// and such a finger that lifts lets go although its release went elsewhere.
+void TouchPad::FollowHeldFireFinger() {
+    if (FPSInputData::ButtonAutoFireDown) {
+        return;
+    }
+    const std::vector<engine::Touch>& touches = engine::Input::touches();
+    if (firePointer != NoFinger) {
+        // A release this pad receives comes to OnPointerUp; one sent elsewhere leaves the finger
+        // out of the touches from the next frame.
+        const bool present = std::any_of(touches.begin(), touches.end(), [this](const engine::Touch& touch) {
+            return touch.fingerId == firePointer;
+        });
+        if (!present) {
+            ReleaseFire();
+            if (fingersDown == 0) {
+                ResetData();
+            }
+        }
+        return;
+    }
+    if (fingersDown > 0) {
+        return; // the pad follows its own presses
+    }
+    for (const engine::Touch& touch : touches) {
+        const engine::PointerEventData* pointer = engine::EventSystem::pointer(touch.fingerId);
+        const bool held =
+            touch.phase == engine::TouchPhase::Moved || touch.phase == engine::TouchPhase::Stationary;
+        if (!held || pointer == nullptr || !checkRect.Contains(pointer->pressPosition)) {
+            continue;
+        }
+        isDragging = true;
+        fingersDown = 1;
+        pressedInFireArea = true;
+        firePointer = touch.fingerId;
+        BattleData::Player.IsRightFireDown = true;
+        if (fireCtrl) {
+            fireCtrl->SetPosition(Flat(touch.position));
+        }
+        return;
+    }
+}
+
+void TouchPad::ReleaseFire() {
+    fingersDown = std::max(0, fingersDown - 1);
+    if (BattleData::Player.IsRightFireDown && fireCtrl) {
+        fireCtrl->SetPosition(m_RootStartPos);
+    }
+    BattleData::Player.IsRightFireDown = false;
+    pressedInFireArea = false;
+    firePointer = NoFinger;
+}
+
 void TouchPad::Update() {
+    FollowHeldFireFinger();
     if (!isDragging || !_rectTrans) {
         return;
     }
@@ -87,14 +144,10 @@ void TouchPad::OnDrag(engine::PointerEventData& data) {
 }
 
 void TouchPad::OnPointerUp(engine::PointerEventData& data) {
-    fingersDown = std::max(0, fingersDown - 1);
     if (data.pointerId == firePointer) {
-        if (BattleData::Player.IsRightFireDown && fireCtrl) {
-            fireCtrl->SetPosition(m_RootStartPos);
-        }
-        BattleData::Player.IsRightFireDown = false;
-        pressedInFireArea = false;
-        firePointer = NoFinger;
+        ReleaseFire();
+    } else {
+        fingersDown = std::max(0, fingersDown - 1);
     }
     if (fingersDown == 0) {
         ResetData();

@@ -21,7 +21,8 @@ namespace game {
 // down on the pad, each frame's finger movement becomes the look drag of the input record
 // (scaled by the look speeds and the screen density), and a press inside the fire area holds
 // fire. Fire belongs to the finger that pressed inside the fire area: other fingers on the pad
-// look around without touching it, and it lets go when that finger lifts. Lives in the
+// look around without touching it, and it lets go when that finger lifts; a finger still down on
+// the fire button when the pad is spawned or switched on again holds fire as well. Lives in the
 // overlay's template; positions are screen pixels.
 class TouchPad : public engine::Behaviour,
                  public engine::IPointerDownHandler,
@@ -67,6 +68,10 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
 
 private:
+    void FollowHeldFireFinger();
+    // The fire finger is gone: fire lets go and the knob goes home.
+    void ReleaseFire();
+
     engine::Ref<engine::RectTransform> _rectTrans;
     engine::Vector3 m_RootStartPos;
     engine::Vector3 m_CtrlStartPos;

@@ -159,6 +159,40 @@ TEST_F(PadsTest, FireStaysWithItsOwnFingerWhileAnotherFingerLooksAround) {
     EXPECT_FALSE(look->isDragging);
 }
 
+// The overlay spawned again (its pads reset) or switched off and on while the fire finger stays
+// down: fire holds until that finger lifts; a finger that went down elsewhere never fires.
+TEST_F(PadsTest, AFingerStillDownOnTheFireButtonHoldsFireAfterThePadIsResetOrSwitchedBackOn) {
+    struct Row {
+        const char* name;
+        const char* pressAt;
+        std::function<void(TouchPad&)> rebuild;
+        bool fires;
+    };
+    const Row rows[] = {
+        {"reset under the finger", "790 160", [](TouchPad& pad) { pad.ResetData(); }, true},
+        {"switched off and on", "790 160",
+         [](TouchPad& pad) {
+             pad.ResetData();
+             pad.SetEnabled(false);
+             pad.SetEnabled(true);
+         },
+         true},
+        {"pressed beside the button, then reset", "600 300", [](TouchPad& pad) { pad.ResetData(); }, false},
+    };
+    for (const Row& row : rows) {
+        Play(std::string("0 down 1 ") + row.pressAt + "\n0.3 move 1 " + row.pressAt + "\n0.6 up 1 " +
+                 row.pressAt + "\n",
+             3);
+        row.rebuild(*look);
+        EXPECT_FALSE(BattleData::Player.IsRightFireDown) << row.name << ": the reset lets go";
+        driver.RunFrames(3);
+        EXPECT_EQ(BattleData::Player.IsRightFireDown, row.fires) << row.name << ": the finger still holds";
+        driver.RunFrames(40);
+        EXPECT_FALSE(BattleData::Player.IsRightFireDown) << row.name << ": the finger lifted";
+        EXPECT_FALSE(look->isDragging) << row.name;
+    }
+}
+
 TEST_F(PadsTest, TheLeftFireButtonIsHeldUntilTheFingerLiftsOrLeavesIt) {
     Play("0 down 2 100 400\n0.05 move 2 300 400\n0.1 up 2 300 400\n", 2);
     EXPECT_TRUE(leftFire->isDown);
