@@ -8,6 +8,7 @@
 #include "data/global/GlobalData.h"
 #include "platform/engine/system/Log.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/menu/weapons/WeaponLists.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 
@@ -42,6 +43,16 @@ std::optional<std::string> DevelopmentShowcase::Take() {
 bool DevelopmentShowcase::Show(WeaponModelController& stage, const std::string& name) {
     if (name == "WeaponUI") {
         FPSUIControl::Instance()->ShowCharacterWeaponUI();
+        GameLog::Step("showcase: " + name);
+        return true;
+    }
+    if (name == "CharacterUI") {
+        FPSUIControl::Instance()->ShowPlayerCharacterUI(0, nullptr);
+        GameLog::Step("showcase: " + name);
+        return true;
+    }
+    if (name == "BattleReadyUI") {
+        BattleReadyUI::Open(LevelType::Mission, nullptr);
         GameLog::Step("showcase: " + name);
         return true;
     }

@@ -9,12 +9,9 @@ namespace game::tools {
 namespace {
 
 constexpr OwedTemplate Owed[] = {
-    {"UI/PlayerCharacterUI", "the weapon and character screens (issue 34)"},
-    {"UI/CharacterUnlockUI", "the weapon and character screens (issue 34)"},
     {"UI/PlayerInfoUI", "the menu hub screens (issue 35)"},
     {"UI/StoreUI", "the menu hub screens (issue 35)"},
     {"UI/GiftPackageUI", "the menu hub screens (issue 35)"},
-    {"Menu/*", "the menu's model stage (issues to come)"},
     {"AI/Models/Bulwark", "the melee fighters' bodies (issue 19)"},
     {"AI/Models/Bunker", "a model no shipped level or map spawns (issue 19)"},
     {"AI/Models/Tank1", "a model no shipped level or map spawns (issue 19)"},

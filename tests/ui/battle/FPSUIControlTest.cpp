@@ -211,8 +211,6 @@ TEST_F(AdPopupTest, APendingScreenLogsItsTemplateAnswersAfterItsTimeAndCloses) {
     const Row rows[] = {
         {"StoreUI", "UI/StoreUI",
          [](std::function<void()> done) { Opener().ShowStoreUI(std::move(done), 0); }},
-        {"CharacterUI", "UI/PlayerCharacterUI",
-         [](std::function<void()> done) { Opener().ShowPlayerCharacterUI(0, std::move(done)); }},
     };
     for (const Row& row : rows) {
         screens.Clear();
