@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
                      root.string().c_str());
         return 1;
     }
+    for (const game::tools::ContentIssue& note : result.notes) {
+        std::printf("contentcheck: note: %s\n", note.ToString().c_str());
+    }
     std::printf("contentcheck: %d documents OK", result.documentsChecked);
     if (!result.unresolvedTemplates.empty()) {
         std::printf(strictTemplates ? " (%zu object template names owed)"

@@ -8,6 +8,7 @@
 #include "data/global/GlobalData.h"
 #include "platform/engine/system/Log.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/menu/weapons/WeaponLists.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 
@@ -47,6 +48,16 @@ bool DevelopmentShowcase::Show(WeaponModelController& stage, const std::string& 
     }
     if (name == "StoreUI") {
         FPSUIControl::Instance()->ShowStoreUI(nullptr, 0);
+        GameLog::Step("showcase: " + name);
+        return true;
+    }
+    if (name == "CharacterUI") {
+        FPSUIControl::Instance()->ShowPlayerCharacterUI(0, nullptr);
+        GameLog::Step("showcase: " + name);
+        return true;
+    }
+    if (name == "BattleReadyUI") {
+        BattleReadyUI::Open(LevelType::Mission, nullptr);
         GameLog::Step("showcase: " + name);
         return true;
     }

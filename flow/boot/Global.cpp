@@ -37,6 +37,7 @@
 #include "services/quorrel/QuorrelProxy.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/opener/FPSUIBattleScreens.h"
+#include "ui/battle/prepare/BattleReadyUI.h"
 #include "ui/menu/hub/SceneUI.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ void Global::UseSavedGame(LocalData* saved) {
     SceneUI::rules.signInRewardMax = GameData::SignInRewardMax;
     SceneUI::rules.showMilitaryRankProgressLevel = GameData::ShowMilitaryRankProgressLevel;
     SceneUI::rules.isGuideLevel = saved != nullptr ? &GameData::IsGuideLevel : nullptr;
+    BattleReadyUI::isGuideLevel = saved != nullptr ? &GameData::IsGuideLevel : nullptr;
     SceneUI::rules.isShowRateApp = saved != nullptr ? &GameData::IsShowRateApp : nullptr;
     SceneUI::rules.releaseJumpLevel = instance && instance->ReleaseJumpLevel;
     RateAppState::UseSavedGame(saved);

@@ -32,6 +32,7 @@
 #include "tools/contentcheck/ContentTables.h"
 #include "tools/contentcheck/JsonFormatting.h"
 #include "tools/contentcheck/StarTargetCheck.h"
+#include "tools/contentcheck/UpgradeRowCheck.h"
 
 namespace game::tools {
 
@@ -473,6 +474,7 @@ void Checker::CheckWeapons() {
             Error(file, "/meleeWeapons", "no definition for the MeleeWeapon row of type " + type);
         }
     }
+    NoteWeaponsWithoutUpgradeRows(*weapons, tables, fs::relative(file, root).string(), result.notes);
 }
 
 void Checker::CheckPlayer() {

@@ -38,6 +38,9 @@ struct ContentCheckResult {
     std::vector<ContentIssue> errors;
     // Template names that could not be checked (not strict) or that are owed (OwedTemplates).
     std::vector<ContentIssue> unresolvedTemplates;
+    // What is allowed but worth knowing: the weapons that have no upgrade row (no level panel,
+    // no upgrade).
+    std::vector<ContentIssue> notes;
     int documentsChecked = 0;
 
     bool ok() const { return errors.empty(); }

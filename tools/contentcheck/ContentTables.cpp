@@ -84,6 +84,9 @@ ContentTables ContentTables::Read(const std::filesystem::path& tables, const std
     for (const std::string& type : Column(tables, overlay, "MeleeWeapon", "Type")) {
         result.meleeTypes.insert(type);
     }
+    for (const std::string& type : Column(tables, overlay, "WeaponUpgrade", "Type")) {
+        result.upgradeTypes.insert(type);
+    }
     for (const std::string& type : Column(tables, overlay, "BotWeapons", "Type")) {
         result.botWeaponTypes.insert(type);
     }

@@ -31,6 +31,10 @@ public:
     const std::set<std::string>& weapons() const { return weaponTypes; }
     const std::set<std::string>& meleeWeapons() const { return meleeTypes; }
     const std::set<std::string>& botWeapons() const { return botWeaponTypes; }
+    // The kill weapon types with a WeaponUpgrade row.
+    bool HasUpgradeRow(const std::string& killWeaponType) const {
+        return upgradeTypes.count(killWeaponType) != 0;
+    }
     // The icons the BattleBuff rows name (their IconID column).
     const std::set<int>& battleBuffIcons() const { return battleBuffIconIds; }
     // Sign-in guns (UnlockType SignIn) that cost no energy: a new save would own them already.
@@ -51,6 +55,7 @@ private:
     std::set<std::string> weaponTypes;
     std::set<std::string> meleeTypes;
     std::set<std::string> botWeaponTypes;
+    std::set<std::string> upgradeTypes;
     std::set<std::string> propTypes;
     std::set<std::string> signInGunsOwnedAtStart;
     std::set<std::string> unlockedFunctions;

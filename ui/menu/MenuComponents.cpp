@@ -6,6 +6,9 @@
 #include "platform/engine/render/Light.h"
 #include "platform/engine/scenedoc/ComponentRegistry.h"
 #include "ui/menu/character/BattleReadyModelController.h"
+#include "ui/menu/character/CharacterItems.h"
+#include "ui/menu/character/CharacterPanels.h"
+#include "ui/menu/character/CharacterUI.h"
 #include "ui/menu/hub/LevelScrollView.h"
 #include "ui/menu/hub/PlayerInfoUIControl.h"
 #include "ui/menu/hub/PvPUI.h"
@@ -22,6 +25,7 @@
 #include "ui/menu/weapons/TouchHelper.h"
 #include "ui/menu/weapons/WeaponGrid.h"
 #include "ui/menu/weapons/WeaponModelController.h"
+#include "ui/menu/weapons/WeaponSlot.h"
 #include "ui/menu/weapons/WeaponUI.h"
 #include "ui/menu/weapons/WeaponWidgets.h"
 
@@ -60,6 +64,15 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<StoreWeaponGoldArea>();
     ComponentRegistry::Register<StoreWeaponAdArea>();
     ComponentRegistry::Register<StoreUI>();
+    ComponentRegistry::Register<CharacterItem>();
+    ComponentRegistry::Register<OwnedWeaponItem>();
+    ComponentRegistry::Register<CharacterScrollView>();
+    ComponentRegistry::Register<OwnedWeaponScrollView>();
+    ComponentRegistry::Register<CharacterTabItem>();
+    ComponentRegistry::Register<CharacterUnlockUI>();
+    ComponentRegistry::Register<CharacterWeaponUI>();
+    ComponentRegistry::Register<CharacterUI>();
+    ComponentRegistry::Register<WeaponSlot>();
 }
 
 } // namespace game

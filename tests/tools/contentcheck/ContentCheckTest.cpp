@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,19 @@ TEST(ContentCheckTest, TheShippedContentPasses) {
     EXPECT_TRUE(result.ok()) << Describe(result);
     EXPECT_GE(result.documentsChecked, 8 + 4 + 2);
     EXPECT_FALSE(result.unresolvedTemplates.empty());
+}
+
+TEST(ContentCheckTest, TheWeaponsWithoutAnUpgradeRowAreNamedAsNotesNotProblems) {
+    const ContentCheckResult result = CheckContent(ShippedContent());
+    EXPECT_TRUE(result.ok()) << Describe(result);
+    std::set<std::string> named;
+    for (const ContentIssue& note : result.notes) {
+        EXPECT_EQ(note.file, "LocalData/Data/WeaponInfo.json");
+        named.insert(note.message.substr(0, note.message.find(' ')));
+    }
+    // the mounted gatling, the zombie arms and the bomb have no level panel; every other gun and
+    // knife has one
+    EXPECT_EQ(named, (std::set<std::string>{"Changeless_Gatling", "Zombie1", "Zombie2", "Zombie3", "C4"}));
 }
 
 // A copy of the shipped content with one document changed.

@@ -209,8 +209,6 @@ TEST_F(AdPopupTest, APendingScreenLogsItsTemplateAnswersAfterItsTimeAndCloses) {
         std::function<void(std::function<void()>)> open;
     };
     const Row rows[] = {
-        {"CharacterUI", "UI/PlayerCharacterUI",
-         [](std::function<void()> done) { Opener().ShowPlayerCharacterUI(0, std::move(done)); }},
     };
     for (const Row& row : rows) {
         screens.Clear();

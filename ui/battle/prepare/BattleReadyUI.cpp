@@ -15,6 +15,7 @@
 #include "platform/engine/core/GameObject.h"
 #include "services/ads/AdManager.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/menu/weapons/WeaponModelController.h"
 
 #include <string>
 #include <utility>
@@ -91,8 +92,18 @@ void BattleReadyUI::InitUI(LevelType levelMode, std::function<void(bool)> startE
                 type, [this] { UpdateGold(false); }, 0);
         });
     }
-    // TODO(issue 34): the preview character (PreviewModel) holding the main-slot gun on the
-    // model stage, and hidden again on close.
+    if (WeaponModelController* stage = WeaponModelController::Current()) {
+        stage->ShowPersonModelWithWeapon(PreviewModel(), FPSWeaponEquipState::Equip2MainSlot);
+    }
+    if (isGuideLevel && isGuideLevel(levelMode) && playBtn) {
+        engine::Ref<BattleReadyUI> self = engine::Ref<BattleReadyUI>::From(this);
+        FPSUIControl::Instance()->ShowGuideHand(FunGuideOpenState::Level, playBtn->gameObject(),
+                                                [self](bool pressed) {
+                                                    if (self && pressed) {
+                                                        self->OnStartBattle();
+                                                    }
+                                                });
+    }
 }
 
 void BattleReadyUI::UpdateUI() {
@@ -115,6 +126,9 @@ void BattleReadyUI::Close(bool startGame) {
     }
     isOpen = false;
     FPSBattleAudioControl::Instance()->PlayUISound(UIAudioClipType::BtnTap);
+    if (WeaponModelController* stage = WeaponModelController::Current()) {
+        stage->HidePersonModel(true);
+    }
     for (const engine::Ref<BattleReadyItemUI>& prop : props) {
         prop->DisposeUI();
     }

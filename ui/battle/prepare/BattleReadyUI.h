@@ -17,9 +17,10 @@
 namespace game {
 
 // The battle-ready screen: the four talent rows (bought for gold, with the gold offer when short)
-// and the prop rows, whose buttons open the prop pop-up; play and close end it with whether the
-// battle starts. Nothing in the game opens it: whoever does calls `Open`. A pooled screen; closing
-// unbinds every row, runs the callback once and gives the screen back.
+// and the prop rows, whose buttons open the prop pop-up, beside the preview character on the
+// model stage holding its main-slot gun; in a guided level the guide hand points at play. Play and
+// close end it with whether the battle starts. Nothing in the game opens it: whoever does calls `Open`. A
+// pooled screen; closing unbinds every row, runs the callback once and gives the screen back.
 class BattleReadyUI : public engine::Behaviour {
 public:
     static constexpr std::string_view typeName = "BattleReadyUI";
@@ -40,6 +41,8 @@ public:
     static engine::Ref<BattleReadyUI> Open(LevelType mode, std::function<void(bool)> startEvt);
     // The character the preview shows: the battle's last one, else the one equipped for VB.
     static CharacterModeType PreviewModel();
+    // Whether a mode is a guided campaign level; set by the boot (null: never).
+    static inline std::function<bool(LevelType)> isGuideLevel;
 
     void Awake() override;
     void OnEnable() override;

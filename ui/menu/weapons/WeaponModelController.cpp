@@ -16,6 +16,7 @@
 #include "platform/engine/render/Light.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/system/Log.h"
+#include "ui/battle/ScreenWidgets.h"
 #include "ui/menu/character/BattleReadyModelController.h"
 #include "ui/menu/weapons/TouchHelper.h"
 #include "ui/menu/weapons/WeaponScrollItemData.h"
@@ -119,6 +120,7 @@ void WeaponModelController::Show(const WeaponScrollItemData& entry) {
         Light(entry.propData->modelIntensity, entry.propData->modelEulerAngles, entry.propData->modelColor);
     }
     HideCurrentModel();
+    ShowPersonStand(false);
     currentModel = GetModelObj(entry.GetModel());
     if (currentModel) {
         SetModelSkin(currentModel, definition);
@@ -167,6 +169,7 @@ void WeaponModelController::ShowPersonModel(CharacterModeType model, FPSWeaponEq
         }
     }
     Light(character->modelIntensity, character->modelEulerAngles, character->modelColor);
+    ShowPersonStand(true);
     person->SetActive(true);
     battleReadyModelController = person->GetComponent<BattleReadyModelController>();
     weaponBaseItem = SlotWeapon(slot);
@@ -203,6 +206,31 @@ void WeaponModelController::HidePersonModel(bool) {
     }
     personModelDicts.clear();
     battleReadyModelController = nullptr;
+    if (personStand) {
+        engine::Object::Destroy(personStand);
+        personStand = nullptr;
+    }
+}
+
+// Made once from the catalogue's person model, at its pose under the container.
+void WeaponModelController::ShowPersonStand(bool shown) {
+    if (!shown || personStand) {
+        widgets::Show(personStand, shown);
+        return;
+    }
+    if (!AssetsData::Prefabs) {
+        return;
+    }
+    const PreCreatedUIModel& stand = AssetsData::Prefabs->commonAssets.UIShowPersonModel;
+    engine::Ref<engine::GameObject> original = engine::Resources::Load<engine::GameObject>(stand.prefab.path);
+    if (!original) {
+        return; // the load has logged the missing template
+    }
+    personStand = engine::Object::Instantiate(original, modelContainer, false);
+    PutOnLayer(*personStand, ShowcaseLayer);
+    personStand->transform()->SetLocalPosition(stand.position);
+    personStand->transform()->SetLocalEulerAngles(stand.rotation);
+    personStand->transform()->SetLocalScale(stand.scale);
 }
 
 void WeaponModelController::SetEffectShow() {

@@ -84,6 +84,8 @@ public:
     FPSWeaponEquipState currentEquipState = FPSWeaponEquipState::Equip2MainSlot;
     std::size_t CachedModelCount() const { return modelDic.size(); }
     std::size_t CachedPersonCount() const { return personModelDicts.size(); }
+    // The stand a character is shown on (the catalogue's person model), or null.
+    const engine::Ref<engine::GameObject>& PersonStand() const { return personStand; }
 
     static constexpr auto Fields() {
         using T = WeaponModelController;
@@ -100,11 +102,13 @@ private:
     void LightOn(bool on);
     void PlaceEffect(const engine::Vector3& at);
     void HideCurrentModel();
+    void ShowPersonStand(bool shown);
     void OnLevelUp() { SetEffectShow(); }
 
     std::map<std::string, engine::Ref<engine::GameObject>> modelDic;
     std::map<CharacterModeType, engine::Ref<engine::GameObject>> personModelDicts;
     engine::Ref<engine::GameObject> currentModel;
+    engine::Ref<engine::GameObject> personStand;
     engine::Ref<BattleReadyModelController> battleReadyModelController;
     const WeaponBaseItem* weaponBaseItem = nullptr;
     bool active = true;

@@ -65,11 +65,6 @@ std::array<WeaponAttributeType, 4> BarAttributes(const WeaponScrollItemData& ent
     return {A::WeaponDamage, A::CartridgeMax, A::MovingSpeed, A::AttackSpeed};
 }
 
-std::string AttributeName(WeaponAttributeType type) {
-    const ProtertyIconData* record = AssetsData::GetProtertyData(type);
-    return record ? Word(record->descID) : std::string(EnumName(type));
-}
-
 // The entry selected when the screen opens in `mode`: its slot, or none for a mode that opens
 // on no slot.
 FPSWeaponEquipState OpeningSlot(LevelType mode) {
@@ -231,6 +226,7 @@ void WeaponUI::UpdatePurchaseUI() {
     widgets::SetText(goldUnlockTxt, GroupedNumber(entry.GetGoldUnlockCost()));
     widgets::Show(goldUnlockWeapon, goldUnlock);
     widgets::Show(UpgradeWeaponBtn, !entry.IsProp() && !locked && entry.HasUpgradeRecord());
+    widgets::Show(adPropBtn, entry.IsProp());
 }
 
 void WeaponUI::UpdateWeaponStateUI() {
@@ -279,9 +275,9 @@ void WeaponUI::UpdateWeaponProerpyUI(bool refresh) {
         const std::string addedText = added == 0.0f ? ""
                                       : whole       ? std::to_string(static_cast<int32_t>(added))
                                                     : TwoDecimals(added);
-        bars[i]->UpdateUI(unlocked, AttributeName(type), entry.GetWeaponAttributeProgress(type, refresh),
+        bars[i]->UpdateUI(unlocked, type, entry.GetWeaponAttributeProgress(type, refresh),
                           entry.GetWeaponAttributeUpgradeProgress(type, refresh), addedText,
-                          entry.GetWeaponAttributeString(type, refresh));
+                          entry.GetWeaponAttributeString(type, refresh), true);
     }
 }
 
@@ -405,18 +401,44 @@ void WeaponUI::OnAdTryWeapon() {
         0, gun ? currentData->shotData->type : FPSShooterWeaponType::None,
         gun ? FPSMeleeWeaponType::None : currentData->meleeType, [this, gun](bool accepted) {
             if (accepted) {
-                FPSUIControl::Instance()->TryShowRewardAd(
-                    gun ? LogAdType::TryWeaponAd : LogAdType::TryZombieAd,
-                    [this](bool success) { AdTryWeaponEnd(success); }, true, false);
+                AskRewardAd(gun ? LogAdType::TryWeaponAd : LogAdType::TryZombieAd);
             }
         });
 }
 
+void WeaponUI::OnAdGetProp() {
+    if (currentData == nullptr || !currentData->IsProp()) {
+        return;
+    }
+    FPSBattleAudioControl::Instance()->PlayUISound(UIAudioClipType::BtnTap);
+    FPSUIControl::Instance()->ShowADConfirmUI(static_cast<int32_t>(currentData->propType),
+                                              FPSShooterWeaponType::None, FPSMeleeWeaponType::None,
+                                              [this](bool accepted) {
+                                                  if (accepted) {
+                                                      AskRewardAd(LogAdType::BattleReadyGetProp);
+                                                  }
+                                              });
+}
+
+void WeaponUI::AskRewardAd(LogAdType reason) {
+    FPSUIControl::Instance()->TryShowRewardAd(
+        reason, [this](bool success) { AdTryWeaponEnd(success); }, true, false);
+}
+
 void WeaponUI::AdTryWeaponEnd(bool success) {
-    if (!success || currentData == nullptr || currentData->IsProp()) {
+    if (!success || currentData == nullptr) {
         return;
     }
     PlayButton();
+    if (currentData->IsProp()) {
+        // the same count gold buys, saved at once
+        FPSBattleAudioControl::Instance()->PlayUISound(UIAudioClipType::UIReward);
+        const int32_t count = currentData->GetPropRewardCount();
+        IAPHandle::GetProp(currentData->propType, count, true);
+        FPSUIControl::Instance()->ShowUnlockUI(
+            currentData->propType, [this] { UpdateWeaponData(); }, count, 0.0f);
+        return;
+    }
     currentData->SetAdTryState(true);
     if (currentData->IsGun()) {
         FPSUIControl::Instance()->ShowUnlockUI(currentData->shotData->type, {}, -1, 0.0f);
@@ -465,7 +487,8 @@ void WeaponUI::Wire(bool on) {
         {equipBtn, &WeaponUI::OnEquip},
         {goldUnlockWeapon, &WeaponUI::OnGoldUnlockWepaon},
         {UpgradeWeaponBtn, &WeaponUI::OnClickUpgradeBtn},
-        {adTryBtn, &WeaponUI::OnAdTryWeapon}};
+        {adTryBtn, &WeaponUI::OnAdTryWeapon},
+        {adPropBtn, &WeaponUI::OnAdGetProp}};
     for (const auto& [button, handler] : buttons) {
         if (button) {
             if (on) {

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Signal.h"
 #include "platform/engine/ui/Text.h"
+#include "services/analytics/LogAdType.h"
 #include "ui/menu/weapons/WeaponLists.h"
 
 #include <array>
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::Button> equipBtn;
     engine::Ref<engine::GameObject> equipedBtn; // the equipped marker
     engine::Ref<engine::Button> adTryBtn;
+    engine::Ref<engine::Button> adPropBtn; // the selected prop for an advertisement
     engine::Ref<engine::Button> goldUnlockWeapon;
     engine::Ref<engine::Text> goldUnlockTxt;
     engine::Ref<engine::Button> UpgradeWeaponBtn;
@@ -70,6 +72,7 @@ public:
                           engine::Field<&T::equipBtn>("equipBtn"),
                           engine::Field<&T::equipedBtn>("equipedBtn"),
                           engine::Field<&T::adTryBtn>("adTryBtn"),
+                          engine::Field<&T::adPropBtn>("adPropBtn"),
                           engine::Field<&T::goldUnlockWeapon>("goldUnlockWeapon"),
                           engine::Field<&T::goldUnlockTxt>("goldUnlockTxt"),
                           engine::Field<&T::UpgradeWeaponBtn>("UpgradeWeaponBtn"),
@@ -102,6 +105,7 @@ public:
     void OnGoldUnlockWepaon();
     void OnClickUpgradeBtn();
     void OnAdTryWeapon();
+    void OnAdGetProp();
     void CloseCommon();
 
     FPSWeaponEquipState currentSlotState = FPSWeaponEquipState::UnEquip;
@@ -127,6 +131,7 @@ private:
     void UpdateWeaponLevelUI();
     void ShowGrid();
     void OfferGold();
+    void AskRewardAd(LogAdType reason);
     void AdTryWeaponEnd(bool success);
     WeaponModelController* Stage() const;
 

@@ -6,7 +6,9 @@
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/GameObject.h"
+#include "ui/battle/popups/GlobalHandUI.h"
 #include "ui/battle/prepare/GetPropUI.h"
+#include "ui/menu/weapons/WeaponModelController.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,50 @@ TEST_F(BattleReadyUITest, ThePreviewShowsTheBattlesLastCharacterElseTheOneEquipp
     BattleData::Player.uiLastModelType = 3;
     EXPECT_EQ(BattleReadyUI::PreviewModel(), static_cast<CharacterModeType>(3));
     BattleData::Player.uiLastModelType = 0;
+}
+
+TEST_F(BattleReadyUITest, ThePreviewCharacterHoldsTheMainGunUntilTheScreenCloses) {
+    engine::Ref<BattleReadyUI> screen = Open();
+    ASSERT_TRUE(screen);
+    WeaponModelController& stage = *WeaponModelController::Current();
+    ASSERT_TRUE(stage.CurrentPerson());
+    EXPECT_EQ(stage.currentModelType, BattleReadyUI::PreviewModel());
+    EXPECT_EQ(stage.currentEquipState, FPSWeaponEquipState::Equip2MainSlot);
+    ASSERT_TRUE(stage.CurrentModel());
+    EXPECT_EQ(stage.CurrentModel()->transform()->parent()->gameObject()->name(), "WeaponHolder");
+    screen->closeBtn->onClick.Invoke();
+    EXPECT_EQ(stage.CachedPersonCount(), 0u) << "the preview goes with the screen";
+    EXPECT_FALSE(stage.isActive());
+}
+
+TEST_F(BattleReadyUITest, InAGuidedLevelTheGuideHandOnPlayStartsTheBattle) {
+    struct Row {
+        bool guided;
+        const char* name;
+    };
+    for (const Row row : {Row{true, "guided"}, Row{false, "not guided"}}) {
+        closes.clear();
+        BattleReadyUI::isGuideLevel = [guided = row.guided](LevelType) { return guided; };
+        engine::LogCapture log;
+        engine::Ref<BattleReadyUI> screen = Open();
+        ASSERT_TRUE(screen) << row.name;
+        engine::Ref<GlobalHandUI> hand;
+        for (const auto& shown : engine::Object::FindObjectsOfType<GlobalHandUI>()) {
+            if (shown->isOpen()) {
+                hand = shown;
+            }
+        }
+        EXPECT_EQ(log.Contains("screen opened: GlobalHandUI"), row.guided) << row.name;
+        if (row.guided) {
+            ASSERT_TRUE(hand);
+            hand->enterBtn->onClick.Invoke();
+            EXPECT_TRUE(RunUntil([this] { return !closes.empty(); }, 3.0));
+            EXPECT_EQ(closes, std::vector<bool>{true}) << "the pointed-at play button";
+        } else {
+            screen->closeBtn->onClick.Invoke();
+        }
+    }
+    BattleReadyUI::isGuideLevel = nullptr;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "data/weapons/ShooterWeaponItem.h"
+#include "platform/engine/system/Application.h"
+#include "services/AdDebugSetting.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/battle/popups/ADConfirmUI.h"
 #include "ui/menu/weapons/WeaponGrid.h"
 #include "ui/menu/weapons/WeaponModelController.h"
 #include "ui/menu/weapons/WeaponUI.h"
@@ -109,6 +112,40 @@ TEST_F(WeaponUITest, TheBackButtonHidesTheModelAndClosesOnce) {
     ASSERT_TRUE(WeaponModelController::Current());
     EXPECT_FALSE(WeaponModelController::Current()->CurrentModel() &&
                  WeaponModelController::Current()->CurrentModel()->activeSelf());
+}
+
+TEST_F(WeaponUITest, ThePropTabsAdvertisementButtonGrantsThePropsRowCountOnlyForAWatchedAdvertisement) {
+    engine::Ref<WeaponUI> screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(Shown(screen->adPropBtn)) << "a gun has no prop offer";
+    Tap(screen->propBtn);
+    ASSERT_TRUE(screen->currentData && screen->currentData->IsProp());
+    ASSERT_TRUE(Shown(screen->adPropBtn));
+    EXPECT_FALSE(Shown(screen->adTryBtn));
+    const FPSPropType prop = screen->currentData->propType;
+    const int32_t before = Saved().propState[prop].count;
+    const int32_t granted = screen->currentData->GetPropRewardCount();
+    ASSERT_GT(granted, 0);
+
+    screen->OnAdGetProp();
+    engine::Ref<ADConfirmUI> confirm = engine::Object::FindObjectOfType<ADConfirmUI>();
+    ASSERT_TRUE(confirm);
+    confirm->closeBtn->onClick.Invoke(); // declined
+    RunSeconds(3.0);
+    EXPECT_EQ(Saved().propState[prop].count, before);
+
+    // the publisher stand-in's debug grant: a watched advertisement at once
+    engine::Application::SetIsEditor(true);
+    AdDebugSetting::SetEnabled(true);
+    screen->OnAdGetProp();
+    confirm = engine::Object::FindObjectOfType<ADConfirmUI>();
+    ASSERT_TRUE(confirm);
+    confirm->propAdBtn->onClick.Invoke();
+    AdDebugSetting::SetEnabled(false);
+    engine::Application::SetIsEditor(false);
+    EXPECT_EQ(Saved().propState[prop].count, before + granted);
+    EXPECT_EQ(OnDisk<LocalData::PropDictionary>(LocalData::ZQ_PropState, {})[prop].count, before + granted)
+        << "saved at once";
 }
 
 } // namespace
