@@ -11,7 +11,6 @@ namespace {
 constexpr OwedTemplate Owed[] = {
     {"UI/PlayerCharacterUI", "the weapon and character screens (issue 34)"},
     {"UI/CharacterUnlockUI", "the weapon and character screens (issue 34)"},
-    {"UI/PlayerInfoUI", "the menu hub screens (issue 35)"},
     {"UI/StoreUI", "the menu hub screens (issue 35)"},
     {"UI/GiftPackageUI", "the menu hub screens (issue 35)"},
     {"Menu/*", "the menu's model stage (issues to come)"},
