@@ -93,15 +93,22 @@ void MilitaryRankRewardUI::ShowPage(ListPage shown) {
     ShowPageControls(page, previousBtn, nextBtn, pageText);
 }
 
-void MilitaryRankRewardUI::OnClickGetReward(int32_t level) {
+bool MilitaryRankRewardUI::ClaimAndShow(int32_t level) {
     const std::vector<GrantedGoods> granted = MilitaryRank::ClaimReward(level);
     if (granted.empty()) {
-        return;
+        return false;
     }
     ShowGrantedGoods(granted);
     if (std::ranges::any_of(
             granted, [](const GrantedGoods& goods) { return goods.goodsClass == GoodsClassType::Gold; })) {
         vp_GlobalEvent<bool, bool>::Send(EventData::MAIN_UpdateGold, true, true);
+    }
+    return true;
+}
+
+void MilitaryRankRewardUI::OnClickGetReward(int32_t level) {
+    if (!ClaimAndShow(level)) {
+        return;
     }
     currentDatas = MilitaryRank::BuildRows();
     ShowPage(page);

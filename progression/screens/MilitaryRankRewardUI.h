@@ -51,6 +51,9 @@ public:
     void OnClickGetReward(int32_t level);
     void OnCloseUI();
 
+    // Claims the row (grant and claimed mark in one save), shows what it granted and tells the
+    // gold counters; false, with nothing done, when the row is not claimable.
+    static bool ClaimAndShow(int32_t level);
     // Where the list opens: the first claimable row, else the last claimed one, else the top.
     static int32_t JumpIndex(const std::vector<MilitaryRankAwardUIItemData>& datas);
 

@@ -9,7 +9,6 @@ namespace game::tools {
 namespace {
 
 constexpr OwedTemplate Owed[] = {
-    {"UI/PlayerInfoUI", "the menu hub screens (issue 35)"},
 };
 
 } // namespace

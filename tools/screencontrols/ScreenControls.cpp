@@ -11,6 +11,27 @@ namespace game::tools {
 
 namespace {
 
+using ButtonDocs = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// The profile's buttons on one tab: the tab buttons, the player's information (hidden on the
+// settings tab), the tab's own buttons and the close button.
+ButtonDocs ProfileButtons(const ButtonDocs& tab, bool mainInfo, std::string_view close) {
+    ButtonDocs buttons = {{"AchievementTab", "the achievement counters"},
+                          {"HeadTab", "the head icons to pick from"},
+                          {"CountryTab", "the countries to pick from"},
+                          {"LevelTab", "the military rank rewards"},
+                          {"SettingTab", "the settings"}};
+    if (mainInfo) {
+        buttons.insert(buttons.end(), {{"MainInfo/HeadBtn", "the head icons (as the tab)"},
+                                       {"MainInfo/CountryBtn", "the countries (as the tab)"},
+                                       {"MainInfo/RankBtn", "the rank rewards (as the tab)"},
+                                       {"MainInfo/Gold/AddButton", "more gold: the advertisement offer"}});
+    }
+    buttons.insert(buttons.end(), tab.begin(), tab.end());
+    buttons.emplace_back("Close", close);
+    return buttons;
+}
+
 const ScreenDoc Screens[] = {
     {"UI/ConfirmUIPrefab",
      "Reward offer (advertisement, gold or revive)",
@@ -144,6 +165,36 @@ const ScreenDoc Screens[] = {
     {"UI/CharacterUnlockUI",
      "Character buy panel (beside the characters page, for a locked model)",
      {{"Root/BuyBtn", "buy the selected model with the gold shown (short of gold: the gold offer)"}}},
+    {"UI/PlayerInfoUI", "Profile", ProfileButtons({}, true, "close; the name and the settings are saved")},
+    {"UI/PlayerInfoUI",
+     "Profile, head icon and country tabs",
+     ProfileButtons({{"Confirm", "save the marked head icon and country"}}, true,
+                    "close; a mark not confirmed is not saved"),
+     {{"AchievementRoot", false}, {"CountryRoot", true}, {"Confirm", true}}},
+    {"UI/PlayerInfoUI",
+     "Profile, rank reward tab",
+     ProfileButtons(
+         {{"LevelRoot/Row0/Claim", "takes the rank's rewards (shown while they wait to be claimed)"},
+          {"LevelRoot/Row1/Claim", "as above, second row"},
+          {"LevelRoot/Row2/Claim", "as above, third row"},
+          {"LevelRoot/Row3/Claim", "as above, fourth row"},
+          {"LevelRoot/Previous", "the four ranks before"},
+          {"LevelRoot/Next", "the four ranks after"}},
+         true, "close"),
+     {{"AchievementRoot", false}, {"LevelRoot", true}}},
+    {"UI/PlayerInfoUI",
+     "Profile, settings tab (from the pause panel only this tab is offered)",
+     ProfileButtons(
+         {{"SettingRoot/RotateReduce", "look sensitivity one step lower (the slider beside it drags)"},
+          {"SettingRoot/RotateAdd", "look sensitivity one step higher"},
+          {"SettingRoot/SniperReduce", "scope sensitivity one step lower"},
+          {"SettingRoot/SniperAdd", "scope sensitivity one step higher"},
+          {"SettingRoot/FireReduce", "firing sensitivity one step lower"},
+          {"SettingRoot/FireAdd", "firing sensitivity one step higher"},
+          {"SettingRoot/MusicReduce", "volume (music and sounds) 1 % lower"},
+          {"SettingRoot/MusicAdd", "volume 1 % higher"}},
+         false, "close; the settings are saved"),
+     {{"AchievementRoot", false}, {"MainInfo", false}, {"SettingRoot", true}}},
     {"UI/GlobalHandPrefab",
      "Guide hand (placed over the widget it points at)",
      {{"Hand/Enter", "the pointed-at widget: ends the guide as taken"},
@@ -182,6 +233,11 @@ engine::Ref<engine::GameObject> BuildScreen(std::string_view templateName) {
 }
 
 std::vector<ScreenControl> ListControls(const engine::Ref<engine::GameObject>& screen, const ScreenDoc& doc) {
+    for (const auto& [path, shown] : doc.shows) {
+        if (engine::Ref<engine::Transform> part = screen->transform()->Find(std::string(path))) {
+            part->gameObject()->SetActive(shown);
+        }
+    }
     std::vector<ScreenControl> controls;
     for (const engine::Ref<engine::Button>& button : screen->GetComponentsInChildren<engine::Button>(false)) {
         engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(button->gameObject());

@@ -17,6 +17,9 @@ struct ScreenDoc {
     std::string_view templateName;
     std::string_view title;
     std::vector<std::pair<std::string_view, std::string_view>> buttons;
+    // For a screen with tabs: the objects below the root that the documented tab shows (true) or
+    // hides (false), set before the buttons are listed.
+    std::vector<std::pair<std::string_view, bool>> shows = {};
 };
 
 // One button of a built screen: its path, where a finger taps it (the centre of its rectangle in
@@ -35,8 +38,8 @@ std::span<const ScreenDoc> DocumentedScreens();
 // it is missing.
 engine::Ref<engine::GameObject> BuildScreen(std::string_view templateName);
 
-// Every button of `screen` that is shown, in tree order, with what `doc` says it does (empty for
-// a button the document does not name).
+// Every button of `screen` that is shown (after `doc.shows`), in tree order, with what `doc` says it does
+// (empty for a button the document does not name).
 std::vector<ScreenControl> ListControls(const engine::Ref<engine::GameObject>& screen, const ScreenDoc& doc);
 
 // The README table of one screen: a heading, then "| button | centre | what it does |" rows.

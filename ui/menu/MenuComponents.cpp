@@ -14,7 +14,14 @@
 #include "ui/menu/hub/PvPUI.h"
 #include "ui/menu/hub/SceneTapItemUI.h"
 #include "ui/menu/hub/SceneUI.h"
+#include "ui/menu/hub/WeaponUIStandIn.h"
+#include "ui/menu/profile/AchievementItem.h"
 #include "ui/menu/profile/AppEvaluationUI.h"
+#include "ui/menu/profile/PlayerChoiceItem.h"
+#include "ui/menu/profile/PlayerInfoSettingUI2.h"
+#include "ui/menu/profile/PlayerInfoTab.h"
+#include "ui/menu/profile/PlayerInfoUI.h"
+#include "ui/menu/profile/SettingUI2.h"
 #include "ui/menu/signin/SignInItem.h"
 #include "ui/menu/signin/SignInUI.h"
 #include "ui/menu/store/StoreAreas.h"
@@ -73,6 +80,13 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<CharacterWeaponUI>();
     ComponentRegistry::Register<CharacterUI>();
     ComponentRegistry::Register<WeaponSlot>();
+    ComponentRegistry::Register<PlayerInfoTab>();
+    ComponentRegistry::Register<AchievementItem>();
+    ComponentRegistry::Register<PlayerCountryItem>();
+    ComponentRegistry::Register<PlayerIconItem>();
+    ComponentRegistry::Register<PlayerInfoSettingUI2>();
+    ComponentRegistry::Register<SettingUI2>();
+    ComponentRegistry::Register<PlayerInfoUI>();
 }
 
 } // namespace game

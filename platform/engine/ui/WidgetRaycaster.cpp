@@ -4,6 +4,8 @@
 #include "platform/engine/core/ScratchLists.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ScreenArea.h"
+#include "platform/engine/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <tuple>
@@ -134,13 +136,36 @@ struct AnyGraphic {
     bool operator()(const Graphic&, const Canvas&) const { return true; }
 };
 
+// A graphic inside a scroll view is drawn clipped to the view (its viewport among the graphic's
+// ancestors), so it takes taps only inside the view: a cell scrolled out of sight cannot be hit.
+bool InsideScrollViews(const Graphic& graphic, const Vector2& screenPoint, const Canvas& canvas) {
+    std::vector<const GameObject*> above; // the graphic's object and its ancestors
+    graphic.owner().VisitParents(true, [&above](GameObject& each) {
+        above.push_back(&each);
+        return false;
+    });
+    for (const GameObject* each : above) {
+        for (const Ref<ScrollRect>& scroll : each->GetComponents<ScrollRect>()) {
+            Ref<RectTransform> view =
+                scroll->viewport ? scroll->viewport : RectTransform::Of(scroll->gameObject());
+            if (scroll->enabled() && view &&
+                std::find(above.begin(), above.end(), &view->owner()) != above.end() &&
+                !RectContainsScreenPoint(*view, screenPoint, canvas)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The graphics that take a tap at a screen point; the cheap tests first.
 struct HitAt {
     Vector2 screenPoint;
     bool Considers(const Graphic& graphic) const { return graphic.raycastTarget; }
     bool operator()(const Graphic& graphic, const Canvas& canvas) const {
         return graphic.ContainsScreenPoint(screenPoint, canvas) &&
-               CanvasGroup::BlocksRaycastsAt(graphic.owner());
+               CanvasGroup::BlocksRaycastsAt(graphic.owner()) &&
+               InsideScrollViews(graphic, screenPoint, canvas);
     }
 };
 

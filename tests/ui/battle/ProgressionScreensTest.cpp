@@ -12,6 +12,7 @@
 #include "progression/screens/TaskUI.h"
 #include "progression/screens/TowerAwardUI.h"
 #include "ui/battle/FPSUIControl.h"
+#include "ui/menu/profile/PlayerInfoUI.h"
 #include "ui/menu/upgrade/WeaponUpgradeProgressUI.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,12 @@ TEST_F(ProgressionScreensTest, TheRankPopUpHandsOnToTheWeaponExperiencePopUpAfte
     engine::Ref<WeaponUpgradeProgressUI> experience = Opened<WeaponUpgradeProgressUI>();
     ASSERT_TRUE(experience && experience->close);
     experience->close->onClick.Invoke(); // on through the profile when the rank rose
-    ASSERT_TRUE(RunUntil([&closed] { return closed == 1; }, 8.0));
+    engine::Ref<PlayerInfoUI> profile = Opened<PlayerInfoUI>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->CurrentTab(), PlayerInfoTabEnum::LevelTab);
+    EXPECT_EQ(closed, 0) << "the profile holds the callback";
+    profile->closeBtn->onClick.Invoke();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ProgressionScreensTest, TheFlyInSavesItsFlagFirstAndFliesToTheTargetWidget) {

@@ -13,9 +13,7 @@
 
 namespace game {
 
-namespace {
-
-void Draw(const engine::Ref<engine::Image>& image, const SpriteRef& sprite, bool nativeSize) {
+void DrawPlayerSprite(const engine::Ref<engine::Image>& image, const SpriteRef& sprite, bool nativeSize) {
     if (!image || sprite.empty()) {
         return;
     }
@@ -24,8 +22,6 @@ void Draw(const engine::Ref<engine::Image>& image, const SpriteRef& sprite, bool
         image->SetNativeSize();
     }
 }
-
-} // namespace
 
 void PlayerInfoUIControl::OnEnable() {
     vp_GlobalEvent<>::Register(EventData::MAIN_UpdatePlayerInfo,
@@ -57,9 +53,10 @@ void PlayerInfoUIControl::UpdatePlayerInfo() {
     }
     if (GlobalData::assets && GlobalData::assets->playerData) {
         const PlayerInfo& info = *GlobalData::assets->playerData;
-        Draw(playerIcon, info.GetIcon(saved->playerIcon), false);
-        Draw(playerCountryIcon, info.GetCountry(saved->playerCountry), false);
-        Draw(levelIcon, info.GetMilitiaryLevelIcon(saved->GetMilitaryRank(saved->killCount)), true);
+        DrawPlayerSprite(playerIcon, info.GetIcon(saved->playerIcon), false);
+        DrawPlayerSprite(playerCountryIcon, info.GetCountry(saved->playerCountry), false);
+        DrawPlayerSprite(levelIcon, info.GetMilitiaryLevelIcon(saved->GetMilitaryRank(saved->killCount)),
+                         true);
     }
     widgets::SetText(playerNameTxt, saved->playerName);
     widgets::Show(redPoint, saved->militaryRankAwardState.CanReceiveAward());

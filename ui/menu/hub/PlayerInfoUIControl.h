@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/assets/ResourceRef.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Button.h"
@@ -9,6 +10,9 @@
 #include <string_view>
 
 namespace game {
+
+// Shows `sprite` on `image` (at the sprite's own size when `nativeSize`); nothing without either.
+void DrawPlayerSprite(const engine::Ref<engine::Image>& image, const SpriteRef& sprite, bool nativeSize);
 
 // The player badge of the menu: avatar, flag, rank icon and name; a tap opens the profile.
 // Redrawn on "MAIN_UpdatePlayerInfo" while enabled.

@@ -1,7 +1,7 @@
 // The opener's operations for the rating dialog and the profile screen.
 #include "ui/battle/FPSUIControl.h"
-#include "ui/battle/pending/PendingScreen.h"
 #include "ui/menu/profile/AppEvaluationUI.h"
+#include "ui/menu/profile/PlayerInfoUI.h"
 
 #include <utility>
 
@@ -19,9 +19,18 @@ void FPSUIControl::OpenGradeAppUI(Callback onClose) {
     dialog->InitUI(std::move(onClose));
 }
 
-void FPSUIControl::ShowPlayerInfoUI(PlayerInfoTabEnum, Callback closeEvent, bool) {
-    PendingScreen::Open("PlayerInfoUI", &PreCreatedUIAssets::playerInfoUI, "playerInfoUI")
-        ->AnswerLater(std::move(closeEvent));
+void FPSUIControl::ShowPlayerInfoUI(PlayerInfoTabEnum playerInfoTabEnum, Callback closeEvent,
+                                    bool onlyShowSetting) {
+    engine::Ref<PlayerInfoUI> screen =
+        SpawnScreen<PlayerInfoUI>(&PreCreatedUIAssets::playerInfoUI, "playerInfoUI", "PlayerInfoUI");
+    if (!screen) {
+        if (closeEvent) {
+            closeEvent();
+        }
+        return;
+    }
+    screen->onCloseEvt = std::move(closeEvent);
+    screen->InitUI(playerInfoTabEnum, onlyShowSetting);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "platform/engine/input/ScriptedInput.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/WidgetRaycaster.h"
 #include "tests/platform/engine/ui/WidgetFixture.h"
 
@@ -129,6 +130,34 @@ TEST_F(EventSystemTest, WidgetsThatCannotBeTappedLetTheTapThrough) {
     front->SetEnabled(true);
     canvas->SetEnabled(false);
     EXPECT_EQ(TopAt(point), "none") << "canvas disabled";
+}
+
+TEST_F(EventSystemTest, ACellScrolledOutOfItsViewTakesNoTapsThere) {
+    Ref<Canvas> canvas = MakeCanvas("Canvas");
+    MakeImage("Back", canvas->rectTransform(), {0, 0, 1000, 500});
+    Ref<Image> view = MakeImage("View", canvas->rectTransform(), {100, 100, 300, 200});
+    Ref<ScrollRect> scroll = view->owner().AddComponent<ScrollRect>();
+    Ref<Image> content = MakeImage("Content", view->rectTransform(), {0, -300, 300, 500});
+    content->raycastTarget = false;
+    scroll->content = content->rectTransform();
+    MakeImage("Seen", content->rectTransform(), {0, 350, 100, 100});   // inside the view
+    MakeImage("Hidden", content->rectTransform(), {0, 200, 100, 90});  // below the view's bottom
+    MakeImage("Edge", content->rectTransform(), {150, 250, 100, 100}); // half out of the view's bottom
+
+    const struct {
+        Vector2 point;
+        const char* top;
+    } rows[] = {
+        {{150, 200}, "Seen"},
+        {{150, 45}, "Back"},  // the hidden cell's place, outside the view
+        {{300, 120}, "Edge"}, // the edge cell's part inside the view
+        {{300, 80}, "Back"},  // its part outside
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(TopAt(row.point), row.top) << row.point;
+    }
+    scroll->SetEnabled(false);
+    EXPECT_EQ(TopAt({300, 80}), "Edge") << "a view that is off clips nothing";
 }
 
 TEST_F(EventSystemTest, ADisabledNestedCanvasHidesEverythingBelowItEvenDeeperCanvases) {
