@@ -12,7 +12,7 @@
 namespace {
 
 void PrintUsage() {
-    std::printf("usage: contentcheck <content folder> [--strict-templates [--allow-owed]]\n"
+    std::printf("usage: contentcheck <content folder> [--strict-templates]\n"
                 "       contentcheck <content folder> --format\n"
                 "  Reads every data asset under LocalData/Data, every scene document under scenes/ and\n"
                 "  every template document under templates/, and checks their references to the design\n"
@@ -20,11 +20,7 @@ void PrintUsage() {
                 "  printed as <file>: <JSON path>: <reason>; the exit status is 1 when there is any.\n"
                 "  --strict-templates  object template names must resolve to a template document\n"
                 "                      (<content>/templates/<name>.json); otherwise those that do not\n"
-                "                      are only counted.\n"
-                "  --allow-owed        with --strict-templates: the names the owed list\n"
-                "                      (tools/contentcheck/OwedTemplates.cpp) holds are only counted,\n"
-                "                      and an entry that names no missing template is a problem (the\n"
-                "                      build checks this way).\n"
+                "                      are only counted (the build checks strictly).\n"
                 "  --format            rewrites every JSON file under the folder that is not in the\n"
                 "                      content's formatting (one-space indent, keys as written, a final\n"
                 "                      newline; the check refuses any other) and checks nothing.\n");
@@ -35,7 +31,6 @@ void PrintUsage() {
 int main(int argc, char** argv) {
     std::filesystem::path root;
     bool strictTemplates = false;
-    bool allowOwed = false;
     bool format = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -45,8 +40,6 @@ int main(int argc, char** argv) {
         }
         if (arg == "--strict-templates") {
             strictTemplates = true;
-        } else if (arg == "--allow-owed") {
-            allowOwed = true;
         } else if (arg == "--format") {
             format = true;
         } else if (root.empty()) {
@@ -56,7 +49,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (root.empty() || (allowOwed && !strictTemplates)) {
+    if (root.empty()) {
         PrintUsage();
         return 2;
     }
@@ -71,9 +64,6 @@ int main(int argc, char** argv) {
         options.templateExists = [root](const std::string& name) {
             return std::filesystem::exists(root / "templates" / (name + ".json"));
         };
-        if (allowOwed) {
-            options.owedTemplates = game::tools::BuildOwedTemplates();
-        }
     }
     game::GameComponents::Register();
     const game::tools::ContentCheckResult result = game::tools::CheckContent(root, options);
@@ -90,9 +80,7 @@ int main(int argc, char** argv) {
     }
     std::printf("contentcheck: %d documents OK", result.documentsChecked);
     if (!result.unresolvedTemplates.empty()) {
-        std::printf(strictTemplates ? " (%zu object template names owed)"
-                                    : " (%zu object template names not checked)",
-                    result.unresolvedTemplates.size());
+        std::printf(" (%zu object template names not checked)", result.unresolvedTemplates.size());
     }
     std::printf("\n");
     return 0;

@@ -50,7 +50,6 @@ struct Checker {
     std::set<std::string> sceneDocuments;      // names of the documents that parse
     std::set<std::string> templateDocuments;   // catalogue names of the template documents
     std::set<std::string> clips;               // the clip recipes' names
-    std::vector<std::string> missingTemplates; // names that did not resolve, when strict
     std::set<std::string> sprites;             // the sprite catalogue's paths
 
     void Error(const fs::path& file, const std::string& path, const std::string& message) {
@@ -83,13 +82,7 @@ struct Checker {
             if (!options.templateExists) {
                 result.unresolvedTemplates.push_back({fs::relative(file, root).string(), path, resource});
             } else if (!options.templateExists(resource)) {
-                missingTemplates.push_back(resource);
-                if (FindOwed(options.owedTemplates, resource)) {
-                    result.unresolvedTemplates.push_back({fs::relative(file, root).string(), path, resource});
-                } else {
-                    Error(file, path,
-                          "no object template \"" + resource + "\" (templates/" + resource + ".json)");
-                }
+                Error(file, path, "no object template \"" + resource + "\" (templates/" + resource + ".json)");
             }
         };
         ++result.documentsChecked;
@@ -629,9 +622,6 @@ ContentCheckResult CheckContent(const fs::path& contentRoot, const ContentCheckO
     checker.CheckLevelInfo("LevelInfo", checker.tables);
     checker.CheckLevelInfo("LevelInfoCtrlGroup", checker.controlGroupTables);
     checker.CheckArena();
-    if (options.templateExists) {
-        ReportPaidOwed(options.owedTemplates, checker.missingTemplates, checker.result.errors);
-    }
     // Last, so that what a document says wrong is reported before how it is laid out.
     JsonFormatting::Check(contentRoot, checker.result.errors);
     return checker.result;

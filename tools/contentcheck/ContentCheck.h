@@ -2,11 +2,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "tools/contentcheck/OwedTemplates.h"
 
 namespace kit {
 class BehaviourRegistry;
@@ -27,16 +25,13 @@ struct ContentCheckOptions {
     // Whether an object template name that no template document under templates/ holds
     // resolves (say, to a registered builder). Unset: such names are collected but not checked.
     std::function<bool(const std::string& templatePath)> templateExists;
-    // With templateExists: the names that may still go unresolved (counted, not errors); a
-    // pattern that names no unresolved template is an error, so the list keeps up with content.
-    std::span<const OwedTemplate> owedTemplates;
     // The actions and decisions behaviour graphs may name; the kit's shared registry when unset.
     const kit::BehaviourRegistry* behaviours = nullptr;
 };
 
 struct ContentCheckResult {
     std::vector<ContentIssue> errors;
-    // Template names that could not be checked (not strict) or that are owed (OwedTemplates).
+    // Template names that could not be checked (without templateExists).
     std::vector<ContentIssue> unresolvedTemplates;
     // What is allowed but worth knowing: the weapons that have no upgrade row (no level panel,
     // no upgrade).

@@ -35,7 +35,6 @@ class CameraFollowTouchPad;
 class InputUI;
 class LocalData;
 class MatchSelectWeaponUI;
-class PendingScreen;
 class RewardAdConfirmUI;
 
 // Told what the screen opener does, so tests and tools can follow the flow.
@@ -62,9 +61,6 @@ public:
 //
 // Operations never fail: a missing template or component is logged and the caller's callback is
 // answered as a refusal would be (false, or at once). A missing callback is simply not called.
-//
-// Screens whose issues have not landed open a `PendingScreen` (ui/battle/pending/, one file per
-// issue): it logs "screen pending: <template>" and answers as a player who does not touch it.
 //
 // Persistent singleton: made on first use, survives scene loads, main thread only.
 class FPSUIControl : public PersistentSingleton<FPSUIControl> {

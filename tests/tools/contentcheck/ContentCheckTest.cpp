@@ -367,20 +367,17 @@ TEST_F(ContentCheckBreakTest, StrictTemplatesReportEveryTemplateThatDoesNotResol
     EXPECT_EQ(result.errors[0].jsonPath, "/uiAssets/storeUI/prefab");
 }
 
-// The build's check: strict but for the owed list.
+// The build's check: every template name must have its document.
 ContentCheckOptions BuildOptions() {
     ContentCheckOptions options;
     options.templateExists = [](const std::string&) { return false; }; // documents only
-    options.owedTemplates = BuildOwedTemplates();
     return options;
 }
 
-TEST(ContentCheckTest, TheShippedContentPassesTheBuildsStrictCheckWithOnlyOwedNamesMissing) {
+TEST(ContentCheckTest, TheShippedContentPassesTheBuildsStrictCheckWithEveryTemplatePresent) {
     const ContentCheckResult result = CheckContent(ShippedContent(), BuildOptions());
     EXPECT_TRUE(result.ok()) << Describe(result);
-    for (const ContentIssue& owed : result.unresolvedTemplates) {
-        EXPECT_TRUE(FindOwed(BuildOwedTemplates(), owed.message)) << owed.message;
-    }
+    EXPECT_TRUE(result.unresolvedTemplates.empty()) << Describe(result);
 }
 
 TEST_F(ContentCheckBreakTest, AMissingBodyOrEffectDocumentFailsTheBuildsCheckNamingTheFileItNeeds) {
@@ -404,21 +401,6 @@ TEST_F(ContentCheckBreakTest, AMissingBodyOrEffectDocumentFailsTheBuildsCheckNam
         EXPECT_EQ(result.errors[0].message, "no object template \"" + std::string(row.document) +
                                                 "\" (templates/" + row.document + ".json)");
     }
-}
-
-TEST_F(ContentCheckBreakTest, AnOwedEntryWhoseDocumentsHaveLandedMustLeaveTheList) {
-    const OwedTemplate owed[] = {{"Fx/AddHealth", "a helper"}, {"UI/*", "the screens"}};
-    ContentCheckOptions options = BuildOptions();
-    options.owedTemplates = owed;
-    const ContentCheckResult result = CheckContent(folder.Path(), options);
-    std::vector<std::string> paid;
-    for (const ContentIssue& issue : result.errors) {
-        if (issue.file == "tools/contentcheck/OwedTemplates.cpp") {
-            paid.push_back(issue.message);
-        }
-    }
-    ASSERT_EQ(paid.size(), 1u) << Describe(result);
-    EXPECT_NE(paid[0].find("\"Fx/AddHealth\" (a helper) names no missing template"), std::string::npos);
 }
 
 // A template holding a copy of another: a missing one, or one whose own document is bad, is a
@@ -445,28 +427,6 @@ TEST_F(ContentCheckBreakTest, AnInstanceOfAMissingOrBrokenTemplateIsAProblemOfTh
         const std::string described = Describe(result);
         EXPECT_NE(described.find("templates/Holder.json: "), std::string::npos) << described;
         EXPECT_NE(described.find(row.reported), std::string::npos) << described;
-    }
-}
-
-TEST(OwedTemplatesTest, APatternsStarStandsForAnyRun) {
-    struct Row {
-        const char* pattern;
-        const char* name;
-        bool matches;
-    };
-    const Row rows[] = {
-        {"AI/Models/Hostage", "AI/Models/Hostage", true},
-        {"AI/Models/Hostage", "AI/Models/Hostage2", false},
-        {"UI/*", "UI/StoreUI", true},
-        {"UI/*", "Fx/UI", false},
-        {"AI/Models/*Melee*", "AI/Models/MeleeTerrorist", true},
-        {"AI/Models/*Melee*", "AI/Models/SAS_T_Melee", true},
-        {"AI/Models/*Melee*", "AI/Models/SAS_T", false},
-        {"Fx/Zombie*", "Fx/Zombie", true},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(MatchesTemplatePattern(row.pattern, row.name), row.matches)
-            << row.pattern << " " << row.name;
     }
 }
 

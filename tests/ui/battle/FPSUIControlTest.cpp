@@ -14,7 +14,6 @@
 #include "services/popups/AdInterstitialPopupUI.h"
 #include "tests/services/popups/AdPopupFixture.h"
 #include "ui/battle/pads/CameraFollowTouchPad.h"
-#include "ui/battle/pending/PendingScreen.h"
 
 #include <functional>
 #include <memory>
@@ -202,29 +201,7 @@ TEST_F(AdPopupTest, EachHeldOverlayKeepsOneInstanceAndLogsEachOpeningAndClosing)
         << "the pad is back in its pool";
 }
 
-TEST_F(AdPopupTest, APendingScreenLogsItsTemplateAnswersAfterItsTimeAndCloses) {
-    struct Row {
-        const char* entry;
-        const char* templatePath;
-        std::function<void(std::function<void()>)> open;
-    };
-    const Row rows[] = {
-    };
-    for (const Row& row : rows) {
-        screens.Clear();
-        int answers = 0;
-        engine::LogCapture log;
-        row.open([&answers] { ++answers; });
-        EXPECT_TRUE(log.Contains(std::string("screen pending: ") + row.templatePath)) << row.entry;
-        driver.RunSeconds(PendingScreen::answers().closeSeconds * 0.5);
-        EXPECT_EQ(answers, 0) << row.entry;
-        driver.RunSeconds(PendingScreen::answers().closeSeconds);
-        EXPECT_EQ(answers, 1) << row.entry;
-        EXPECT_EQ(screens.closed, std::vector<std::string>{row.entry}) << row.entry;
-    }
-}
-
-TEST_F(AdPopupTest, AHeldPendingScreenClosedBeforeItsTimeNeverAnswers) {
+TEST_F(AdPopupTest, AWeaponPickClosedBeforeItsTimeNeverConfirms) {
     Opener().ShowPVPSelectWeaponUI();
     Opener().HidePVPSelectWeaponUI();
     engine::LogCapture log;
