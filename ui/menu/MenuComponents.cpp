@@ -14,7 +14,6 @@
 #include "ui/menu/hub/PvPUI.h"
 #include "ui/menu/hub/SceneTapItemUI.h"
 #include "ui/menu/hub/SceneUI.h"
-#include "ui/menu/hub/WeaponUIStandIn.h"
 #include "ui/menu/profile/AchievementItem.h"
 #include "ui/menu/profile/AppEvaluationUI.h"
 #include "ui/menu/profile/PlayerChoiceItem.h"
