@@ -9,6 +9,7 @@
 #include "progression/screens/StarRewardUI.h"
 #include "progression/screens/TaskUI.h"
 #include "progression/screens/TaskUIItem.h"
+#include "progression/screens/TaskUITips.h"
 #include "progression/screens/TowerAwardUI.h"
 #include "progression/screens/TowerAwardUIItem.h"
 #include "progression/screens/TowerRootUI.h"
@@ -24,6 +25,7 @@ void ProgressionComponents::Register() {
     engine::ComponentRegistry::Register<StarRewardItem>();
     engine::ComponentRegistry::Register<TaskUI>();
     engine::ComponentRegistry::Register<TaskUIItem>();
+    engine::ComponentRegistry::Register<TaskUITips>();
     engine::ComponentRegistry::Register<TowerAwardUI>();
     engine::ComponentRegistry::Register<TowerAwardUIItem>();
     engine::ComponentRegistry::Register<TowerRootUI>();

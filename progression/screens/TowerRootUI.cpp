@@ -3,6 +3,7 @@
 #include "battle/BattleBuffState.h"
 #include "core/framework/utils/StrExt.h"
 #include "core/language/MultiLanguage.h"
+#include "data/assets/DataAssetLoading.h"
 #include "data/assets/PlayerInfo.h"
 #include "data/config/GameConstDefine.h"
 #include "data/global/GlobalData.h"
@@ -35,7 +36,8 @@ void TowerRootUI::UpdateUI() {
             BattleBuffState::GetParamColor(std::to_string(floor), engine::Color{1.0f, 0.0f, 0.0f, 1.0f}),
             floors));
     }
-    if (des) {
+    // a menu built without content (the controls tool) has no mode data to describe
+    if (des && GlobalData::assets && GlobalData::assets->playerData) {
         des->SetText(
             MultiLanguage::Instance().GetWord(GlobalData::GetFunData(LevelType::Skyscraper).descLanguageID));
     }

@@ -11,7 +11,6 @@
 #include "ui/menu/hub/PvPUI.h"
 #include "ui/menu/hub/SceneTapItemUI.h"
 #include "ui/menu/hub/SceneUI.h"
-#include "ui/menu/hub/WeaponUIStandIn.h"
 #include "ui/menu/profile/AppEvaluationUI.h"
 #include "ui/menu/signin/SignInItem.h"
 #include "ui/menu/signin/SignInUI.h"
@@ -42,7 +41,6 @@ void MenuComponents::Register() {
     ComponentRegistry::Register<PvPItem>();
     ComponentRegistry::Register<PvPScrollView>();
     ComponentRegistry::Register<PvPUI>();
-    ComponentRegistry::Register<WeaponUIStandIn>();
     ComponentRegistry::Register<WeaponUI>();
     ComponentRegistry::Register<WeaponScrollView>();
     ComponentRegistry::Register<WeaponCell>();

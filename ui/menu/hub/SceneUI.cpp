@@ -75,6 +75,9 @@ void SceneUI::OnEnable() {
     vp_GlobalEvent<>::Register(EventData::MAIN_CharacterBuy, {this, &SceneUI::SetCharacterRedPoint});
     vp_GlobalEvent<LevelType>::Register(EventData::MAIN_BackMainUI, {this, &SceneUI::OpenPVPUI});
     AddButtons();
+    if (towerRootUI) {
+        towerRootUI->InitUI();
+    }
     if (levelScroll) {
         levelScroll->onSelectionChanged = [this](const LevelScrollItemData& item, bool force) {
             OnSelectChange(item, force);
@@ -87,6 +90,9 @@ void SceneUI::OnEnable() {
     }
     SelectMode(LevelType::Mission);
     OnOpenMapUI();
+    if (goldRootUI) {
+        goldRootUI->UpdateGoldWhitAni(false, false);
+    }
     if (playerInfoUIControl) {
         playerInfoUIControl->gameObject()->SetActive(true);
         playerInfoUIControl->UpdatePlayerInfo();
@@ -105,6 +111,9 @@ void SceneUI::OnDisable() {
         }
     }
     listeners.clear();
+    if (towerRootUI) {
+        towerRootUI->UnInit();
+    }
     if (levelScroll) {
         levelScroll->onSelectionChanged = nullptr;
     }
@@ -199,6 +208,8 @@ void SceneUI::SelectMode(LevelType mode) {
     }
     const bool isPvp = ModeData::IsPVP(mode);
     widgets::Show(levelRoot, mode == LevelType::Mission);
+    widgets::Show(towerRootUI, mode == LevelType::Skyscraper);
+    ShowTaskTip();
     widgets::Show(pvpUI, isPvp);
     if (isPvp && pvpUI) {
         pvpUI->InitUI(mode);
@@ -206,6 +217,11 @@ void SceneUI::SelectMode(LevelType mode) {
         levelScroll->UpdateData(levelItems);
         SelectCurrentLevel(false);
     }
+}
+
+void SceneUI::ShowTaskTip() {
+    widgets::Show(taskUITips, currentMode == LevelType::Mission &&
+                                  FunctionState::IsUnlockFunction(FunctionType::TaskFun));
 }
 
 void SceneUI::OpenPVPUI(LevelType type) {

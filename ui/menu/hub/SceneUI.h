@@ -7,13 +7,16 @@
 #include "platform/engine/core/FieldList.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
+#include "progression/screens/TaskUITips.h"
+#include "progression/screens/TowerRootUI.h"
 #include "ui/battle/animations/DynamicAlignmentUI.h"
 #include "ui/menu/hub/LevelScrollView.h"
 #include "ui/menu/hub/PlayerInfoUIControl.h"
 #include "ui/menu/hub/PvPUI.h"
 #include "ui/menu/hub/SceneTapItemUI.h"
-#include "ui/menu/hub/WeaponUIStandIn.h"
 #include "ui/menu/weapons/WeaponModelController.h"
+#include "ui/menu/weapons/WeaponUI.h"
+#include "ui/menu/widgets/GoldRootUI.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +53,7 @@ public:
 
     // authored
     engine::Ref<LevelScrollView> levelScroll;
-    engine::Ref<WeaponUIStandIn> weaponUI;
+    engine::Ref<WeaponUI> weaponUI;
     engine::Ref<engine::Canvas> mainCanvas;
     engine::Ref<engine::GameObject> funContainer, levelContainer, levelRoot;
     engine::Ref<PvPUI> pvpUI;
@@ -60,6 +63,9 @@ public:
     engine::Ref<engine::Button> killModeBtn, towerModeBtn, pvpModeBtn, zombieModeBtn, meleeModeBtn,
         sniperModeBtn, eliminaModeBtn, personalModeBtn, blastingModeBtn;
     engine::Ref<PlayerInfoUIControl> playerInfoUIControl;
+    engine::Ref<GoldRootUI> goldRootUI;
+    engine::Ref<TaskUITips> taskUITips;       // campaign tab only, once the task function opens
+    engine::Ref<TowerRootUI> towerRootUI;     // tower tab only
     engine::Ref<engine::GameObject> modeTabs; // the row of mode tabs
 
     // made when the menu wakes: the tab looks in child order, and the row that lines them up
@@ -144,6 +150,9 @@ public:
                           Field<&S::personalModeBtn>("personalModeBtn"),
                           Field<&S::blastingModeBtn>("blastingModeBtn"),
                           Field<&S::playerInfoUIControl>("playerInfoUIControl"),
+                          Field<&S::goldRootUI>("goldRootUI"),
+                          Field<&S::taskUITips>("taskUITips"),
+                          Field<&S::towerRootUI>("towerRootUI"),
                           Field<&S::modeTabs>("modeTabs")};
     }
     void RemapReferences(const engine::CloneMap& map) override { engine::RemapLinks(*this, map); }
@@ -154,6 +163,7 @@ private:
     // The weapon panel in place of the lists and function buttons, or the other way round.
     void ShowPanels(bool weaponPanel);
     void ShowFunctionButtons();
+    void ShowTaskTip();
     // Plays the function's fly-in toward `target` when it opened since last shown, then `next`.
     void CheckUnlockFunCommon(FunctionType function, const engine::Ref<engine::GameObject>& target,
                               std::function<void()> next);

@@ -38,6 +38,7 @@ constexpr std::array<UnlockStep, 11> FlyIns{{
 }};
 constexpr std::size_t StarAniStep = FlyIns.size();
 constexpr std::size_t CharacterStep = StarAniStep + 1;
+constexpr std::size_t TaskTipStep = CharacterStep + 1;
 
 engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<engine::Button>& button) {
     return button ? button->gameObject() : nullptr;
@@ -106,6 +107,14 @@ void SceneUI::RunUnlockStep(std::size_t step) {
     }
     if (step == CharacterStep) {
         CheckUnlockFunCommon(FunctionType::CharacterFun, ObjectOf(characterBtn), next);
+        return;
+    }
+    if (step == TaskTipStep) {
+        ShowTaskTip();
+        if (taskUITips && taskUITips->gameObject()->activeSelf()) {
+            taskUITips->InitUI();
+        }
+        CheckUnlockFunCommon(FunctionType::TaskFun, taskUITips ? taskUITips->gameObject() : nullptr, next);
         return;
     }
     UpdateFunctionState();

@@ -3,19 +3,26 @@
 
 #include "ui/menu/hub/SceneUI.h"
 #include "ui/menu/signin/SignInUI.h"
+#include "ui/menu/weapons/WeaponGrid.h"
 
 #include "tests/progression/screens/MenuFixture.h"
 
 #include "battle/BattleData.h"
 #include "battle/ModeData.h"
+#include "data/config/GameConstDefine.h"
 #include "data/global/GlobalData.h"
 #include "data/records/FunctionState.h"
 #include "data/save/LocalData.h"
+#include "data/wallet/IAPHandle.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Selectable.h"
+#include "progression/ProgressionRewards.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -127,12 +134,95 @@ TEST_F(SceneUITest, StartBeginsAtOnceUntilTheWeaponPanelOpensThenTakesTwoPresses
     EXPECT_EQ(Hub().curClickState, ClickState::Weapon);
     EXPECT_TRUE(Hub().weaponUI->gameObject()->activeSelf());
     EXPECT_FALSE(Hub().levelContainer->activeSelf());
-    EXPECT_EQ(Hub().weaponUI->level, 3);
+    EXPECT_EQ(Hub().weaponUI->currentSlotState, FPSWeaponEquipState::Equip2MainSlot)
+        << "the campaign opens the weapon screen on the main gun";
+    ASSERT_NE(Hub().weaponUI->currentData, nullptr);
+    EXPECT_TRUE(Hub().weaponUI->currentData->IsEquiped());
     Press(Hub().weaponUI->backBtn);
+    EXPECT_FALSE(Hub().weaponUI->gameObject()->activeSelf());
     EXPECT_EQ(Hub().curClickState, ClickState::Map) << "back to the lists";
     Press(Hub().weaponBtn);
     Press(Hub().startGameBtn);
     EXPECT_EQ(starts, (std::vector<StartRequest>{{LevelType::Mission, 3, FactionType::VB}}));
+}
+
+// Every button a finger can reach while the weapon panel covers the lists: the hub's start and
+// gold counter stay tappable beside the weapon screen's own buttons.
+TEST_F(SceneUITest, TheWeaponPanelKeepsEveryShownButtonApartFromTheStartButton) {
+    ShowAt(3);
+    Press(Hub().startGameBtn);
+    RunSeconds(0.1);
+    ASSERT_EQ(Hub().curClickState, ClickState::Weapon);
+    struct Box {
+        std::string name;
+        std::array<engine::Vector3, 4> corners;
+        bool clipped; // a grid cell, cut to the grid's window
+    };
+    std::vector<Box> boxes;
+    const engine::Transform& grid = *Hub().weaponUI->weaponScroll->transform();
+    for (const auto& widget : Hub().gameObject()->GetComponentsInChildren<engine::Selectable>(false)) {
+        if (widget->interactable) {
+            boxes.push_back({widget->gameObject()->name(),
+                             engine::RectTransform::Of(widget->gameObject())->worldCorners(),
+                             widget->transform()->IsChildOf(grid)});
+        }
+    }
+    const auto named = [&](const std::string& name) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& box) { return box.name == name; });
+    };
+    EXPECT_TRUE(named("StartBtn") && named("AddButton") && named("UpgradeBtn") && named("BackBtn"));
+    EXPECT_FALSE(named("WeaponBtn")) << "the second start button goes with the function buttons";
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& a = boxes[i].corners;
+        EXPECT_TRUE(boxes[i].clipped || (a[0].x >= 0 && a[0].y >= 0 && a[2].x <= 1280 && a[2].y <= 720))
+            << boxes[i].name;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const auto& b = boxes[j].corners;
+            const bool overlap = a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y;
+            EXPECT_FALSE(overlap) << boxes[i].name << " overlaps " << boxes[j].name;
+        }
+    }
+}
+
+TEST_F(SceneUITest, TheGoldCounterShowsTheSavedGoldAndEveryGrantOnBothPanels) {
+    ShowAt(3);
+    const engine::Ref<engine::Text> count = Hub().goldRootUI->goldCountTxt;
+    EXPECT_EQ(count->text(), GoldRootUI::FormatGold(Saved().playerGold));
+    ProgressionRewards::Grant(GoodsType::Gold, 1234, OwnedGunPayout::UnlockGoldCost); // a reward's way
+    EXPECT_EQ(count->text(), GoldRootUI::FormatGold(Saved().playerGold)) << "a grant redraws it at once";
+    EXPECT_NE(count->text(), "0");
+    Press(Hub().startGameBtn); // the weapon panel
+    EXPECT_TRUE(Hub().goldRootUI->gameObject()->activeInHierarchy()) << "purchases there show their cost";
+    IAPHandle::CostGold(34, true);
+    EXPECT_EQ(count->text(), GoldRootUI::FormatGold(Saved().playerGold));
+}
+
+TEST_F(SceneUITest, TheTaskTipShowsOnTheCampaignTabAndTheTowerPanelOnTheTowerTab) {
+    ShowAt(10);
+    TaskUITips& tip = *Hub().taskUITips;
+    TowerRootUI& tower = *Hub().towerRootUI;
+    struct Row {
+        const char* name;
+        engine::Ref<engine::Button> SceneUI::*tab;
+        bool tipShown, towerShown;
+    };
+    const Row rows[] = {{"tower", &SceneUI::towerModeBtn, false, true},
+                        {"team arena", &SceneUI::pvpModeBtn, false, false},
+                        {"campaign", &SceneUI::killModeBtn, true, false}};
+    for (const Row& row : rows) {
+        Press(Hub().*row.tab);
+        EXPECT_EQ(tip.gameObject()->activeInHierarchy(), row.tipShown) << row.name;
+        EXPECT_EQ(tower.gameObject()->activeInHierarchy(), row.towerShown) << row.name;
+    }
+    EXPECT_FALSE(tip.title->text().empty());
+    EXPECT_FALSE(tip.des->text().empty());
+    const std::string floors = "/" + std::to_string(GlobalData::constData->TowerMaxLevel);
+    EXPECT_NE(tower.currentFloor->text().find(floors), std::string::npos) << tower.currentFloor->text();
+    Press(tip.button);
+    EXPECT_TRUE(Opened("TaskUI"));
+    Press(Hub().towerModeBtn);
+    Press(tower.awardBtn);
+    EXPECT_TRUE(Opened("TowerAwardUI"));
 }
 
 TEST_F(SceneUITest, ALockedLevelSnapsBackWithAToastAndTheBackButtonShowsFromThreeAway) {
