@@ -74,12 +74,9 @@ void PrintUsage() {
         "                 default any) with a roster drawn as match-making does\n"
         "  --showcase NAME  (development) in place of the menu, the model stage shows the weapon\n"
         "                 or prop NAME (\"AWP\", \"Grenade\") or the character model NAME (\"SWAT_VB\")\n"
-        "                 holding its main-slot gun; WeaponUI opens the weapon screen, StoreUI
-"
-        "                 the store, CharacterUI the character screen, BattleReadyUI the
-"
-        "                 battle-ready screen
-"
+        "                 holding its main-slot gun; WeaponUI opens the weapon screen, StoreUI\n"
+        "                 the store, CharacterUI the character screen, BattleReadyUI the\n"
+        "                 battle-ready screen\n"
         "  --help         this text");
     std::printf("battle modes: %s\n", game::DevelopmentBattle::ModeNames().c_str());
 }

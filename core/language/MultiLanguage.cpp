@@ -95,6 +95,11 @@ std::string MultiLanguage::GetWord(int32_t ID, std::string_view param1, std::str
     return ReplaceAll(ReplaceAll(GetWord(ID), "{0}", param1), "{1}", param2);
 }
 
+std::string MultiLanguage::GetWord(int32_t ID, std::string_view param1, std::string_view param2,
+                                   std::string_view param3) const {
+    return ReplaceAll(GetWord(ID, param1, param2), "{2}", param3);
+}
+
 std::string MultiLanguage::GetLangData(const LanguageDefine* row) const {
     if (row == nullptr) {
         return "Error";

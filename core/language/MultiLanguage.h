@@ -27,12 +27,15 @@ public:
     // for the run (until then every word is "Error").
     static void UseTables(std::shared_ptr<const game::Config> tables);
 
-    // texts: "Error" for an identifier without a row; "{0}" and "{1}" are
-    // replaced in every occurrence, "{0}" first.
+    // texts: "Error" for an identifier without a row; "{0}", "{1}" and "{2}"
+    // are replaced in every occurrence, "{0}" first.
     std::string GetWord(int32_t ID) const;
     std::string GetWord(int32_t ID, std::string_view param1) const;
     std::string GetWord(int32_t ID, int32_t param1) const;
     std::string GetWord(int32_t ID, std::string_view param1, std::string_view param2) const;
+    // As above with "{2}" too (an empty value clears its place).
+    std::string GetWord(int32_t ID, std::string_view param1, std::string_view param2,
+                        std::string_view param3) const;
     // The row's text in the current language's column, as it stands (an empty
     // cell stays empty); "Error" for no row.
     std::string GetLangData(const LanguageDefine* row) const;

@@ -14,14 +14,14 @@ namespace game {
 
 namespace {
 
-constexpr int32_t ClaimWord = 1161;   // "Claim"
+constexpr int32_t ClaimWord = 1161;   // "Claim {0}{1}{2}", shown with nothing in its places
 constexpr int32_t LockedWord = 1734;  // "Locked"
 constexpr int32_t ClaimedWord = 1701; // "Claimed"
 
 // The label under a part of the row, when it has one.
 void Label(const engine::Ref<engine::GameObject>& part, int32_t word) {
     if (engine::Ref<engine::Text> label = part ? part->GetComponentInChildren<engine::Text>(true) : nullptr) {
-        label->SetText(MultiLanguage::Instance().GetWord(word));
+        label->SetText(MultiLanguage::Instance().GetWord(word, "", "", ""));
     }
 }
 

@@ -15,6 +15,8 @@
 #include "platform/engine/ui/Image.h"
 #include "progression/FPSTaskControl.h"
 #include "progression/TaskTexts.h"
+#include "progression/screens/ListPage.h"
+#include "progression/screens/PagedList.h"
 #include "ui/battle/FPSUIControl.h"
 
 #include <algorithm>
@@ -36,13 +38,13 @@ int32_t Group(const TaskStateData& record) {
 
 } // namespace
 
-engine::Ref<TaskUI> TaskUI::Open(TaskTimeEnum period, std::function<void()> onClose) {
+engine::Ref<TaskUI> TaskUI::Open(TaskTimeEnum period, std::function<void()> onClose, GoodsType goodsType) {
     engine::Ref<TaskUI> screen = SpawnScreen<TaskUI>();
     if (!screen) {
         return nullptr;
     }
     screen->onClose = std::move(onClose);
-    screen->InitUI(period);
+    screen->InitUI(period, goodsType);
     return screen;
 }
 
@@ -109,7 +111,8 @@ void TaskUI::Update() {
     }
 }
 
-void TaskUI::InitUI(TaskTimeEnum period) {
+void TaskUI::InitUI(TaskTimeEnum period, GoodsType goodsType) {
+    jumpType = goodsType;
     LocalData* saved = GlobalData::localData;
     if (saved != nullptr) {
         // The lists roll from their stamps: a day's list is drawn once however often this opens.
@@ -131,6 +134,18 @@ std::vector<TaskStateData> TaskUI::GetTaskData(TaskTimeEnum period) {
     return shown;
 }
 
+int32_t TaskUI::JumpIndex(const std::vector<TaskStateData>& shown, GoodsType goods) {
+    int32_t index = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const TaskDefine* row =
+            GlobalData::tableData ? GlobalData::tableData->GetTaskByID(shown[i].id) : nullptr;
+        if (row != nullptr && row->AwardType == goods) {
+            index = static_cast<int32_t>(i);
+        }
+    }
+    return index;
+}
+
 void TaskUI::UpdateScrollView(TaskTimeEnum period) {
     currentSelect = period;
     const std::pair<engine::Ref<engine::Button>, TaskTimeEnum> tabs[] = {
@@ -146,13 +161,15 @@ void TaskUI::UpdateScrollView(TaskTimeEnum period) {
         title->SetText(TaskTexts::GetTaskTypeDes(period));
     }
     const std::vector<TaskStateData> shown = GetTaskData(period);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i < shown.size()) {
-            rows[i]->UpdateContent(shown[i]);
-        } else {
-            rows[i]->Hide();
-        }
-    }
+    const bool jumps = period == TaskTimeEnum::permanent && jumpType != GoodsType::None;
+    const int32_t jumpIndex = jumps ? JumpIndex(shown, jumpType) : 0;
+    // The rows show the page that holds the jump target (the top of the list without one).
+    firstShown =
+        ListPage::Around(jumpIndex, static_cast<int32_t>(rows.size()), static_cast<int32_t>(shown.size()))
+            .first;
+    ShowPageRows(rows, shown,
+                 ListPage{firstShown, static_cast<int32_t>(rows.size()), static_cast<int32_t>(shown.size())},
+                 [](TaskUIItem& row, const TaskStateData& record) { row.UpdateContent(record); });
     Update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/GoodsType.h"
 #include "data/records/TaskState.h"
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/FieldList.h"
@@ -38,23 +39,30 @@ public:
 
     TaskTimeEnum currentSelect = TaskTimeEnum::daily;
     std::function<void()> onClose;
+    // The permanent list opens on the last task that pays these goods (None: at its top).
+    GoodsType jumpType = GoodsType::None;
+    // The entry shown in the top row.
+    int32_t firstShown = 0;
 
     // Spawns the screen from its pool and shows the period's tab (null when the template is
     // missing, logged).
-    static engine::Ref<TaskUI> Open(TaskTimeEnum period, std::function<void()> onClose);
+    static engine::Ref<TaskUI> Open(TaskTimeEnum period, std::function<void()> onClose,
+                                    GoodsType goodsType = GoodsType::None);
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
-    void InitUI(TaskTimeEnum period);
+    void InitUI(TaskTimeEnum period, GoodsType goodsType = GoodsType::None);
     void UpdateScrollView(TaskTimeEnum period);
     void OnCloseUI();
 
     // The period's records as listed: complete and unclaimed first, then open, then claimed,
     // each group in saved order.
     static std::vector<TaskStateData> GetTaskData(TaskTimeEnum period);
+    // The last position in `shown` whose task pays `goods`; 0 when none does.
+    static int32_t JumpIndex(const std::vector<TaskStateData>& shown, GoodsType goods);
 
     static constexpr auto Fields() {
         using S = TaskUI;

@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr int32_t ClaimWord = 1161;   // "Claim"
+constexpr int32_t ClaimWord = 1161;   // "Claim {0}{1}{2}", shown with nothing in its places
 constexpr int32_t ClaimedWord = 1701; // "Claimed"
 const engine::Color ClaimableColor{0.95f, 0.72f, 0.18f, 1.0f};
 const engine::Color WaitingColor{0.3f, 0.32f, 0.36f, 1.0f};
@@ -71,7 +71,7 @@ void TaskUIItem::UpdateContent(const TaskStateData& record) {
     }
     if (buttonText) {
         buttonText->SetText(record.awardState ? MultiLanguage::Instance().GetWord(ClaimedWord)
-                                              : MultiLanguage::Instance().GetWord(ClaimWord));
+                                              : MultiLanguage::Instance().GetWord(ClaimWord, "", "", ""));
     }
 }
 

@@ -495,6 +495,19 @@ void Checker::CheckPlayer() {
             Error(file, "/buffIconDatas", "no icon for BattleBuff IconID " + std::to_string(id));
         }
     }
+    // The mode panels and the result screens draw these words.
+    for (std::size_t i = 0; i < player->modes.size(); ++i) {
+        const LevelModeConfigData& mode = player->modes[i];
+        const std::pair<const char*, int32_t> words[] = {{"descLanguageID", mode.descLanguageID},
+                                                         {"winLanguageID", mode.winLanguageID},
+                                                         {"loseLanguageID", mode.loseLanguageID}};
+        for (const auto& [field, word] : words) {
+            if (!tables.HasWord(word)) {
+                Error(file, "/modes/" + std::to_string(i) + "/" + field,
+                      "word " + std::to_string(word) + " is no Language row");
+            }
+        }
+    }
     if (static_cast<int>(player->militiaryIcons.size()) != tables.militaryRanks()) {
         Error(file, "/militiaryIcons",
               std::to_string(player->militiaryIcons.size()) + " rank icons for " +

@@ -95,6 +95,7 @@ ContentTables ContentTables::Read(const std::filesystem::path& tables, const std
     }
     result.battleBuffIconIds = Ids(Column(tables, overlay, "BattleBuff", "IconID"));
     result.towerRewardIds = Ids(Column(tables, overlay, "TowerReward", "ID"));
+    result.wordIds = Ids(Column(tables, overlay, "Language", "ID"));
     const std::vector<std::string> towerMax = Column(tables, overlay, "GameConst", "TowerMaxLevel");
     result.towerFloors = towerMax.empty() ? 0 : std::stoi(towerMax.front());
     result.rankCount = static_cast<int>(Column(tables, overlay, "MilitaryRank", "ID").size());

@@ -48,6 +48,8 @@ public:
     // GameConst's TowerMaxLevel (0 without a row) and the floors with a TowerReward row.
     int towerMaxLevel() const { return towerFloors; }
     bool HasTowerReward(int floor) const { return towerRewardIds.count(floor) != 0; }
+    // A word the language table has (a screen shows "Error" for any other).
+    bool HasWord(int id) const { return wordIds.count(id) != 0; }
 
 private:
     std::set<int> levelIds;
@@ -61,6 +63,7 @@ private:
     std::set<std::string> unlockedFunctions;
     std::set<int> battleBuffIconIds;
     std::set<int> towerRewardIds;
+    std::set<int> wordIds;
     int towerFloors = 0;
     int rankCount = 0;
     int botCount = 0;

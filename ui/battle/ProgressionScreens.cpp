@@ -44,12 +44,12 @@ void FPSUIControl::OpenStarReward(Callback onClose, bool) {
 }
 
 // A period outside the three lists opens the daily one.
-void FPSUIControl::OpenTaskUI(Callback onClose, int32_t taskTime, GoodsType) {
+void FPSUIControl::OpenTaskUI(Callback onClose, int32_t taskTime, GoodsType goodsType) {
     PlayButtonSound();
     const bool known = taskTime >= static_cast<int32_t>(TaskTimeEnum::daily) &&
                        taskTime <= static_cast<int32_t>(TaskTimeEnum::permanent);
     const TaskTimeEnum period = known ? static_cast<TaskTimeEnum>(taskTime) : TaskTimeEnum::daily;
-    if (!TaskUI::Open(period, ShowBannerThen(onClose))) {
+    if (!TaskUI::Open(period, ShowBannerThen(onClose), goodsType)) {
         AdManager::SetBannerAdVisibled(true);
         if (onClose) {
             onClose();

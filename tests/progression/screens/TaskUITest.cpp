@@ -5,6 +5,9 @@
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/GameObject.h"
+#include "ui/battle/FPSUIControl.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,7 @@ TEST_F(TaskUITest, TheListShowsWaitingClaimsFirstAndClaimedTasksLast) {
     EXPECT_EQ(ShownIds(*screen), (std::vector<int32_t>{4, 1, 3}));
     const TaskUIItem& waiting = *screen->rows[0];
     EXPECT_TRUE(waiting.receiveButton->interactable);
+    EXPECT_EQ(waiting.buttonText->text().find('{'), std::string::npos) << waiting.buttonText->text();
     EXPECT_FALSE(screen->rows[1]->receiveButton->interactable) << "not done";
     EXPECT_FALSE(screen->rows[2]->receiveButton->interactable) << "claimed";
     EXPECT_EQ(screen->rows[1]->progressText->text(), "1/3");
@@ -75,6 +79,25 @@ TEST_F(TaskUITest, AClaimPaysOnceMovesTheRowLastAndTheTabsSwitchLists) {
     EXPECT_EQ(screen->currentSelect, TaskTimeEnum::permanent);
     EXPECT_EQ(screen->rows[0]->gameObject()->activeSelf(), true);
     EXPECT_EQ(screen->time->text(), "") << "no countdown for the permanent list";
+}
+
+TEST_F(TaskUITest, OpenedForAGoodsTypeThePermanentListShowsTheLastTaskPayingIt) {
+    // Task 210, the tenth permanent task, is the only one paying the Famas skin.
+    FPSUIControl::Instance()->OpenTaskUI(nullptr, static_cast<int32_t>(TaskTimeEnum::permanent),
+                                         GoodsType::Famas_Skin1);
+    std::vector<engine::Ref<TaskUI>> open = engine::Object::FindObjectsOfType<TaskUI>();
+    ASSERT_FALSE(open.empty());
+    TaskUI& screen = *open.back();
+    const std::vector<int32_t> shown = ShownIds(screen);
+    EXPECT_NE(std::ranges::find(shown, 210), shown.end()) << "the page holding the jump target";
+    EXPECT_GT(screen.firstShown, 0);
+
+    screen.dailyTaskBtn->onClick.Invoke();
+    EXPECT_EQ(screen.firstShown, 0) << "the other lists open at their top";
+    screen.OnCloseUI();
+    engine::Ref<TaskUI> plain = TaskUI::Open(TaskTimeEnum::permanent, nullptr);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->firstShown, 0) << "without goods the list opens at its top";
 }
 
 TEST_F(TaskUITest, ClosingTellsTheMenuRunsTheCallbackOnceAndGivesTheScreenBack) {

@@ -70,13 +70,9 @@ void WeaponRewardUI::Draw(bool first) {
         descTxt->SetText(words.GetWord(ids.WeaponRewardDesc, maxCount));
     }
     if (buttonTxt) {
-        std::string text = owned ? words.GetWord(ids.Owned) : words.GetWord(ids.WeaponRewardBtn);
-        if (!owned) {
-            text = ReplaceAll(
-                ReplaceAll(ReplaceAll(std::move(text), "{0}", std::to_string(energy)), "{1}", " / "), "{2}",
-                std::to_string(maxCount));
-        }
-        buttonTxt->SetText(text);
+        buttonTxt->SetText(owned ? words.GetWord(ids.Owned)
+                                 : words.GetWord(ids.WeaponRewardBtn, std::to_string(energy), " / ",
+                                                 std::to_string(maxCount)));
     }
 }
 

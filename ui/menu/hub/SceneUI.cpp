@@ -16,8 +16,8 @@
 #include "services/ads/AdManager.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/ScreenWidgets.h"
-#include "ui/menu/hub/StoreTapType.h"
 #include "ui/menu/store/StoreRewardClaims.h"
+#include "ui/menu/store/StoreTapType.h"
 
 #include <cstdlib>
 #include <utility>

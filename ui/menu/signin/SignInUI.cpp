@@ -22,7 +22,9 @@ namespace {
 constexpr int32_t SignInWord = 1121;
 constexpr int32_t RewardTimeWord = 1120;
 constexpr int32_t HaveReceivedWord = 1091;
-constexpr int32_t ClaimWord = 1161;
+constexpr int32_t ClaimWord = 1161;   // "Claim {0}{1}{2}"
+constexpr int32_t ClaimedWord = 1701; // "Claimed"
+constexpr int32_t DayWord = 1088;     // "Day {0}"
 
 } // namespace
 
@@ -34,11 +36,6 @@ void SignInUI::Awake() {
         title->SetText(MultiLanguage::Instance().GetWord(SignInWord));
     }
     rewardTimeStr = MultiLanguage::Instance().GetWord(RewardTimeWord);
-    if (normalBtn) {
-        if (engine::Ref<engine::Text> label = normalBtn->GetComponentInChildren<engine::Text>()) {
-            label->SetText(MultiLanguage::Instance().GetWord(ClaimWord));
-        }
-    }
 }
 
 void SignInUI::OnEnable() {
@@ -81,6 +78,22 @@ void SignInUI::UpdateUI() {
     if (nextRewardTimeTxt) {
         nextRewardTimeTxt->SetText("");
     }
+    DrawClaimLabel();
+}
+
+// "Claim Day 3" while a day waits; "Claimed" once today's day is taken (or all seven are).
+void SignInUI::DrawClaimLabel() {
+    engine::Ref<engine::Text> label = normalBtn ? normalBtn->GetComponentInChildren<engine::Text>() : nullptr;
+    if (!label) {
+        return;
+    }
+    const MultiLanguage& words = MultiLanguage::Instance();
+    if (state.claimedToday || state.next == nullptr) {
+        label->SetText(words.GetWord(ClaimedWord));
+        return;
+    }
+    const std::string day = words.GetWord(DayWord, std::to_string(state.next->ID));
+    label->SetText(words.GetWord(ClaimWord, day, "", ""));
 }
 
 void SignInUI::OnNormalClick() {
@@ -91,6 +104,10 @@ void SignInUI::OnNormalClick() {
     }
     state = sign_in::Load();
     UpdateUI();
+    if (grant->kind == GoodsClassType::Gold) {
+        // The counters behind the screen show the new gold now, not when the screen closes.
+        vp_GlobalEvent<bool, bool>::Send(EventData::MAIN_UpdateGold, false, false);
+    }
     sign_in::ShowGrant(*grant);
     StartCountdown();
 }

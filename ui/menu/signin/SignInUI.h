@@ -48,6 +48,7 @@ public:
 
 private:
     void UpdateUI();
+    void DrawClaimLabel();
     void StartCountdown();
     engine::Routine Countdown();
     engine::Coroutine countdown;

@@ -7,9 +7,9 @@
 #include "platform/engine/ui/ScrollRect.h"
 #include "platform/engine/ui/Text.h"
 #include "ui/battle/ButtonHandlers.h"
-#include "ui/menu/hub/StoreTapType.h"
 #include "ui/menu/store/StoreAreas.h"
 #include "ui/menu/store/StoreTapInfo.h"
+#include "ui/menu/store/StoreTapType.h"
 #include "ui/menu/widgets/GoldRootUI.h"
 
 #include <functional>

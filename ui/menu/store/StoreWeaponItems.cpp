@@ -132,9 +132,7 @@ void StoreWeaponAdItem::UpdateState() {
     if (def != nullptr && !ShowOwned() && desc) {
         const std::string progress =
             std::to_string(SavedEnergy(def->Type)) + " / " + std::to_string(def->UnlockEnergyCost);
-        std::string text = ReplaceAll(Word(WeaponRewardBtnWord), "{0}", progress);
-        text = ReplaceAll(ReplaceAll(std::move(text), "{1}", ""), "{2}", "");
-        desc->SetText(text);
+        desc->SetText(MultiLanguage::Instance().GetWord(WeaponRewardBtnWord, progress, "", ""));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "tests/progression/screens/MenuFixture.h"
 
+#include "core/framework/events/EventData.h"
+#include "core/framework/events/vp_GlobalEvent.h"
 #include "data/assets/DataAssetLoading.h"
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
@@ -15,6 +17,14 @@ namespace {
 
 constexpr int64_t Start = 1'700'000'000; // 22:13 UTC
 constexpr int64_t Day = 86'400;
+
+int& GoldEvents() {
+    static int count = 0;
+    return count;
+}
+void OnUpdateGold(bool, bool) {
+    ++GoldEvents();
+}
 
 // The sign-in screen of a booted game, restarted at later clock times to pass midnights.
 class SignInUITest : public MenuTest {
@@ -30,6 +40,9 @@ protected:
         MenuTest::SetUp();
     }
     static LocalData& Saved() { return *GlobalData::localData; }
+    static std::string ClaimLabel(const SignInUI& screen) {
+        return screen.normalBtn->GetComponentInChildren<engine::Text>()->text();
+    }
     static bool Owns(FPSShooterWeaponType gun) {
         return FPSWeaponStateRules(Saved(), *GlobalData::tableData, *GlobalData::assets->weaponData)
             .GetWeaponIsUnlock(gun);
@@ -62,6 +75,24 @@ TEST_F(SignInUITest, DayOnePaysOnceThenCountsDownAndKeepsItClaimedOnReopening) {
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->state.claimedToday);
     EXPECT_TRUE(screen->items[0]->lockRoot->activeSelf());
+}
+
+TEST_F(SignInUITest, TheClaimButtonNamesTheDayAndAGoldDayRedrawsTheCountersAtOnce) {
+    engine::Ref<SignInUI> screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(ClaimLabel(*screen), "Claim Day 1");
+    GoldEvents() = 0;
+    vp_GlobalEvent<bool, bool>::Register(EventData::MAIN_UpdateGold, OnUpdateGold);
+    screen->normalBtn->onClick.Invoke();
+    EXPECT_EQ(GoldEvents(), 1) << "day 1 pays gold: the counters hear it before the screen closes";
+    EXPECT_EQ(ClaimLabel(*screen), "Claimed");
+    vp_GlobalEvent<bool, bool>::Unregister(EventData::MAIN_UpdateGold, OnUpdateGold);
+
+    screen->CloseUI();
+    RestartAt(Start + 3 * 3600); // past midnight: day 2, a gun
+    screen = Open();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(ClaimLabel(*screen), "Claim Day 2");
 }
 
 TEST_F(SignInUITest, DayTwoAfterMidnightGrantsTheFamasSkinThatANewSaveDoesNotOwn) {
