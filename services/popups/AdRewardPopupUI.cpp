@@ -38,6 +38,7 @@ engine::Routine AdRewardPopupUI::LoadAndPlay(int64_t run, bool showLoading) {
     if (isPause) {
         engine::Time::SetTimeScale(0.0f);
     }
+    ShowWords();
     if (loadingImg) {
         loadingImg->SetEnabled(showLoading);
     }
@@ -156,6 +157,16 @@ void AdRewardPopupUI::OnRootClick() {
 void AdRewardPopupUI::ShowTip(const std::string& text) const {
     if (showTips) {
         showTips(text);
+    }
+}
+
+void AdRewardPopupUI::ShowWords() const {
+    const MultiLanguage& words = MultiLanguage::Instance();
+    if (titleTxt) {
+        titleTxt->SetText(words.GetWord(TitleWord));
+    }
+    if (noteTxt) {
+        noteTxt->SetText(words.GetWord(NoteWord));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Text.h"
 #include "services/analytics/LogAdType.h"
 #include "services/popups/AdPopupBanner.h"
 
@@ -32,17 +33,24 @@ public:
     static constexpr float LoadTimeoutSeconds = 3.0f;
     // A reward the kit reports up to this long after the close still counts.
     static constexpr float ResultDelaySeconds = 1.0f;
+    // What the screen says while a run is open.
+    static constexpr int32_t TitleWord = 1103;
+    static constexpr int32_t NoteWord = 1104;
 
     // widgets, wired by the template
     engine::Ref<engine::Button> rootBtn; // covers the pop-up
     engine::Ref<engine::Animation> loadingAni;
     engine::Ref<engine::Image> loadingImg;
+    engine::Ref<engine::Text> titleTxt;
+    engine::Ref<engine::Text> noteTxt;
 
     // template settings (ComponentRegistry)
     static constexpr auto Fields() {
         return std::tuple{engine::Field<&AdRewardPopupUI::rootBtn>("rootBtn"),
                           engine::Field<&AdRewardPopupUI::loadingAni>("loadingAni"),
-                          engine::Field<&AdRewardPopupUI::loadingImg>("loadingImg")};
+                          engine::Field<&AdRewardPopupUI::loadingImg>("loadingImg"),
+                          engine::Field<&AdRewardPopupUI::titleTxt>("titleTxt"),
+                          engine::Field<&AdRewardPopupUI::noteTxt>("noteTxt")};
     }
 
     // The caller's result: true when the advertisement paid out. Set before LoadAndPlayAd;
@@ -81,6 +89,7 @@ private:
     void StopAni();
     void OnRootClick();
     void ShowTip(const std::string& text) const;
+    void ShowWords() const;
 
     engine::WaitForSeconds wait{ResultDelaySeconds};
     WaitForSecondsRealtime waitRealtime{ResultDelaySeconds};

@@ -40,18 +40,16 @@ protected:
         Ref<engine::GameObject> original = engine::Resources::Load<engine::GameObject>(model);
         return original ? engine::Object::Instantiate(original) : nullptr;
     }
-    // How far each jointed limb's origin has moved from where its rest pose puts it on the limb it
-    // hangs from.
+    // How far each limb's origin has moved from where its rest pose puts it on the limb it hangs
+    // from (its parent; the hips hang from none).
     static float WidestGap(const Ragdoll& ragdoll, const std::map<std::string, engine::Vector3>& rest) {
         float widest = 0.0f;
         for (const Ragdoll::BodyPart& part : ragdoll.bodyParts()) {
-            Ref<engine::Joint> joint = part.transform->gameObject()->GetComponent<engine::Joint>();
-            if (!joint) {
-                continue;
+            const auto found = rest.find(part.transform->gameObject()->name());
+            if (found != rest.end()) {
+                const engine::Vector3 expected = part.transform->parent()->TransformPoint(found->second);
+                widest = std::max(widest, (part.transform->position() - expected).magnitude());
             }
-            const engine::Vector3 expected = joint->connectedBody->transform()->TransformPoint(
-                rest.at(part.transform->gameObject()->name()));
-            widest = std::max(widest, (part.transform->position() - expected).magnitude());
         }
         return widest;
     }
@@ -69,10 +67,12 @@ TEST_F(RagdollJointsTest, ADeadSoldierFallsAsOneJointedBodyAndStaysConnectedOnTh
         std::map<std::string, engine::Vector3> rest; // each limb's origin on the limb above it
         int joints = 0;
         for (const Ragdoll::BodyPart& part : ragdoll->bodyParts()) {
+            if (part.transform != ragdoll->characterHips) {
+                rest[part.transform->gameObject()->name()] = part.transform->localPosition();
+            }
             if (auto joint = part.transform->gameObject()->GetComponent<engine::Joint>()) {
                 ++joints;
-                rest[part.transform->gameObject()->name()] =
-                    joint->connectedBody->transform()->InverseTransformPoint(part.transform->position());
+                EXPECT_EQ(joint->connectedBody->transform(), part.transform->parent());
             }
         }
         EXPECT_EQ(joints, 6) << "every limb but the hips hangs from another";

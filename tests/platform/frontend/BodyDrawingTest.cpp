@@ -1,5 +1,6 @@
 // The soldiers' and zombies' bodies as the window draws them: jointed limbs played by the
 // animator from their controllers, and sides told apart by colour.
+#include "actors/Ragdoll.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "flow/boot/GameComponents.h"
 #include "platform/engine/animation/Animator.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/core/Behaviour.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/core/Transform.h"
+#include "platform/engine/physics/BoxCollider.h"
 #include "platform/engine/render/Light.h"
 #include "platform/engine/scene/Resources.h"
 #include "platform/engine/scenedoc/TemplateDocument.h"
@@ -196,6 +198,39 @@ TEST_F(BodyDrawingTest, TheHeavyFighterTheBunkerAndTheTankAreToldApartByShapeAnd
         EXPECT_TRUE(row.shows(seen)) << row.model << " shows " << row.looks << ", not (" << seen.r << ", "
                                      << seen.g << ", " << seen.b << ")";
     }
+}
+
+// A dead soldier seen from the side: the jointed body falls over and lies on the floor. The
+// picture is also written under the build tree (window-shots/dead-soldier.png) to be looked at.
+TEST_F(BodyDrawingTest, ADeadSoldierFallsOverAndLiesOnTheFloor) {
+    SideView();
+    Ref<GameObject> floor = GameObject::Create("Floor");
+    floor->transformRef().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(20.0f, 1.0f, 20.0f));
+    Ref<Animator> animator = Puppet("AI/Models/SAS_VB", Vector3::zero());
+    ASSERT_TRUE(animator);
+    Ref<game::Ragdoll> ragdoll = animator->GetComponent<game::Ragdoll>();
+    ASSERT_TRUE(ragdoll);
+    const auto lit = [](const PngImage& image, int x, int y, int w, int h) {
+        int count = 0;
+        for (int j = y; j < y + h; ++j) {
+            for (int i = x; i < x + w; ++i) {
+                const uint8_t* p = image.At(i, j);
+                count += p[0] + p[1] + p[2] > 20 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const PngImage standing = Frames(2);
+    const std::filesystem::path folder = std::filesystem::path(FPS_BINARY_DIR) / "window-shots";
+    std::filesystem::create_directories(folder);
+    // Standing 4 m away, the head and chest fill rows 215 to 335 and the feet reach row 507.
+    ASSERT_GT(lit(standing, 560, 200, 160, 130), 2000) << "the head, chest and arms stand";
+    ragdoll->ActivateRagdoll();
+    const PngImage fallen = Frames(180);
+    fallen.Write(folder / "dead-soldier.png");
+    EXPECT_LT(lit(fallen, 200, 200, 880, 130), 100) << "nothing stands any more";
+    EXPECT_GT(lit(fallen, 200, 420, 880, 110), 1500) << "the body lies low, near the floor";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
 #include "services/popups/AdInterstitialPopupUI.h"
 #include "services/popups/AdRewardPopupUI.h"
 #include "tests/services/popups/AdPopupFixture.h"
@@ -62,17 +63,39 @@ engine::Ref<engine::GameObject> LoadingCircle(const engine::Ref<engine::GameObje
     return object;
 }
 
+// A centred line of text at height `y`, filled in by the pop-up.
+engine::Ref<engine::Text> Line(std::string name, const engine::Ref<engine::GameObject>& parent, float y,
+                               engine::Vector2 size, int32_t fontSize, engine::Color color) {
+    engine::Ref<engine::GameObject> object = Widget(std::move(name), parent);
+    engine::Ref<engine::RectTransform> rect = engine::RectTransform::Of(object);
+    rect->SetSizeDelta(size);
+    rect->SetLocalPosition(engine::Vector3(0.0f, y, 0.0f));
+    engine::Ref<engine::Text> text = object->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = color;
+    text->raycastTarget = false;
+    return text;
+}
+
 engine::Ref<engine::GameObject> BuildAdRewardPopup() {
     engine::Ref<engine::GameObject> root = OverlayRoot("GlobalAdRewardPrefab");
     engine::Ref<engine::Image> cover = root->AddComponent<engine::Image>();
-    cover->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f); // takes the taps, shows nothing
+    cover->color = engine::Color(0.04f, 0.05f, 0.07f, 0.94f); // the advertisement's screen; takes the taps
     engine::Ref<engine::Button> button = root->AddComponent<engine::Button>();
     button->targetGraphic = cover;
     engine::Ref<engine::GameObject> loading = LoadingCircle(root);
+    loading->GetComponent<engine::Image>()->sprite =
+        engine::Resources::Load<engine::Sprite>("UI/Common/Loading");
     engine::Ref<AdRewardPopupUI> popup = root->AddComponent<AdRewardPopupUI>();
     popup->rootBtn = button;
     popup->loadingAni = loading->GetComponent<engine::Animation>();
     popup->loadingImg = loading->GetComponent<engine::Image>();
+    popup->titleTxt = Line("Title", root, 140.0f, engine::Vector2(800.0f, 70.0f), 48,
+                           engine::Color(1.0f, 0.78f, 0.2f, 1.0f));
+    popup->titleTxt->fontStyle = engine::FontStyle::Bold;
+    popup->noteTxt = Line("Note", root, -140.0f, engine::Vector2(900.0f, 50.0f), 28,
+                          engine::Color(0.92f, 0.93f, 0.95f, 1.0f));
     return root;
 }
 
@@ -123,7 +146,9 @@ TEST_F(AdPopupTemplatesTest, ACopyOfTheRewardPopupIsWiredToItsOwnWidgets) {
     engine::Ref<AdRewardPopupUI> popup = Spawn<AdRewardPopupUI>();
     for (const engine::Component* widget : {static_cast<const engine::Component*>(popup->rootBtn.get()),
                                             static_cast<const engine::Component*>(popup->loadingAni.get()),
-                                            static_cast<const engine::Component*>(popup->loadingImg.get())}) {
+                                            static_cast<const engine::Component*>(popup->loadingImg.get()),
+                                            static_cast<const engine::Component*>(popup->titleTxt.get()),
+                                            static_cast<const engine::Component*>(popup->noteTxt.get())}) {
         ASSERT_NE(widget, nullptr);
         EXPECT_TRUE(IsInTree(*widget, popup->gameObject())) << widget->ToString();
     }

@@ -1,5 +1,6 @@
 #include "services/popups/AdRewardPopupUI.h"
 
+#include "core/language/MultiLanguage.h"
 #include "tests/services/popups/AdPopupFixture.h"
 
 namespace game::testing_fixture {
@@ -136,6 +137,16 @@ TEST_F(AdRewardPopupUITest, ARunThatDoesNotPauseLeavesTheTimeScaleAloneAndWaitsI
     EXPECT_NEAR(seconds, 2.0 * AdRewardPopupUI::ResultDelaySeconds, 0.03);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(Time::timeScale(), 0.5f);
+}
+
+TEST_F(AdRewardPopupUITest, AnOpenRunSaysWhatIsOnScreen) {
+    Start(true, false);
+    ASSERT_TRUE(popup->titleTxt && popup->noteTxt);
+    const MultiLanguage& words = MultiLanguage::Instance();
+    EXPECT_EQ(popup->titleTxt->text(), words.GetWord(AdRewardPopupUI::TitleWord));
+    EXPECT_EQ(popup->noteTxt->text(), words.GetWord(AdRewardPopupUI::NoteWord));
+    EXPECT_FALSE(popup->titleTxt->text().empty());
+    EXPECT_GT(popup->GetComponent<engine::Image>()->color.a, 0.9f) << "hides the screen under it";
 }
 
 TEST_F(AdRewardPopupUITest, TappingThePopupWhileItWaitsShowsTheLoadingTipEachTime) {

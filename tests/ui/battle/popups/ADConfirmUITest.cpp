@@ -1,5 +1,6 @@
 #include "ui/battle/popups/ADConfirmUI.h"
 
+#include "core/language/MultiLanguage.h"
 #include "data/config/Config.h"
 #include "data/global/GlobalData.h"
 #include "tests/services/popups/AdPopupFixture.h"
@@ -73,6 +74,15 @@ TEST_F(ADConfirmUITest, ThePopUpAnswersWhetherTheAdvertisementButtonWasPressedAf
         EXPECT_EQ(answers, std::vector<bool>{row.answer}) << row.name;
         EXPECT_FALSE(outWhenAnswered) << row.name << ": back in its pool before it answers";
     }
+}
+
+TEST_F(ADConfirmUITest, TheAdvertisementButtonSaysWhatItDoes) {
+    ASSERT_TRUE(Open(0, FPSShooterWeaponType::AK47));
+    const auto label =
+        popup->propAdBtn->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), MultiLanguage::Instance().GetWord(1243));
+    EXPECT_FALSE(label->text().empty());
 }
 
 } // namespace
