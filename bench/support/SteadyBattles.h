@@ -3,7 +3,8 @@
 // The two steady battles the battle benchmarks measure, at any number of bodies: the team fight
 // (the development option's, its roster grown to n a side) and the campaign's first level (n
 // soldiers of side T against the player). Both boot headless in the editor on a fixed seed and
-// hold the battle steady (nobody dies, nobody spawns) for the measured frames.
+// hold the battle steady (every body immortal, so nobody should die or spawn) for the measured
+// frames.
 
 #include "bench/support/AllocationCount.h"
 #include "bench/support/GameSession.h"
@@ -115,6 +116,7 @@ template <class Driver> bool StartTeamFight(Driver& driver, int32_t perSide) {
                         LevelType::PVPTeam, FactionType::VB);
     mode->tSpawnDuration = 0.0f;
     mode->vbSpawnDuration = 0.0f;
+    mode->levelData.killCount = 1'000'000; // a death now and then must not end it
     BattleData::Settlement.PvpCountdown = 1'000'000;
     mode->StartSpawnT();
     mode->StartSpawnVB();
@@ -155,25 +157,40 @@ inline bool StartBattle(engine::HeadlessDriver& driver, BattleKind kind, std::si
                                          : StartCampaignBattle(driver, bodies);
 }
 
-// What `frames` steady frames cost, all of them counted.
+// What `frames` frames of a held battle cost, all of them counted. Bodies are held immortal,
+// but a battle of many may still lose one now and then (its side refills it): such frames are a
+// battle's too, so they are counted, and the deaths and the living bodies are told beside them.
 struct SteadyFrames {
     double allocationsPerFrame = 0;
     double millisecondsPerFrame = 0; // the thread's CPU time
-    bool steady = false;             // nobody died, every body still there
+    int64_t deaths = 0;              // kill lines in the measured frames
+    double meanBodies = 0;           // living bodies, averaged over the frames
+    bool bodiesKept = false;         // as many bodies at the end as at the start
+    bool battleGoesOn = false;       // the battle still active at the end
+
+    // Nobody died and every body is still there.
+    bool steady() const { return deaths == 0 && bodiesKept; }
 };
 
 inline SteadyFrames MeasureSteadyFrames(engine::HeadlessDriver& driver, int64_t frames) {
     const std::size_t bodies = LivingBodies();
     const int64_t deathsBefore = Watched().deaths;
+    std::size_t bodyFrames = 0;
     const long allocationsBefore = AllocationCount();
     const auto started = ThreadClock::now();
-    driver.RunFrames(frames);
+    for (int64_t frame = 0; frame < frames; ++frame) {
+        driver.RunFrames(1);
+        bodyFrames += LivingBodies(); // two sizes read: noise beside a frame
+    }
     const std::chrono::duration<double, std::milli> spent = ThreadClock::now() - started;
     SteadyFrames measured;
     measured.allocationsPerFrame =
         static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames);
     measured.millisecondsPerFrame = spent.count() / static_cast<double>(frames);
-    measured.steady = Watched().deaths == deathsBefore && LivingBodies() == bodies;
+    measured.deaths = Watched().deaths - deathsBefore;
+    measured.meanBodies = static_cast<double>(bodyFrames) / static_cast<double>(frames);
+    measured.bodiesKept = LivingBodies() == bodies;
+    measured.battleGoesOn = game::BattleData::Mode.BattleIsActive();
     return measured;
 }
 
