@@ -1,9 +1,9 @@
 // How a steady battle's frame grows with its bodies: the team fight and the campaign battle, each
 // with 20, 50, 80 and 160 bodies, 3,000 steady frames at each size, all sizes in one run so the
-// ratios compare like with like on a loaded machine. Every body is held immortal, yet a big
-// battle may lose one now and then: its frames are counted all the same, with the deaths and the
-// mean living bodies beside them (deaths_<n>, bodies_<n>); a battle that ends, or keeps under 90 %
-// of its bodies, fails. Reports, per battle kind:
+// ratios compare like with like on a loaded machine. Every body is held immortal, so nobody
+// should die: the deaths and the mean living bodies are told beside each size (deaths_<n>,
+// bodies_<n>), and a battle that ends, or keeps under 90 % of its bodies, fails. Reports, per
+// battle kind:
 //   <kind>/frame_160_over_20 and frame_80_over_20: the thread's CPU time per frame at 160 (80)
 //     bodies over that at 20 (goals 9 and 4.5, checked);
 //   <kind>/allocations_20 and allocations_80: heap allocations per frame over the 3,000 frames

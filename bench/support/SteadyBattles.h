@@ -8,8 +8,10 @@
 
 #include "bench/support/AllocationCount.h"
 #include "bench/support/GameSession.h"
-#include "bench/support/SteadyBattle.h"
 #include "bench/support/ThreadClock.h"
+
+#include "actors/AIBody.h"
+#include "actors/SpawnedBody.h"
 
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
@@ -42,6 +44,7 @@ enum class BattleKind { TeamFight, Campaign };
 struct BattleLog {
     bool weaponPicked = false; // "weapon pick: ..."
     int64_t deaths = 0;        // "kill: ..."
+    int64_t spawns = 0;        // "spawn: ..."
 };
 
 inline BattleLog& Watched() {
@@ -68,6 +71,7 @@ inline void BootBattleGame(const std::string& scratchName) {
         BattleLog& log = Watched();
         log.weaponPicked = log.weaponPicked || line.find("weapon pick: ") != std::string_view::npos;
         log.deaths += line.find("kill: ") != std::string_view::npos ? 1 : 0;
+        log.spawns += line.find("] spawn: ") != std::string_view::npos ? 1 : 0;
     });
     game::GameLauncher::Start({data, data, save}, nullptr, 1);
 }
@@ -77,6 +81,40 @@ inline void EndBattleGame() {
     engine::Application::SetIsEditor(false);
     engine::RenderSystem::SetRecording(true);
     engine::Log::SetSink(nullptr);
+}
+
+inline void HoldLivingBodies() {
+    const game::FPSAIControl& population = *game::FPSAIControl::Instance();
+    for (const auto* side : {&population.activePersonTObjs, &population.activePersonVBObjs}) {
+        for (const auto& body : *side) {
+            if (game::AIBody* soldier = game::FindAIBody(body)) {
+                soldier->Controller().isImmortal = true;
+            }
+        }
+    }
+}
+
+// Makes the player and every living soldier immortal for good, so nobody dies and nobody spawns
+// in the measured frames; false when the battle would not settle. A soldier's spawn immortality
+// makes it mortal again when it runs out, so the hold is set anew every `settle` frames (at
+// least that immortality's length) until a whole settle passes without a death or a spawn: then
+// no spawn immortality is left running and one last hold lasts.
+template <class Driver> bool HoldBattleSteady(Driver& driver, int32_t settle) {
+    constexpr int32_t MaxPasses = 20;
+    const auto spawnImmortalFrames = static_cast<int32_t>(game::AIBody::ImmortalWait * 60.0f) + 1;
+    settle = std::max(settle, spawnImmortalFrames);
+    game::FPSPlayerControl::Instance()->StopImmortal();
+    game::FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
+    for (int32_t pass = 0; pass < MaxPasses; ++pass) {
+        HoldLivingBodies();
+        const BattleLog before = Watched();
+        driver.RunFrames(settle);
+        if (Watched().spawns == before.spawns && Watched().deaths == before.deaths) {
+            HoldLivingBodies();
+            return true;
+        }
+    }
+    return false;
 }
 
 // The design's bot table holds names for 64 bots; a bigger battle of the benchmark takes some
@@ -126,8 +164,8 @@ template <class Driver> bool StartTeamFight(Driver& driver, int32_t perSide) {
     if (!Watched().weaponPicked) {
         return false;
     }
-    HoldBattleSteady(driver, 300); // every soldier has fought, the clock has ticked
-    return LivingBodies() == bodies && BattleData::Mode.BattleIsActive();
+    // every soldier has fought, the clock has ticked
+    return HoldBattleSteady(driver, 300) && LivingBodies() == bodies && BattleData::Mode.BattleIsActive();
 }
 
 // The first launch's campaign battle with `bodies` soldiers of side T alive; false when it did
@@ -148,8 +186,9 @@ template <class Driver> bool StartCampaignBattle(Driver& driver, std::size_t bod
     mode->StartSpawnT();
     driver.RunUntil([bodies] { return FPSAIControl::Instance()->activePersonTObjs.size() >= bodies; },
                     60 * 20);
-    HoldBattleSteady(driver, 300); // every body has hit the player, the clock has ticked
-    return FPSAIControl::Instance()->activePersonTObjs.size() == bodies && BattleData::Mode.BattleIsActive();
+    // every body has hit the player, the clock has ticked
+    return HoldBattleSteady(driver, 300) && FPSAIControl::Instance()->activePersonTObjs.size() == bodies &&
+           BattleData::Mode.BattleIsActive();
 }
 
 inline bool StartBattle(engine::HeadlessDriver& driver, BattleKind kind, std::size_t bodies) {
@@ -157,9 +196,9 @@ inline bool StartBattle(engine::HeadlessDriver& driver, BattleKind kind, std::si
                                          : StartCampaignBattle(driver, bodies);
 }
 
-// What `frames` frames of a held battle cost, all of them counted. Bodies are held immortal,
-// but a battle of many may still lose one now and then (its side refills it): such frames are a
-// battle's too, so they are counted, and the deaths and the living bodies are told beside them.
+// What `frames` frames of a held battle cost, all of them counted. Bodies are held immortal, so
+// nobody should die; a death (and its side's refill) would be counted all the same, and the
+// deaths and the living bodies are told beside the frames.
 struct SteadyFrames {
     double allocationsPerFrame = 0;
     double millisecondsPerFrame = 0; // the thread's CPU time
