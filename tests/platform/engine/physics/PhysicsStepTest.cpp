@@ -104,6 +104,20 @@ TEST_F(PhysicsStep, ASleepingBodyStaysPutUntilWoken) {
     EXPECT_LT(body->transform()->position().y, 5.0f);
 }
 
+TEST_F(PhysicsStep, OnlyAnAwakeBodyThatMovedHasItsTransformWrittenBack) {
+    auto still = Body("still", {0, 5, 0});
+    auto mover = Body("mover", {5, 5, 0});
+    mover->SetVelocity({1, 0, 0});
+    Step(1);
+    ASSERT_FALSE(still->IsSleeping()); // awake, yet nothing moves it
+    const uint64_t stillVersion = still->transform()->changeVersion();
+    const uint64_t moverVersion = mover->transform()->changeVersion();
+    Step(5);
+    EXPECT_EQ(still->transform()->changeVersion(), stillVersion);
+    EXPECT_NE(mover->transform()->changeVersion(), moverVersion);
+    EXPECT_GT(mover->transform()->position().x, 5.0f);
+}
+
 class PhysicsTriggers : public PhysicsStep {
 protected:
     Ref<BoxCollider> zone;
