@@ -41,7 +41,7 @@ void BM_BattleFrame(benchmark::State& state) {
     for (auto _ : state) {
         measured = bench::MeasureSteadyFrames(driver, Frames);
     }
-    if (!measured.steady) {
+    if (!measured.steady()) {
         state.SkipWithError("a body died in the measured frames: the battle was not steady");
     }
     const double bodies = static_cast<double>(FPSAIControl::Instance()->activePersonTObjs.size());

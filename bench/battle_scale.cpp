@@ -1,6 +1,9 @@
 // How a steady battle's frame grows with its bodies: the team fight and the campaign battle, each
 // with 20, 50, 80 and 160 bodies, 3,000 steady frames at each size, all sizes in one run so the
-// ratios compare like with like on a loaded machine. Reports, per battle kind:
+// ratios compare like with like on a loaded machine. Every body is held immortal, so nobody
+// should die: the deaths and the mean living bodies are told beside each size (deaths_<n>,
+// bodies_<n>), and a battle that ends, or keeps under 90 % of its bodies, fails. Reports, per
+// battle kind:
 //   <kind>/frame_160_over_20 and frame_80_over_20: the thread's CPU time per frame at 160 (80)
 //     bodies over that at 20 (goals 9 and 4.5, checked);
 //   <kind>/allocations_20 and allocations_80: heap allocations per frame over the 3,000 frames
@@ -25,17 +28,23 @@ struct Scale {
     std::string failure; // empty when every size was measured steady
 };
 
+// Below this share of its bodies on average, a battle no longer stands for its size.
+constexpr double KeptShare = 0.9;
+
 Scale MeasureScale(bench::BattleKind kind) {
     Scale scale;
     for (std::size_t i = 0; i < Sizes.size() && scale.failure.empty(); ++i) {
         engine::HeadlessDriver driver;
+        const std::string size = std::to_string(Sizes[i]);
         if (!bench::StartBattle(driver, kind, Sizes[i])) {
-            scale.failure = "the battle did not reach " + std::to_string(Sizes[i]) + " bodies";
+            scale.failure = "the battle did not reach " + size + " bodies";
         } else {
+            const double started = static_cast<double>(bench::LivingBodies());
             scale.at[i] = bench::MeasureSteadyFrames(driver, Frames);
-            if (!scale.at[i].steady) {
-                scale.failure =
-                    "a body died among " + std::to_string(Sizes[i]) + ": the battle was not steady";
+            if (!scale.at[i].battleGoesOn) {
+                scale.failure = "the battle of " + size + " bodies ended in the measured frames";
+            } else if (scale.at[i].meanBodies < KeptShare * started) {
+                scale.failure = "the battle of " + size + " bodies kept too few of them alive";
             }
         }
         bench::EndBattleGame();
@@ -84,7 +93,10 @@ void BM_BattleScale(benchmark::State& state, bench::BattleKind kind, Figure figu
         break;
     }
     for (std::size_t i = 0; i < Sizes.size(); ++i) {
-        state.counters["ms_" + std::to_string(Sizes[i])] = at[i].millisecondsPerFrame;
+        const std::string size = std::to_string(Sizes[i]);
+        state.counters["ms_" + size] = at[i].millisecondsPerFrame;
+        state.counters["deaths_" + size] = static_cast<double>(at[i].deaths);
+        state.counters["bodies_" + size] = at[i].meanBodies;
     }
 }
 

@@ -29,7 +29,7 @@ template <class Report> void RunTeamFight(benchmark::State& state, Report report
         report(measured);
         state.counters["bodies"] = static_cast<double>(bench::LivingBodies());
         state.counters["frames"] = static_cast<double>(Frames);
-        if (!measured.steady) {
+        if (!measured.steady()) {
             state.SkipWithError("a body died in the measured frames: the battle was not steady");
         }
     }

@@ -3,12 +3,15 @@
 // The two steady battles the battle benchmarks measure, at any number of bodies: the team fight
 // (the development option's, its roster grown to n a side) and the campaign's first level (n
 // soldiers of side T against the player). Both boot headless in the editor on a fixed seed and
-// hold the battle steady (nobody dies, nobody spawns) for the measured frames.
+// hold the battle steady (every body immortal, so nobody should die or spawn) for the measured
+// frames.
 
 #include "bench/support/AllocationCount.h"
 #include "bench/support/GameSession.h"
-#include "bench/support/SteadyBattle.h"
 #include "bench/support/ThreadClock.h"
+
+#include "actors/AIBody.h"
+#include "actors/SpawnedBody.h"
 
 #include "battle/BattleData.h"
 #include "battle/FPSAIControl.h"
@@ -41,6 +44,7 @@ enum class BattleKind { TeamFight, Campaign };
 struct BattleLog {
     bool weaponPicked = false; // "weapon pick: ..."
     int64_t deaths = 0;        // "kill: ..."
+    int64_t spawns = 0;        // "spawn: ..."
 };
 
 inline BattleLog& Watched() {
@@ -67,6 +71,7 @@ inline void BootBattleGame(const std::string& scratchName) {
         BattleLog& log = Watched();
         log.weaponPicked = log.weaponPicked || line.find("weapon pick: ") != std::string_view::npos;
         log.deaths += line.find("kill: ") != std::string_view::npos ? 1 : 0;
+        log.spawns += line.find("] spawn: ") != std::string_view::npos ? 1 : 0;
     });
     game::GameLauncher::Start({data, data, save}, nullptr, 1);
 }
@@ -76,6 +81,40 @@ inline void EndBattleGame() {
     engine::Application::SetIsEditor(false);
     engine::RenderSystem::SetRecording(true);
     engine::Log::SetSink(nullptr);
+}
+
+inline void HoldLivingBodies() {
+    const game::FPSAIControl& population = *game::FPSAIControl::Instance();
+    for (const auto* side : {&population.activePersonTObjs, &population.activePersonVBObjs}) {
+        for (const auto& body : *side) {
+            if (game::AIBody* soldier = game::FindAIBody(body)) {
+                soldier->Controller().isImmortal = true;
+            }
+        }
+    }
+}
+
+// Makes the player and every living soldier immortal for good, so nobody dies and nobody spawns
+// in the measured frames; false when the battle would not settle. A soldier's spawn immortality
+// makes it mortal again when it runs out, so the hold is set anew every `settle` frames (at
+// least that immortality's length) until a whole settle passes without a death or a spawn: then
+// no spawn immortality is left running and one last hold lasts.
+template <class Driver> bool HoldBattleSteady(Driver& driver, int32_t settle) {
+    constexpr int32_t MaxPasses = 20;
+    const auto spawnImmortalFrames = static_cast<int32_t>(game::AIBody::ImmortalWait * 60.0f) + 1;
+    settle = std::max(settle, spawnImmortalFrames);
+    game::FPSPlayerControl::Instance()->StopImmortal();
+    game::FPSPlayerControl::Instance()->playerHealthMgr->isImmortal = true;
+    for (int32_t pass = 0; pass < MaxPasses; ++pass) {
+        HoldLivingBodies();
+        const BattleLog before = Watched();
+        driver.RunFrames(settle);
+        if (Watched().spawns == before.spawns && Watched().deaths == before.deaths) {
+            HoldLivingBodies();
+            return true;
+        }
+    }
+    return false;
 }
 
 // The design's bot table holds names for 64 bots; a bigger battle of the benchmark takes some
@@ -115,6 +154,7 @@ template <class Driver> bool StartTeamFight(Driver& driver, int32_t perSide) {
                         LevelType::PVPTeam, FactionType::VB);
     mode->tSpawnDuration = 0.0f;
     mode->vbSpawnDuration = 0.0f;
+    mode->levelData.killCount = 1'000'000; // a death now and then must not end it
     BattleData::Settlement.PvpCountdown = 1'000'000;
     mode->StartSpawnT();
     mode->StartSpawnVB();
@@ -124,8 +164,8 @@ template <class Driver> bool StartTeamFight(Driver& driver, int32_t perSide) {
     if (!Watched().weaponPicked) {
         return false;
     }
-    HoldBattleSteady(driver, 300); // every soldier has fought, the clock has ticked
-    return LivingBodies() == bodies && BattleData::Mode.BattleIsActive();
+    // every soldier has fought, the clock has ticked
+    return HoldBattleSteady(driver, 300) && LivingBodies() == bodies && BattleData::Mode.BattleIsActive();
 }
 
 // The first launch's campaign battle with `bodies` soldiers of side T alive; false when it did
@@ -146,8 +186,9 @@ template <class Driver> bool StartCampaignBattle(Driver& driver, std::size_t bod
     mode->StartSpawnT();
     driver.RunUntil([bodies] { return FPSAIControl::Instance()->activePersonTObjs.size() >= bodies; },
                     60 * 20);
-    HoldBattleSteady(driver, 300); // every body has hit the player, the clock has ticked
-    return FPSAIControl::Instance()->activePersonTObjs.size() == bodies && BattleData::Mode.BattleIsActive();
+    // every body has hit the player, the clock has ticked
+    return HoldBattleSteady(driver, 300) && FPSAIControl::Instance()->activePersonTObjs.size() == bodies &&
+           BattleData::Mode.BattleIsActive();
 }
 
 inline bool StartBattle(engine::HeadlessDriver& driver, BattleKind kind, std::size_t bodies) {
@@ -155,25 +196,40 @@ inline bool StartBattle(engine::HeadlessDriver& driver, BattleKind kind, std::si
                                          : StartCampaignBattle(driver, bodies);
 }
 
-// What `frames` steady frames cost, all of them counted.
+// What `frames` frames of a held battle cost, all of them counted. Bodies are held immortal, so
+// nobody should die; a death (and its side's refill) would be counted all the same, and the
+// deaths and the living bodies are told beside the frames.
 struct SteadyFrames {
     double allocationsPerFrame = 0;
     double millisecondsPerFrame = 0; // the thread's CPU time
-    bool steady = false;             // nobody died, every body still there
+    int64_t deaths = 0;              // kill lines in the measured frames
+    double meanBodies = 0;           // living bodies, averaged over the frames
+    bool bodiesKept = false;         // as many bodies at the end as at the start
+    bool battleGoesOn = false;       // the battle still active at the end
+
+    // Nobody died and every body is still there.
+    bool steady() const { return deaths == 0 && bodiesKept; }
 };
 
 inline SteadyFrames MeasureSteadyFrames(engine::HeadlessDriver& driver, int64_t frames) {
     const std::size_t bodies = LivingBodies();
     const int64_t deathsBefore = Watched().deaths;
+    std::size_t bodyFrames = 0;
     const long allocationsBefore = AllocationCount();
     const auto started = ThreadClock::now();
-    driver.RunFrames(frames);
+    for (int64_t frame = 0; frame < frames; ++frame) {
+        driver.RunFrames(1);
+        bodyFrames += LivingBodies(); // two sizes read: noise beside a frame
+    }
     const std::chrono::duration<double, std::milli> spent = ThreadClock::now() - started;
     SteadyFrames measured;
     measured.allocationsPerFrame =
         static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(frames);
     measured.millisecondsPerFrame = spent.count() / static_cast<double>(frames);
-    measured.steady = Watched().deaths == deathsBefore && LivingBodies() == bodies;
+    measured.deaths = Watched().deaths - deathsBefore;
+    measured.meanBodies = static_cast<double>(bodyFrames) / static_cast<double>(frames);
+    measured.bodiesKept = LivingBodies() == bodies;
+    measured.battleGoesOn = game::BattleData::Mode.BattleIsActive();
     return measured;
 }
 

@@ -1,12 +1,9 @@
 #include "data/config/Config.h"
+#include "data/config/ConfigFileRead.h"
 
 #include "platform/engine/routine/Waits.h"
 #include "platform/engine/system/Log.h"
 #include "platform/engine/web/WebRequest.h"
-
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace game {
 
@@ -31,29 +28,6 @@ bool IsTrustedAddress(std::string_view url) {
     return false;
 }
 
-void LogRefusal(const std::string& path, std::string_view reason) {
-    engine::Log::Game(engine::LogLevel::Error,
-                      "Design tables \"" + path + "\" refused: the file " + std::string(reason));
-}
-
-// The whole file in one read, sized from its length.
-ConfigFileBytes ReadPackagedFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        LogRefusal(path, "cannot be opened");
-        throw ConfigError("Cannot open \"" + path + "\"");
-    }
-    std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure); // fails for a folder
-    ConfigFileBytes bytes(failure ? 0 : static_cast<std::size_t>(size));
-    const auto wanted = static_cast<std::streamsize>(size);
-    if (failure || !file.read(reinterpret_cast<char*>(bytes.Data()), wanted) || file.gcount() != wanted) {
-        LogRefusal(path, "cannot be read");
-        throw ConfigError("Cannot read \"" + path + "\"");
-    }
-    return bytes;
-}
-
 } // namespace
 
 engine::Routine Config::LoadConfigByWWW(std::string filePath,
@@ -74,14 +48,10 @@ engine::Routine Config::LoadConfigByWWW(std::string filePath,
         bytes = ConfigFileBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } else {
         co_await engine::NextFrame();
-        bytes = ReadPackagedFile(filePath);
+        bytes = ReadConfigFile(filePath);
     }
     std::shared_ptr<Config> config = Read(std::move(bytes), filePath);
     OnLoaded(std::move(config));
-}
-
-std::shared_ptr<Config> Config::LoadConfigByFile(const std::string& cfgPath) {
-    return Read(ReadPackagedFile(cfgPath), cfgPath);
 }
 
 } // namespace game

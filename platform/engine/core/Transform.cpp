@@ -77,9 +77,17 @@ void Transform::SetRotation(const Quaternion& value) {
     MarkChanged();
 }
 
+// Both in one change: the watches and the children hear of it once.
 void Transform::SetPositionAndRotation(const Vector3& newPosition, const Quaternion& newRotation) {
-    SetRotation(newRotation);
-    SetPosition(newPosition);
+    ThrowIfDestroyed();
+    if (parentTransform != nullptr) {
+        localPos = parentTransform->InverseTransformPoint(newPosition);
+        localRot = (Quaternion::Inverse(parentTransform->rotation()) * newRotation).normalized();
+    } else {
+        localPos = newPosition;
+        localRot = newRotation.normalized();
+    }
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -16,8 +16,8 @@ Collider::~Collider() {
     if (proxy && proxy->registered) {
         PhysicsWorld::Instance().Remove(*this);
     }
-    for (Collider* other : ignored) {
-        std::erase(other->ignored, this);
+    if (!ignored.empty()) {
+        PhysicsWorld::Instance().ForgetIgnoredPairs(*this); // made by the first ignored pair
     }
 }
 

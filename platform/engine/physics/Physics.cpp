@@ -121,7 +121,7 @@ void Physics::IgnoreCollision(Collider& collider1, Collider& collider2, bool ign
     PhysicsWorld::Instance().IgnoreCollision(collider1, collider2, ignore);
 }
 bool Physics::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) {
-    return PhysicsWorld::Ignores(collider1, collider2);
+    return PhysicsWorld::Instance().Ignores(collider1, collider2);
 }
 void Physics::SyncTransforms() {
     PhysicsWorld::Instance().Sync();

@@ -77,16 +77,24 @@ struct PhysicsWorld::Bullet {
             }
             const Collider* partA = ColliderOf(a);
             const Collider* partB = ColliderOf(b);
-            if (partA != nullptr && partB != nullptr && !partA->ignored.empty() && Ignores(*partA, *partB)) {
+            if (partA != nullptr && partB != nullptr && world->Ignores(*partA, *partB)) {
                 btCollisionAlgorithmConstructionInfo info(this, -1);
                 return new (allocateCollisionAlgorithm(sizeof(NoContactAlgorithm))) NoContactAlgorithm(info);
             }
             const bool trigger =
                 (partA != nullptr && partA->isTrigger()) || (partB != nullptr && partB->isTrigger());
-            if (trigger && a->getCollisionShape()->isConvex() && b->getCollisionShape()->isConvex()) {
+            const bool convex = a->getCollisionShape()->isConvex() && b->getCollisionShape()->isConvex();
+            if (trigger && convex) {
                 return TriggerOverlapAlgorithm::Create(*this, shared, a, b);
             }
-            return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+            btCollisionAlgorithm* found = btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+            // A trigger against a mesh (or a mesh trigger): its triangles share one manifold. A
+            // body's compound is left to its parts' pairs, each of which comes back here.
+            if (found != nullptr && trigger && !convex && !a->getCollisionShape()->isCompound() &&
+                !b->getCollisionShape()->isCompound()) {
+                return TriggerRefreshAlgorithm::Create(*this, found);
+            }
+            return found;
         }
         // The collider a shape belongs to: a body's child shape (or a triangle of a mesh) is told
         // apart by its child index, one level below the body's compound shape.
@@ -101,11 +109,13 @@ struct PhysicsWorld::Bullet {
 
     // Drops the pairs of objects whose colliders all ignore each other before Bullet makes them.
     struct PairFilter : btOverlapFilterCallback {
+        const PhysicsWorld* world;
+        explicit PairFilter(const PhysicsWorld* owner) : world(owner) {}
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
             return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                    (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0 &&
-                   !IgnoresAll(static_cast<const btCollisionObject*>(a->m_clientObject),
-                               static_cast<const btCollisionObject*>(b->m_clientObject));
+                   !world->IgnoresAll(static_cast<const btCollisionObject*>(a->m_clientObject),
+                                      static_cast<const btCollisionObject*>(b->m_clientObject));
         }
     };
 
@@ -117,7 +127,7 @@ struct PhysicsWorld::Bullet {
     PairFilter pairFilter;
 
     explicit Bullet(PhysicsWorld* owner)
-        : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config) {
+        : dispatcher(&config, owner), world(&dispatcher, &broadphase, &solver, &config), pairFilter(owner) {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     }

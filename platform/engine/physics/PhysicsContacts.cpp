@@ -51,26 +51,6 @@ void PhysicsWorld::PairList::Clear() {
     contacts.clear();
 }
 
-// Bullet keeps a manifold's points from step to step for its solver, refreshed by the bodies'
-// moves, and drops a pair whose bounds parted only now and then: a point left along its normal
-// reads as deeper and deeper inside, however far its mover was placed. Trigger pairs have no
-// solver response, so their points are dropped before each step and found anew by it.
-void PhysicsWorld::ForgetTriggerContacts() {
-    btDispatcher& dispatcher = *bullet->world.getDispatcher();
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
-            const btManifoldPoint& point = manifold->getContactPoint(i);
-            const Collider* a = Resolve(manifold->getBody0(), point.m_index0);
-            const Collider* b = Resolve(manifold->getBody1(), point.m_index1);
-            if ((a != nullptr && a->isTrigger()) || (b != nullptr && b->isTrigger())) {
-                manifold->clearManifold();
-                break;
-            }
-        }
-    }
-}
-
 // Every touching manifold point of the last step between colliders whose layers collide, its
 // pair stored with a before b by instance id.
 void PhysicsWorld::CollectTouches() {

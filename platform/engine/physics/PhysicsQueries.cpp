@@ -297,7 +297,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         }
         const Collider& other = *world.Resolve(object, -1);
         if (&other.owner() == &self->owner() || !world.LayersCollide(*self, other) ||
-            PhysicsWorld::Ignores(*self, other)) {
+            world.Ignores(*self, other)) {
             return false; // the mover's own hit shapes (a body's all share its object) ride with it
         }
         if (IsCharacterObject(object) && capsuleCount < capsules.size()) {
@@ -311,7 +311,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         const btCollisionObject* object = result.m_hitCollisionObject;
         Collider* collider = world.Resolve(object, ChildIndex(result.m_localShapeInfo));
         if (collider == nullptr || collider == self || !world.PassesQuery(*collider, mask, triggers) ||
-            (self != nullptr && PhysicsWorld::Ignores(*self, *collider))) {
+            (self != nullptr && world.Ignores(*self, *collider))) {
             return m_closestHitFraction;
         }
         btVector3 normal = normalInWorldSpace

@@ -83,6 +83,11 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a
         ownsManifold = true;
     }
     result->setPersistentManifold(manifold);
+    // A manifold of its own holds this pair's answer of the last test only; one shared with the
+    // other triangles of a mesh is cleared by the mesh pair's algorithm (TriggerRefreshAlgorithm).
+    if (ownsManifold) {
+        manifold->clearManifold();
+    }
     const auto* shapeA = static_cast<const btConvexShape*>(a->getCollisionShape());
     const auto* shapeB = static_cast<const btConvexShape*>(b->getCollisionShape());
     const btTransform& poseA = a->getWorldTransform();
@@ -98,9 +103,6 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a
         if (gap <= TouchingDistance) {
             result->addContactPoint(guess.normalized(), poseB.getOrigin(), std::max(gap, btScalar(0.0f)));
         }
-        if (ownsManifold) {
-            result->refreshContactPoints();
-        }
         return;
     }
     // GJK on the shapes without their margins: their distance less both margins is the distance
@@ -113,9 +115,6 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a
     if (btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB, guess, found)) {
         distance = found.distance - shapeA->getMargin() - shapeB->getMargin();
         if (distance > TouchingDistance) {
-            if (ownsManifold) {
-                result->refreshContactPoints();
-            }
             return;
         }
         if (found.distance > SIMD_EPSILON) {
@@ -127,15 +126,49 @@ void TriggerOverlapAlgorithm::processCollision(const btCollisionObjectWrapper* a
         return; // GJK failed and the shapes do not overlap either
     }
     result->addContactPoint(normal, pointOnB, distance);
-    if (ownsManifold) {
-        result->refreshContactPoints();
-    }
 }
 
 void TriggerOverlapAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
     if (manifold != nullptr && ownsManifold) {
         manifolds.push_back(manifold);
     }
+}
+
+TriggerRefreshAlgorithm::TriggerRefreshAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                                                 btCollisionAlgorithm* inner)
+    : btCollisionAlgorithm(info), inner(inner) {}
+
+TriggerRefreshAlgorithm::~TriggerRefreshAlgorithm() {
+    inner->~btCollisionAlgorithm();
+    m_dispatcher->freeCollisionAlgorithm(inner);
+}
+
+btCollisionAlgorithm* TriggerRefreshAlgorithm::Create(btDispatcher& dispatcher, btCollisionAlgorithm* inner) {
+    btCollisionAlgorithmConstructionInfo info(&dispatcher, -1);
+    void* memory = dispatcher.allocateCollisionAlgorithm(sizeof(TriggerRefreshAlgorithm));
+    return new (memory) TriggerRefreshAlgorithm(info, inner);
+}
+
+void TriggerRefreshAlgorithm::processCollision(const btCollisionObjectWrapper* a,
+                                               const btCollisionObjectWrapper* b,
+                                               const btDispatcherInfo& info, btManifoldResult* result) {
+    static btManifoldArray manifolds; // steps run on one thread; keeps its capacity
+    manifolds.resizeNoInitialize(0);
+    inner->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+        manifolds[m]->clearManifold();
+    }
+    inner->processCollision(a, b, info, result);
+}
+
+btScalar TriggerRefreshAlgorithm::calculateTimeOfImpact(btCollisionObject* a, btCollisionObject* b,
+                                                        const btDispatcherInfo& info,
+                                                        btManifoldResult* result) {
+    return inner->calculateTimeOfImpact(a, b, info, result);
+}
+
+void TriggerRefreshAlgorithm::getAllContactManifolds(btManifoldArray& found) {
+    inner->getAllContactManifolds(found);
 }
 
 } // namespace engine

@@ -462,7 +462,6 @@ void PhysicsWorld::WriteBackBodies() {
 void PhysicsWorld::Step(float seconds) {
     Sync();
     ApplyDragAndMoves(seconds);
-    ForgetTriggerContacts();
     bullet->world.stepSimulation(seconds, 0, seconds);
     WriteBackBodies();
     GatherPairs();
@@ -510,9 +509,11 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
         return;
     }
     if (ignore) {
+        ignoredPairs.Insert(a.GetInstanceID(), b.GetInstanceID());
         a.ignored.push_back(&b);
         b.ignored.push_back(&a);
     } else {
+        ignoredPairs.Erase(a.GetInstanceID(), b.GetInstanceID());
         std::erase(a.ignored, &b);
         std::erase(b.ignored, &a);
     }
@@ -520,13 +521,20 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     MarkDirty(b);
 }
 
-bool PhysicsWorld::Ignores(const Collider& a, const Collider& b) {
-    const std::vector<Collider*>& shorter = a.ignored.size() <= b.ignored.size() ? a.ignored : b.ignored;
-    const Collider* other = &shorter == &a.ignored ? &b : &a;
-    return std::find(shorter.begin(), shorter.end(), other) != shorter.end();
+bool PhysicsWorld::Ignores(const Collider& a, const Collider& b) const {
+    return !a.ignored.empty() && !b.ignored.empty() &&
+           ignoredPairs.Contains(a.GetInstanceID(), b.GetInstanceID());
 }
 
-bool PhysicsWorld::IgnoresAll(const btCollisionObject* a, const btCollisionObject* b) {
+void PhysicsWorld::ForgetIgnoredPairs(Collider& collider) {
+    for (Collider* other : collider.ignored) {
+        ignoredPairs.Erase(collider.GetInstanceID(), other->GetInstanceID());
+        std::erase(other->ignored, &collider);
+    }
+    collider.ignored.clear();
+}
+
+bool PhysicsWorld::IgnoresAll(const btCollisionObject* a, const btCollisionObject* b) const {
     // The colliders a Bullet object stands for: its own collider (held in `own`), or its body's.
     auto collidersOf = [](const btCollisionObject* object, Collider*& own) -> std::span<Collider* const> {
         if (object->getUserPointer() == nullptr) {
@@ -543,9 +551,9 @@ bool PhysicsWorld::IgnoresAll(const btCollisionObject* a, const btCollisionObjec
     if (collidersA.empty() || collidersB.empty() || collidersA.front()->ignored.empty()) {
         return false;
     }
-    return std::all_of(collidersA.begin(), collidersA.end(), [collidersB](const Collider* x) {
+    return std::all_of(collidersA.begin(), collidersA.end(), [this, collidersB](const Collider* x) {
         return std::all_of(collidersB.begin(), collidersB.end(),
-                           [x](const Collider* y) { return Ignores(*x, *y); });
+                           [this, x](const Collider* y) { return Ignores(*x, *y); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/physics/IgnoredPairs.h"
 #include "platform/engine/physics/PhysicsTypes.h"
 
 class btCapsuleShape;
@@ -66,10 +67,12 @@ public:
     int32_t CollisionMask(int32_t layer) const;
     // A pair the step never makes; both colliders are rebuilt so Bullet forgets or finds it anew.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore);
-    static bool Ignores(const Collider& a, const Collider& b);
+    bool Ignores(const Collider& a, const Collider& b) const;
     // Whether every pair of the two Bullet objects' colliders is ignored (the broadphase drops
     // such a pair of objects before it is made).
-    static bool IgnoresAll(const btCollisionObject* a, const btCollisionObject* b);
+    bool IgnoresAll(const btCollisionObject* a, const btCollisionObject* b) const;
+    // A collider being destroyed: every pair it was in is forgotten.
+    void ForgetIgnoredPairs(Collider& collider);
 
     // queries (triggers are reported only when `hitTriggers`); a cast starting inside a collider
     // does not report that collider
@@ -156,7 +159,6 @@ private:
     void SyncPoses();
     void ApplyDragAndMoves(float seconds);
     void WriteBackBodies();
-    void ForgetTriggerContacts();
     void CollectTouches();
     void GatherPairs();
     void RaisePairCallbacks();
@@ -174,6 +176,7 @@ private:
     std::vector<Collider*> movedColliders; // registered, transform changed since the last sync
     std::vector<Rigidbody*> movedBodies;
     uint32_t ignoreMatrix[32] = {}; // bit j of row i: layers i and j do not collide
+    IgnoredPairs ignoredPairs;      // by the colliders' instance ids
     PairList touching;              // after the last step
     PairList departed;              // pairs whose collider left the world: exits still to raise
 

@@ -61,6 +61,28 @@ TEST_F(TransformWatchTest, AWatchHearsEveryChangeOfItsTransformAndItsAncestorsUn
     EXPECT_EQ(watch.changes, heard);
 }
 
+// A physics write-back sets both at once: the same pose as the two setters, heard once.
+TEST_F(TransformWatchTest, APoseSetInOneCallMatchesTheTwoSettersAndIsHeardOnce) {
+    auto parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({1, 2, 3});
+    parent->transform()->SetEulerAngles({10, 70, 0});
+    auto once = GameObject::Create("once");
+    auto twice = GameObject::Create("twice");
+    once->transform()->SetParent(parent->transform());
+    twice->transform()->SetParent(parent->transform());
+    CountingWatch watch;
+    watch.Watch(*once->transform());
+    const Vector3 position{4, -1, 2};
+    const Quaternion rotation = Quaternion::Euler({0, 30, 45});
+    once->transform()->SetPositionAndRotation(position, rotation);
+    twice->transform()->SetRotation(rotation);
+    twice->transform()->SetPosition(position);
+    EXPECT_EQ(watch.changes, 1);
+    EXPECT_EQ(once->transform()->localPosition(), twice->transform()->localPosition());
+    EXPECT_EQ(once->transform()->localRotation(), twice->transform()->localRotation());
+    watch.Unwatch();
+}
+
 TEST_F(TransformWatchTest, AWatchFollowsATakenOverTransformAndEndsWithADestroyedOne) {
     auto object = GameObject::Create("widget");
     CountingWatch first, second;

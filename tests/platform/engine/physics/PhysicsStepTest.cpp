@@ -2,6 +2,7 @@
 
 #include "platform/engine/physics/CapsuleCollider.h"
 #include "platform/engine/physics/CharacterController.h"
+#include "platform/engine/physics/MeshCollider.h"
 #include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/physics/SphereCollider.h"
 #include "tests/platform/engine/physics/PhysicsFixture.h"
@@ -101,6 +102,20 @@ TEST_F(PhysicsStep, ASleepingBodyStaysPutUntilWoken) {
     body->WakeUp();
     Step(10);
     EXPECT_LT(body->transform()->position().y, 5.0f);
+}
+
+TEST_F(PhysicsStep, OnlyAnAwakeBodyThatMovedHasItsTransformWrittenBack) {
+    auto still = Body("still", {0, 5, 0});
+    auto mover = Body("mover", {5, 5, 0});
+    mover->SetVelocity({1, 0, 0});
+    Step(1);
+    ASSERT_FALSE(still->IsSleeping()); // awake, yet nothing moves it
+    const uint64_t stillVersion = still->transform()->changeVersion();
+    const uint64_t moverVersion = mover->transform()->changeVersion();
+    Step(5);
+    EXPECT_EQ(still->transform()->changeVersion(), stillVersion);
+    EXPECT_NE(mover->transform()->changeVersion(), moverVersion);
+    EXPECT_GT(mover->transform()->position().x, 5.0f);
 }
 
 class PhysicsTriggers : public PhysicsStep {
@@ -205,7 +220,8 @@ TEST_F(PhysicsTriggers, ACallbackThatDestroysItsOwnObjectEndsThePairQuietly) {
 
 // Movers placed by their transforms jump in and out. Bullet drops a pair that no longer overlaps
 // only now and then and keeps a contact point that was left along its normal, so a trigger must
-// not trust points kept from an earlier step.
+// not trust points kept from an earlier step: a box gate (one convex pair) and a mesh gate (its
+// triangles share one manifold) alike.
 TEST_F(PhysicsTriggers, EachMoverPlacedOutOfATriggerIsReportedAsExitedWhateverCameAndWentMeanwhile) {
     auto mover = [this](const char* name, Vector3 at) {
         auto object = GameObject::Create(name);
@@ -221,23 +237,39 @@ TEST_F(PhysicsTriggers, EachMoverPlacedOutOfATriggerIsReportedAsExitedWhateverCa
         object->transform()->SetPosition(at);
         Step(2);
     };
-    // The movers join before the trigger, as a player and his limbs do before a pick-up drops.
-    auto first = mover("first", {30, 0, 0});
-    auto second = mover("second", {30, 0, 3});
-    auto gate = Box("gate", {20, 1, 0}, {2, 2, 2});
-    gate->SetIsTrigger(true);
-    auto gateCalls = gate->gameObject()->AddComponent<ContactRecorder>();
-    place(first, {20, 0, 0});
-    place(second, {20, 0, 0});
-    place(second, {30, 0, 3});
-    place(first, {30, 0, 0});
-    Step(5);
-    EXPECT_EQ(gateCalls->Count("Enter first"), 1);
-    EXPECT_EQ(gateCalls->Count("Exit first"), 1);
-    EXPECT_EQ(gateCalls->Count("Exit second"), 1);
-    EXPECT_EQ(gateCalls->calls.back(), "Exit first");
-    place(first, {20, 0, 0}); // and back in
-    EXPECT_EQ(gateCalls->Count("Enter first"), 2);
+    // A 2 x 1 x 2 m mesh slab the capsules poke through (inside a closed mesh nothing touches).
+    auto meshGate = [] {
+        auto object = GameObject::Create("gate");
+        object->transform()->SetPosition({20, 1, 0});
+        object->transform()->SetLocalScale({2, 1, 2});
+        auto mesh = object->AddComponent<MeshCollider>();
+        mesh->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
+        return Ref<Collider>(mesh);
+    };
+    for (const bool mesh : {false, true}) {
+        SCOPED_TRACE(mesh ? "mesh gate" : "box gate");
+        // The movers join before the trigger, as a player and his limbs do before a pick-up drops.
+        auto first = mover("first", {30, 0, 0});
+        auto second = mover("second", {30, 0, 3});
+        Ref<Collider> gate = mesh ? meshGate() : Ref<Collider>(Box("gate", {20, 1, 0}, {2, 2, 2}));
+        gate->SetIsTrigger(true);
+        auto gateCalls = gate->gameObject()->AddComponent<ContactRecorder>();
+        place(first, {20, 0, 0});
+        place(second, {20, 0, 0});
+        place(second, {30, 0, 3});
+        place(first, {30, 0, 0});
+        Step(5);
+        EXPECT_EQ(gateCalls->Count("Enter first"), 1);
+        EXPECT_EQ(gateCalls->Count("Exit first"), 1);
+        EXPECT_EQ(gateCalls->Count("Exit second"), 1);
+        EXPECT_EQ(gateCalls->calls.back(), "Exit first");
+        place(first, {20, 0, 0}); // and back in
+        EXPECT_EQ(gateCalls->Count("Enter first"), 2);
+        for (const Ref<GameObject>& object : {first, second, gate->gameObject()}) {
+            Object::DestroyImmediate(object);
+        }
+        Step();
+    }
 }
 
 // A trigger touches what its shape overlaps or comes within 5 mm of, whatever the two shapes are
