@@ -35,8 +35,8 @@ void BattleRadioControl::PlayRadio(RadioType type, const std::string& name) {
         return;
     }
     if (data->isShowInBattleMessage) {
-        vp_GlobalEvent<std::string, std::string>::Send(
-            "BATTLE_AddRadioInfo", name, MultiLanguage::Instance().GetWord(data->messageLanguageID));
+        vp_GlobalEvent<std::string_view, std::string_view>::Send(
+            "BATTLE_AddRadioInfo", name, MultiLanguage::Instance().WordView(data->messageLanguageID));
     }
     lastPlayTime = now;
     lastRadioType = type;

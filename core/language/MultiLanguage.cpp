@@ -80,7 +80,11 @@ void MultiLanguage::Init() {
 }
 
 std::string MultiLanguage::GetWord(int32_t ID) const {
-    return GetLangData(tableSet ? tableSet->GetLanguageByID(ID) : nullptr);
+    return std::string(WordView(ID));
+}
+
+std::string_view MultiLanguage::WordView(int32_t ID) const {
+    return LangDataView(tableSet ? tableSet->GetLanguageByID(ID) : nullptr);
 }
 
 std::string MultiLanguage::GetWord(int32_t ID, std::string_view param1) const {
@@ -101,10 +105,11 @@ std::string MultiLanguage::GetWord(int32_t ID, std::string_view param1, std::str
 }
 
 std::string MultiLanguage::GetLangData(const LanguageDefine* row) const {
-    if (row == nullptr) {
-        return "Error";
-    }
-    return std::string(Column(*row, currentLanguage));
+    return std::string(LangDataView(row));
+}
+
+std::string_view MultiLanguage::LangDataView(const LanguageDefine* row) const {
+    return row == nullptr ? std::string_view("Error") : Column(*row, currentLanguage);
 }
 
 CountryType MultiLanguage::GetCountryType() const {

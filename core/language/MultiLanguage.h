@@ -30,6 +30,8 @@ public:
     // texts: "Error" for an identifier without a row; "{0}", "{1}" and "{2}"
     // are replaced in every occurrence, "{0}" first.
     std::string GetWord(int32_t ID) const;
+    // The same text without a copy; valid while the tables are in use.
+    std::string_view WordView(int32_t ID) const;
     std::string GetWord(int32_t ID, std::string_view param1) const;
     std::string GetWord(int32_t ID, int32_t param1) const;
     std::string GetWord(int32_t ID, std::string_view param1, std::string_view param2) const;
@@ -39,6 +41,7 @@ public:
     // The row's text in the current language's column, as it stands (an empty
     // cell stays empty); "Error" for no row.
     std::string GetLangData(const LanguageDefine* row) const;
+    std::string_view LangDataView(const LanguageDefine* row) const;
 
     // The default player country for the device language.
     CountryType GetCountryType() const;

@@ -482,9 +482,6 @@ void PhysicsWorld::OverlapSphere(const Vector3& position, float radius, int32_t 
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(position)));
-    // Room for every collider of the world: the list grows while the match fills the world,
-    // never in its steady frames however much one blast reaches.
-    overlapping.reserve(colliders.size());
     OverlapCollector collector(*this, &probe, layerMask, hitTriggers, overlapping);
     bullet->world.contactTest(&probe, collector);
     for (Collider* c : overlapping) {

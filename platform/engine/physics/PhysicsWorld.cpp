@@ -76,6 +76,7 @@ void PhysicsWorld::Add(Collider& collider) {
     colliders.push_back(&collider);
     movedColliders.reserve(colliders.capacity()); // room for all to move in one frame
     rebuilding.reserve(colliders.capacity());     // and to be rebuilt in one sync
+    overlapping.reserve(colliders.capacity());    // and to be reached by one overlap query
     MarkDirty(collider);
 }
 

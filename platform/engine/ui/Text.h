@@ -41,6 +41,8 @@ public:
 
     const std::string& text() const { return content; }
     void SetText(std::string value) { content = std::move(value); }
+    // The same, copied into the room the text already has (no allocation when it fits).
+    void AssignText(std::string_view value) { content.assign(value); }
     bool supportRichText = true;
     int32_t fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -93,6 +93,8 @@ bool TargetSearch::Search(const HealthControllerBase& self, const Vector3& forwa
     candidates.clear();
     const float reach = detectDistance * detectDistance;
     const std::vector<engine::Ref<HealthControllerBase>>& all = Targets::All();
+    // Grows only when the target list itself has grown (a frame that already allocates).
+    candidates.reserve(all.capacity());
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!all[i] || !IsCandidate(*all[i], self)) {
             continue;

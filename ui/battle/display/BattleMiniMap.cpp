@@ -69,7 +69,17 @@ engine::Ref<engine::RectTransform> BattleMiniMap::MakeMarker(const std::string& 
     }
     engine::Ref<engine::GameObject> copy = engine::Object::Instantiate(prefab, parent);
     copy->SetActive(false);
+    KeepRoomForMarkers(++madeMarkerCount);
     return copy->GetComponent<engine::RectTransform>();
+}
+
+// Markers only move between these lists, so room for every marker made keeps the battle's
+// steady frames from growing them.
+void BattleMiniMap::KeepRoomForMarkers(std::size_t markers) {
+    for (Markers* list : {&tListPool, &vbListPool, &tList, &vbList, &tListvisiblePool, &tListvisible}) {
+        list->reserve(markers);
+    }
+    delayReleaseCors.reserve(markers);
 }
 
 BattleMiniMap::Kind BattleMiniMap::KindOf(const engine::Ref<engine::RectTransform>& marker) const {
@@ -293,6 +303,7 @@ void BattleMiniMap::RefreshBombMarkers() {
 
 void BattleMiniMap::RefreshVisible(const std::vector<engine::Ref<engine::GameObject>>& bodies) {
     Tobjs.clear();
+    Tobjs.reserve(bodies.capacity());
     if (playerCamera) {
         for (const auto& body : bodies) {
             if (!body) {

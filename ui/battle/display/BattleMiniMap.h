@@ -91,6 +91,7 @@ private:
     engine::Ref<engine::RectTransform> MakeMarker(const std::string& prefab,
                                                   const engine::Ref<engine::Transform>& parent);
     engine::Ref<engine::RectTransform> MakeBombMarker(const std::string& prefab);
+    void KeepRoomForMarkers(std::size_t markers);
     void StopBlink(const engine::Ref<engine::RectTransform>& marker);
     void StopBlinks();
     engine::Routine Blink(engine::Ref<engine::RectTransform> marker);
@@ -112,6 +113,7 @@ private:
     int32_t updateRate = 0;
     int32_t madeT = 0;
     int32_t madeVB = 0;
+    std::size_t madeMarkerCount = 0; // of every kind, bomb markers too
     bool isActive = false;
     bool isLevelActive = false;
 };

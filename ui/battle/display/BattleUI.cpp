@@ -273,7 +273,7 @@ void BattleUI::OnAddKillInfo(FactionType faction, std::string killedName, kit::D
     }
 }
 
-void BattleUI::OnAddRadioInfo(std::string name, std::string message) {
+void BattleUI::OnAddRadioInfo(std::string_view name, std::string_view message) {
     if (isActive && killInfo) {
         killInfo->ShowMessage(name, message);
     }

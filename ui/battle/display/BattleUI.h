@@ -83,7 +83,7 @@ private:
     void OnAddKillInfo(FactionType faction, std::string killedName, kit::DamageInfo damage);
     void OnAddCostGoldInfo(int32_t gold, bool add);
     void OnCostClip2DEffect(int32_t value, bool isAdd);
-    void OnAddRadioInfo(std::string name, std::string message);
+    void OnAddRadioInfo(std::string_view name, std::string_view message);
     void OnHitDamage2DEffect(const kit::DamageInfo& damage, bool hasArmor);
     void OnZombieSkill2DEffect();
     void OnUpdateBuff();

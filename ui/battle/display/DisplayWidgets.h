@@ -24,7 +24,7 @@ inline void SetSprite(const engine::Ref<engine::Image>& image, const SpriteRef& 
 inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value,
                     const engine::Color& colour) {
     if (text) {
-        text->SetText(value);
+        text->AssignText(value);
         text->color = colour;
     }
 }

@@ -24,20 +24,33 @@ engine::Ref<engine::RectTransform> RectOf(const engine::Ref<engine::Image>& imag
     return image ? image->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+// Room for a radio line: its markup and two names.
+constexpr std::size_t MessageRoom = 256;
+
+void AppendPlain(std::string& out, std::string_view name) {
+    for (char c : name) {
+        if (c != '<' && c != '>') {
+            out += c;
+        }
+    }
+}
+
 } // namespace
 
 std::string KillInfoItem::PlainName(std::string_view name) {
     std::string plain;
     plain.reserve(name.size());
-    for (char c : name) {
-        if (c != '<' && c != '>') {
-            plain += c;
-        }
-    }
+    AppendPlain(plain, name);
     return plain;
 }
 
 void KillInfoItem::Awake() {
+    if (message) {
+        // The message text gets its room here, when the line is made, not in a battle frame.
+        const std::string authored = message->text();
+        message->AssignText(std::string(MessageRoom, ' '));
+        message->AssignText(authored);
+    }
     if (auto rect = RectOf(weaponIcon)) {
         weaponOriginPos = rect->anchoredPosition();
     }
@@ -65,15 +78,29 @@ void KillInfoItem::ShowKillItem(FactionType deathFaction, const std::string& kil
     releaseCor = StartCoroutine(ReleaseAfter(releaseTime));
 }
 
-void KillInfoItem::ShowPlayerMessage(const std::string& senderName, const std::string& info) {
+void KillInfoItem::ShowPlayerMessage(std::string_view senderName, std::string_view info) {
     shown = true;
     widgets::Show(killItemRoot, false);
     widgets::Show(messageItemRoot, true);
     StopCoroutine(releaseCor);
     releaseCor = {};
-    widgets::SetText(message, "<color=#" + Utils::ColorToHex(blueColor) + ">" + PlainName(senderName) +
-                                  "</color>: <color=#" + Utils::ColorToHex(redColor) + ">" + PlainName(info) +
-                                  "</color>");
+    if (!message) {
+        return;
+    }
+    // Built in one buffer kept for the process and copied into the text's own room, so a radio
+    // line allocates nothing once lines as long have been shown.
+    static std::string line = [] {
+        std::string room;
+        room.reserve(MessageRoom);
+        return room;
+    }();
+    line.clear();
+    line.append("<color=#").append(Utils::ColorToHex(blueColor)).append(">");
+    AppendPlain(line, senderName);
+    line.append("</color>: <color=#").append(Utils::ColorToHex(redColor)).append(">");
+    AppendPlain(line, info);
+    line.append("</color>");
+    message->AssignText(line);
 }
 
 engine::Routine KillInfoItem::ReleaseAfter(float seconds) {

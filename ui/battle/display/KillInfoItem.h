@@ -57,7 +57,7 @@ public:
     void Awake() override;
     void ShowKillItem(FactionType deathFaction, const std::string& killer, const std::string& killed,
                       bool headShot, KillWeaponType killType);
-    void ShowPlayerMessage(const std::string& senderName, const std::string& info);
+    void ShowPlayerMessage(std::string_view senderName, std::string_view info);
     // Stops the release routine, tells the feed, gives the line back to its pool.
     void ReleaseNow();
     bool isShown() const { return shown; }

@@ -20,7 +20,7 @@ void KillInfoUI::ShowKillInfo(FactionType deathFaction, const std::string& kille
     }
 }
 
-void KillInfoUI::ShowMessage(const std::string& senderName, const std::string& info) {
+void KillInfoUI::ShowMessage(std::string_view senderName, std::string_view info) {
     if (!isActive) {
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -29,7 +30,7 @@ public:
 
     void ShowKillInfo(FactionType deathFaction, const std::string& killer, const std::string& killed,
                       bool headShot, KillWeaponType killType);
-    void ShowMessage(const std::string& senderName, const std::string& info);
+    void ShowMessage(std::string_view senderName, std::string_view info);
     void SetActive(bool able);
 
     const std::vector<engine::Ref<KillInfoItem>>& activeItems() const { return items; }
