@@ -8,13 +8,13 @@ namespace game {
 
 class LocalData;
 
-// The saved settings the input record takes at each reset.
+// The saved settings the input record takes at each reset; the switches default as a new save's.
 struct FPSInputSettings {
     float rotateSpeed = 1.0f;
     float sniperSpeed = 1.0f;
     float fireRotateSpeed = 1.0f;
-    bool autoFire = true;
-    bool autoLock = false;
+    bool autoFire = false;
+    bool autoLock = true;
 
     static FPSInputSettings From(const LocalData& saved);
 };

@@ -1,5 +1,7 @@
 #include "data/input/FPSInputData.h"
 
+#include "data/save/LocalData.h"
+
 #include <gtest/gtest.h>
 
 using namespace game;
@@ -61,3 +63,15 @@ TEST_F(FPSInputDataTest, ResetClearsTheFrameAndTakesTheSavedSpeedsAndSwitches) {
 }
 
 } // namespace
+
+TEST(FPSInputSettingsTest, WithoutASaveTheSwitchesAreANewSavesOnes) {
+    const FPSInputSettings unsaved;
+    const LocalDataDefaults fresh;
+    EXPECT_EQ(unsaved.autoFire, fresh.autoFire);
+    EXPECT_EQ(unsaved.autoLock, fresh.autoLock);
+    FPSInputData::ResetData(unsaved);
+    EXPECT_FALSE(FPSInputData::ButtonAutoFireDown) << "a new player fires by the button";
+    EXPECT_TRUE(FPSInputData::ButtonAutoLockDown) << "and has the aim assist";
+    FPSInputData::ResetData(FPSInputSettings{});
+    FPSInputData::ButtonAutoLockDown = false;
+}
