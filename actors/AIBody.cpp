@@ -1,11 +1,9 @@
 #include "actors/AIBody.h"
 
+#include "actors/BattleForAI.h"
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "battle/BattleData.h"
-#include "battle/BattleRadioControl.h"
-#include "battle/level/FPSLevelControl.h"
-#include "battle/player/FPSPlayerControl.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/global/GlobalData.h"
@@ -57,7 +55,7 @@ bool AIBody::ModeEnables(ModeFunctionType function) {
 }
 
 void AIBody::Radio(RadioType type, const std::string& sender) {
-    BattleRadioControl::Instance()->TryPlayRadio(type, sender);
+    BattleForAI::Get().TryPlayRadio(type, sender);
 }
 
 // life
@@ -101,8 +99,7 @@ void AIBody::ResetAutoLock(bool active) {
     if (!autoLockHandle) {
         return;
     }
-    const engine::Ref<FPSPlayerControl> player = FPSPlayerControl::Instance();
-    autoLockHandle->ResetData(player != nullptr ? player->playerCameraTrans : nullptr);
+    autoLockHandle->ResetData(BattleForAI::Get().PlayerCameraTrans());
     autoLockHandle->SetActive(active);
 }
 
@@ -152,11 +149,11 @@ void AIBody::ResetAction(const AISingleTData& entry) {
         break;
     case vAIPatrolActionType::GoToSpecalPoint:
         SetCustomPoint(BattleData::Mode.IsSameFaction(faction)
-                           ? FPSLevelControl::Instance()->GetAreaTrans(entry.specialArea, true)
-                           : FPSPlayerControl::Instance()->playerTrans);
+                           ? BattleForAI::Get().GetAreaTrans(entry.specialArea, true)
+                           : BattleForAI::Get().PlayerTrans());
         break;
     default:
-        if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
+        if (AIWaypointAreaRunTime* area = BattleForAI::Get().GetWaypointArea(entry.waypoint)) {
             SetWaypointArea(&area->waypointArea);
         }
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/singletons/PersistentSingleton.h"
+#include "data/enums/RadioType.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,22 +9,6 @@
 #include <string_view>
 
 namespace game {
-
-// The radio call-outs of the arena modes.
-enum class RadioType : int32_t {
-    None = 0,
-    GetDamage = 1,
-    FindEnemy = 2,
-    KillEnemy = 3,
-    Death = 4,
-    GetTheBomb = 5,
-    TakingTheBombToA = 6,
-    TakingTheBombToB = 7,
-    TheBombTikingOnA = 8,
-    TheBombTikingOnB = 9,
-    DefuseTheBomb = 10,
-    DropedTheBomb = 11,
-};
 
 // Plays the arena modes' radio call-outs: never the same type twice in a row, each type only
 // once its own minimum interval has passed since the last call of any type, never outside the

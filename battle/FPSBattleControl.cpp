@@ -4,6 +4,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleRadioControl.h"
 #include "battle/BattleScreens.h"
+#include "battle/BattleSeams.h"
 #include "battle/FPSAIControl.h"
 #include "battle/FPSBattleAudioControl.h"
 #include "battle/level/FPSLevelControl.h"
@@ -39,6 +40,7 @@ void FPSBattleControl::Init(std::function<void(GameOverState)> endCallback) {
     onBattleEnd = std::move(endCallback);
     wait10Sec = 1.0f;
     BattleDamageRules::Install();
+    BattleSeams::Install();
     DecalManager::Instance(); // made with the battle, not at its first hit
     vp_GlobalEvent<GameOverState>::Register(CheckGameOverEvent, {this, &FPSBattleControl::GameOver});
     StartBattle(true, true);

@@ -2,8 +2,6 @@
 // the callbacks of the equipped weapon.
 
 #include "battle/BattleData.h"
-#include "battle/FPSAIControl.h"
-#include "battle/MatchData.h"
 #include "battle/player/FPSController.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -18,6 +16,7 @@
 #include "data/wallet/IAPHandle.h"
 #include "data/weapons/ShooterWeaponItem.h"
 #include "platform/engine/physics/Physics.h"
+#include "weapons/BattleForWeapons.h"
 #include "weapons/FPSWeaponManager.h"
 #include "weapons/arms/FPSArmController.h"
 #include "weapons/arms/FPSWeaponSight.h"
@@ -450,18 +449,14 @@ void FPSWeaponManager::DropFirearm(FPSShooterWeaponType type, const engine::Vect
         reserve = record->shooter->rounds.totalAmmo;
     }
     if (const Config* tables = Tables()) {
-        FPSAIControl::Instance()->SpawnAIDropWeapon(pos, AIData(*tables).MappingAIWeapon(type), clip, reserve,
-                                                    -1);
+        BattleForWeapons::Get().SpawnAIDropWeapon(pos, AIData(*tables).MappingAIWeapon(type), clip, reserve,
+                                                  -1);
     }
 }
 
 void FPSWeaponManager::WeaponPickUp(const AIDropWeaponData& data) {
     const FPSWeaponEquipState slot = SlotOf(data.shotWeapon);
-    FPSShooterWeaponType* field =
-        slot == FPSWeaponEquipState::Equip2MainSlot      ? &MatchData::CurrentMainWeapon
-        : slot == FPSWeaponEquipState::Equip2SniperSlot  ? &MatchData::CurrentSniperWeapon
-        : slot == FPSWeaponEquipState::Equip2ShotgunSlot ? &MatchData::CurrentShotGunWeapon
-                                                         : nullptr;
+    FPSShooterWeaponType* field = BattleForWeapons::Get().ArenaWeaponOfSlot(slot);
     if (field != nullptr) {
         const FPSShooterWeaponType previous = std::exchange(*field, data.shotWeapon);
         if (previous != FPSShooterWeaponType::None) {

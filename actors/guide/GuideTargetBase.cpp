@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/player/FPSPlayerControl.h"
+#include "actors/BattleForAI.h"
 #include "core/framework/pool/PoolManager.h"
 #include "data/enums/CountryType.h"
 #include "platform/engine/core/GameObject.h"
@@ -34,7 +34,7 @@ void GuideTargetBase::OnDestroy() {
 void GuideTargetBase::ResetTarget(int32_t targetRound) {
     updateDt = 0.0f;
     dead = false;
-    cameraTrans = FPSPlayerControl::Instance()->playerCameraTrans;
+    cameraTrans = BattleForAI::Get().PlayerCameraTrans();
     LookAt();
     round = targetRound;
     if (healthCtrl) {

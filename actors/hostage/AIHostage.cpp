@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "actors/AIAnimatorHash.h"
+#include "actors/BattleForAI.h"
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/BehaviourGraphs.h"
 #include "battle/BattleData.h"
-#include "battle/FPSBattleAudioControl.h"
-#include "battle/level/FPSLevelControl.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "data/assets/DataAssetLoading.h"
@@ -65,7 +64,7 @@ void AIHostage::InitAI(const AISingleTData& entry, const BotsDefine* bot, Factio
         fsm->SetGraph(BehaviourGraphs::Get(fsmGraph));
     }
     SetChaseAction(false);
-    if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
+    if (AIWaypointAreaRunTime* area = BattleForAI::Get().GetWaypointArea(entry.waypoint)) {
         SetWaypointArea(&area->waypointArea);
     }
 }
@@ -139,7 +138,7 @@ void AIHostage::SetChaseAction(bool forceFollow) {
 
 void AIHostage::OnMoveToFirendStart() {
     SetMoveSet(RescuedMoveSet);
-    FPSBattleAudioControl::Instance()->PlayHostageAudio();
+    BattleForAI::Get().PlayHostageAudio();
     ShowMarker(false);
     if (LocalData* saved = GlobalData::localData) {
         saved->SaveGoldBackScene(DefaultConfigData::AIHostageGetGold, true); // written back at the menu

@@ -3,9 +3,7 @@
 #include "actors/soldier/AIShooter.h"
 
 #include "actors/AIC4Manager.h"
-#include "battle/BattleRadioControl.h"
-#include "battle/MatchData.h"
-#include "battle/bomb/FPSTimeBombControl.h"
+#include "actors/BattleForAI.h"
 #include "platform/engine/core/Transform.h"
 
 #include <memory>
@@ -18,24 +16,18 @@ constexpr float ReachedDroppedBomb = 0.5f; // metres
 constexpr float ReachedPlantPosition = 1.5f;
 
 TimeBombState BombState() {
-    return FPSTimeBombControl::Instance()->currentBombState;
+    return BattleForAI::Get().BombState();
 }
 
 bool IsPlanted(TimeBombState state) {
     return state == TimeBombState::Settlement || state == TimeBombState::Uninstalling;
 }
 
-void MarkCarrier(const std::string& botName, bool hasBomb) {
-    if (auto record = MatchData::tKDDatas.find(botName); record != MatchData::tKDDatas.end()) {
-        record->second.hasBomb = hasBomb;
-    }
-}
-
 } // namespace
 
 void AIShooter::HoldTimeBomb() {
-    FPSTimeBombControl::Instance()->SetBombHold(2);
-    MarkCarrier(botName, true);
+    BattleForAI::Get().SetBombHold(2);
+    BattleForAI::Get().MarkBombCarrier(botName, true);
     isHoldtimeBomb = true;
     isInInstallPos = false;
     if (aIC4Manager) {
@@ -54,29 +46,29 @@ void AIShooter::AIInstallBombEnd() {
 }
 
 void AIShooter::AIDeadInBlastingMode() {
-    auto bomb = FPSTimeBombControl::Instance();
+    BattleForAI& battle = BattleForAI::Get();
     if (isHoldtimeBomb) {
-        if (bomb->currentBombState == TimeBombState::Hold) {
-            bomb->SetTimeBombDropped(transform()->position());
-            BattleRadioControl::Instance()->TryPlayRadio(RadioType::DropedTheBomb, botName);
+        if (battle.BombState() == TimeBombState::Hold) {
+            battle.SetTimeBombDropped(transform()->position());
+            battle.TryPlayRadio(RadioType::DropedTheBomb, botName);
             if (isDealingWithBomb) {
-                bomb->StopAIStartInstallCor(false);
+                battle.StopAIStartInstallCor(false);
             }
         }
         isHoldtimeBomb = false;
-    } else if (isDealingWithBomb && bomb->currentBombState == TimeBombState::Uninstalling) {
-        bomb->StopUnInstallCor(false);
+    } else if (isDealingWithBomb && battle.BombState() == TimeBombState::Uninstalling) {
+        battle.StopUnInstallCor(false);
     }
     isDealingWithBomb = false;
     if (faction == FactionType::T && aIC4Manager) {
         aIC4Manager->OperatingC4End();
         aIC4Manager->Dispose();
     }
-    MarkCarrier(botName, false);
+    BattleForAI::Get().MarkBombCarrier(botName, false);
 }
 
 void AIShooter::FindTimeBomb() {
-    const engine::Vector3 bomb = FPSTimeBombControl::Instance()->bombDropedPos;
+    const engine::Vector3 bomb = BattleForAI::Get().BombDroppedPos();
     if (engine::Vector3::Distance(transform()->position(), bomb) >= ReachedDroppedBomb) {
         MoveTo(bomb);
     }
@@ -87,7 +79,7 @@ bool AIShooter::CanFindTimeBomb() {
 }
 
 void AIShooter::RunInstallBombArea() {
-    const engine::Vector3 site = FPSTimeBombControl::Instance()->aiInstallBombArea;
+    const engine::Vector3 site = BattleForAI::Get().AIInstallBombArea();
     if (engine::Vector3::Distance(transform()->position(), site) > ReachedPlantPosition) {
         MoveTo(site);
         return;
@@ -119,7 +111,7 @@ void AIShooter::AIInstallBomb() {
     if (aIC4Manager) {
         aIC4Manager->OperatingC4Start();
     }
-    FPSTimeBombControl::Instance()->AIStartInstallBomb(BombActionEnd());
+    BattleForAI::Get().AIStartInstallBomb(BombActionEnd());
 }
 
 bool AIShooter::AICanInstallTimeBomb() {
@@ -140,7 +132,7 @@ void AIShooter::AIUnInstallBomb() {
         aIC4Manager->Init(true);
         aIC4Manager->OperatingC4Start();
     }
-    FPSTimeBombControl::Instance()->StartUnInstallBomb(BombActionEnd());
+    BattleForAI::Get().StartUnInstallBomb(BombActionEnd());
 }
 
 bool AIShooter::AICanUnInstallTimeBomb() {

@@ -1,9 +1,7 @@
 #include "actors/triggers/TriggerTimeBomb.h"
 
+#include "actors/BattleForAI.h"
 #include "actors/soldier/AIShooter.h"
-#include "battle/BattleRadioControl.h"
-#include "battle/MatchData.h"
-#include "battle/bomb/FPSTimeBombControl.h"
 #include "core/framework/pool/PoolManager.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/physics/Collider.h"
@@ -27,10 +25,10 @@ void TriggerTimeBomb::OnTriggerEnter(engine::Collider& other) {
 
 bool TriggerTimeBomb::PickedUpBy(engine::GameObject& object) {
     if (object.CompareTag("Player")) {
-        if (MatchData::currentFactionType != FactionType::T) {
+        if (BattleForAI::Get().PlayerFaction() != FactionType::T) {
             return false; // the defenders leave it lying
         }
-        FPSTimeBombControl::Instance()->SetBombHold(1);
+        BattleForAI::Get().SetBombHold(1);
         return true;
     }
     engine::Ref<AIShooter> soldier = object.GetComponent<AIShooter>();
@@ -38,8 +36,8 @@ bool TriggerTimeBomb::PickedUpBy(engine::GameObject& object) {
         return false;
     }
     soldier->HoldTimeBomb();
-    FPSTimeBombControl::Instance()->SetBombHold(2);
-    BattleRadioControl::Instance()->TryPlayRadio(RadioType::FindEnemy, soldier->botName);
+    BattleForAI::Get().SetBombHold(2);
+    BattleForAI::Get().TryPlayRadio(RadioType::FindEnemy, soldier->botName);
     return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "actors/BattleForAI.h"
 #include "actors/CharacterHealthBar.h"
 #include "actors/Ragdoll.h"
 #include "actors/behaviours/BehaviourGraphs.h"
 #include "battle/BattleData.h"
-#include "battle/level/FPSLevelControl.h"
 #include "core/framework/audio/AudioManager.h"
 #include "core/framework/events/EventData.h"
 #include "core/framework/events/vp_GlobalEvent.h"
@@ -73,7 +73,7 @@ void AIZombie::InitAI(const AISingleTData& entry, const BotsDefine* bot, Faction
     received.ResetData();
     ResetHome();
     // whatever its patrol kind, a zombie patrols the entry's area when the level has it
-    if (AIWaypointAreaRunTime* area = FPSLevelControl::Instance()->GetWaypointArea(entry.waypoint)) {
+    if (AIWaypointAreaRunTime* area = BattleForAI::Get().GetWaypointArea(entry.waypoint)) {
         SetWaypointArea(&area->waypointArea);
     }
     SetSightAndTargets(mould);

@@ -2,6 +2,7 @@
 
 #include "battle/bomb/TimeBombBoom.h"
 #include "core/framework/singletons/PersistentSingleton.h"
+#include "data/enums/TimeBombState.h"
 #include "platform/engine/core/GameObject.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/routine/Routine.h"
@@ -12,15 +13,6 @@
 #include <string_view>
 
 namespace game {
-
-// The bomb's state in the bomb mode.
-enum class TimeBombState : int32_t {
-    None = 0,
-    Hold = 1,
-    Dropped = 2,
-    Settlement = 3,   // planted, fuse running
-    Uninstalling = 4, // planted and being defused
-};
 
 // The one time bomb of the bomb mode: who holds it, where it lies when dropped, the site side T
 // heads for, the planted bomb with its fuse (30 ... 0, one a second, the blast a second after

@@ -32,15 +32,26 @@ inline const std::vector<std::vector<std::string_view>>& Layers() {
     return layers;
 }
 
-// Folders of one layer that already lie one below the other: the first may not include the
-// second. (battle/ still calls both of the others and they call it.)
+// Folders of one layer that lie one below the other: the first may not include the second. The
+// guns know no body and neither knows the battle; what they ask of it goes through the seams
+// the battle installs (actors/BattleForAI.h).
 struct Below {
     std::string_view lower;
     std::string_view higher;
 };
 inline const std::vector<Below>& OrderInLayer() {
-    static const std::vector<Below> order = {{"weapons", "actors"}};
+    static const std::vector<Below> order = {
+        {"weapons", "actors"}, {"weapons", "battle"}, {"actors", "battle"}};
     return order;
+}
+
+// Battle headers the lower folders still include until their split lands: the battle's record
+// (its data moves below the bodies and guns, apart from the settlement) and the player's movement
+// the weapon manager links. Each entry must still be included from below (ReachedFromBelow).
+inline const std::vector<std::string_view>& NotYetSplit() {
+    static const std::vector<std::string_view> headers = {"battle/BattleData.h",
+                                                          "battle/player/FPSController.h"};
+    return headers;
 }
 
 // Reached only from these folders (and the outer ones).
@@ -148,8 +159,10 @@ inline std::optional<std::string> WrongInclude(const std::string& file, const st
     if (theirs && *theirs > *own) {
         return "(a higher layer)";
     }
+    const bool notYetSplit = std::find(NotYetSplit().begin(), NotYetSplit().end(),
+                                       std::string_view(target)) != NotYetSplit().end();
     for (const Below& below : OrderInLayer()) {
-        if (Within(file, below.lower) && Within(target, below.higher)) {
+        if (Within(file, below.lower) && Within(target, below.higher) && !notYetSplit) {
             return "(" + std::string(below.lower) + " lies below " + std::string(below.higher) + ")";
         }
     }
@@ -203,6 +216,23 @@ inline std::vector<std::string> Violations(const std::filesystem::path& root) {
         }
     }
     return found;
+}
+
+// Whether any file of `lower` under `root` includes `header`.
+inline bool ReachedFromBelow(const std::filesystem::path& root, std::string_view lower,
+                             std::string_view header) {
+    namespace fs = std::filesystem;
+    const std::string line = "#include \"" + std::string(header) + "\"";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / lower)) {
+        std::ifstream in(entry.path());
+        std::string text;
+        while (entry.is_regular_file() && std::getline(in, text)) {
+            if (text.find(line) != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace layout

@@ -25,6 +25,15 @@ TEST(IncludeLayers, TheSourceTreeIncludesOnlyDownwards) {
     EXPECT_TRUE(found.empty()) << Joined(found);
 }
 
+// An entry left in the list after its split would let a new back-edge to it pass unseen.
+TEST(IncludeLayers, EveryHeaderNotYetSplitIsStillIncludedFromBelow) {
+    for (std::string_view header : NotYetSplit()) {
+        EXPECT_TRUE(ReachedFromBelow(FPS_SOURCE_DIR, "weapons", header) ||
+                    ReachedFromBelow(FPS_SOURCE_DIR, "actors", header))
+            << header;
+    }
+}
+
 // A small tree with one file per case; only the wrong-way includes are reported.
 TEST(IncludeLayers, WrongWayIncludesAreReported) {
     testing_support::ScratchFolder tree;
@@ -36,8 +45,8 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
     // allowed
     write("flow/boot/Boot.cpp", "services/ads/Ads.h");
     write("battle/Battle.cpp", "actors/Soldier.h");
-    write("actors/Soldier.cpp", "battle/Battle.h");
     write("actors/Gunner.cpp", "weapons/Gun.h");
+    write("weapons/Scope.cpp", "battle/BattleData.h"); // not yet split
     write("services/ads/Ads.cpp", "platform/publisher/Kit.h");
     write("platform/kit/Kit.cpp", "platform/engine/core/Object.h");
     write("data/save/Save.cpp", "core/framework/utils/Utils.h");
@@ -55,6 +64,8 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
     write("battle/Tool.cpp", "tools/Table.h");
     write("ui/Loose.cpp", "data/save/Save.h");
     write("weapons/Gun.cpp", "actors/Soldier.h");
+    write("actors/Soldier.cpp", "battle/Battle.h");
+    write("weapons/Sight.cpp", "battle/Battle.h");
     write("progression/Rank.cpp", "flow/boot/Global.h");
     write("platform/frontend/Hud.cpp", "platform/kit/damage/DamageInfo.h");
     write("platform/frontend/Menu.cpp", "ui/menu/Menu.h");
@@ -65,6 +76,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
     write("bench/Main.cpp", "app/fps/Options.h");
 
     const std::vector<std::string> expected = {
+        "actors/Soldier.cpp:4: includes battle/Battle.h (actors lies below battle)",
         "app/Test.cpp:4: includes tests/support/Scratch.h (app may not include tests)",
         "battle/Tool.cpp:4: includes tools/Table.h (outside the layers)",
         "battle/Window.cpp:4: includes platform/frontend/Window.h (the window front end is reached only from "
@@ -85,6 +97,7 @@ TEST(IncludeLayers, WrongWayIncludesAreReported) {
         "tools/Check.cpp:4: includes flow/boot/GameComponents.h (tools may not include flow)",
         "ui/Loose.cpp: in no layer",
         "weapons/Gun.cpp:4: includes actors/Soldier.h (weapons lies below actors)",
+        "weapons/Sight.cpp:4: includes battle/Battle.h (weapons lies below battle)",
     };
     std::vector<std::string> found = Violations(tree.Path());
     std::sort(found.begin(), found.end());

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleSeams.h"
 #include "battle/FPSAIControl.h"
 #include "battle/MatchData.h"
 #include "core/framework/events/EventData.h"
@@ -37,6 +38,7 @@ class FPSWeaponManagerTest : public firearm_test::FirearmFixture {
 protected:
     void SetUp() override {
         FirearmFixture::SetUp();
+        BattleSeams::Install(); // dropped guns reach the bodies' control
         manager = engine::GameObject::Create("Rig")->AddComponent<FPSWeaponManager>();
         manager_test::GiveLoadout(*manager, shootPoint);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/CharacterHealthBar.h"
+#include "battle/BattleSeams.h"
 #include "battle/player/FPSPlayerControl.h"
 #include "platform/engine/core/Transform.h"
 #include "platform/engine/physics/BoxCollider.h"
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         KitFixture::SetUp();
         player_test::UseTemplates();
+        BattleSeams::Install();
     }
 
     // A target of kind T with its board (the health) as a child, reset for `round` and standing.

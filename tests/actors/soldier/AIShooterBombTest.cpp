@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "battle/BattleSeams.h"
 #include "battle/bomb/FPSTimeBombControl.h"
 #include "data/assets/AnimatorControllerDocuments.h"
 #include "flow/boot/GameComponents.h"
@@ -25,6 +26,7 @@ protected:
 
     void SetUp() override {
         KitFixture::SetUp();
+        BattleSeams::Install(); // the bodies reach the battle's managers
         GameComponents::Register();
         AnimatorControllerDocuments::SetContentRoot(FPS_SOURCE_DIR "/content");
         engine::TemplateDocument::RegisterFolder(std::filesystem::path(FPS_SOURCE_DIR) / "content" /

@@ -13,6 +13,7 @@
 #include "actors/triggers/TriggerGrenade.h"
 #include "actors/triggers/TriggerMineClear.h"
 #include "actors/triggers/TriggerTimeBomb.h"
+#include "battle/BattleSeams.h"
 #include "battle/MatchData.h"
 #include "battle/bomb/FPSTimeBombControl.h"
 #include "core/framework/events/EventData.h"
@@ -46,6 +47,7 @@ protected:
 
     void SetUp() override {
         KitFixture::SetUp();
+        BattleSeams::Install(); // the bodies reach the battle's managers
         vp_GlobalEvent<bool, AIDropWeaponData>::Register(EventData::INPUT_UpdateDropWeaponAble,
                                                          {&overlay, &OverlayJournal::OnDropWeaponAble});
         player = Mover("Player", 8, "Player", {10, 0, 0});

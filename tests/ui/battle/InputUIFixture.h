@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleSeams.h"
 #include "battle/bomb/FPSTimeBombControl.h"
 #include "core/framework/events/vp_GlobalEvent.h"
 #include "platform/engine/input/Input.h"
@@ -34,6 +35,7 @@ protected:
     Ref<FPSWeaponManager> weapons;
 
     void SetUp() override {
+        BattleSeams::Install(); // the pick-up reaches the battle's managers
         WidgetSystem::Reset();
         Screen::SetSize(1280, 720);
         Screen::SetDpi(0.0f);
