@@ -23,6 +23,8 @@ struct CharacterState {
     std::map<CharacterModeType, bool> newCharcterUnlockState;
     // The older unlocks have been folded into the model unlocks.
     bool isUpdatedData = false;
+    // Advertisements watched toward each model whose character is unlocked by advertisements.
+    std::map<CharacterModeType, int32_t> adWatchCount;
 
     CharacterModeType GetCharacterModeType(FactionType side) const {
         auto found = currentEquipModeType.find(side);
@@ -30,6 +32,10 @@ struct CharacterState {
     }
     void SetCharacterModeType(FactionType side, CharacterModeType model) {
         currentEquipModeType[side] = model;
+    }
+    int32_t WatchedAds(CharacterModeType model) const {
+        auto found = adWatchCount.find(model);
+        return found == adWatchCount.end() ? 0 : found->second;
     }
     bool GetCharacterModelTypeIsUnlock(CharacterModeType model) const {
         auto found = newCharcterUnlockState.find(model);
@@ -45,7 +51,8 @@ struct CharacterState {
         return std::tuple{engine::Field<&CharacterState::characterUnlockState>("characterUnlockState"),
                           engine::Field<&CharacterState::currentEquipModeType>("currentEquipModeType"),
                           engine::Field<&CharacterState::newCharcterUnlockState>("newCharcterUnlockState"),
-                          engine::Field<&CharacterState::isUpdatedData>("isUpdatedData")};
+                          engine::Field<&CharacterState::isUpdatedData>("isUpdatedData"),
+                          engine::Field<&CharacterState::adWatchCount>("adWatchCount")};
     }
 };
 

@@ -75,7 +75,7 @@ TEST(SavedRecords, EveryRecordShapeSurvivesTheStore) {
     character.isUpdatedData = true;
     ExpectRoundTrip(
         file, "character", character,
-        R"({"characterUnlockState":{"1":true},"currentEquipModeType":{"1":4},"isUpdatedData":true,"newCharcterUnlockState":{"4":true,"5":false}})");
+        R"({"adWatchCount":{},"characterUnlockState":{"1":true},"currentEquipModeType":{"1":4},"isUpdatedData":true,"newCharcterUnlockState":{"4":true,"5":false}})");
     PlayerBaseAttribute attribute;
     attribute.attributesData[PlayerAttributeType::HeadShotDamage] = 4;
     ExpectRoundTrip(file, "attribute", attribute, R"({"attributesData":{"1":0,"2":0,"3":0,"4":4}})");
@@ -118,9 +118,10 @@ TEST(SavedRecords, EveryRecordShapeSurvivesTheStore) {
 TEST(SavedRecords, TheJsonShapeUsesTheFieldNamesAndNumbersForEnumerationsAndKeys) {
     CharacterState character;
     character.currentEquipModeType[FactionType::VB] = CharacterModeType::SWAT_VB;
-    EXPECT_EQ(nlohmann::json(character).dump(),
-              R"({"characterUnlockState":{},"currentEquipModeType":{"1":2},"isUpdatedData":false,)"
-              R"("newCharcterUnlockState":{}})");
+    EXPECT_EQ(
+        nlohmann::json(character).dump(),
+        R"({"adWatchCount":{},"characterUnlockState":{},"currentEquipModeType":{"1":2},"isUpdatedData":false,)"
+        R"("newCharcterUnlockState":{}})");
     EXPECT_EQ(nlohmann::json(records::SavedDictionary<int32_t, FPSStarState>{{2, {3, true}}}).dump(),
               R"({"2":{"isCrown":true,"starCount":3}})")
         << "a level dictionary is an object keyed by the level number";

@@ -9,6 +9,7 @@
 #include "data/wallet/IAPHandle.h"
 #include "data/wallet/RewardGoldAmounts.h"
 #include "platform/engine/core/GameObject.h"
+#include "services/analytics/LogAdType.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/battle/popups/RewardAdConfirmUI.h"
 #include "ui/menu/character/CharacterStateRules.h"
@@ -40,9 +41,18 @@ void CharacterUnlockUI::OnDestroy() {
 
 void CharacterUnlockUI::ShowCost(int32_t cost) {
     costNum = cost;
-    if (goldCost) {
-        goldCost->SetText(std::to_string(cost));
+    if (!goldCost) {
+        return;
     }
+    // a model unlocked by advertisements shows how many of them have been watched
+    const LocalData* saved = GlobalData::localData;
+    if (saved != nullptr && GlobalData::tableData &&
+        CharacterStateRules(*GlobalData::tableData).IsAdModel(modelType)) {
+        goldCost->SetText(std::to_string(saved->characterState.WatchedAds(modelType)) + "/" +
+                          std::to_string(cost));
+        return;
+    }
+    goldCost->SetText(std::to_string(cost));
 }
 
 void CharacterUnlockUI::InitUI(int32_t cost) {
@@ -51,8 +61,8 @@ void CharacterUnlockUI::InitUI(int32_t cost) {
 
 void CharacterUnlockUI::SetGoActive(bool state, int32_t cost, CharacterModeType model) {
     if (state) {
-        ShowCost(cost);
         modelType = model;
+        ShowCost(cost);
     }
     if (root) {
         root->SetActive(state);
@@ -63,6 +73,10 @@ void CharacterUnlockUI::OnClickBuy() {
     FPSBattleAudioControl::Instance()->PlayUISound(UIAudioClipType::Btn);
     LocalData* saved = GlobalData::localData;
     if (saved == nullptr || !GlobalData::tableData) {
+        return;
+    }
+    if (CharacterStateRules(*GlobalData::tableData).IsAdModel(modelType)) {
+        WatchAdForModel();
         return;
     }
     if (saved->playerGold < costNum) {
@@ -77,6 +91,32 @@ void CharacterUnlockUI::OnClickBuy() {
     }
     vp_GlobalEvent<>::Send(EventData::MAIN_CharacterBuy);
     vp_GlobalEvent<>::Send(EventData::MAIN_CharacterUnlockSuccess);
+}
+
+void CharacterUnlockUI::WatchAdForModel() {
+    engine::Ref<CharacterUnlockUI> self = engine::Ref<CharacterUnlockUI>::From(this);
+    const CharacterModeType model = modelType;
+    FPSUIControl::Instance()->TryShowRewardAd(
+        LogAdType::WeaponEnergyAd,
+        [self, model](bool success) {
+            if (self && success) {
+                self->OnModelAdWatched(model);
+            }
+        },
+        true, false);
+}
+
+void CharacterUnlockUI::OnModelAdWatched(CharacterModeType model) {
+    LocalData* saved = GlobalData::localData;
+    if (saved == nullptr || !GlobalData::tableData) {
+        return;
+    }
+    if (CharacterStateRules(*GlobalData::tableData).CountWatchedAd(*saved, model)) {
+        vp_GlobalEvent<>::Send(EventData::MAIN_CharacterBuy);
+        vp_GlobalEvent<>::Send(EventData::MAIN_CharacterUnlockSuccess);
+    } else if (model == modelType) {
+        ShowCost(costNum);
+    }
 }
 
 void CharacterUnlockUI::OnGetGoldEnd(bool success) {

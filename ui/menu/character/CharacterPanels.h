@@ -43,6 +43,8 @@ public:
     bool IsShown() const { return root && root->activeSelf(); }
     // Short of gold: the offer of gold for an advertisement. Otherwise the spend, the unlock and
     // the wear are written together, then "MAIN_CharacterBuy" and "MAIN_CharacterUnlockSuccess".
+    // A model unlocked by advertisements plays one instead; each watched one is counted and
+    // saved, and the one that reaches the cost unlocks it as a purchase does.
     void OnClickBuy();
     void OnGetGoldEnd(bool success);
     void OnCloseCommon();
@@ -53,6 +55,8 @@ public:
 
 private:
     void ShowCost(int32_t cost);
+    void WatchAdForModel();
+    void OnModelAdWatched(CharacterModeType model);
 };
 
 // The character screen's weapon panel: one slot button per slot; the selected one is the weapon

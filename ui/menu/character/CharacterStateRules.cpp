@@ -58,7 +58,7 @@ bool CharacterStateRules::CharacterRedPointState(const CharacterState& state, in
     for (const CharacterFactionDefine& row : tables.CharacterFaction) {
         const CharacterDefine* character = FindCharacter(row.Type);
         if (!state.GetCharacterModelTypeIsUnlock(row.ModelType) && character != nullptr &&
-            character->UnlockCost <= gold) {
+            character->UnlockType != CharacterUnlockType::RewardAD && character->UnlockCost <= gold) {
             return true;
         }
     }
@@ -89,9 +89,20 @@ int32_t CharacterStateRules::ModelCost(CharacterModeType model) const {
     return character != nullptr ? character->UnlockCost : 0;
 }
 
+bool CharacterStateRules::IsAdModel(CharacterModeType model) const {
+    const CharacterFactionDefine* row = FindModel(model);
+    const CharacterDefine* character = row != nullptr ? FindCharacter(row->Type) : nullptr;
+    return character != nullptr && character->UnlockType == CharacterUnlockType::RewardAD;
+}
+
+void CharacterStateRules::UnlockAndWear(LocalData& saved, const CharacterFactionDefine& row) {
+    saved.characterState.newCharcterUnlockState[row.ModelType] = true;
+    saved.characterState.SetCharacterModeType(row.Faction, row.ModelType);
+}
+
 bool CharacterStateRules::BuyModel(LocalData& saved, CharacterModeType model) const {
     const CharacterFactionDefine* row = FindModel(model);
-    if (row == nullptr || saved.characterState.GetCharacterModelTypeIsUnlock(model)) {
+    if (row == nullptr || saved.characterState.GetCharacterModelTypeIsUnlock(model) || IsAdModel(model)) {
         return false;
     }
     const int32_t cost = ModelCost(model);
@@ -101,11 +112,25 @@ bool CharacterStateRules::BuyModel(LocalData& saved, CharacterModeType model) co
     // The spend, the unlock and the wear land together or not at all.
     saved.SaveInOneBatch([&] {
         IAPHandle::CostGold(cost, true);
-        saved.characterState.newCharcterUnlockState[model] = true;
-        saved.characterState.SetCharacterModeType(row->Faction, model);
+        UnlockAndWear(saved, *row);
         saved.SaveCharacterState();
     });
     return true;
+}
+
+bool CharacterStateRules::CountWatchedAd(LocalData& saved, CharacterModeType model) const {
+    const CharacterFactionDefine* row = FindModel(model);
+    if (row == nullptr || saved.characterState.GetCharacterModelTypeIsUnlock(model) || !IsAdModel(model)) {
+        return false;
+    }
+    const int32_t watched = saved.characterState.WatchedAds(model) + 1;
+    saved.characterState.adWatchCount[model] = watched;
+    const bool unlocked = watched >= ModelCost(model);
+    if (unlocked) {
+        UnlockAndWear(saved, *row);
+    }
+    saved.SaveCharacterState();
+    return unlocked;
 }
 
 } // namespace game

@@ -116,5 +116,35 @@ TEST_F(CharacterStateRulesTest, BuyingAModelSpendsUnlocksAndWearsItInOneSaveAndI
     EXPECT_EQ(saved->characterState.GetCharacterModeType(FactionType::T), Mode::SWAT_T);
 }
 
+TEST_F(CharacterStateRulesTest, AModelUnlockedByAdvertisementsCountsEachOneSavedAndNeverSpendsGold) {
+    AddCharacter(CharacterType::GSG_9, CharacterUnlockType::RewardAD, 3);
+    AddModel(Mode::GSG_9_T, CharacterType::GSG_9, FactionType::T);
+    AddModel(Mode::GSG_9_VB, CharacterType::GSG_9, FactionType::VB);
+    CharacterStateRules rules(config);
+    LocalData* saved = &Start();
+    rules.InitState(saved->characterState);
+    saved->SaveCharacterState();
+    IAPHandle::Bind(saved, &config, {});
+    saved->SaveGold(100, false);
+    EXPECT_FALSE(rules.BuyModel(*saved, Mode::GSG_9_T)) << "three advertisements, not three gold";
+    EXPECT_EQ(saved->playerGold, 100);
+    EXPECT_FALSE(rules.CountWatchedAd(*saved, Mode::SAS_T)) << "a gold model counts no advertisements";
+    EXPECT_FALSE(rules.CharacterRedPointState(saved->characterState, 799)) << "the red dot is for gold";
+
+    EXPECT_FALSE(rules.CountWatchedAd(*saved, Mode::GSG_9_T));
+    EXPECT_FALSE(rules.CountWatchedAd(*saved, Mode::GSG_9_T));
+    IAPHandle::Unbind();
+    saved = &Start(); // each one is saved at once
+    EXPECT_EQ(saved->characterState.WatchedAds(Mode::GSG_9_T), 2);
+    EXPECT_FALSE(saved->characterState.GetCharacterModelTypeIsUnlock(Mode::GSG_9_T));
+    EXPECT_TRUE(rules.CountWatchedAd(*saved, Mode::GSG_9_T)) << "the third unlocks";
+    EXPECT_FALSE(rules.CountWatchedAd(*saved, Mode::GSG_9_T)) << "unlocked once";
+    saved = &Start();
+    EXPECT_TRUE(saved->characterState.GetCharacterModelTypeIsUnlock(Mode::GSG_9_T));
+    EXPECT_EQ(saved->characterState.GetCharacterModeType(FactionType::T), Mode::GSG_9_T);
+    EXPECT_EQ(saved->characterState.WatchedAds(Mode::GSG_9_VB), 0) << "each model counts its own";
+    EXPECT_EQ(saved->playerGold, 100);
+}
+
 } // namespace
 } // namespace game

@@ -7,6 +7,8 @@
 #include "data/global/GlobalData.h"
 #include "data/save/LocalData.h"
 #include "platform/engine/core/GameObject.h"
+#include "platform/engine/system/Application.h"
+#include "services/AdDebugSetting.h"
 #include "ui/battle/FPSUIControl.h"
 #include "ui/menu/character/CharacterPanels.h"
 #include "ui/menu/weapons/WeaponModelController.h"
@@ -229,6 +231,32 @@ TEST_F(CharacterUITest, BuyingIsRefusedShortOfGoldThenSpendsUnlocksAndWearsToget
     EXPECT_TRUE(State().GetCharacterModelTypeIsUnlock(CharacterModeType::SAS_VB));
     EXPECT_EQ(State().GetCharacterModeType(FactionType::VB), CharacterModeType::SWAT_VB);
     EXPECT_EQ(GlobalData::localData->playerGold, 0);
+}
+
+TEST_F(CharacterUITest, TheBuyPanelOfAnAdvertisementModelPlaysOneAdvertisementAPress) {
+    engine::Ref<CharacterUI> screen = Open(1);
+    ASSERT_TRUE(screen);
+    screen->characterScrollView->Context().OnCellClick(IndexOf(*screen, CharacterModeType::GSG_9_VB));
+    engine::Ref<CharacterUnlockUI> panel = BuyPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->goldCost->text(), "0/3");
+    GlobalData::localData->SaveGold(500, false);
+
+    // the publisher stand-in's debug grant: a watched advertisement at once
+    engine::Application::SetIsEditor(true);
+    AdDebugSetting::SetEnabled(true);
+    panel->buyButton->onClick.Invoke();
+    panel->buyButton->onClick.Invoke();
+    EXPECT_EQ(panel->goldCost->text(), "2/3");
+    EXPECT_TRUE(panel->IsShown());
+    panel->buyButton->onClick.Invoke();
+    AdDebugSetting::SetEnabled(false);
+    engine::Application::SetIsEditor(false);
+    EXPECT_TRUE(State().GetCharacterModelTypeIsUnlock(CharacterModeType::GSG_9_VB));
+    EXPECT_EQ(State().GetCharacterModeType(FactionType::VB), CharacterModeType::GSG_9_VB);
+    EXPECT_FALSE(panel->IsShown());
+    EXPECT_EQ(GlobalData::localData->playerGold, 500) << "no gold is spent";
 }
 
 TEST_F(CharacterUITest, TheEquipButtonOfALockedModelWearsNothing) {
