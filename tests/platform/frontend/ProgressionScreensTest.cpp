@@ -43,7 +43,7 @@ TEST_F(ProgressionScreensTest, TheTaskScreenDrawsItsPanelTabsRowsAndClaimButton)
     EXPECT_GT(PictureCheck::CountNear(shot, 985, 245, 100, 40, gold, 24), 2500);
     // Its description and the title are drawn in light text on the dark panel.
     EXPECT_GT(Bright(shot, 160, 235, 520, 30, 200), 150) << "the first row's description";
-    EXPECT_GT(Bright(shot, 240, 50, 280, 40, 150), 150) << "the title (under the guide's dimmer)";
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
     EXPECT_GT(Bright(shot, 290, 130, 200, 40, 200), 80) << "the daily tab's label";
 }
 
@@ -61,7 +61,7 @@ TEST_F(ProgressionScreensTest, TheStarTrackDrawsItsSlotsWithTheOpenOnesLive) {
     const uint8_t gold[3] = {242, 184, 46};
     EXPECT_GT(PictureCheck::CountNear(shot, 162, 515, 80, 40, gold, 24), 2000);
     EXPECT_LT(PictureCheck::CountNear(shot, 412, 515, 80, 40, gold, 24), 100);
-    EXPECT_GT(Bright(shot, 240, 50, 280, 40, 150), 150) << "the title (under the guide's dimmer)";
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
     EXPECT_GT(Bright(shot, 150, 320, 100, 40, 200), 60) << "the first slot's number";
 }
 
@@ -82,7 +82,7 @@ TEST_F(ProgressionScreensTest, TheRankRewardListDrawsItsRowsWithTheClaimableOneL
     const uint8_t gold[3] = {255, 204, 51};
     EXPECT_GT(PictureCheck::CountNear(shot, 935, 155, 120, 40, gold, 24), 3000);
     EXPECT_LT(PictureCheck::CountNear(shot, 935, 255, 120, 40, gold, 24), 100);
-    EXPECT_GT(Bright(shot, 240, 50, 280, 40, 150), 150) << "the title (under the guide's dimmer)";
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
     EXPECT_GT(Bright(shot, 100, 160, 120, 30, 200), 60) << "the first row's rank";
 }
 
@@ -91,7 +91,7 @@ TEST_F(ProgressionScreensTest, TheFloorRewardListDrawsEachFloorWithItsRewards) {
     ASSERT_TRUE(game::TowerAwardUI::Open(nullptr));
     const PngImage shot = Frames(3);
     Keep(shot, "tower_reward_screen.png");
-    EXPECT_GT(Bright(shot, 240, 50, 280, 40, 150), 150) << "the title (under the guide's dimmer)";
+    EXPECT_GT(Bright(shot, 340, 50, 600, 40, 200), 150) << "the title";
     EXPECT_GT(Bright(shot, 120, 460, 160, 30, 200), 60) << "floor 4's name";
     EXPECT_LT(Bright(shot, 120, 160, 160, 30, 200), 10) << "floor 1, cleared, under its mask";
     // Floor 4's gold count, gold on its row, under its first reward icon.

@@ -54,7 +54,7 @@ TEST(ContentCheckTest, TheShippedContentPasses) {
     const ContentCheckResult result = CheckContent(ShippedContent());
     EXPECT_TRUE(result.ok()) << Describe(result);
     EXPECT_GE(result.documentsChecked, 8 + 4 + 2);
-    EXPECT_FALSE(result.unresolvedTemplates.empty());
+    EXPECT_TRUE(result.unresolvedTemplates.empty()) << "every template name has its document";
 }
 
 TEST(ContentCheckTest, TheWeaponsWithoutAnUpgradeRowAreNamedAsNotesNotProblems) {
