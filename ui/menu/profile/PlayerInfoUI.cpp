@@ -74,7 +74,7 @@ void PlayerInfoUI::OnEnable() {
         {levelButton2, PlayerInfoTabEnum::LevelTab},
         {settingButton, PlayerInfoTabEnum::SettingTab}};
     for (const auto& [button, tab] : tabButtons) {
-        handlers.Attach(button, [this, tab] { SetTabClick(tab); });
+        handlers.Attach(button, [this, tab = tab] { SetTabClick(tab); });
     }
     handlers.Attach(closeBtn, [this] { CommonClose(); });
     handlers.Attach(confirmBtn, [this] { SetCountryAndProfilePhoto(); });
